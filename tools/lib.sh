@@ -24,22 +24,35 @@ zv_install_packages() {
 
 zv_start_session() {
     mkdir -p "$ZV_BUILD"
-    local n=90
-    while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$ZV_BUILD/xvfb.log" 2>&1 &
-    ZV_XVFB_PID=$!
-    export DISPLAY=:$n
-    local i
-    for i in $(seq 100); do
-        [ -e /tmp/.X11-unix/X$n ] && break
-        sleep 0.05
-    done
+    zv_start_xvfb || { echo "Xvfb did not start: see $ZV_BUILD/xvfb.log"; return 1; }
     echo "$DISPLAY" >"$ZV_BUILD/.zv-display"
     mkdir -p "$WINEPREFIX"
     "$ZV_WINESERVER" -f -p >"$ZV_BUILD/wineserver.log" 2>&1 &
     ZV_WINESERVER_PID=$!
     trap zv_stop_session EXIT
     trap "exit 130" INT TERM
+}
+
+# A display of our own: several builds (work trees) may run their tests at the same time.
+zv_start_xvfb() {
+    local n=90 i
+    while [ $n -lt 190 ]; do
+        if [ ! -e /tmp/.X$n-lock ] && [ ! -e /tmp/.X11-unix/X$n ]; then
+            Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$ZV_BUILD/xvfb.log" 2>&1 &
+            ZV_XVFB_PID=$!
+            for i in $(seq 100); do
+                kill -0 $ZV_XVFB_PID 2>/dev/null || break
+                if [ -e /tmp/.X11-unix/X$n ]; then
+                    export DISPLAY=:$n
+                    return 0
+                fi
+                sleep 0.05
+            done
+            kill $ZV_XVFB_PID 2>/dev/null
+        fi
+        n=$((n + 1))
+    done
+    return 1
 }
 
 zv_stop_session() {
