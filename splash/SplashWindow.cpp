@@ -36,6 +36,12 @@ LRESULT OnSetText(HWND window, SplashState& state, const char* text) {
     return 0;
 }
 
+// The workbench's signal that it is up, or the time-out.
+bool EndsTheSplash(const SplashState& state, UINT message, WPARAM wparam) {
+    return (message == WM_TIMER && wparam == kCloseTimerId) ||
+           (state.killLogoMessage != 0 && message == state.killLogoMessage);
+}
+
 } // namespace
 
 bool RegisterSplashClass(HINSTANCE instance) {
@@ -69,11 +75,7 @@ LRESULT CALLBACK SplashWndProc(HWND window, UINT message, WPARAM wparam, LPARAM 
     SplashState* state = StateOf(window);
     if (!state)
         return DefWindowProcA(window, message, wparam, lparam);
-    if (message == WM_TIMER && wparam == kCloseTimerId) {
-        DestroyWindow(window);
-        return 0;
-    }
-    if (message == state->killLogoMessage && message != 0) {
+    if (EndsTheSplash(*state, message, wparam)) {
         DestroyWindow(window);
         return 0;
     }

@@ -1,6 +1,6 @@
 // benchsplash.exe run as a child process with the stand-in workbench HVMAIN.EXE, which logs its
 // command line and what it did to the file named by HVMAIN_LOG.
-#include "InstallString.h"
+#include "InstallationValue.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -61,29 +61,15 @@ struct Ended {
 class BenchSplashLaunch : public testing::Test {
 protected:
     void SetUp() override {
-        installedBin_ = ReadRegistryString(HKEY_LOCAL_MACHINE, kHalvernKey, "HV_Bin", MAX_PATH);
-        SetInstalledBin(std::nullopt);
+        installedBin_.Set(std::nullopt);
         log_ = logFolder_.Path() + "\\hvmain.log";
         ASSERT_TRUE(SetEnvironmentVariableA("HVMAIN_LOG", log_.c_str()));
     }
     void TearDown() override {
-        SetInstalledBin(installedBin_);
         if (process_.hProcess) {
             TerminateProcess(process_.hProcess, 1);
             CloseHandle(process_.hProcess);
         }
-    }
-
-    static void SetInstalledBin(const std::optional<std::string>& folder) {
-        HKEY key;
-        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, kHalvernKey, 0, nullptr, 0,
-                                                 KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, &key, nullptr));
-        if (folder)
-            RegSetValueExA(key, "HV_Bin", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder->c_str()),
-                           static_cast<DWORD>(folder->size() + 1));
-        else
-            RegDeleteValueA(key, "HV_Bin");
-        RegCloseKey(key);
     }
 
     void Start(const std::string& program, const std::string& arguments,
@@ -126,7 +112,7 @@ protected:
         return "";
     }
 
-    std::optional<std::string> installedBin_;
+    InstallationValue installedBin_{"HV_Bin"};
     TempFolder logFolder_{"benchsplash log"};
     std::string log_;
     PROCESS_INFORMATION process_ = {};
@@ -175,7 +161,7 @@ TEST_F(BenchSplashLaunch, PassesItsArgumentsOnFromAFolderWithBlanks) {
 TEST_F(BenchSplashLaunch, StartsTheInstalledWorkbenchWhenNoneIsBesideTheLauncher) {
     TempFolder folder("benchsplash alone");
     const std::string launcher = folder.Copy("benchsplash.exe");
-    SetInstalledBin(BinFolder());
+    installedBin_.Set(BinFolder());
     Start(launcher, " -signal 0");
     EXPECT_EQ(0u, WaitForExit().exitCode);
     const std::vector<std::string> lines = LogLines(2);
@@ -234,7 +220,7 @@ TEST_F(BenchSplashLaunch, MissingWorkbenchShowsFatalErrorAndNoSplash) {
         SCOPED_TRACE(c.name);
         TempFolder folder("benchsplash without workbench");
         const std::string launcher = folder.Copy("benchsplash.exe");
-        SetInstalledBin(c.installedBin);
+        installedBin_.Set(c.installedBin);
         // The stand-in in the current folder must not be taken for the missing workbench.
         Start(launcher, " -signal 0", BinFolder());
         const FoundWindows found = WaitForBox(process_.dwProcessId);

@@ -1,5 +1,5 @@
 // The splash window in the test process, built from the same logo resource as benchsplash.
-#include "InstallString.h"
+#include "InstallationValue.h"
 #include "SplashLogo.h"
 #include "SplashText.h"
 #include "SplashWindow.h"
@@ -148,30 +148,9 @@ TEST_F(SplashWindowTest, PaintsTheLogoInItsOwnColours) {
     }
 }
 
-// The installation's Version value for the length of a test.
-class InstalledVersion {
-public:
-    InstalledVersion() : saved_(ReadInstallString("Version")) {}
-    ~InstalledVersion() { Set(saved_); }
-    void Set(const std::optional<std::string>& version) {
-        HKEY key;
-        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, kHalvernKey, 0, nullptr, 0,
-                                                 KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, &key, nullptr));
-        if (version)
-            RegSetValueExA(key, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version->c_str()),
-                           static_cast<DWORD>(version->size() + 1));
-        else
-            RegDeleteValueA(key, "Version");
-        RegCloseKey(key);
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
-
 TEST_F(SplashWindowTest, DrawsTheVersionLineOnlyWhenTheInstallationHasOne) {
     constexpr COLORREF kWhite = RGB(255, 255, 255);
-    InstalledVersion version;
+    const InstallationValue version("Version");
     version.Set(std::nullopt);
     Repaint(window_);
     EXPECT_EQ(0, Screenshot(window_).CountIn(kVersionRect, kWhite));
