@@ -1,0 +1,115 @@
+#include "CompilerFixture.h"
+#include "CompilerLibrary.h"
+#include "Exceptions.h"
+#include "HvcallArrays.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using zvtest::CallLog;
+
+TEST(CompilerLibrary, TheFileIsTheConfiguredNameInTheConfiguredFolder) {
+    struct Case {
+        const char* directory;
+        const char* format;
+        const char* path;
+    } cases[] = {
+        {"C:\\Halvern\\bin", "%s\\hv30.dll", "C:\\Halvern\\bin\\hv30.dll"},
+        {"C:\\Halvern\\bin\\", "hv30.dll", "C:\\Halvern\\bin\\hv30.dll"},
+        {"C:\\Halvern\\bin", nullptr, "C:\\Halvern\\bin\\hv30.dll"},
+        {"C:\\Halvern\\bin", "%s/hv31.dll", "C:\\Halvern\\bin\\hv31.dll"},
+        {"C:\\Halvern\\bin", "%s%s%s%n", "C:\\Halvern\\bin\\hv30.dll"},
+        {"C:\\Halvern\\bin", "%s\\..\\evil.dll", "C:\\Halvern\\bin\\hv30.dll"},
+        {"C:\\Halvern\\bin", "D:\\elsewhere\\hv30.dll", "C:\\Halvern\\bin\\hv30.dll"},
+        {"C:\\Halvern\\bin", "", "C:\\Halvern\\bin\\hv30.dll"},
+        {"", "%s\\hv30.dll", "hv30.dll"},
+        {nullptr, nullptr, "hv30.dll"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.directory ? c.directory : "null") << " + " << (c.format ? c.format : "null"));
+        EXPECT_EQ(c.path, CompilerLibraryPath(c.directory, c.format));
+    }
+}
+
+TEST(CompilerLibrary, InitializeOutputIsTheFirstCallOfTheLoad) {
+    EXPECT_EQ(0u, zvtest::FirstCallOfTheLoad().find("hvcall_initialize_output("))
+        << zvtest::FirstCallOfTheLoad();
+    EXPECT_NE(std::string::npos, zvtest::FirstCallOfTheLoad().find(",2212)"));
+}
+
+TEST(CompilerLibrary, ASecondNeedDoesNotLoadAgain) {
+    CallLog log;
+    ASSERT_TRUE(IsCompilerLoaded());
+    EXPECT_TRUE(LoadCompilerLibrary(nullptr, "C:\\nowhere", "%s\\hv30.dll", CompilerLoadFailure::Fail));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(CompilerLibrary, ALibraryThatCannotBeLoadedShowsTheErrorAndEndsTheStartUp) {
+    const std::string folder = zvtest::TemporaryFile("no such folder");
+    const std::string box =
+        "BOX Error: Error 126\nCan't load \"" + folder + "\\hv30.dll\". Check environment.\n";
+    struct Case {
+        const char* mode;
+        int exitCode;
+    } cases[] = {{"end", 1}, {"fail", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::string errors;
+        EXPECT_EQ(c.exitCode, zvtest::RunChild("compiler_load_child.exe",
+                                               std::string(c.mode) + " \"" + folder + "\"", errors));
+        EXPECT_EQ(box, errors);
+    }
+}
+
+TEST(CompilerLibrary, ABareNameIsFoundBesideTheProgram) {
+    std::string errors;
+    EXPECT_EQ(0, zvtest::RunChild("compiler_load_child.exe", "fail \"\"", errors));
+    EXPECT_EQ("", errors);
+}
+
+TEST(HVCALL_IntArray, CopiesTheLastArrayResultAndRefusesPositionsOutsideIt) {
+    zvtest::UseUniverse("project one\nproject two\nproject three\n");
+    ASSERT_NE(0, hvcall_open_universe());
+    hvcall_get_universe_projects();
+    const HVCALL_IntArray projects;
+    hvcall_close_universe();
+    ASSERT_EQ(3, projects.count());
+    EXPECT_EQ(1, projects.item(0));
+    EXPECT_EQ(3, projects.item(2));
+    struct Case {
+        int index;
+        const char* message;
+    } cases[] = {{-1, "HVCALL_IntArray.item(-1)"}, {3, "HVCALL_IntArray.item(3)"}};
+    for (const Case& c : cases) {
+        try {
+            projects.item(c.index);
+            ADD_FAILURE() << "no exception for " << c.index;
+        } catch (const ArrayOutOfBoundsException& e) {
+            EXPECT_STREQ(c.message, e.GetMessage().c_str());
+        }
+    }
+}
+
+TEST(HVCALL_IntArray, AnEmptyResultHasNoPositionZero) {
+    zvtest::UseUniverse("project empty\n");
+    ASSERT_NE(0, hvcall_open_universe());
+    ASSERT_TRUE(hvcall_open_project(hvcall_get_project_id("empty")));
+    hvcall_get_project_clusters();
+    const HVCALL_IntArray clusters;
+    hvcall_close_project();
+    hvcall_close_universe();
+    EXPECT_EQ(0, clusters.count());
+    try {
+        clusters.item(0);
+        ADD_FAILURE() << "no exception";
+    } catch (const ArrayOutOfBoundsException& e) {
+        EXPECT_STREQ("HVCALL_IntArray.item(0)", e.GetMessage().c_str());
+        EXPECT_STREQ("ArrayOutOfBoundsException", e.GetName());
+    }
+}
+
+} // namespace
