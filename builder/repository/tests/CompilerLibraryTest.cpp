@@ -39,6 +39,21 @@ TEST(CompilerLibrary, InitializeOutputIsTheFirstCallOfTheLoad) {
     EXPECT_NE(std::string::npos, zvtest::FirstCallOfTheLoad().find(",2212)"));
 }
 
+TEST(CompilerLibrary, TheStandInExportsEveryResolvedName) {
+    HMODULE library = GetModuleHandleA("hv30.dll");
+    ASSERT_NE(nullptr, library);
+    const char* const names[] = {
+#define HV30_VALUE(Result, name, params, args) #name,
+#define HV30_TRUTH(name, params, args) #name,
+#include "CompilerEntryPoints.inc"
+#undef HV30_VALUE
+#undef HV30_TRUTH
+    };
+    EXPECT_EQ(71u, sizeof names / sizeof names[0]);
+    for (const char* name : names)
+        EXPECT_NE(nullptr, GetProcAddress(library, name)) << name;
+}
+
 TEST(CompilerLibrary, ASecondNeedDoesNotLoadAgain) {
     CallLog log;
     ASSERT_TRUE(IsCompilerLoaded());
