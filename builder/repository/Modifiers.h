@@ -1,0 +1,9 @@
+// Modifier bits of classes and features. Both languages use the Java modifier values; the constant
+// bit is the repository's own, set by the Eiffel repository for constants.
+#pragma once
+
+constexpr int ModifierPublic = 0x0001;
+constexpr int ModifierStatic = 0x0008;
+constexpr int ModifierInterface = 0x0200;
+constexpr int ModifierAbstract = 0x0400;
+constexpr int ModifierConstant = 0x2000;
