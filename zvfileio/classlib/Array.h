@@ -1,0 +1,121 @@
+// Array<T>: an array of pointers to T with positions counted from 1, growing in steps and
+// zero-filled, so a slot beyond the last insertion can stay empty. It owns its storage, not its
+// elements: only remove frees one.
+#pragma once
+
+#include "Contract.h"
+
+#include <algorithm>
+
+template <class T> class Array {
+public:
+    Array(int init_capacity, int step) : capacity(init_capacity), step(step) {
+        ZV_REQUIRE(init_capacity > 0, "init_capacity > 0");
+        data = new T*[capacity]();
+    }
+    ~Array() { delete[] data; }
+    Array(const Array& other) : _size(other._size), capacity(other.capacity), step(other.step) {
+        data = new T*[capacity]();
+        std::copy(other.data, other.data + _size, data);
+    }
+    Array& operator=(const Array&) = delete;
+
+    int size() const { return _size; }
+    int get_capacity() const { return capacity; }
+
+    T* item(int index) const {
+        ZV_REQUIRE((index >= 1) && (index <= _size), "(index >= 1) && (index <= _size)");
+        ZV_REQUIRE(data[index - 1], "data[index-1]");
+        return data[index - 1];
+    }
+
+    bool element_exist(int index) const {
+        ZV_REQUIRE((index >= 1) && (index <= _size), "(index >= 1) && (index <= _size)");
+        return data[index - 1] != nullptr;
+    }
+
+    // Replaces the slot's element without freeing the old one; beyond the end it inserts.
+    void put(T* element, int index) {
+        ZV_REQUIRE(index >= 1, "index >= 1");
+        if (index > _size) {
+            insert(element, index);
+            return;
+        }
+        data[index - 1] = element;
+    }
+
+    void insert(T* element, int index) {
+        ZV_REQUIRE(index >= 1, "index >= 1");
+        if (index > capacity) {
+            resize(index + step);
+            _size = index;
+        } else {
+            if (_size == capacity)
+                resize(capacity + step);
+            if (index <= _size) {
+                std::copy_backward(data + index - 1, data + _size, data + _size + 1);
+                ++_size;
+            } else {
+                _size = index;
+            }
+        }
+        data[index - 1] = element;
+    }
+
+    void append(T* element) { insert(element, _size + 1); }
+
+    // The first position that holds this very element, 0 when none.
+    int index_of(const T* element) const {
+        for (int i = 0; i < _size; ++i)
+            if (data[i] == element)
+                return i + 1;
+        return 0;
+    }
+    bool has(const T* element) const { return index_of(element) > 0; }
+
+    void remove(int index) {
+        ZV_REQUIRE((index >= 1) && (index <= _size), "(index >= 1) && (index <= _size)");
+        delete data[index - 1];
+        detach(index);
+    }
+
+    // Closes the gap without freeing the element.
+    void detach(int index) {
+        ZV_REQUIRE((index >= 1) && (index <= _size), "(index >= 1) && (index <= _size)");
+        std::copy(data + index, data + _size, data + index - 1);
+        data[--_size] = nullptr;
+    }
+
+    void resize(int new_capacity) {
+        ZV_REQUIRE(new_capacity > 0, "new_capacity > 0");
+        T** storage = new T*[new_capacity]();
+        std::copy(data, data + std::min(capacity, new_capacity), storage);
+        delete[] data;
+        data = storage;
+        capacity = new_capacity;
+        _size = std::min(_size, capacity);
+    }
+
+    // Takes the element at indexl to indexr; those between move one position down.
+    void move_down(int indexl, int indexr) {
+        ZV_REQUIRE(indexl < indexr, "indexl<indexr");
+        ZV_REQUIRE((indexl >= 1) && (indexr <= _size), "(index >= 1) && (index <= _size)");
+        std::rotate(data + indexl - 1, data + indexl, data + indexr);
+    }
+
+    // Takes the element at indexr to indexl; those between move one position up.
+    void move_up(int indexl, int indexr) {
+        ZV_REQUIRE(indexl < indexr, "indexl<indexr");
+        ZV_REQUIRE((indexl >= 1) && (indexr <= _size), "(index >= 1) && (index <= _size)");
+        std::rotate(data + indexl - 1, data + indexr - 1, data + indexr);
+    }
+
+    // A shallow copy, for walking a snapshot while the source changes.
+    Array copy() const { return Array(*this); }
+
+private:
+    T** data;
+    int _size = 0;
+    int capacity;
+    int step;
+};

@@ -1,0 +1,29 @@
+// Reading past the end raises before anything moves, so a failed read leaves the position.
+#include "CResourceFile.h"
+
+#include "zvfileio/exceptions/file_exception.h"
+
+#include <cstring>
+
+CResourceFile::CResourceFile(const void* data, std::size_t size)
+    : current(static_cast<const char*>(data)), start(static_cast<const char*>(data)), size(size) {}
+
+void CResourceFile::Read(void* out, std::size_t count) {
+    std::size_t left = size - static_cast<std::size_t>(current - start);
+    if (count > left)
+        throw new file_exception(file_exception::PastTheEnd, 0);
+    std::memcpy(out, current, count);
+    current += count;
+}
+
+void CResourceFile::Write(const void*, std::size_t) {}
+
+void CResourceFile::Seek(std::size_t position) {
+    if (position >= size)
+        throw new file_exception(file_exception::PastTheEnd, 0);
+    current = start + position;
+}
+
+int CResourceFile::IsEOF() {
+    return current >= start + size;
+}
