@@ -1,0 +1,121 @@
+// Relative project paths, component by component.
+#include "ProjectPath.h"
+
+#include "zvbase.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace {
+
+struct PathParts {
+    std::string root; // "C:", "\\server\share", "\" or empty for a relative path
+    std::vector<std::string> names;
+};
+
+std::string WithBackslashes(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+bool IsAbsolute(const std::string& path) {
+    if (path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+        path[2] == '\\')
+        return true;
+    return !path.empty() && path[0] == '\\';
+}
+
+std::size_t RootLength(const std::string& path) {
+    if (path.size() >= 2 && path[1] == ':')
+        return 2;
+    if (path.compare(0, 2, "\\\\") == 0) {
+        std::size_t server_end = path.find('\\', 2);
+        if (server_end == std::string::npos)
+            return path.size();
+        std::size_t share_end = path.find('\\', server_end + 1);
+        return share_end == std::string::npos ? path.size() : share_end;
+    }
+    return path.compare(0, 1, "\\") == 0 ? 1 : 0;
+}
+
+PathParts Split(const std::string& path) {
+    PathParts parts;
+    std::size_t start = RootLength(path);
+    parts.root = path.substr(0, start);
+    while (start < path.size()) {
+        std::size_t end = path.find('\\', start);
+        if (end == std::string::npos)
+            end = path.size();
+        if (end > start)
+            parts.names.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+PathParts FolderOf(const std::string& file) {
+    PathParts folder = Split(WithBackslashes(file));
+    if (!folder.names.empty())
+        folder.names.pop_back();
+    return folder;
+}
+
+std::string Join(const PathParts& parts) {
+    std::string path = parts.root;
+    for (const std::string& name : parts.names) {
+        if (!path.empty() && path.back() != '\\')
+            path += '\\';
+        path += name;
+    }
+    return path;
+}
+
+} // namespace
+
+std::string relative_project_path(const std::string& resource_file, const std::string& project) {
+    std::string target = WithBackslashes(project);
+    PathParts folder = FolderOf(resource_file);
+    PathParts parts = Split(target);
+    if (!IsAbsolute(target) || !SameIgnoringCase(folder.root, parts.root))
+        return target;
+    std::size_t common = 0;
+    while (common < folder.names.size() && common < parts.names.size() &&
+           SameIgnoringCase(folder.names[common], parts.names[common]))
+        ++common;
+    std::string relative;
+    for (std::size_t up = common; up < folder.names.size(); ++up)
+        relative += "..\\";
+    if (relative.empty())
+        relative = ".\\";
+    for (std::size_t i = common; i < parts.names.size(); ++i)
+        relative += parts.names[i] + (i + 1 < parts.names.size() ? "\\" : "");
+    return relative;
+}
+
+std::string resolve_project_path(const std::string& resource_file, const std::string& stored,
+                                 int project_type) {
+    std::string path = WithBackslashes(stored);
+    if (project_type == zvbase::eiffel_project || IsAbsolute(path))
+        return project_type == zvbase::eiffel_project ? stored : path;
+    PathParts result = FolderOf(resource_file);
+    for (const std::string& name : Split(path).names) {
+        if (name == "..") {
+            if (!result.names.empty())
+                result.names.pop_back();
+        } else if (name != ".") {
+            result.names.push_back(name);
+        }
+    }
+    std::string resolved = Join(result);
+    if (!path.empty() && path.back() == '\\')
+        resolved += '\\';
+    return resolved;
+}

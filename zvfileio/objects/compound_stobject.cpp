@@ -1,0 +1,189 @@
+// Containers: positions, lookups, re-signing and their binary payload (a count, then per child its
+// tag byte, its sign and its own payload).
+#include "compound_stobject.h"
+
+#include "known_objects.h"
+
+#include "zvfileio/exceptions/mexception.h"
+#include "zvfileio/streams/CAbstrFile.h"
+
+#include <memory>
+
+namespace {
+
+// Deeper nesting than any form holds is a broken file; it must not exhaust the reader's stack.
+constexpr int kMaxNesting = 1000;
+thread_local int reading_depth = 0;
+
+class NestingGuard {
+public:
+    NestingGuard() {
+        if (++reading_depth > kMaxNesting) {
+            --reading_depth;
+            throw new mexception(mexception::ReadingFile, -1);
+        }
+    }
+    ~NestingGuard() { --reading_depth; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+} // namespace
+
+stobject* compound_stobject::walk(const int* path, int n, int step) const {
+    if (n <= 0 || step > n)
+        return nullptr;
+    ZV_REQUIRE(path, "path");
+    stobject* child = get(path[step - 1]);
+    if (!child || step == n)
+        return child;
+    compound_stobject* container = as_compound(child);
+    return container ? container->walk(path, n, step + 1) : nullptr;
+}
+
+void compound_stobject::read_binary(CAbstrFile& file, int version) {
+    NestingGuard guard;
+    int n = file.ReadInt();
+    if (n < 0)
+        throw new mexception(mexception::ReadingFile, -1);
+    for (int i = 0; i < n; ++i) {
+        int tag = static_cast<signed char>(file.ReadByte());
+        std::unique_ptr<stobject> child(create_item(tag, 0));
+        child->set_sign(file.ReadInt());
+        child->read_binary(file, version);
+        add_read_child(child.release());
+    }
+}
+
+void compound_stobject::write_binary(CAbstrFile& file) const {
+    file.WriteInt(count());
+    for (int pos = first_position(); pos; pos = next_position(pos)) {
+        const stobject* child = item_at(pos);
+        file.WriteByte(child->tag());
+        file.WriteInt(child->sign());
+        child->write_binary(file);
+    }
+}
+
+void compound_stobject::clone_children_into(compound_stobject& copy) const {
+    for (int pos = first_position(); pos; pos = next_position(pos))
+        copy.add(item_at(pos)->clone());
+}
+
+void compound_stobject::adopt(compound_stobject* container, stobject* child) {
+    ZV_REQUIRE(child, "new_child");
+    ZV_REQUIRE(child->parent() == nullptr, "new_child->parent() == NULL");
+    ZV_REQUIRE(!dynamic_cast<form_root*>(child), "new_child is no root");
+    child->set_parent(container);
+}
+
+ordered_stobjects::~ordered_stobjects() {
+    for (int pos = 1; pos <= contents.size(); ++pos)
+        delete contents.item(pos);
+}
+
+stobject* ordered_stobjects::clone() const {
+    ordered_stobjects* copy = new ordered_stobjects(sign());
+    clone_children_into(*copy);
+    return copy;
+}
+
+void ordered_stobjects::add(stobject* child) {
+    adopt(this, child);
+    contents.append(child);
+}
+
+void ordered_stobjects::remove(stobject* child) {
+    detach(child);
+    delete child;
+}
+
+void ordered_stobjects::detach(stobject* child) {
+    int pos = contents.index_of(child);
+    ZV_REQUIRE(pos, "pos");
+    contents.detach(pos);
+    child->set_parent(nullptr);
+}
+
+stobject* ordered_stobjects::get(int sign) const {
+    for (int pos = 1; pos <= contents.size(); ++pos)
+        if (contents.item(pos)->sign() == sign)
+            return contents.item(pos);
+    return nullptr;
+}
+
+int ordered_stobjects::change_sign(stobject* child, int new_sign) {
+    child->set_sign(new_sign);
+    return 1;
+}
+
+void ordered_stobjects::insert_at(stobject* child_obj, int pos) {
+    ZV_REQUIRE(pos > 0, "pos > 0");
+    ZV_REQUIRE(pos <= count() + 1, "pos <= count()+1");
+    ZV_REQUIRE(contents.has(child_obj) == false, "contents.has(child_obj)==false");
+    adopt(this, child_obj);
+    contents.insert(child_obj, pos);
+}
+
+void ordered_stobjects::move_to_end(stobject* child, int to_first) {
+    ZV_REQUIRE(count() > 0, "count() > 0");
+    int pos = contents.index_of(child);
+    ZV_REQUIRE(pos, "pos");
+    if (to_first && pos > 1)
+        contents.move_up(1, pos);
+    else if (!to_first && pos < count())
+        contents.move_down(pos, count());
+}
+
+sorted_stobjects::~sorted_stobjects() {
+    for (int pos = 1; pos <= contents.count(); ++pos)
+        delete contents.item(pos);
+}
+
+stobject* sorted_stobjects::clone() const {
+    sorted_stobjects* copy = new sorted_stobjects(sign());
+    clone_children_into(*copy);
+    return copy;
+}
+
+void sorted_stobjects::add(stobject* child) {
+    adopt(this, child);
+    contents.add(child);
+}
+
+void sorted_stobjects::add_read_child(stobject* child) {
+    if (has_sign(child->sign())) {
+        delete child;
+        throw new mexception(mexception::ReadingFile, -1);
+    }
+    add(child);
+}
+
+void sorted_stobjects::remove(stobject* child) {
+    detach(child);
+    delete child;
+}
+
+void sorted_stobjects::detach(stobject* child) {
+    int pos = contents.position_of(child);
+    ZV_REQUIRE(pos > 0, "pos > 0");
+    contents.detach(pos);
+    child->set_parent(nullptr);
+}
+
+stobject* sorted_stobjects::get(int sign) const {
+    int pos = contents.search(sign);
+    return pos > 0 ? contents.item(pos) : nullptr;
+}
+
+int sorted_stobjects::change_sign(stobject* child, int new_sign) {
+    if (has_sign(new_sign))
+        return 0;
+    contents.change_key(child, new_sign);
+    return 1;
+}
+
+int sorted_stobjects::find_position(const stobject* child) const {
+    int pos = contents.search(child->sign());
+    return pos > 0 ? pos : 0;
+}

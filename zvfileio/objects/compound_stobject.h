@@ -1,0 +1,95 @@
+// compound_stobject and its two kinds: ordered containers keep their children in the order they
+// were added or inserted, sorted containers in ascending order of their unique signs. A container
+// owns its children.
+#pragma once
+
+#include "stobject.h"
+
+#include "zvfileio/classlib/Array.h"
+
+class compound_stobject : public stobject {
+public:
+    virtual void add(stobject* child) = 0;
+    // Takes the child out and frees it with everything below it.
+    virtual void remove(stobject* child) = 0;
+    virtual int count() const = 0;
+    bool has_sign(int sign) const { return get(sign) != nullptr; }
+    virtual stobject* get(int sign) const = 0;
+    stobject* get_sub(const int* path, int n) const { return walk(path, n, 1); }
+    // 1 when the child now bears the new sign, 0 when refused.
+    virtual int change_sign(stobject* child, int new_sign) = 0;
+    int first_position() const { return count() > 0 ? 1 : 0; }
+    int next_position(int pos) const { return pos >= 0 && pos < count() ? pos + 1 : 0; }
+    virtual stobject* item_at(int pos) const = 0;
+    virtual int find_position(const stobject* child) const = 0;
+    stobject* walk(const int* path, int n, int step) const;
+
+    void read_binary(CAbstrFile& file, int version) override;
+    void write_binary(CAbstrFile& file) const override;
+
+protected:
+    using stobject::stobject;
+    // A child read from a file; refuses what a well-formed file never holds.
+    virtual void add_read_child(stobject* child) { add(child); }
+    void clone_children_into(compound_stobject& copy) const;
+    static void adopt(compound_stobject* container, stobject* child);
+};
+
+class ordered_stobjects : public compound_stobject {
+public:
+    explicit ordered_stobjects(int sign = 0) : compound_stobject(sign, tag_ordered) {}
+    ~ordered_stobjects() override;
+
+    stobject* clone() const override;
+    void add(stobject* child) override;
+    void remove(stobject* child) override;
+    int count() const override { return contents.size(); }
+    stobject* get(int sign) const override;
+    int change_sign(stobject* child, int new_sign) override;
+    stobject* item_at(int pos) const override { return contents.item(pos); }
+    int find_position(const stobject* child) const override { return contents.index_of(child); }
+
+    // Takes the child out without freeing it.
+    void detach(stobject* child);
+    void insert_at(stobject* child_obj, int pos);
+    void move_to_end(stobject* child, int to_first);
+
+private:
+    Array<stobject> contents{5, 3};
+};
+
+class sorted_stobjects : public compound_stobject {
+public:
+    explicit sorted_stobjects(int sign = 0) : compound_stobject(sign, tag_sorted) {}
+    ~sorted_stobjects() override;
+
+    stobject* clone() const override;
+    void add(stobject* child) override;
+    void remove(stobject* child) override;
+    int count() const override { return contents.count(); }
+    stobject* get(int sign) const override;
+    int change_sign(stobject* child, int new_sign) override;
+    stobject* item_at(int pos) const override { return contents.item(pos); }
+    int find_position(const stobject* child) const override;
+
+    // Takes the child out without freeing it.
+    void detach(stobject* child);
+
+protected:
+    void add_read_child(stobject* child) override;
+
+private:
+    SortedArray<stobject, int> contents{true, 5, 5};
+};
+
+// The root of a resource file: its handle owns it, so it never joins a container and is never
+// freed on its own.
+class form_root : public sorted_stobjects {
+public:
+    form_root() : sorted_stobjects(0) {}
+};
+
+// The container of an item, as the kind of container it is, or null.
+inline compound_stobject* as_compound(stobject* item) {
+    return dynamic_cast<compound_stobject*>(item);
+}

@@ -1,0 +1,148 @@
+// Opening, saving and the class/form operations that touch the item tree.
+#include "zvbase.h"
+
+#include "BinaryFormat.h"
+
+#include "zvfileio/classlib/Contract.h"
+#include "zvfileio/exceptions/file_exception.h"
+#include "zvfileio/exceptions/mexception.h"
+#include "zvfileio/streams/CBinFile.h"
+#include "zvfileio/streams/CResourceFile.h"
+#include "zvfileio/system/FileSystem.h"
+
+#include <cstring>
+#include <memory>
+
+zvbase* zvbase::current_base = nullptr;
+
+namespace {
+
+constexpr const char kTextHeader[] = "Zorvel text resource file";
+constexpr std::size_t kTextHeaderLength = sizeof kTextHeader - 1;
+
+// A text file opens with the header in double quotes; the quotes themselves are not compared.
+bool HasTextHeader(const char* path) {
+    CBinFile file(path, 1);
+    char start[kTextHeaderLength + 2];
+    try {
+        file.Read(start, sizeof start);
+    } catch (file_exception* e) {
+        delete e; // shorter than a header: a binary file
+        return false;
+    }
+    return std::memcmp(start + 1, kTextHeader, kTextHeaderLength) == 0;
+}
+
+} // namespace
+
+zvbase::zvbase(const char* new_eif_prj_name, int project_type) : project_type(project_type) {
+    ZV_REQUIRE(new_eif_prj_name != NULL, "new_eif_prj_name != NULL");
+    project_name = new_eif_prj_name;
+}
+
+zvbase::~zvbase() {
+    if (current_base == this)
+        current_base = nullptr;
+}
+
+zvbase* zvbase::open(const char* path) {
+    zvbase* previous = current_base;
+    std::unique_ptr<zvbase> base(new zvbase("", eiffel_project));
+    current_base = base.get();
+    // Whatever fails, the path does not hold a resource file this store can read: the contract
+    // is a null handle, and the exception objects raised inside are freed here.
+    try {
+        base->read_from(path);
+        base->register_read_items(&base->root);
+        return base.release();
+    } catch (file_exception* e) {
+        delete e;
+    } catch (mexception* e) {
+        delete e;
+    } catch (unsigned) {
+    } catch (...) {
+    }
+    current_base = previous;
+    return nullptr;
+}
+
+void zvbase::read_from(const char* path) {
+    std::string full = full_path(path);
+    ModuleResource resource = find_module_resource(path);
+    if (resource.data) {
+        CResourceFile stream(resource.data, resource.size);
+        read_binary_file(*this, stream, full);
+    } else if (HasTextHeader(path)) {
+        read_text(path);
+        is_text = 1;
+    } else {
+        CBinFile stream(path, 1);
+        read_binary_file(*this, stream, full);
+    }
+    file_name = path;
+}
+
+void zvbase::read_text(const char*) {
+    // Text resource files are recognised but cannot be read by this version of the store.
+    throw new mexception(mexception::ReadingFile, -1);
+}
+
+void zvbase::register_read_items(stobject* item) {
+    if (compound_stobject* container = as_compound(item))
+        for (int pos = container->first_position(); pos; pos = container->next_position(pos))
+            register_read_items(container->item_at(pos));
+    if (item->sign() == sign_anchor)
+        register_anchor(item);
+    else if (item->sign() == sign_reference)
+        register_reference(item);
+}
+
+void zvbase::save() {
+    ZV_REQUIRE(!file_name.empty(), "file_name");
+    write_to(file_name.c_str());
+}
+
+void zvbase::save_as(const char* path) {
+    ZV_REQUIRE(path, "path");
+    file_name = path;
+    write_to(path);
+    is_text = 0;
+}
+
+void zvbase::write_to(const char* path) {
+    std::string full = full_path(path);
+    replace_file_safely(path, [&](CBinFile& file) { write_binary_file(*this, file, full); });
+}
+
+void zvbase::set_project_name(const char* new_eif_prj_name) {
+    ZV_REQUIRE(new_eif_prj_name != NULL, "new_eif_prj_name != NULL");
+    project_name = new_eif_prj_name;
+}
+
+void zvbase::set_custom_flag(int mask, int on) {
+    if (on)
+        custom_data |= mask;
+    else
+        custom_data &= ~mask;
+}
+
+sorted_stobjects* zvbase::add_form(const char* class_name, int id, const char* alias) {
+    // A broken file can leave the next sign on a form that exists; the new form takes a free one.
+    while (root.has_sign(classes.next_sign))
+        ++classes.next_sign;
+    int sign = classes.add_form(class_name, id, alias);
+    sorted_stobjects* form = new sorted_stobjects(sign);
+    root.add(form);
+    return form;
+}
+
+stobject* zvbase::form(const char* class_name, int id) const {
+    int sign = classes.form_sign(class_name, id);
+    return sign ? root.get(sign) : nullptr;
+}
+
+void zvbase::remove_form(stobject* frm) {
+    ZV_REQUIRE(frm, "form");
+    classes.remove_form(frm->sign());
+    root.remove(frm);
+}

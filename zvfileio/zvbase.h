@@ -1,0 +1,71 @@
+// zvbase: one open resource file. It owns the item tree under a sorted root (whose children are
+// the forms, keyed by form sign) and the class/form table, and keeps the project's name and type,
+// a word of custom flags and the version word read from the file.
+#pragma once
+
+#include "class_server.h"
+
+#include "zvfileio/classlib/Array.h"
+#include "zvfileio/classlib/SortedArray.h"
+#include "zvfileio/objects/compound_stobject.h"
+
+#include <string>
+
+class zvbase {
+public:
+    enum project_type_code { eiffel_project = 0xEFFE, java_project = 0xCAFE };
+    static constexpr int current_resource_version = 30;
+
+    zvbase(const char* new_eif_prj_name, int project_type);
+    virtual ~zvbase();
+    zvbase(const zvbase&) = delete;
+    zvbase& operator=(const zvbase&) = delete;
+
+    // The handle read from path, made current; null on any failure, the current resource file
+    // then being what it was.
+    static zvbase* open(const char* path);
+    static zvbase* current() { return current_base; }
+    static void set_current(zvbase* base) { current_base = base; }
+
+    // Binary format to the file name, or to path (which becomes the file name). The old file is
+    // replaced only once the new one is complete; failures raise the system error code or
+    // file_exception.
+    void save();
+    void save_as(const char* path);
+
+    void set_project_name(const char* new_eif_prj_name);
+    int custom_flag(int mask) const { return (custom_data & mask) != 0; }
+    void set_custom_flag(int mask, int on);
+
+    sorted_stobjects* add_form(const char* class_name, int id, const char* alias);
+    stobject* form(const char* class_name, int id) const;
+    void remove_form(stobject* frm);
+
+    // Anchors and references read or registered while this is the current resource file.
+    void register_anchor(stobject* anchor) { anchors.add(anchor); }
+    void register_reference(stobject* reference) { references.add(reference); }
+    // Registers the anchors and references below item, deepest first, as a reader meets them.
+    void register_read_items(stobject* item);
+
+    int project_type;
+    int has_prefixes = 0;
+    SortedArray<stobject, int> anchors{false, 5, 5};
+    SortedArray<stobject, int> references{false, 5, 5};
+    Array<char> collapse_set{5, 3};
+    int insert_position = 0;
+    Array<char> expansion_set{5, 3};
+    form_root root;
+    class_server classes;
+    int is_text = 0;
+    std::string file_name; // empty when there is none
+    std::string project_name;
+    int custom_data = 0;
+    int version = 0;
+
+private:
+    void read_from(const char* path);
+    void read_text(const char* path);
+    void write_to(const char* path);
+
+    static zvbase* current_base;
+};
