@@ -3,6 +3,15 @@
 
 #include "zvfileio/classlib/Contract.h"
 
+namespace {
+
+// A form always has an alias, so every form saved reads back.
+const char* AliasText(const char* alias) {
+    return alias ? alias : "";
+}
+
+} // namespace
+
 class_forms::~class_forms() {
     for (int pos = 1; pos <= id_list.count(); ++pos)
         delete id_list.item(pos);
@@ -41,7 +50,7 @@ int class_server::add_form(const char* class_name, int id, const char* alias) {
         entry = new class_forms(class_name);
         class_list.add(entry);
     }
-    entry->id_list.add(new IdSign(id, next_sign, alias));
+    entry->id_list.add(new IdSign(id, next_sign, AliasText(alias)));
     return next_sign++;
 }
 
@@ -78,7 +87,7 @@ void class_server::set_alias(const char* class_name, int id, const char* alias) 
     ZV_REQUIRE(entry, "ndx > 0");
     IdSign* form = entry->form(id);
     ZV_REQUIRE(form, "pos>0");
-    form->alias = String(alias);
+    form->alias = String(AliasText(alias));
 }
 
 const char* class_server::alias(const char* class_name, int id) const {

@@ -97,6 +97,15 @@ void zvbase::register_read_items(stobject* item) {
         register_reference(item);
 }
 
+void zvbase::forget_items(stobject* item) {
+    if (compound_stobject* container = as_compound(item))
+        for (int pos = container->first_position(); pos; pos = container->next_position(pos))
+            forget_items(container->item_at(pos));
+    for (SortedArray<stobject, int>* list : {&anchors, &references})
+        if (int pos = list->position_of(item))
+            list->detach(pos);
+}
+
 void zvbase::save() {
     ZV_REQUIRE(!file_name.empty(), "file_name");
     write_to(file_name.c_str());

@@ -46,6 +46,8 @@ public:
     void register_reference(stobject* reference) { references.add(reference); }
     // Registers the anchors and references below item, deepest first, as a reader meets them.
     void register_read_items(stobject* item);
+    // Drops the anchors and references below item from the lists, before item is freed.
+    void forget_items(stobject* item);
 
     int project_type;
     int has_prefixes = 0;

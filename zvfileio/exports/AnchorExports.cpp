@@ -21,27 +21,6 @@ bool SameName(const char* a, const char* b) {
     return a && b && std::strcmp(a, b) == 0;
 }
 
-void Unregister(SortedArray<stobject, int>& list, stobject* item) {
-    if (int pos = list.position_of(item))
-        list.detach(pos);
-}
-
-// Drops a freed anchor or reference from the current file's lists, so none is left dangling.
-void Forget(stobject* item) {
-    if (zvbase* current = zvbase::current()) {
-        Unregister(current->anchors, item);
-        Unregister(current->references, item);
-    }
-}
-
-void DeleteFromTree(stobject* item) {
-    Forget(item);
-    if (item->parent())
-        item->parent()->remove(item);
-    else
-        delete item;
-}
-
 // Frees every item below and including item whose sign is one of the three; 1 when item itself
 // was freed.
 int RemoveSigns(stobject* item, int a, int b, int c) {
@@ -55,7 +34,7 @@ int RemoveSigns(stobject* item, int a, int b, int c) {
     int sign = item->sign();
     if ((sign != a && sign != b && sign != c) || !item->parent())
         return 0;
-    DeleteFromTree(item);
+    zvf_delete_property(item);
     return 1;
 }
 
@@ -95,7 +74,7 @@ stobject* zvf_find_anchor_by_name(const char* name) {
 
 void zvf_delete_reference(stobject* reference) {
     if (reference)
-        DeleteFromTree(reference);
+        zvf_delete_property(reference);
 }
 
 void zvf_delete_anchor(stobject* anchor) {
@@ -106,13 +85,13 @@ void zvf_delete_anchor(stobject* anchor) {
         const char* name = NameOf(anchor);
         for (int pos = current->references.count(); pos >= 1; --pos)
             if (SameName(NameOf(current->references.item(pos)), name))
-                DeleteFromTree(current->references.item(pos));
+                zvf_delete_property(current->references.item(pos));
     }
     compound_stobject* list = anchor->parent();
     int at = list ? list->find_position(anchor) : 0;
     if (at && at < list->count() && list->item_at(at + 1)->sign() == kAnchorKind)
         list->remove(list->item_at(at + 1));
-    DeleteFromTree(anchor);
+    zvf_delete_property(anchor);
 }
 
 int zvf_copy_actions_without_anchor(stobject*, stobject*) {

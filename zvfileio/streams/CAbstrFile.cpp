@@ -12,6 +12,12 @@ constexpr std::size_t kReadStep = 64 * 1024;
 
 } // namespace
 
+template <class T> T CAbstrFile::ReadValue() {
+    T value;
+    Read(&value, sizeof value);
+    return value;
+}
+
 CAbstrFile::CAbstrFile() : buffer(new char[kScratchSize]), buffer_size(kScratchSize) {}
 
 CAbstrFile::~CAbstrFile() {
@@ -19,9 +25,7 @@ CAbstrFile::~CAbstrFile() {
 }
 
 int CAbstrFile::ReadInt() {
-    int value;
-    Read(&value, sizeof value);
-    return value;
+    return ReadValue<int>();
 }
 
 void CAbstrFile::WriteInt(int value) {
@@ -29,9 +33,7 @@ void CAbstrFile::WriteInt(int value) {
 }
 
 char CAbstrFile::ReadByte() {
-    char value;
-    Read(&value, 1);
-    return value;
+    return ReadValue<char>();
 }
 
 void CAbstrFile::WriteByte(int value) {
@@ -48,9 +50,7 @@ void CAbstrFile::WriteBool(int value) {
 }
 
 double CAbstrFile::ReadDouble() {
-    double value;
-    Read(&value, sizeof value);
-    return value;
+    return ReadValue<double>();
 }
 
 void CAbstrFile::WriteDouble(double value) {

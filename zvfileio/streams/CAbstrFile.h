@@ -41,6 +41,7 @@ protected:
     char* buffer;
 
 private:
+    template <class T> T ReadValue();
     void ReserveScratch(std::size_t size);
     std::size_t buffer_size;
 };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 
 using namespace storetest;
@@ -360,6 +361,21 @@ TEST(BinaryFormat, ProgramResourceIsOpenedBeforeAFileOfTheSameName) {
     EXPECT_STREQ("carried", zvf_get_prop_str(zvf_get_prop(zvf_get_form(embedded.base, "EMBEDDED", 1), 5)));
     EXPECT_STREQ("C:\\Embedded", zvf_get_project_name(embedded.base));
     EXPECT_EQ(0, zvf_is_text_base(embedded.base));
+}
+
+// The file the test program carries is what the store writes for this content; with
+// ZV_WRITE_GOLDEN=1 the test writes it anew.
+TEST(BinaryFormat, CarriedFileIsWhatTheStoreWrites) {
+    ScratchFolder folder;
+    std::string path = folder.File("embedded.zvf");
+    ResourceFileBuilder file("C:\\Embedded");
+    file.Add(file.Form("EMBEDDED", 1, "From the program"), Str, 5, "carried");
+    file.SaveAs(path);
+    const std::string golden = ZV_TEST_DATA "/embedded.zvf";
+    const char* rewrite = std::getenv("ZV_WRITE_GOLDEN");
+    if (rewrite && std::string(rewrite) == "1")
+        WriteBytes(golden, ReadBytes(path));
+    EXPECT_EQ(ReadBytes(golden), ReadBytes(path)) << "rebuild after ZV_WRITE_GOLDEN=1 to carry the new file";
 }
 
 TEST(BinaryFormat, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {

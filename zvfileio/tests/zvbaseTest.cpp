@@ -71,6 +71,8 @@ TEST(zvbase, FormsTakeSignsFromTheTableInWhateverClass) {
     EXPECT_EQ(3, zvf_get_form_id(base, "ORDER", 10001));
     EXPECT_EQ(0, zvf_get_form_id(base, "ORDER", 10002));
     EXPECT_EQ((std::vector<std::string>{"CUSTOMER", "ORDER"}), ClassNames(base));
+    zvf_set_form_alias(base, "ORDER", 3, nullptr);
+    EXPECT_STREQ("", zvf_get_form_alias(base, "ORDER", 3)) << "a form always has an alias, so it saves";
     zvf_set_form_alias(base, "ORDER", 3, "Big order");
     EXPECT_STREQ("Big order",
                  zvf_class_form_item_alias(zvf_class_form_item(zvf_get_class_forms(base, "ORDER"), 1)));
@@ -142,44 +144,60 @@ TEST(zvbase, ClosingTheCurrentResourceFileLeavesNone) {
     zvf_set_current_base(nullptr);
 }
 
-TEST(zvbase, RemovingAnchorsAndReferencesFreesThemAndTheirKinds) {
-    ResourceFileBuilder file;
-    zvf_set_current_base(file.Base());
-    stobject* form = file.Form("A", 1, "a");
-    stobject* actions = file.AnchoredList(form, 60, "A");
-    for (int sign : {300, 301, 302})
-        file.Add(actions, Integer, sign, "1");
-    stobject* other = file.Add(form, Ordered, 61);
-    stobject* reference = file.Add(other, Str, kReference, "A");
-    zvf_add_anchor(zvf_get_prop(actions, kAnchor));
-    zvf_add_reference(reference);
+namespace {
 
+// A current resource file with a form whose list 60 holds anchor "A", its kind and the actions
+// 300 and 301, and whose list 61 holds action 400 and a reference to "A".
+class zvbaseAnchors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zvf_set_current_base(file.Base());
+        form = file.Form("A", 1, "a");
+        actions = file.AnchoredList(form, 60, "A");
+        for (int sign : {300, 301})
+            file.Add(actions, Integer, sign, "1");
+        other = file.Add(form, Ordered, 61);
+        file.Add(other, Integer, 400, "1");
+        zvf_add_anchor(zvf_get_prop(actions, kAnchor));
+        zvf_add_reference(file.Add(other, Str, kReference, "A"));
+    }
+    void TearDown() override { zvf_set_current_base(nullptr); }
+
+    ResourceFileBuilder file;
+    stobject* form = nullptr;
+    stobject* actions = nullptr;
+    stobject* other = nullptr;
+};
+
+} // namespace
+
+TEST_F(zvbaseAnchors, RemovingAnchorsAndReferencesFreesThemAndTheirKinds) {
     EXPECT_EQ(1, zvf_remove_anchors(zvf_get_prop(actions, kAnchor)));
     EXPECT_EQ(0, zvf_remove_anchors(actions));
-    EXPECT_EQ((std::vector<int>{300, 301, 302}), ChildSigns(actions));
+    EXPECT_EQ((std::vector<int>{300, 301}), ChildSigns(actions));
     EXPECT_EQ(0, zvf_get_anchors_count(file.Base())) << "a freed anchor leaves the list";
     zvf_remove_anchors_references(file.Base());
-    EXPECT_EQ(0, zvf_get_children_count(other));
+    EXPECT_EQ((std::vector<int>{400}), ChildSigns(other));
     EXPECT_EQ((std::vector<int>{60, 61}), ChildSigns(form));
-    zvf_set_current_base(nullptr);
 }
 
-TEST(zvbase, DeletingAnAnchorDeletesItsReferences) {
-    ResourceFileBuilder file;
-    zvf_set_current_base(file.Base());
-    stobject* form = file.Form("A", 1, "a");
-    stobject* actions = file.AnchoredList(form, 60, "A");
-    file.Add(actions, Integer, 300, "1");
-    stobject* other = file.Add(form, Ordered, 61);
-    file.Add(other, Integer, 400, "1");
-    zvf_add_anchor(zvf_get_prop(actions, kAnchor));
-    zvf_add_reference(file.Add(other, Str, kReference, "A"));
+TEST_F(zvbaseAnchors, DeletingAnAnchorDeletesItsReferences) {
     zvf_add_reference(file.Add(other, Str, kReference, "B"));
-
     zvf_delete_anchor(zvf_find_anchor_by_name("A"));
     EXPECT_EQ(nullptr, zvf_find_anchor_by_name("A"));
-    EXPECT_EQ((std::vector<int>{300}), ChildSigns(actions));
+    EXPECT_EQ((std::vector<int>{300, 301}), ChildSigns(actions));
     EXPECT_EQ((std::vector<int>{400, kReference}), ChildSigns(other));
     EXPECT_STREQ("B", zvf_get_prop_str(zvf_get_prop(other, kReference)));
-    zvf_set_current_base(nullptr);
+}
+
+TEST_F(zvbaseAnchors, DeletedItemsLeaveTheLists) {
+    zvf_delete_property(other);
+    zvf_delete_property(actions);
+    EXPECT_EQ(0, zvf_get_anchors_count(file.Base()));
+    EXPECT_EQ(nullptr, zvf_find_anchor_by_name("A"));
+    // Deleting a new anchor of that name walks the references: none of them may be a freed one.
+    stobject* again = file.AnchoredList(form, 62, "A");
+    zvf_add_anchor(zvf_get_prop(again, kAnchor));
+    zvf_delete_anchor(zvf_get_prop(again, kAnchor));
+    EXPECT_EQ(0, zvf_get_children_count(again));
 }
