@@ -5,7 +5,6 @@
 
 #include "class_server.h"
 
-#include "zvfileio/classlib/Array.h"
 #include "zvfileio/classlib/SortedArray.h"
 #include "zvfileio/objects/compound_stobject.h"
 
@@ -53,9 +52,6 @@ public:
     int has_prefixes = 0;
     SortedArray<stobject, int> anchors{false, 5, 5};
     SortedArray<stobject, int> references{false, 5, 5};
-    Array<char> collapse_set{5, 3};
-    int insert_position = 0;
-    Array<char> expansion_set{5, 3};
     form_root root;
     class_server classes;
     int is_text = 0;

@@ -1,3 +1,4 @@
+// Array<T>: growth, positions, ownership and its index checks.
 #include "zvfileio/classlib/Array.h"
 
 #include "ContractCheck.h"

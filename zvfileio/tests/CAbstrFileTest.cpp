@@ -1,3 +1,4 @@
+// The stream family: typed operations, long texts, and the file, memory and resource streams.
 #include "zvfileio/exceptions/file_exception.h"
 #include "zvfileio/streams/CBinFile.h"
 #include "zvfileio/streams/CMemoryFile.h"

@@ -1,3 +1,4 @@
+// SortedArray<T,K>: binary search, insertion among equal keys, re-keying and its checks.
 #include "zvfileio/classlib/SortedArray.h"
 
 #include "ContractCheck.h"

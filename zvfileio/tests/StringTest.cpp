@@ -1,3 +1,4 @@
+// String: null and empty texts, assignment and byte-wise comparison.
 #include "zvfileio/classlib/String.h"
 
 #include <gtest/gtest.h>
