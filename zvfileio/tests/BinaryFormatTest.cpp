@@ -133,7 +133,7 @@ TEST(BinaryFormat, SavedBytesFollowTheLayout) {
     expected.Int(1).Item(Sorted, 10001).Int(2);
     expected.Item(Integer, 3).Int(7);
     expected.Item(Str, 4).Text("s");
-    EXPECT_EQ(expected.bytes, ReadBytes(path));
+    EXPECT_EQ("", FirstDifference(expected.bytes, ReadBytes(path)));
     EXPECT_EQ(0, zvf_get_resource_version(file.Base())) << "saving leaves the version word read";
 }
 
@@ -375,7 +375,8 @@ TEST(BinaryFormat, CarriedFileIsWhatTheStoreWrites) {
     const char* rewrite = std::getenv("ZV_WRITE_GOLDEN");
     if (rewrite && std::string(rewrite) == "1")
         WriteBytes(golden, ReadBytes(path));
-    EXPECT_EQ(ReadBytes(golden), ReadBytes(path)) << "rebuild after ZV_WRITE_GOLDEN=1 to carry the new file";
+    EXPECT_EQ("", FirstDifference(ReadBytes(golden), ReadBytes(path)))
+        << "rebuild after ZV_WRITE_GOLDEN=1 to carry the new file";
 }
 
 TEST(BinaryFormat, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {

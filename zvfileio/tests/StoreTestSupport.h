@@ -33,6 +33,18 @@ inline std::vector<int> ChildSigns(stobject* container) {
     return signs;
 }
 
+// Empty when the bytes are equal, else where they first differ.
+inline std::string FirstDifference(const std::vector<unsigned char>& expected,
+                                   const std::vector<unsigned char>& actual) {
+    std::size_t at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
+        ++at;
+    if (at == expected.size() && at == actual.size())
+        return "";
+    return "first difference at byte " + std::to_string(at) + " (expected " +
+           std::to_string(expected.size()) + " bytes, got " + std::to_string(actual.size()) + ")";
+}
+
 // The code and value of the mexception that call raises; code 0 when it raises none.
 template <class Call> std::pair<int, int> MexceptionOf(Call call) {
     try {

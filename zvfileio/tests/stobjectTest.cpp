@@ -119,6 +119,7 @@ TEST(stobject, UnknownTagRaisesBadTag) {
 
 TEST(ordered_stobjects, KeepsInsertionOrderAndFindsTheFirstOfASign) {
     OwnedItem list(zvf_create_property(Ordered, 1, nullptr));
+    EXPECT_EQ(0, zvf_get_first_prop_position(list.get()));
     stobject* first = zvf_add_property(list.get(), Integer, 5, "1");
     zvf_add_property(list.get(), Integer, 3, "2");
     zvf_add_property(list.get(), Integer, 5, "3");
