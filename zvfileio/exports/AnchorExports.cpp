@@ -38,8 +38,6 @@ int RemoveSigns(stobject* item, int a, int b, int c) {
     return 1;
 }
 
-constexpr int kAnchorKind = 152;
-
 } // namespace
 
 void zvf_add_anchor(stobject* anchor) {
@@ -89,7 +87,7 @@ void zvf_delete_anchor(stobject* anchor) {
     }
     compound_stobject* list = anchor->parent();
     int at = list ? list->find_position(anchor) : 0;
-    if (at && at < list->count() && list->item_at(at + 1)->sign() == kAnchorKind)
+    if (at && at < list->count() && list->item_at(at + 1)->sign() == sign_anchor_kind)
         list->remove(list->item_at(at + 1));
     zvf_delete_property(anchor);
 }
@@ -115,11 +113,11 @@ int zvf_check_sycle(stobject*, stobject*) {
 }
 
 int zvf_remove_anchors(stobject* item) {
-    return item ? RemoveSigns(item, sign_anchor, kAnchorKind, kAnchorKind) : 0;
+    return item ? RemoveSigns(item, sign_anchor, sign_anchor_kind, sign_anchor_kind) : 0;
 }
 
 int zvf_internal_remove_anchors_references(stobject* item) {
-    return item ? RemoveSigns(item, sign_anchor, sign_reference, kAnchorKind) : 0;
+    return item ? RemoveSigns(item, sign_anchor, sign_reference, sign_anchor_kind) : 0;
 }
 
 void zvf_remove_anchors_references(zvbase* zvb) {

@@ -24,6 +24,7 @@ enum stobject_sign {
     sign_color = 76,
     sign_anchor = 150,
     sign_reference = 151,
+    sign_anchor_kind = 152, // the item after an anchor in its list
 };
 
 class stobject {
