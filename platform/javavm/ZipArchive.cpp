@@ -1,0 +1,154 @@
+// Zip numbers are little-endian; only the fields the class path needs are read.
+#include "ZipArchive.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace javavm {
+namespace {
+
+constexpr uint32_t kEndSignature = 0x06054b50;
+constexpr uint32_t kCentralSignature = 0x02014b50;
+constexpr uint32_t kLocalSignature = 0x04034b50;
+constexpr uint32_t kEndRecordSize = 22;
+constexpr uint32_t kMaxCommentSize = 0xFFFF;
+constexpr uint32_t kCentralHeaderSize = 46;
+constexpr uint32_t kLocalHeaderSize = 30;
+
+uint16_t Le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+uint32_t Le32(const uint8_t* p) {
+    return static_cast<uint32_t>(Le16(p) | Le16(p + 2) << 16);
+}
+
+// The end record is the last signature whose comment length reaches exactly to the file's end,
+// so an archive comment (which may itself hold the signature bytes) is allowed.
+long FindEndRecord(const std::vector<uint8_t>& tail) {
+    for (size_t i = tail.size() - kEndRecordSize + 1; i-- > 0;) {
+        const uint8_t* p = tail.data() + i;
+        if (Le32(p) == kEndSignature && i + kEndRecordSize + Le16(p + 20) == tail.size())
+            return static_cast<long>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+ZipArchive::~ZipArchive() {
+    Close();
+}
+
+void ZipArchive::Close() {
+    if (file_ != nullptr)
+        CloseHandle(file_);
+    file_ = nullptr;
+    entries_.clear();
+}
+
+int ZipArchive::Open(const char* path) {
+    Close();
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return kUnreadable;
+    file_ = file;
+    LARGE_INTEGER length;
+    if (!GetFileSizeEx(file, &length)) {
+        Close();
+        return kReadFailed;
+    }
+    length_ = static_cast<uint64_t>(length.QuadPart);
+    int result = ReadDirectory();
+    if (result != kRead)
+        Close();
+    return result;
+}
+
+int ZipArchive::ReadDirectory() {
+    if (length_ < kEndRecordSize)
+        return kUnreadable;
+    std::vector<uint8_t> tail(
+        static_cast<size_t>(std::min<uint64_t>(length_, kEndRecordSize + kMaxCommentSize)));
+    uint64_t tailStart = length_ - tail.size();
+    if (!ReadAt(tailStart, tail.data(), static_cast<uint32_t>(tail.size())))
+        return kReadFailed;
+    long end = FindEndRecord(tail);
+    if (end < 0)
+        return kUnreadable;
+    const uint8_t* record = tail.data() + end;
+    uint16_t count = Le16(record + 10);
+    uint32_t directorySize = Le32(record + 12);
+    uint64_t endStart = tailStart + static_cast<uint64_t>(end);
+    if (directorySize > endStart)
+        return kUnreadable;
+    // The directory is taken to end where the end record starts, which also holds for an
+    // archive with bytes in front of it.
+    std::vector<uint8_t> directory(directorySize);
+    if (!ReadAt(endStart - directorySize, directory.data(), directorySize))
+        return kReadFailed;
+    return ReadEntries(directory, count);
+}
+
+int ZipArchive::ReadEntries(const std::vector<uint8_t>& directory, uint16_t count) {
+    size_t pos = 0;
+    for (uint16_t i = 0; i < count; ++i) {
+        if (directory.size() - pos < kCentralHeaderSize)
+            return kUnreadable;
+        const uint8_t* p = directory.data() + pos;
+        if (Le32(p) != kCentralSignature)
+            return kUnreadable;
+        size_t whole = size_t{kCentralHeaderSize} + Le16(p + 28) + Le16(p + 30) + Le16(p + 32);
+        if (directory.size() - pos < whole)
+            return kUnreadable;
+        ZipEntry entry;
+        entry.method = Le16(p + 10);
+        entry.storedSize = Le32(p + 20);
+        entry.size = Le32(p + 24);
+        entry.name.assign(reinterpret_cast<const char*>(p + kCentralHeaderSize), Le16(p + 28));
+        int result = LocateData(entry, Le32(p + 42));
+        if (result != kRead)
+            return result;
+        entries_.push_back(std::move(entry));
+        pos += whole;
+    }
+    return kRead;
+}
+
+int ZipArchive::LocateData(ZipEntry& entry, uint32_t localHeader) {
+    uint8_t header[kLocalHeaderSize];
+    if (uint64_t{localHeader} + kLocalHeaderSize > length_)
+        return kUnreadable;
+    if (!ReadAt(localHeader, header, kLocalHeaderSize))
+        return kReadFailed;
+    if (Le32(header) != kLocalSignature)
+        return kUnreadable;
+    entry.dataOffset = uint64_t{localHeader} + kLocalHeaderSize + Le16(header + 26) + Le16(header + 28);
+    if (entry.dataOffset + entry.storedSize > length_)
+        return kUnreadable;
+    return kRead;
+}
+
+const ZipEntry* ZipArchive::Find(const std::string& name) const {
+    for (const ZipEntry& entry : entries_)
+        if (entry.name == name)
+            return &entry;
+    return nullptr;
+}
+
+bool ZipArchive::Read(const ZipEntry& entry, std::vector<uint8_t>* out) const {
+    out->resize(entry.storedSize);
+    return file_ != nullptr && ReadAt(entry.dataOffset, out->data(), entry.storedSize);
+}
+
+bool ZipArchive::ReadAt(uint64_t offset, void* buffer, uint32_t size) const {
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    DWORD read = 0;
+    if (!SetFilePointerEx(file_, at, nullptr, FILE_BEGIN))
+        return false;
+    return size == 0 || (ReadFile(file_, buffer, size, &read, nullptr) && read == size);
+}
+
+} // namespace javavm

@@ -1,0 +1,50 @@
+// A zip archive read through its central directory, as the class path uses it: entry names,
+// sizes and where each entry's stored bytes begin. Every size and offset is checked against the
+// file's length; an archive that fails a check contributes no entry at all.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace javavm {
+
+struct ZipEntry {
+    std::string name;  // as stored: '/'-separated, directories ending in '/'
+    uint32_t size = 0; // uncompressed
+    uint32_t storedSize = 0;
+    uint16_t method = 0; // 0 stored; anything else is not inflated here
+    uint64_t dataOffset = 0;
+};
+
+class ZipArchive {
+public:
+    enum Result { kRead = 0, kUnreadable = -1, kReadFailed = -2 };
+
+    ZipArchive() = default;
+    ~ZipArchive();
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+
+    // Opens the file and reads its central directory; the file stays open for Read. kUnreadable
+    // when the file cannot be opened or is no well-formed archive, kReadFailed on a failed read.
+    int Open(const char* path);
+    bool IsOpen() const { return file_ != nullptr; }
+    const std::vector<ZipEntry>& Entries() const { return entries_; }
+    const ZipEntry* Find(const std::string& name) const;
+    // The entry's bytes as stored (a compressed entry is not inflated); false on a failed read.
+    bool Read(const ZipEntry& entry, std::vector<uint8_t>* out) const;
+
+private:
+    int ReadDirectory();
+    int ReadEntries(const std::vector<uint8_t>& directory, uint16_t count);
+    int LocateData(ZipEntry& entry, uint32_t localHeader);
+    bool ReadAt(uint64_t offset, void* buffer, uint32_t size) const;
+    void Close();
+
+    void* file_ = nullptr; // the Win32 handle, kept out of this header
+    uint64_t length_ = 0;
+    std::vector<ZipEntry> entries_;
+};
+
+} // namespace javavm
