@@ -1,0 +1,76 @@
+#include "VmClassPath.h"
+
+#include <windows.h>
+
+namespace javavm {
+namespace {
+
+bool IsFolder(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    LARGE_INTEGER size;
+    bool ok = GetFileSizeEx(file, &size) && size.QuadPart < 0x40000000;
+    DWORD read = 0;
+    if (ok) {
+        bytes->resize(static_cast<size_t>(size.QuadPart));
+        ok = bytes->empty() ||
+             (ReadFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &read, nullptr) &&
+              read == bytes->size());
+    }
+    CloseHandle(file);
+    return ok;
+}
+
+} // namespace
+
+VmClassPath::VmClassPath(const std::string& text) : text_(text) {
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find(';', start);
+        std::string element = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!element.empty())
+            elements_.push_back({element, nullptr, false});
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+}
+
+bool VmClassPath::Load(const std::string& internalName, std::vector<uint8_t>* bytes) {
+    std::string relative = internalName + ".class";
+    for (Element& element : elements_) {
+        // Relative elements are taken in the current folder at the time of the lookup.
+        if (IsFolder(element.path) ? LoadFromFolder(element, relative, bytes)
+                                   : LoadFromArchive(element, relative, bytes))
+            return true;
+    }
+    return false;
+}
+
+bool VmClassPath::LoadFromFolder(const Element& element, const std::string& relative,
+                                 std::vector<uint8_t>* bytes) {
+    return ReadWholeFile(element.path + "/" + relative, bytes);
+}
+
+bool VmClassPath::LoadFromArchive(Element& element, const std::string& relative,
+                                  std::vector<uint8_t>* bytes) {
+    if (!element.archiveTried) {
+        element.archiveTried = true;
+        auto archive = std::make_unique<ZipArchive>();
+        if (archive->Open(element.path.c_str()) == ZipArchive::kRead)
+            element.archive = std::move(archive);
+    }
+    if (element.archive == nullptr)
+        return false;
+    const ZipEntry* entry = element.archive->Find(relative);
+    return entry != nullptr && entry->method == 0 && element.archive->Read(*entry, bytes);
+}
+
+} // namespace javavm

@@ -1,0 +1,37 @@
+// The stand-in machine's class path: ';'-separated directories and zip archives, searched in
+// order for "name.class". Archives are read once, on first use; compressed entries are not
+// inflated and so count as absent.
+#pragma once
+
+#include "ZipArchive.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace javavm {
+
+class VmClassPath {
+public:
+    explicit VmClassPath(const std::string& text);
+
+    const std::string& Text() const { return text_; }
+    // The bytes of the class file for an internal name ("pkg/Name"); false when no element
+    // holds a readable one.
+    bool Load(const std::string& internalName, std::vector<uint8_t>* bytes);
+
+private:
+    struct Element {
+        std::string path;
+        std::unique_ptr<ZipArchive> archive; // for a regular file, once opened
+        bool archiveTried = false;
+    };
+    bool LoadFromFolder(const Element& element, const std::string& relative, std::vector<uint8_t>* bytes);
+    bool LoadFromArchive(Element& element, const std::string& relative, std::vector<uint8_t>* bytes);
+
+    std::string text_;
+    std::vector<Element> elements_;
+};
+
+} // namespace javavm
