@@ -29,7 +29,9 @@ const VmNative* Native(jmethodID id) {
     return nullptr;
 }
 
-template <typename T> T Zero() { return T(); }
+template <typename T> T Zero() {
+    return T();
+}
 
 void ReportUnlisted(int slot, const char* name) {
     std::string text =
@@ -42,7 +44,7 @@ void ReportUnlisted(int slot, const char* name) {
 #define ZV_UNLISTED(n, result, name, params)                                                                 \
     result JNICALL Unlisted_##name params {                                                                  \
         ReportUnlisted(n, #name);                                                                            \
-        return Zero<result>();                                                                                     \
+        return Zero<result>();                                                                               \
     }
 #define ZV_NO_RESERVED(n)
 ZV_JNI_FUNCTION_TABLE(ZV_NO_RESERVED, ZV_UNLISTED)

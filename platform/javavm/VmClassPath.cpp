@@ -1,5 +1,7 @@
 #include "VmClassPath.h"
 
+#include "FileBytes.h"
+
 #include <windows.h>
 
 namespace javavm {
@@ -8,24 +10,6 @@ namespace {
 bool IsFolder(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    LARGE_INTEGER size;
-    bool ok = GetFileSizeEx(file, &size) && size.QuadPart < 0x40000000;
-    DWORD read = 0;
-    if (ok) {
-        bytes->resize(static_cast<size_t>(size.QuadPart));
-        ok = bytes->empty() ||
-             (ReadFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &read, nullptr) &&
-              read == bytes->size());
-    }
-    CloseHandle(file);
-    return ok;
 }
 
 } // namespace
@@ -56,7 +40,7 @@ bool VmClassPath::Load(const std::string& internalName, std::vector<uint8_t>* by
 
 bool VmClassPath::LoadFromFolder(const Element& element, const std::string& relative,
                                  std::vector<uint8_t>* bytes) {
-    return ReadWholeFile(element.path + "/" + relative, bytes);
+    return ReadFileBytes(element.path + "/" + relative, bytes);
 }
 
 bool VmClassPath::LoadFromArchive(Element& element, const std::string& relative,

@@ -1,0 +1,44 @@
+#include "JavaMethodEntry.h"
+
+#include "JavaTypeName.h"
+#include "Modifiers.h"
+
+#include <cstring>
+
+JavaMethodEntry::JavaMethodEntry(const char* name, const char* type, int modifiers, const char* declaration,
+                                 bool resultPrimitive, MyList<char*>* parameterTypes,
+                                 MyList<int>* parameterPrimitive)
+    : MethodEntry(name, type, modifiers), parameterCount_(parameterTypes ? parameterTypes->GetCount() : 0),
+      declaration_(declaration), resultPrimitive_(resultPrimitive ? 1 : 0), parameterTypes_(parameterTypes),
+      parameterPrimitive_(parameterPrimitive) {}
+
+JavaMethodEntry::~JavaMethodEntry() {
+    if (parameterTypes_)
+        for (int i = 0; i < parameterTypes_->GetCount(); ++i)
+            delete[](*parameterTypes_)[i];
+    delete parameterTypes_;
+    delete parameterPrimitive_;
+}
+
+ClassEntry* JavaMethodEntry::GetTypeClass() {
+    return JavaTypeClass(type_.c_str(), resultPrimitive_ != 0);
+}
+
+bool JavaMethodEntry::IsFunction() {
+    return std::strcmp(type_.c_str(), "void") != 0;
+}
+
+bool JavaMethodEntry::IsAbstract() {
+    return (modifiers_ & ModifierAbstract) != 0;
+}
+
+MyList<ArgumentEntry*>& JavaMethodEntry::GetArguments() {
+    if (arguments_.IsEmpty() && parameterCount_ != 0) {
+        for (int i = 0; i < parameterCount_; ++i) {
+            bool primitive =
+                parameterPrimitive_ && i < parameterPrimitive_->GetCount() && (*parameterPrimitive_)[i];
+            arguments_.Add(new ArgumentEntry(nullptr, JavaTypeClass((*parameterTypes_)[i], primitive)));
+        }
+    }
+    return arguments_;
+}

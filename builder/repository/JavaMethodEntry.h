@@ -1,0 +1,32 @@
+// A method of a Java class as reflection reported it: name, result type name ("void" for none),
+// modifier bits, the declaration text of Method.toString, and per parameter its type name and
+// whether that type is primitive. The argument records are made from them on first request.
+#pragma once
+
+#include "AttributeEntry.h"
+
+#include <memory>
+
+class JavaMethodEntry : public MethodEntry {
+public:
+    // The method owns the parameter lists and the texts in them; both may be null when there
+    // are no parameters.
+    JavaMethodEntry(const char* name, const char* type, int modifiers, const char* declaration,
+                    bool resultPrimitive, MyList<char*>* parameterTypes, MyList<int>* parameterPrimitive);
+    ~JavaMethodEntry() override;
+
+    ClassEntry* GetTypeClass() override;
+    MyString GetText() override { return declaration_; }
+    bool IsFunction() override;
+    bool IsAbstract() override;
+    MyList<ArgumentEntry*>& GetArguments() override;
+
+    int GetParameterCount() const { return parameterCount_; }
+
+private:
+    int parameterCount_;
+    MyString declaration_;
+    unsigned char resultPrimitive_;
+    MyList<char*>* parameterTypes_;
+    MyList<int>* parameterPrimitive_;
+};
