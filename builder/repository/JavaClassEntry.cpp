@@ -24,6 +24,16 @@ char* CopyText(const MyString& text) {
     return copy;
 }
 
+// The name of a type's class (empty for none) and whether it is primitive; drops the class.
+bool TypeOf(JavaReflection& r, jobject typeClass, MyString& name) {
+    if (typeClass == nullptr)
+        return false;
+    name = r.Name(typeClass);
+    bool primitive = r.CallBoolean(typeClass, r.classIsPrimitive);
+    r.Drop(typeClass);
+    return primitive;
+}
+
 ClassEntry* Listed(const MyString& name) {
     return JavaPackageList::Process().FindClass(name.c_str());
 }
@@ -222,12 +232,7 @@ void JavaClassEntry::ReflectFields(JavaReflection& r, jobject klass) {
             continue;
         MyString name = r.Text(r.CallObject(field, r.fieldGetName));
         MyString type;
-        bool primitive = false;
-        if (jobject typeClass = r.CallObject(field, r.fieldGetType)) {
-            type = r.Name(typeClass);
-            primitive = r.CallBoolean(typeClass, r.classIsPrimitive);
-            r.Drop(typeClass);
-        }
+        bool primitive = TypeOf(r, r.CallObject(field, r.fieldGetType), type);
         int modifiers = r.CallInt(field, r.fieldGetModifiers);
         MyString declaration = r.Text(r.CallObject(field, r.fieldToString));
         Adopt(new JavaFieldEntry(name.c_str(), type.c_str(), modifiers, declaration.c_str(), primitive));
@@ -250,20 +255,14 @@ void JavaClassEntry::ReflectMethods(JavaReflection& r, jobject klass) {
             parameterTypes = new MyList<char*>(count);
             parameterPrimitive = new MyList<int>(count);
             for (int p = 0; p < count; ++p) {
-                jobject parameter = r.Element(parameters, p);
-                parameterTypes->Add(CopyText(r.Name(parameter)));
-                parameterPrimitive->Add(r.CallBoolean(parameter, r.classIsPrimitive) ? 1 : 0);
-                r.Drop(parameter);
+                MyString parameterType;
+                parameterPrimitive->Add(TypeOf(r, r.Element(parameters, p), parameterType) ? 1 : 0);
+                parameterTypes->Add(CopyText(parameterType));
             }
             r.Drop(parameters);
         }
         MyString type;
-        bool primitive = false;
-        if (jobject result = r.CallObject(method, r.methodGetReturnType)) {
-            type = r.Name(result);
-            primitive = r.CallBoolean(result, r.classIsPrimitive);
-            r.Drop(result);
-        }
+        bool primitive = TypeOf(r, r.CallObject(method, r.methodGetReturnType), type);
         int modifiers = r.CallInt(method, r.methodGetModifiers);
         MyString declaration = r.Text(r.CallObject(method, r.methodToString));
         Adopt(new JavaMethodEntry(name.c_str(), type.c_str(), modifiers, declaration.c_str(), primitive,

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace javavm {
@@ -172,19 +173,17 @@ std::vector<jvalue> Arguments(jmethodID id, va_list list) {
     return args;
 }
 
-template <typename T> T From(const VmValue& v);
-template <> jobject From<jobject>(const VmValue& v) {
-    return Out<jobject>(v.l);
-}
-template <> jboolean From<jboolean>(const VmValue& v) {
-    return v.z;
-}
-template <> jint From<jint>(const VmValue& v) {
-    return v.i;
+template <typename T> T From(const VmValue& v) {
+    if constexpr (std::is_same_v<T, jobject>)
+        return Out<jobject>(v.l);
+    else if constexpr (std::is_same_v<T, jboolean>)
+        return v.z;
+    else if constexpr (std::is_same_v<T, jint>)
+        return v.i;
 }
 
 // The three forms of one Call slot family, for instance (Target = jobject) or static (jclass)
-// methods, with the result type T and its category letter.
+// methods, with the result type T (void for none) and its category letter.
 template <typename T, char Category, typename Target, bool IsStatic> struct CallFamily {
     static T JNICALL A(JNIEnv*, Target self, jmethodID id, const jvalue* args) {
         return From<T>(Invoke(self, id, args, IsStatic, Category));
@@ -196,25 +195,14 @@ template <typename T, char Category, typename Target, bool IsStatic> struct Call
     static T JNICALL Dots(JNIEnv* env, Target self, jmethodID id, ...) {
         va_list list;
         va_start(list, id);
-        T result = V(env, self, id, list);
-        va_end(list);
-        return result;
-    }
-};
-
-template <char Category, typename Target, bool IsStatic> struct VoidCallFamily {
-    static void JNICALL A(JNIEnv*, Target self, jmethodID id, const jvalue* args) {
-        Invoke(self, id, args, IsStatic, Category);
-    }
-    static void JNICALL V(JNIEnv* env, Target self, jmethodID id, va_list list) {
-        std::vector<jvalue> args = Arguments(id, list);
-        A(env, self, id, args.data());
-    }
-    static void JNICALL Dots(JNIEnv* env, Target self, jmethodID id, ...) {
-        va_list list;
-        va_start(list, id);
-        V(env, self, id, list);
-        va_end(list);
+        if constexpr (std::is_void_v<T>) {
+            V(env, self, id, list);
+            va_end(list);
+        } else {
+            T result = V(env, self, id, list);
+            va_end(list);
+            return result;
+        }
     }
 };
 
@@ -272,7 +260,7 @@ JniFunctionTable MakeTable() {
     using ObjectCalls = CallFamily<jobject, 'L', jobject, false>;
     using BooleanCalls = CallFamily<jboolean, 'Z', jobject, false>;
     using IntCalls = CallFamily<jint, 'I', jobject, false>;
-    using VoidCalls = VoidCallFamily<'V', jobject, false>;
+    using VoidCalls = CallFamily<void, 'V', jobject, false>;
     using StaticObjectCalls = CallFamily<jobject, 'L', jclass, true>;
     using StaticBooleanCalls = CallFamily<jboolean, 'Z', jclass, true>;
     using StaticIntCalls = CallFamily<jint, 'I', jclass, true>;
