@@ -5,8 +5,6 @@
 
 #include "AttributeEntry.h"
 
-#include <memory>
-
 class JavaMethodEntry : public MethodEntry {
 public:
     // The method owns the parameter lists and the texts in them; both may be null when there
@@ -20,8 +18,6 @@ public:
     bool IsFunction() override;
     bool IsAbstract() override;
     MyList<ArgumentEntry*>& GetArguments() override;
-
-    int GetParameterCount() const { return parameterCount_; }
 
 private:
     int parameterCount_;

@@ -1,6 +1,6 @@
 // The stand-in Java machine: classes loaded from the class path (or made by the machine for the
 // classes it needs itself), the native methods it runs, the references it hands out and the
-// exception pending on each thread. One lock guards it; the caller holds it through Guard.
+// exception pending on each thread. One lock guards it, so attached threads may call it at once.
 #pragma once
 
 #include "VmClassPath.h"
@@ -23,11 +23,8 @@ public:
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    using Guard = std::lock_guard<std::recursive_mutex>;
-    std::recursive_mutex& Lock() { return lock_; }
     // False when the class path spoils a class the machine cannot run without.
     bool Ready() const { return classClass_ != nullptr; }
-    const std::string& ClassPathText() const { return classPath_.Text(); }
 
     // Internal names ("java/lang/String", "[I"); null with an exception pending when missing.
     VmClass* FindClass(const std::string& name);
@@ -67,6 +64,7 @@ private:
     VmClass* Keep(std::unique_ptr<VmClass> klass);
     VmObject* Track(std::unique_ptr<VmObject> object);
 
+    using Guard = std::lock_guard<std::recursive_mutex>;
     mutable std::recursive_mutex lock_;
     VmClassPath classPath_;
     std::map<std::string, VmClass*> classes_;

@@ -14,7 +14,7 @@ bool IsFolder(const std::string& path) {
 
 } // namespace
 
-VmClassPath::VmClassPath(const std::string& text) : text_(text) {
+VmClassPath::VmClassPath(const std::string& text) {
     size_t start = 0;
     for (;;) {
         size_t end = text.find(';', start);

@@ -16,7 +16,6 @@ class VmClassPath {
 public:
     explicit VmClassPath(const std::string& text);
 
-    const std::string& Text() const { return text_; }
     // The bytes of the class file for an internal name ("pkg/Name"); false when no element
     // holds a readable one.
     bool Load(const std::string& internalName, std::vector<uint8_t>* bytes);
@@ -30,7 +29,6 @@ private:
     bool LoadFromFolder(const Element& element, const std::string& relative, std::vector<uint8_t>* bytes);
     bool LoadFromArchive(Element& element, const std::string& relative, std::vector<uint8_t>* bytes);
 
-    std::string text_;
     std::vector<Element> elements_;
 };
 

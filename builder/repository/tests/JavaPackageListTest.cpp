@@ -129,3 +129,20 @@ TEST(JavaClassPath, SplitsElementsAsWrittenAndKeepsThoseThatExist) {
     EXPECT_EQ(0, classPath.GetEntries()[0].kind);
     EXPECT_EQ(1, classPath.GetEntries()[1].kind);
 }
+
+TEST(JavaPackageEntry, CopyFromTakesOverTheElementsSoEachHasOneOwner) {
+    JavaPackageEntry source("p/q/");
+    source.AddClassByName("A");
+    source.AddClassByName("A");
+    source.AddPackage(new JavaPackageEntry("p/q/r"));
+    {
+        JavaPackageEntry copy("other");
+        copy.AddClassByName("Old");
+        copy.CopyFrom(source);
+        EXPECT_STREQ("p.q", copy.GetName().c_str());
+        EXPECT_EQ("p.q: A\n  p.q.r:\n", DumpTree(copy));
+        EXPECT_EQ(nullptr, copy.FindClass("Old"));
+        EXPECT_TRUE(source.IsEmpty());
+    }
+    EXPECT_EQ("p.q:\n", DumpTree(source)) << "the copy deleted what it took over, and only that";
+}
