@@ -18,28 +18,21 @@ ConstantPoolEntry::ConstantPoolEntry(unsigned char tag, uint64_t bits) {
     bits_ = tag == 5 || tag == 6 ? bits : bits & 0xFFFFFFFFu;
 }
 
-ConstantPoolEntry::ConstantPoolEntry(const char* text) : tag_(1), text_(new MyString(text)) {}
-
-ConstantPoolEntry::~ConstantPoolEntry() {
-    delete text_;
-}
+ConstantPoolEntry::ConstantPoolEntry(const char* text) : tag_(1), text_(text) {}
 
 void ConstantPoolEntry::Assign(const ConstantPoolEntry& other) {
     if (&other == this)
         return;
-    delete text_;
-    text_ = nullptr;
     tag_ = other.tag_;
     bits_ = tag_ == 5 || tag_ == 6 ? other.bits_ : other.bits_ & 0xFFFFFFFFu;
-    if (tag_ == 1)
-        text_ = new MyString(other.text_ ? *other.text_ : MyString());
+    text_ = tag_ == 1 ? other.text_.c_str() : "";
 }
 
 MyString ConstantPoolEntry::GetText() const {
     char text[64] = "";
     switch (tag_) {
     case 1:
-        return text_ ? *text_ : MyString();
+        return text_;
     case 3:
         std::snprintf(text, sizeof text, "%d", static_cast<int32_t>(bits_));
         break;

@@ -16,7 +16,7 @@ public:
         Assign(other);
         return *this;
     }
-    virtual ~ConstantPoolEntry();
+    virtual ~ConstantPoolEntry() = default;
     // Tag 1 copies the text, tags 5 and 6 all 64 bits, the others the low 32 bits.
     virtual void Assign(const ConstantPoolEntry& other);
 
@@ -26,5 +26,5 @@ public:
 private:
     unsigned char tag_ = 3;
     uint64_t bits_ = 0;
-    MyString* text_ = nullptr;
+    MyString text_; // tag 1 only
 };
