@@ -34,6 +34,18 @@ bool TypeOf(JavaReflection& r, jobject typeClass, MyString& name) {
     return primitive;
 }
 
+// Visits the elements of an array the machine handed out, then drops each and the array.
+template <typename Visit> void ForEachElement(JavaReflection& r, jobject array, Visit visit) {
+    for (int i = 0, n = r.Length(array); i < n; ++i) {
+        jobject element = r.Element(array, i);
+        if (element == nullptr)
+            continue;
+        visit(element);
+        r.Drop(element);
+    }
+    r.Drop(array);
+}
+
 ClassEntry* Listed(const MyString& name) {
     return JavaPackageList::Process().FindClass(name.c_str());
 }
@@ -207,16 +219,10 @@ void JavaClassEntry::ReflectAncestry(JavaReflection& r, jobject klass) {
         if (ClassEntry* ancestor = Listed(r.Name(super)))
             ancestors_.Add(ancestor);
     r.Drop(super);
-    jobject interfaces = r.CallObject(klass, r.classGetInterfaces);
-    for (int i = 0, n = r.Length(interfaces); i < n; ++i) {
-        jobject implemented = r.Element(interfaces, i);
-        if (implemented == nullptr)
-            continue;
+    ForEachElement(r, r.CallObject(klass, r.classGetInterfaces), [&](jobject implemented) {
         if (auto* found = dynamic_cast<JavaClassEntry*>(Listed(r.Name(implemented))))
             interfaces_.Add(found);
-        r.Drop(implemented);
-    }
-    r.Drop(interfaces);
+    });
 }
 
 void JavaClassEntry::Adopt(AttributeEntry* feature) {
@@ -225,28 +231,18 @@ void JavaClassEntry::Adopt(AttributeEntry* feature) {
 }
 
 void JavaClassEntry::ReflectFields(JavaReflection& r, jobject klass) {
-    jobject fields = r.CallObject(klass, r.classGetDeclaredFields);
-    for (int i = 0, n = r.Length(fields); i < n; ++i) {
-        jobject field = r.Element(fields, i);
-        if (field == nullptr)
-            continue;
+    ForEachElement(r, r.CallObject(klass, r.classGetDeclaredFields), [&](jobject field) {
         MyString name = r.Text(r.CallObject(field, r.fieldGetName));
         MyString type;
         bool primitive = TypeOf(r, r.CallObject(field, r.fieldGetType), type);
         int modifiers = r.CallInt(field, r.fieldGetModifiers);
         MyString declaration = r.Text(r.CallObject(field, r.fieldToString));
         Adopt(new JavaFieldEntry(name.c_str(), type.c_str(), modifiers, declaration.c_str(), primitive));
-        r.Drop(field);
-    }
-    r.Drop(fields);
+    });
 }
 
 void JavaClassEntry::ReflectMethods(JavaReflection& r, jobject klass) {
-    jobject methods = r.CallObject(klass, r.classGetDeclaredMethods);
-    for (int i = 0, n = r.Length(methods); i < n; ++i) {
-        jobject method = r.Element(methods, i);
-        if (method == nullptr)
-            continue;
+    ForEachElement(r, r.CallObject(klass, r.classGetDeclaredMethods), [&](jobject method) {
         MyString name = r.Text(r.CallObject(method, r.methodGetName));
         MyList<char*>* parameterTypes = nullptr;
         MyList<int>* parameterPrimitive = nullptr;
@@ -267,7 +263,5 @@ void JavaClassEntry::ReflectMethods(JavaReflection& r, jobject klass) {
         MyString declaration = r.Text(r.CallObject(method, r.methodToString));
         Adopt(new JavaMethodEntry(name.c_str(), type.c_str(), modifiers, declaration.c_str(), primitive,
                                   parameterTypes, parameterPrimitive));
-        r.Drop(method);
-    }
-    r.Drop(methods);
+    });
 }

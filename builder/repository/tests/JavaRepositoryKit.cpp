@@ -1,6 +1,7 @@
 #include "JavaRepositoryKit.h"
 
 #include "ClassFileWriter.h"
+#include "FixtureClasses.h"
 #include "JavaMachine.h"
 #include "StoredZipWriter.h"
 
@@ -19,26 +20,8 @@ std::vector<uint8_t> Plain(const std::string& name, const std::string& super = "
     return ClassFileWriter(name, super).Bytes();
 }
 
-std::vector<uint8_t> Shape() {
-    return ClassFileWriter("shapes/Shape", "java/lang/Object", 0x0421)
-        .Interface("java/io/Serializable")
-        .Interface("shapes/Named")
-        .Field(0x0019, "SIDES", "I")
-        .Field(0x0002, "name", "Ljava/lang/String;")
-        .Field(0x0004, "grid", "[[I")
-        .Field(0x0001, "labels", "[[Ljava/lang/String;")
-        .Method(0x0001, "<init>", "()V")
-        .Method(0x0401, "area", "(D[I)D")
-        .Method(0x0009, "main", "([Ljava/lang/String;)V")
-        .Method(0x0001, "describe", "(Ljava/lang/String;Z)Ljava/lang/String;")
-        .Method(0x0001, "area", "()I")
-        .Method(0x0001, "scale", "(I)V")
-        .Method(0x0001, "scale", "(D)V")
-        .Bytes();
-}
-
 void WriteDirectories(const javafixtures::JavaKit& kit) {
-    std::vector<uint8_t> shape = Shape();
+    std::vector<uint8_t> shape = javafixtures::ShapeClass("shapes");
     kit.Write("dirA/a/b/C.class", Plain("a/b/C"));
     std::vector<uint8_t> wrongMagic = Plain("a/Bad");
     wrongMagic[3] = 0xBF;
@@ -98,7 +81,9 @@ RepositoryKit::RepositoryKit() {
     JavaMachine::SetInstallFolder(Path("install").c_str());
 }
 
-bool RepositoryKit::Remove(const std::string& relative) const { return DeleteFileA(Path(relative).c_str()) != 0; }
+bool RepositoryKit::Remove(const std::string& relative) const {
+    return DeleteFileA(Path(relative).c_str()) != 0;
+}
 
 RepositoryKit& RepositoryKit::Shared() {
     static RepositoryKit kit;

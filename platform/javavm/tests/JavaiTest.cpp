@@ -1,6 +1,7 @@
 // javai.dll loaded as the builder loads it, driven through its exported entry points and its
 // native-interface table only.
 #include "ClassFileWriter.h"
+#include "FixtureClasses.h"
 #include "JavaKit.h"
 #include "StoredZipWriter.h"
 #include "zvjni.h"
@@ -17,20 +18,6 @@ using javafixtures::StoredZipWriter;
 
 namespace {
 
-std::vector<uint8_t> ShapeClass() {
-    return ClassFileWriter("pkg/Shape", "java/lang/Object", 0x0421)
-        .Interface("java/io/Serializable")
-        .Interface("pkg/Named")
-        .Field(0x0019, "SIDES", "I")
-        .Field(0x0002, "name", "Ljava/lang/String;")
-        .Field(0x0004, "grid", "[[I")
-        .Method(0x0001, "<init>", "()V")
-        .Method(0x0401, "area", "(D[I)D")
-        .Method(0x0009, "main", "([Ljava/lang/String;)V")
-        .Method(0x0008, "<clinit>", "()V")
-        .Bytes();
-}
-
 // One machine per process, over a kit with the fixture classes in a folder and an archive.
 struct Machine {
     JavaKit kit;
@@ -41,7 +28,7 @@ struct Machine {
     JNIEnv* env = nullptr;
 
     Machine() {
-        std::vector<uint8_t> shape = ShapeClass();
+        std::vector<uint8_t> shape = javafixtures::ShapeClass("pkg");
         kit.Write("classes/pkg/Shape.class", shape);
         kit.Write("classes/pkg/Named.class",
                   ClassFileWriter("pkg/Named", "java/lang/Object", 0x0601).Bytes());
@@ -198,6 +185,7 @@ TEST_F(Javai, ReflectsTheClassItsFieldsAndItsMethods) {
                   "SIDES int 25 | public static final int pkg.Shape.SIDES",
                   "name java.lang.String 2 | private java.lang.String pkg.Shape.name",
                   "grid [[I 4 | protected int[][] pkg.Shape.grid",
+                  "labels [[Ljava.lang.String; 1 | public java.lang.String[][] pkg.Shape.labels",
               }),
               fields);
 
@@ -216,6 +204,11 @@ TEST_F(Javai, ReflectsTheClassItsFieldsAndItsMethods) {
         (std::vector<std::string>{
             "area double (double [I ) 1025 | public abstract double pkg.Shape.area(double,int[])",
             "main void ([Ljava.lang.String; ) 9 | public static void pkg.Shape.main(java.lang.String[])",
+            "describe java.lang.String (java.lang.String boolean ) 1 | public java.lang.String "
+            "pkg.Shape.describe(java.lang.String,boolean)",
+            "area int () 1 | public int pkg.Shape.area()",
+            "scale void (int ) 1 | public void pkg.Shape.scale(int)",
+            "scale void (double ) 1 | public void pkg.Shape.scale(double)",
         }),
         methods)
         << "constructors and the class initializer are not declared methods";
