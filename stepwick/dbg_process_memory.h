@@ -1,0 +1,23 @@
+// Reads from the debugged program's memory; a read that does not transfer the full length raises
+// dbg_proc_acc_error.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+class dbg_process_memory {
+public:
+    explicit dbg_process_memory(HANDLE process) : process_(process) {}
+
+    void read(std::uint64_t address, void* buffer, std::size_t length) const;
+    template <typename T> T read(std::uint64_t address) const {
+        T value;
+        read(address, &value, sizeof value);
+        return value;
+    }
+
+private:
+    HANDLE process_;
+};
