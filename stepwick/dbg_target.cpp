@@ -75,11 +75,12 @@ dbg_target* dbg_target::init(const char* path, const char* arguments, const char
     dbg_library& library = dbg_library::get();
     if (target->lines_.has_entries()) {
         target->lines_.set_filter(trace_mode);
+        if (stop_at_start)
+            target->plant_stop_at_start();
         library.last_boolean = 1;
     } else {
         library.last_boolean = 0;
     }
-    (void)stop_at_start; // the stop at the root routine needs breakpoints, which come with stepping
     target->reset_event(dbg_ev_active);
     return target.release();
 }
@@ -119,8 +120,21 @@ bool dbg_target::join_thread() {
     return WaitForSingleObject(thread_.get(), kJoinTimeoutMs) == WAIT_OBJECT_0;
 }
 
+// The program waits at its start announcement: the first line at or after its root routine address
+// gets a temporary breakpoint, so the first run stops there.
+void dbg_target::plant_stop_at_start() {
+    if (!tables_announced_)
+        return;
+    const dbg_line_entry* first = lines_.first_at_or_after(root_routine_);
+    if (first != nullptr)
+        temporary_.add(first->address, 0, dbg_bp_plain);
+}
+
 bool dbg_target::terminate(dbg_target* target) {
-    if (target == nullptr || !target->join_thread())
+    if (target == nullptr)
+        return false;
+    target->temporary_.clear();
+    if (!target->join_thread())
         return false;
     dbg_library::get().last_exit_code = target->exit_code_;
     delete target;
@@ -373,17 +387,47 @@ void dbg_target::on_exit_thread() {
     continue_event();
 }
 
-// Breakpoints and single steps belong to stepping; every other exception goes back to the
-// program, which handles it or ends.
+// Breakpoints stop the program or let it run on; every other exception goes back to the program,
+// which handles it or ends.
 void dbg_target::on_exception() {
     DWORD code = last_event_.u.Exception.ExceptionRecord.ExceptionCode;
-    if (code == EXCEPTION_BREAKPOINT || code == EXCEPTION_SINGLE_STEP) {
-        continue_status_ = DBG_CONTINUE;
-    } else {
-        status_ = dbg_passed_on;
-        continue_status_ = DBG_EXCEPTION_NOT_HANDLED;
+    int status = dbg_running;
+    if (code == EXCEPTION_BREAKPOINT)
+        status = on_breakpoint();
+    else if (code != EXCEPTION_SINGLE_STEP)
+        status = dbg_passed_on;
+    if (status == dbg_stopped) {
+        stop_at(status);
+        post(dbg_notify_stopped);
+        return;
     }
+    status_ = status;
+    continue_status_ = status == dbg_passed_on ? DBG_EXCEPTION_NOT_HANDLED : DBG_CONTINUE;
     continue_event();
+}
+
+// A temporary breakpoint stops the program at a line start or a return; a breakpoint instruction
+// of the program itself lets it run on.
+int dbg_target::on_breakpoint() {
+    dbg_breakpoint* hit = temporary_.find_hit(last_event_, process_id_, main_stack_pointer());
+    if (hit == nullptr)
+        return dbg_running;
+    bool stop = lines_.exact(hit->address()) != nullptr || hit->kind() == dbg_bp_return;
+    temporary_.clear();
+    return stop ? dbg_stopped : dbg_running;
+}
+
+std::uint64_t dbg_target::main_stack_pointer() const {
+    alignas(16) CONTEXT context{};
+    context.ContextFlags = CONTEXT_CONTROL;
+    HANDLE thread = main_thread_handle();
+    return thread != nullptr && GetThreadContext(thread, &context) ? context.Rsp : 0;
+}
+
+void dbg_target::stop_at(int status) {
+    continue_status_ = DBG_CONTINUE;
+    reset_event(dbg_ev_active);
+    status_ = status;
 }
 
 void dbg_target::on_debug_string() {

@@ -3,6 +3,7 @@
 // events and the thread reports progress as WM_COMMAND notifications to the client window.
 #pragma once
 
+#include "dbg_breakpoint.h"
 #include "dbg_handle.h"
 #include "dbg_line_table.h"
 #include "dbg_runtime_tables.h"
@@ -77,6 +78,10 @@ public:
     bool go();
     void set_trace_mode(bool trace) { lines_.set_filter(trace); }
 
+    HANDLE process() const { return process_.get(); }
+    // The main thread is the first of the program's threads; nullptr once it has gone.
+    HANDLE main_thread_handle() const { return threads_.empty() ? nullptr : threads_.front()->handle(); }
+
     dbg_target(const dbg_target&) = delete;
     dbg_target& operator=(const dbg_target&) = delete;
     ~dbg_target();
@@ -106,6 +111,10 @@ private:
     void on_load_library();
     void on_debug_string();
     void on_exception();
+    int on_breakpoint();
+    std::uint64_t main_stack_pointer() const;
+    void plant_stop_at_start();
+    void stop_at(int status);
     void on_create_thread();
     void on_exit_thread();
     void handle_announcement(const std::string& text);
@@ -123,6 +132,7 @@ private:
     dbg_handle executable_file_;
     std::vector<std::unique_ptr<dbg_thread>> threads_;
     std::uint32_t exit_code_ = 0;
+    dbg_breakpoint_list temporary_{*this}; // stepping, go to cursor, stop at start; cleared at every stop
     std::atomic<HWND> client_window_;
     dbg_handle events_[dbg_event_count];
     dbg_handle init_ack_;

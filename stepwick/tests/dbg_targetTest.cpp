@@ -191,6 +191,20 @@ TEST_F(DebugTarget, AProgramWithLineTableStopsAtItsStartThenBreaksGoesAndEnds) {
     EXPECT_EQ(sw.exit_code(), 1);
 }
 
+TEST_F(DebugTarget, StopAtStartStopsInTheRootRoutineAndTheProgramRunsOnIntact) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "exit 5", nullptr, 0, 1, 1);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(sw.status(target), kStarted);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    EXPECT_EQ(sw.status(target), kStopped);
+    // The covered byte is back and the instruction pointer rewound: the program ends as it would.
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 5);
+}
+
 TEST_F(DebugTarget, AProgramThatEndsBeforeItsAnnouncementGivesNull) {
     ULONGLONG started = GetTickCount64();
     EXPECT_EQ(sw.init(fixture_path("swdebuggee.exe").c_str(), "silent", nullptr, 0, 0, 0), nullptr);
