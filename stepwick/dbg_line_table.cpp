@@ -205,8 +205,9 @@ const dbg_line_entry* dbg_line_table::covering(std::uint64_t address) const {
 const dbg_line_entry* dbg_line_table::first_at_or_after(std::uint64_t address) const {
     if (entries_.empty())
         return nullptr;
-    auto at = std::lower_bound(entries_.begin(), entries_.end(), address,
-                               [](const dbg_line_entry& entry, std::uint64_t key) { return entry.address < key; });
+    auto at =
+        std::lower_bound(entries_.begin(), entries_.end(), address,
+                         [](const dbg_line_entry& entry, std::uint64_t key) { return entry.address < key; });
     std::size_t index = std::min<std::size_t>(at - entries_.begin(), entries_.size() - 1);
     return visible(index);
 }

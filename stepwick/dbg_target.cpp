@@ -50,8 +50,8 @@ HANDLE create_event(unsigned text, std::uint64_t key, bool manual_reset) {
 } // namespace
 
 dbg_target::dbg_target(const char* path, const char* arguments, const char* directory)
-    : client_window_(dbg_library::get().default_window.load()), path_(path), arguments_(arguments ? arguments : ""),
-      directory_(directory ? directory : ""),
+    : client_window_(dbg_library::get().default_window.load()), path_(path),
+      arguments_(arguments ? arguments : ""), directory_(directory ? directory : ""),
       key_((std::uint64_t(GetCurrentProcessId()) << 32) | ++target_serial) {}
 
 dbg_target::~dbg_target() = default;
@@ -90,7 +90,8 @@ bool dbg_target::create_events() {
     init_error_.reset(create_event(kInitErrorText, key_, true));
     if (!init_ack_ || !init_error_)
         return false;
-    static const int order[dbg_event_count] = {dbg_ev_active, dbg_ev_ok, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    static const int order[dbg_event_count] = {
+        dbg_ev_active, dbg_ev_ok, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     for (int index : order) {
         events_[index].reset(create_event(kFirstEventText + index, key_, index != dbg_ev_ok));
         if (!events_[index])
@@ -170,7 +171,9 @@ void dbg_target::signal_and_wait(dbg_event command) {
 
 // ---- debugger thread -------------------------------------------------------------------------
 
-DWORD WINAPI dbg_target::thread_main(void* target) { return static_cast<dbg_target*>(target)->run(); }
+DWORD WINAPI dbg_target::thread_main(void* target) {
+    return static_cast<dbg_target*>(target)->run();
+}
 
 DWORD dbg_target::run() {
     if (!create_process()) {
@@ -194,8 +197,9 @@ bool dbg_target::create_process() {
     startup.dwFlags = kStartupFlags;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION created{};
-    if (!CreateProcessA(path_.c_str(), command_line, nullptr, nullptr, FALSE, DEBUG_PROCESS | DEBUG_ONLY_THIS_PROCESS,
-                        nullptr, directory_.empty() ? nullptr : directory_.c_str(), &startup, &created))
+    if (!CreateProcessA(path_.c_str(), command_line, nullptr, nullptr, FALSE,
+                        DEBUG_PROCESS | DEBUG_ONLY_THIS_PROCESS, nullptr,
+                        directory_.empty() ? nullptr : directory_.c_str(), &startup, &created))
         return false;
     process_.reset(created.hProcess);
     process_id_ = created.dwProcessId;
@@ -346,18 +350,17 @@ void dbg_target::on_create_process() {
     acknowledge_start();
 }
 
+// The status stays 3 from here on; the notification goes out once everything is in place.
 void dbg_target::on_exit_process() {
     exit_code_ = last_event_.u.ExitProcess.dwExitCode;
-    status_ = dbg_exited;
+    continue_event(dbg_exited);
+    reset_event(dbg_ev_active); // nothing is left to pump
     if (acknowledged_) {
         post(dbg_notify_exited);
     } else {
         SetEvent(init_error_.get());
         ending_ = true;
     }
-    continue_event();
-    status_ = dbg_exited;
-    reset_event(dbg_ev_active); // nothing is left to pump
 }
 
 void dbg_target::on_load_library() {
@@ -371,8 +374,8 @@ void dbg_target::on_load_library() {
 
 void dbg_target::on_create_thread() {
     HANDLE own = nullptr;
-    if (DuplicateHandle(GetCurrentProcess(), last_event_.u.CreateThread.hThread, GetCurrentProcess(), &own, 0, FALSE,
-                        DUPLICATE_SAME_ACCESS))
+    if (DuplicateHandle(GetCurrentProcess(), last_event_.u.CreateThread.hThread, GetCurrentProcess(), &own, 0,
+                        FALSE, DUPLICATE_SAME_ACCESS))
         threads_.push_back(std::make_unique<dbg_thread>(own, last_event_.dwThreadId));
     continue_event();
 }
@@ -437,7 +440,8 @@ void dbg_target::on_debug_string() {
         std::vector<char> buffer(info.nDebugStringLength + 1, 0);
         try {
             dbg_process_memory(process_.get())
-                .read(reinterpret_cast<std::uint64_t>(info.lpDebugStringData), buffer.data(), info.nDebugStringLength);
+                .read(reinterpret_cast<std::uint64_t>(info.lpDebugStringData), buffer.data(),
+                      info.nDebugStringLength);
             text = buffer.data();
             _io_put_string(0, text.c_str(), 0);
         } catch (const dbg_proc_acc_error&) {
@@ -483,8 +487,8 @@ void dbg_target::register_tables(std::uint64_t address, bool main) {
     }
 }
 
-void dbg_target::continue_event() {
-    status_ = dbg_running;
+void dbg_target::continue_event(int status) {
+    status_ = status;
     ContinueDebugEvent(last_event_.dwProcessId, last_event_.dwThreadId, continue_status_);
     continue_status_ = DBG_CONTINUE;
     event_pending_ = false;

@@ -119,7 +119,8 @@ private:
     void on_exit_thread();
     void handle_announcement(const std::string& text);
     void register_tables(std::uint64_t address, bool main);
-    void continue_event();
+    // Continues the last debug event; the status becomes the given one (running by default).
+    void continue_event(int status = dbg_running);
     void acknowledge_start();
     void suspend_all();
     void resume_all();

@@ -8,8 +8,8 @@
 
 extern "C" {
 
-dbg_target* stepwick_init(const char* path, const char* arguments, const char* directory, int, char trace_mode,
-                          char stop_at_start) {
+dbg_target* stepwick_init(const char* path, const char* arguments, const char* directory, int,
+                          char trace_mode, char stop_at_start) {
     try {
         bool stop = stop_at_start != 0 && dbg_line_table::has_debug_info(path) == 1;
         return dbg_target::init(path, arguments, directory, trace_mode != 0, stop);
@@ -18,9 +18,13 @@ dbg_target* stepwick_init(const char* path, const char* arguments, const char* d
     }
 }
 
-int stepwick_terminate(dbg_target* target) { return dbg_target::terminate(target) ? 1 : 0; }
+int stepwick_terminate(dbg_target* target) {
+    return dbg_target::terminate(target) ? 1 : 0;
+}
 
-int stepwick_break(dbg_target* target) { return target != nullptr && target->request_break() ? 1 : 0; }
+int stepwick_break(dbg_target* target) {
+    return target != nullptr && target->request_break() ? 1 : 0;
+}
 
 int stepwick_set_wrapper(dbg_target* target, HWND window) {
     if (target != nullptr)
@@ -29,7 +33,9 @@ int stepwick_set_wrapper(dbg_target* target, HWND window) {
     return 1;
 }
 
-int stepwick_get_debug_status(dbg_target* target) { return target->status(); }
+int stepwick_get_debug_status(dbg_target* target) {
+    return target->status();
+}
 
 int stepwick_get_exit_code() {
     dbg_library& library = dbg_library::get();
@@ -37,7 +43,9 @@ int stepwick_get_exit_code() {
     return library.last_integer;
 }
 
-int stepwick_has_debug_info(const char* path) { return dbg_line_table::has_debug_info(path); }
+int stepwick_has_debug_info(const char* path) {
+    return dbg_line_table::has_debug_info(path);
+}
 
 int stepwick_set_trace_mode(dbg_target* target, char trace_mode) {
     if (target == nullptr)
@@ -50,7 +58,11 @@ void stepwick_program_go(dbg_target* target) {
     dbg_library::get().last_boolean = target != nullptr && target->go() ? 1 : 0;
 }
 
-unsigned char stepwick_get_last_boolean() { return dbg_library::get().last_boolean; }
+unsigned char stepwick_get_last_boolean() {
+    return dbg_library::get().last_boolean;
+}
 
-int stepwick_get_last_integer() { return dbg_library::get().last_integer; }
+int stepwick_get_last_integer() {
+    return dbg_library::get().last_integer;
+}
 }

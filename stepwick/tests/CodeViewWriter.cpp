@@ -74,7 +74,8 @@ void write_module(Bytes& out, const CodeViewModule& module) {
 }
 } // namespace
 
-std::vector<std::uint8_t> CodeViewWriter::write(const std::vector<CodeViewModule>& modules, const char* signature) {
+std::vector<std::uint8_t> CodeViewWriter::write(const std::vector<CodeViewModule>& modules,
+                                                const char* signature) {
     Bytes out;
     out.raw(signature, 4);
     out.u32(0); // directory offset, patched below

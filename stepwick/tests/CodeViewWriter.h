@@ -26,5 +26,6 @@ class CodeViewWriter {
 public:
     // The CodeView data with its trailer, ready to be appended to a file; the signature is
     // "NB09" unless a test wants another one.
-    static std::vector<std::uint8_t> write(const std::vector<CodeViewModule>& modules, const char* signature = "NB09");
+    static std::vector<std::uint8_t> write(const std::vector<CodeViewModule>& modules,
+                                           const char* signature = "NB09");
 };

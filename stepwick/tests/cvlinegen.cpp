@@ -32,12 +32,14 @@ std::vector<Row> read_rows(const char* path) {
             continue;
         if (words[1].find_first_not_of("0123456789") != std::string::npos)
             continue;
-        rows.push_back({words[0], static_cast<std::uint16_t>(std::stoul(words[1])), std::stoull(words[2], nullptr, 16)});
+        rows.push_back(
+            {words[0], static_cast<std::uint16_t>(std::stoul(words[1])), std::stoull(words[2], nullptr, 16)});
     }
     return rows;
 }
 
-std::vector<CodeViewModule> modules_of(const std::vector<Row>& rows, const dbg_pe_image& pe, std::uint64_t image_base) {
+std::vector<CodeViewModule> modules_of(const std::vector<Row>& rows, const dbg_pe_image& pe,
+                                       std::uint64_t image_base) {
     std::vector<CodeViewModule> modules;
     std::map<std::pair<std::string, unsigned>, std::size_t> index;
     for (const Row& row : rows) {
@@ -59,7 +61,8 @@ std::vector<CodeViewModule> modules_of(const std::vector<Row>& rows, const dbg_p
     return modules;
 }
 
-std::size_t find_module(const std::vector<CodeViewModule>& modules, const std::string& file, unsigned segment) {
+std::size_t find_module(const std::vector<CodeViewModule>& modules, const std::string& file,
+                        unsigned segment) {
     for (std::size_t i = 0; i < modules.size(); ++i)
         if (modules[i].files[0].name == file && modules[i].segment == segment)
             return i;

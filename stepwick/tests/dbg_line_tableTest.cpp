@@ -20,12 +20,17 @@ struct Section {
     std::uint32_t address;
 };
 
-void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) { std::memcpy(&b[at], &v, 2); }
-void put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) { std::memcpy(&b[at], &v, 4); }
+void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) {
+    std::memcpy(&b[at], &v, 2);
+}
+void put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+    std::memcpy(&b[at], &v, 4);
+}
 
 // A PE file reduced to what the line reader looks at: the PE offset, the header, the section
 // table after an optional header of the given size, and the CodeView data at the end.
-std::vector<std::uint8_t> pe_image(const std::vector<Section>& sections, const std::vector<std::uint8_t>& codeview,
+std::vector<std::uint8_t> pe_image(const std::vector<Section>& sections,
+                                   const std::vector<std::uint8_t>& codeview,
                                    std::uint16_t optional_size = 240) {
     std::size_t table = kPeOffset + 24 + optional_size;
     std::vector<std::uint8_t> image(table + 40 * sections.size(), 0);
@@ -55,7 +60,9 @@ dbg_line_table table_of(const std::vector<std::uint8_t>& image, std::uint64_t lo
     return dbg_line_table::from_image(dbg_byte_view(image.data(), image.size()), load);
 }
 
-dbg_line_table sample_table() { return table_of(pe_image(kSections, CodeViewWriter::write(sample_modules()))); }
+dbg_line_table sample_table() {
+    return table_of(pe_image(kSections, CodeViewWriter::write(sample_modules())));
+}
 
 struct Where {
     std::string file;
@@ -87,7 +94,8 @@ std::string fixture_path(const char* name) {
 }
 
 dbg_line_table table_of_file(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_NE(file, INVALID_HANDLE_VALUE) << path;
     dbg_line_table table = dbg_line_table::from_file(file, 0);
     CloseHandle(file);
@@ -155,7 +163,8 @@ TEST(LineTable, InterpolationSearchFindsEveryEntryOfAnUnevenTable) {
 }
 
 TEST(LineTable, OneEntryAnswersOnlyItsOwnAddress) {
-    dbg_line_table table = table_of(pe_image(kSections, CodeViewWriter::write({{2, {{"one.e", {{0x10, 4}}}}}})));
+    dbg_line_table table =
+        table_of(pe_image(kSections, CodeViewWriter::write({{2, {{"one.e", {{0x10, 4}}}}}})));
     expect_at(table, table.exact(kLoad + kCodeAddress + 0x10), "one.e", 4);
     EXPECT_EQ(table.covering(kLoad + kCodeAddress + 0x11), nullptr);
 }
@@ -183,11 +192,11 @@ TEST(LineTable, ResolvesSourceLinesAndLandsOnTheNextLineWithCode) {
 
 TEST(LineTable, ModulesShareFileNamesAndGiveOnlyTheirFirstFilesLines) {
     const std::string long_name = "long_" + std::string(193, 'n') + ".e";
-    dbg_line_table table = table_of(pe_image(
-        kSections, CodeViewWriter::write({{2, {{"a.e", {{0x10, 1}}}}},
-                                          {2, {{"a.e", {{0x20, 2}}}}},
-                                          {2, {{"first.e", {{0x30, 3}}}, {"second.e", {{0x40, 4}}}}},
-                                          {2, {{long_name, {{0x50, 5}}}}}})));
+    dbg_line_table table = table_of(
+        pe_image(kSections, CodeViewWriter::write({{2, {{"a.e", {{0x10, 1}}}}},
+                                                   {2, {{"a.e", {{0x20, 2}}}}},
+                                                   {2, {{"first.e", {{0x30, 3}}}, {"second.e", {{0x40, 4}}}}},
+                                                   {2, {{long_name, {{0x50, 5}}}}}})));
     EXPECT_EQ(table.entry_count(), 4u);
     EXPECT_EQ(table.file_count(), 3u);
     EXPECT_EQ(table.exact(kLoad + kCodeAddress + 0x10)->file, table.exact(kLoad + kCodeAddress + 0x20)->file);
@@ -233,11 +242,16 @@ TEST(LineTable, MalformedLineInformationGivesNoEntriesOrSkipsTheBadModule) {
         {"no x.code section", [](auto& b, const Offsets&) { b[kPeOffset + 24 + 240 + 40] = 'y'; }, 0},
         {"later signature", [](auto& b, const Offsets&) { std::memcpy(&b[b.size() - 8], "NB11", 4); }, 0},
         {"base before the file", [](auto& b, const Offsets&) { put32(b, b.size() - 4, 0xFFFFFF00); }, 0},
-        {"directory beyond the file", [](auto& b, const Offsets& o) { put32(b, o.header + 4, 0x7FFFFFF0); }, 0},
-        {"directory count beyond the file", [](auto& b, const Offsets& o) { put32(b, o.directory + 4, 0x10000000); }, 0},
-        {"module beyond the file", [](auto& b, const Offsets& o) { put32(b, o.directory + 16 + 4, 0x7FFFFFF0); }, 2},
-        {"segment beyond the sections", [](auto& b, const Offsets& o) { put16(b, o.module + 4 + 4 + 8, 9); }, 2},
-        {"file record beyond the file", [](auto& b, const Offsets& o) { put32(b, o.module + 4, 0x7FFFFFF0); }, 2},
+        {"directory beyond the file", [](auto& b, const Offsets& o) { put32(b, o.header + 4, 0x7FFFFFF0); },
+         0},
+        {"directory count beyond the file",
+         [](auto& b, const Offsets& o) { put32(b, o.directory + 4, 0x10000000); }, 0},
+        {"module beyond the file",
+         [](auto& b, const Offsets& o) { put32(b, o.directory + 16 + 4, 0x7FFFFFF0); }, 2},
+        {"segment beyond the sections", [](auto& b, const Offsets& o) { put16(b, o.module + 4 + 4 + 8, 9); },
+         2},
+        {"file record beyond the file", [](auto& b, const Offsets& o) { put32(b, o.module + 4, 0x7FFFFFF0); },
+         2},
         {"line pairs beyond the file", [](auto& b, const Offsets& o) { put16(b, o.block + 2, 0xFFFF); }, 2},
         {"no source file", [](auto& b, const Offsets& o) { put16(b, o.module, 0); }, 2},
         {"not a PE header", [](auto& b, const Offsets&) { b[kPeOffset] = 'X'; }, 0},
@@ -254,7 +268,8 @@ TEST(LineTable, MalformedLineInformationGivesNoEntriesOrSkipsTheBadModule) {
 TEST(LineTable, MergesALibraryLoadedAboveTheProgramAndKeepsTheOrder) {
     auto program = [] { return sample_table(); };
     auto library = [](std::uint64_t load) {
-        return table_of(pe_image(kSections, CodeViewWriter::write({{2, {{"lib.e", {{0x0, 7}, {0x8, 8}}}}}})), load);
+        return table_of(pe_image(kSections, CodeViewWriter::write({{2, {{"lib.e", {{0x0, 7}, {0x8, 8}}}}}})),
+                        load);
     };
     dbg_line_table above = program();
     above.merge(library(kLoad + 0x24)); // above the program's first line, amid its code
@@ -281,19 +296,21 @@ TEST(LineTable, TellsWhichFilesCarryLineInformation) {
     ASSERT_NE(GetTempPathA(sizeof dir, dir), 0u);
     auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
         std::string path = std::string(dir) + name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         return path;
     };
     std::string good = write("sw_lines.exe", pe_image(kSections, CodeViewWriter::write(sample_modules())));
     std::string no_code =
         write("sw_nocode.exe", pe_image({{".text", kTextAddress}}, CodeViewWriter::write(sample_modules())));
-    std::string nb11 = write("sw_nb11.exe", pe_image(kSections, CodeViewWriter::write(sample_modules(), "NB11")));
+    std::string nb11 =
+        write("sw_nb11.exe", pe_image(kSections, CodeViewWriter::write(sample_modules(), "NB11")));
     std::string quoted = "\"" + good + "\"";
     struct Case {
         const char* path;
         int expected;
-    } cases[] = {{good.c_str(), 1},   {quoted.c_str(), 1},          {no_code.c_str(), 0},
-                 {nb11.c_str(), 0},   {"C:\\no\\such\\file.exe", 0}, {nullptr, 0}};
+    } cases[] = {{good.c_str(), 1}, {quoted.c_str(), 1},           {no_code.c_str(), 0},
+                 {nb11.c_str(), 0}, {"C:\\no\\such\\file.exe", 0}, {nullptr, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path ? c.path : "NULL");
         EXPECT_EQ(dbg_line_table::has_debug_info(c.path), c.expected);

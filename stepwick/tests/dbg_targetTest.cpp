@@ -19,7 +19,9 @@ using Target = void*;
 // The exports, found by their names in stepwick.dll.
 struct Stepwick {
     HMODULE module = LoadLibraryA("stepwick.dll");
-    template <typename F> F find(const char* name) { return reinterpret_cast<F>(GetProcAddress(module, name)); }
+    template <typename F> F find(const char* name) {
+        return reinterpret_cast<F>(GetProcAddress(module, name));
+    }
     Target (*init)(const char*, const char*, const char*, int, char, char) = find<decltype(init)>("init");
     int (*terminate)(Target) = find<decltype(terminate)>("terminate");
     int (*break_)(Target) = find<decltype(break_)>("break_");
@@ -71,8 +73,9 @@ private:
     }
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
         if (message == WM_NCCREATE)
-            SetWindowLongPtrA(window, GWLP_USERDATA,
-                              reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams));
+            SetWindowLongPtrA(
+                window, GWLP_USERDATA,
+                reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams));
         auto* self = reinterpret_cast<FrontEnd*>(GetWindowLongPtrA(window, GWLP_USERDATA));
         if (message == WM_COMMAND && self != nullptr && l == 0)
             self->received_.insert(w);
@@ -212,14 +215,30 @@ TEST_F(DebugTarget, AProgramThatEndsBeforeItsAnnouncementGivesNull) {
     EXPECT_FALSE(front_end.wait_for(kNotifyStartFailed, 100));
 }
 
-TEST_F(DebugTarget, ExceptionsThatTheProgramHandlesLetItRunOn) {
-    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "rescue", nullptr, 0, 0, 0);
-    ASSERT_NE(target, nullptr);
-    sw.go(target);
-    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
-    EXPECT_NE(console().find("rescue 0x"), std::string::npos);
-    EXPECT_EQ(sw.terminate(target), 1);
-    EXPECT_EQ(sw.exit_code(), 0);
+TEST_F(DebugTarget, AnnouncementsTextsAndHandledExceptionsLetTheProgramRunOn) {
+    const std::string text_511(510, 'A'), text_512(511, 'B');
+    struct Case {
+        const char* mode;
+        std::string echoed;
+        std::string not_echoed;
+    } cases[] = {
+        {"begin", "begin 0x", ""},
+        {"rescue", "rescue 0x", ""},
+        {"texts", text_511, text_512}, // a text of 512 bytes or more is skipped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), c.mode, nullptr, 0, 0, 0);
+        ASSERT_NE(target, nullptr);
+        sw.go(target);
+        ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+        EXPECT_EQ(sw.terminate(target), 1);
+        EXPECT_EQ(sw.exit_code(), 0);
+        std::string echoed = console();
+        EXPECT_NE(echoed.find(c.echoed), std::string::npos);
+        if (!c.not_echoed.empty())
+            EXPECT_EQ(echoed.find(c.not_echoed), std::string::npos);
+    }
 }
 
 TEST_F(DebugTarget, StartsTheProgramWithItsCommandLineAndWorkingDirectory) {

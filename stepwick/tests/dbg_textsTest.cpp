@@ -18,7 +18,9 @@ TEST_F(Texts, DescribesWindowsExceptionCodesInTheirRangeOnly) {
         std::uint32_t code;
         const char* text;
     } cases[] = {
-        {0xC0000094, "Integer divide by zero."}, {0x80000001, "Guard page."}, {0xC00000FD, "Stack overflow."},
+        {0xC0000094, "Integer divide by zero."},
+        {0x80000001, "Guard page."},
+        {0xC00000FD, "Stack overflow."},
         {0xC0000005, "Read from or write to a unaccessible address."},
         {0xC0000008, ""}, // in range, without a text
         {0x40010005, ""}, // below the range
@@ -35,9 +37,13 @@ TEST_F(Texts, NamesTheEiffelCodesAFrontEndMayStopOn) {
         int code;
         const char* name; // nullptr: no name is served
     } cases[] = {
-        {10000, "Interruption"}, {10035, "  RESERVED"}, {10063, "Routine failure"}, {20000, "User raise exception"},
+        {10000, "Interruption"},
+        {10035, "  RESERVED"},
+        {10063, "Routine failure"},
+        {20000, "User raise exception"},
         {10064, nullptr}, // in the table, never served
-        {9999, nullptr},  {9998, nullptr},
+        {9999, nullptr},
+        {9998, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

@@ -14,6 +14,7 @@
      divide             an integer division by zero (the program exits 4 when it gets it back)
      eiffel             an Eiffel exception without rescue clause (the program exits 3)
      rescue             an Eiffel exception caught by a rescue clause, then exit 0
+     texts              debug strings of 511 bytes ("A"s) and of 512 bytes ("B"s), then exit 0
    Before anything else it sends "cmdline=[...]" and "cwd=[...]" as debug strings. */
 #include "DebuggeeLayout.h"
 
@@ -60,10 +61,18 @@ static void* arena_alloc(size_t size) {
     return block;
 }
 
-static void put64(void* base, size_t offset, uint64_t value) { memcpy((char*)base + offset, &value, 8); }
-static void put32(void* base, size_t offset, uint32_t value) { memcpy((char*)base + offset, &value, 4); }
-static void put16(void* base, size_t offset, uint16_t value) { memcpy((char*)base + offset, &value, 2); }
-static uint64_t address_of(const void* p) { return (uint64_t)(uintptr_t)p; }
+static void put64(void* base, size_t offset, uint64_t value) {
+    memcpy((char*)base + offset, &value, 8);
+}
+static void put32(void* base, size_t offset, uint32_t value) {
+    memcpy((char*)base + offset, &value, 4);
+}
+static void put16(void* base, size_t offset, uint16_t value) {
+    memcpy((char*)base + offset, &value, 2);
+}
+static uint64_t address_of(const void* p) {
+    return (uint64_t)(uintptr_t)p;
+}
 
 static void announce(const char* keyword, const void* address) {
     char text[64];
@@ -74,6 +83,17 @@ static void announce(const char* keyword, const void* address) {
 static void echo(const char* name, const char* value) {
     char text[400];
     snprintf(text, sizeof text, "%s=[%s]", name, value);
+    OutputDebugStringA(text);
+}
+
+/* The lengths of debug strings count their terminating zero. */
+static void send_long_texts(void) {
+    char text[512];
+    memset(text, 'A', 510);
+    text[510] = 0;
+    OutputDebugStringA(text);
+    memset(text, 'B', 511);
+    text[511] = 0;
     OutputDebugStringA(text);
 }
 
@@ -116,8 +136,9 @@ struct attribute {
     uint32_t offset;
 };
 
-static unsigned char* make_class(uint16_t type_id, uint16_t flags, const char* name, const struct attribute* attributes,
-                                 uint16_t attribute_count, void** routines, uint16_t routine_count) {
+static unsigned char* make_class(uint16_t type_id, uint16_t flags, const char* name,
+                                 const struct attribute* attributes, uint16_t attribute_count,
+                                 void** routines, uint16_t routine_count) {
     size_t size = SW_CLASS_VARIABLE + attribute_count * 12u + strlen(name) + 1;
     for (unsigned i = 0; i < attribute_count; ++i)
         size += strlen(attributes[i].name) + 1;
@@ -173,7 +194,8 @@ static void* make_routine_descriptor(const struct routine* routine, unsigned cha
     put64(descriptor, SW_ROUTINE_CLASS, address_of(class_descriptor));
     put64(descriptor, SW_ROUTINE_RESCUE, address_of(routine->rescue));
     put16(descriptor, SW_ROUTINE_ENTRIES, (uint16_t)routine->entry_count);
-    put64(descriptor, SW_ROUTINE_RESULT_TYPE, routine->result_type ? address_of(class_descriptors[routine->result_type]) : 0);
+    put64(descriptor, SW_ROUTINE_RESULT_TYPE,
+          routine->result_type ? address_of(class_descriptors[routine->result_type]) : 0);
     put64(descriptor, SW_ROUTINE_ONCE_DATA, routine->once ? address_of(arena_alloc(16)) : 0);
     put16(descriptor, SW_ROUTINE_ENTRY_TABLE, (uint16_t)table);
     strcpy((char*)descriptor + SW_ROUTINE_VARIABLE, routine->name);
@@ -224,11 +246,13 @@ static int by_address(const void* a, const void* b) {
 
 static void build_classes(void) {
     static const struct attribute root_attributes[] = {{"name", TYPE_STRING, 0}, {"count", TYPE_INTEGER, 8}};
-    static const struct attribute string_attributes[] = {{"area", TYPE_POINTER, 0}, {"count", TYPE_INTEGER, 8}};
+    static const struct attribute string_attributes[] = {{"area", TYPE_POINTER, 0},
+                                                         {"count", TYPE_INTEGER, 8}};
     void* codes[ROUTINE_COUNT];
     for (int i = 0; i < ROUTINE_COUNT; ++i)
         codes[i] = routines[i].code;
-    class_descriptors[TYPE_ROOT] = make_class(TYPE_ROOT, 0, "ROOT_CLASS", root_attributes, 2, codes, ROUTINE_COUNT);
+    class_descriptors[TYPE_ROOT] =
+        make_class(TYPE_ROOT, 0, "ROOT_CLASS", root_attributes, 2, codes, ROUTINE_COUNT);
     class_descriptors[TYPE_STRING] = make_class(TYPE_STRING, 0, "STRING", string_attributes, 2, NULL, 0);
     class_descriptors[TYPE_INTEGER] = make_class(TYPE_INTEGER, 0x50, "INTEGER", NULL, 0, NULL, 0);
     class_descriptors[TYPE_POINTER] = make_class(TYPE_POINTER, 0x50, "POINTER", NULL, 0, NULL, 0);
@@ -247,7 +271,8 @@ static void* build_routine_table(void) {
     uint64_t entries[ROUTINE_COUNT];
     for (int i = 0; i < ROUTINE_COUNT; ++i) {
         entries[i] = address_of(routines[i].code);
-        place_descriptor(routines[i].code, make_routine_descriptor(&routines[i], class_descriptors[TYPE_ROOT]));
+        place_descriptor(routines[i].code,
+                         make_routine_descriptor(&routines[i], class_descriptors[TYPE_ROOT]));
     }
     qsort(entries, ROUTINE_COUNT, sizeof entries[0], by_address);
     put32(table, SW_RTAB_COUNT, ROUTINE_COUNT);
@@ -304,7 +329,8 @@ static void* exception_object;
 static const char* exception_tag;
 static void* pending_rescue;
 
-RUNTIME void rt_eiffel_raise(int32_t code, const char* routine_name, const char* tag, void* current, void* rescue) {
+RUNTIME void rt_eiffel_raise(int32_t code, const char* routine_name, const char* tag, void* current,
+                             void* rescue) {
     unsigned char* record = arena_alloc(SW_EXC_SIZE);
     exception_routine_name = make_string(routine_name, (uint32_t)strlen(routine_name));
     exception_message = make_string("raised", 6);
@@ -325,7 +351,9 @@ RUNTIME void rt_eiffel_raise(int32_t code, const char* routine_name, const char*
 }
 
 /* Entered by the engine in place of the current instruction, with the code in raise_code. */
-RUNTIME void rt_raise(void) { rt_eiffel_raise(raise_code, "raise", "user", root_object, NULL); }
+RUNTIME void rt_raise(void) {
+    rt_eiffel_raise(raise_code, "raise", "user", root_object, NULL);
+}
 
 static LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
     DWORD code = exception->ExceptionRecord->ExceptionCode;
@@ -357,6 +385,8 @@ int main(int argc, char** argv) {
     announce("start", tables);
     if (strcmp(mode, "begin") == 0)
         announce("begin", build_module_tables(tables));
+    if (strcmp(mode, "texts") == 0)
+        send_long_texts();
     make(root_object, mode, argument);
     return program_exit_code;
 }
@@ -364,8 +394,7 @@ int main(int argc, char** argv) {
 /* ---- the routines, under their Eiffel file names ------------------------------------------ */
 
 #line 10 "root_class.e"
-ROUTINE void make(void* Current, const char* mode, const char* argument)
-{
+ROUTINE void make(void* Current, const char* mode, const char* argument) {
     if (strcmp(mode, "recursion") == 0)
         factorial(Current, atoi(argument));
 
@@ -383,8 +412,7 @@ ROUTINE void make(void* Current, const char* mode, const char* argument)
 }
 
 #line 40 "root_class.e"
-ROUTINE long long factorial(void* Current, long long n)
-{
+ROUTINE long long factorial(void* Current, long long n) {
     long long Result = 1;
 
     if (n > 1)
@@ -393,8 +421,7 @@ ROUTINE long long factorial(void* Current, long long n)
 }
 
 #line 60 "root_class.e"
-ROUTINE void spin(void* Current)
-{
+ROUTINE void spin(void* Current) {
     for (;;) {
         Sleep(1);
         factorial(Current, 3);
@@ -402,34 +429,29 @@ ROUTINE void spin(void* Current)
 }
 
 #line 10 "second_class.e"
-ROUTINE long long divide(void* Current, long long a, long long b)
-{
+ROUTINE long long divide(void* Current, long long a, long long b) {
     long long Result = a / b;
     return Result;
 }
 
 #line 20 "second_class.e"
-ROUTINE void fail(void* Current)
-{
+ROUTINE void fail(void* Current) {
     rt_eiffel_raise(EIFFEL_CHECK_VIOLATION, "fail", "not_reached", Current, NULL);
 }
 
 #line 30 "second_class.e"
-ROUTINE void attempt(void* Current)
-{
+ROUTINE void attempt(void* Current) {
     rt_eiffel_raise(EIFFEL_CHECK_VIOLATION, "attempt", "caught", Current, (void*)attempt_rescue);
     attempt_rescue(Current);
 }
 
 #line 40 "second_class.e"
-ROUTINE void attempt_rescue(void* Current)
-{
+ROUTINE void attempt_rescue(void* Current) {
     factorial(Current, 2);
 }
 
 #line 1 "long_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.e"
-ROUTINE long long long_named(void* Current)
-{
+ROUTINE long long long_named(void* Current) {
     long long Result = 7;
     return Result;
 }
