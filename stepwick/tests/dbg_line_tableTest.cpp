@@ -341,13 +341,13 @@ TEST(DebuggeeLines, TheDebuggeeVariantsCarryTheirOwnLines) {
 TEST(DebuggeeLines, MapsTheDebuggeesRoutinesToTheirEiffelLines) {
     dbg_line_table table = table_of_file(fixture_path("swdebuggee.exe"));
     table.set_filter(true);
-    // factorial: its entry on line 41, code on 42 and 44, none on the empty line 43.
-    std::vector<std::uint64_t> entry = table.addresses_of("root_class.e", 41);
+    // factorial: its entry on line 40, code on 41 and 43, none on the empty line 42.
+    std::vector<std::uint64_t> entry = table.addresses_of("root_class.e", 40);
     ASSERT_EQ(entry.size(), 1u);
-    expect_at(table, table.exact(entry[0]), "root_class.e", 41);
-    expect_at(table, table.covering(entry[0] + 1), "root_class.e", 41);
-    EXPECT_EQ(table.addresses_of("root_class.e", 43), table.addresses_of("root_class.e", 44));
-    EXPECT_FALSE(table.addresses_of("root_class.e", 44).empty());
+    expect_at(table, table.exact(entry[0]), "root_class.e", 40);
+    expect_at(table, table.covering(entry[0] + 1), "root_class.e", 40);
+    EXPECT_EQ(table.addresses_of("root_class.e", 42), table.addresses_of("root_class.e", 43));
+    EXPECT_FALSE(table.addresses_of("root_class.e", 43).empty());
 
     const std::string long_name = "long_" + std::string(193, 'n') + ".e";
     std::vector<std::uint64_t> long_named = table.addresses_of(long_name.c_str(), 2);
