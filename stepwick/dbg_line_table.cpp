@@ -11,7 +11,6 @@ namespace {
 constexpr std::uint16_t kSourceModule = 0x0127;
 constexpr std::uint64_t kDirectoryHeader = 16;
 constexpr std::uint64_t kDirectoryEntry = 12;
-constexpr std::size_t kMaxName = 1023;
 
 struct HandleCloser {
     HANDLE handle;
@@ -97,7 +96,7 @@ void dbg_line_table::read_module(dbg_byte_view image, std::uint64_t module, cons
             lines.push_back({load_address + *section + offset, line, 0, *segment == code ? 1u : 0u});
         }
     }
-    std::string text(reinterpret_cast<const char*>(name), std::min<std::size_t>(*name_length, kMaxName));
+    std::string text(reinterpret_cast<const char*>(name), *name_length);
     std::uint16_t index = file_index(text);
     for (dbg_line_entry& entry : lines)
         entry.file = index;

@@ -106,14 +106,10 @@ bool dbg_target::start_thread() {
 }
 
 // Waits for the program's start, its failure or the end of the thread, and never longer than
-// kStartTimeoutMs; a program that did not get there is ended with the thread.
+// kStartTimeoutMs; init then ends a program that did not get there, with the thread.
 bool dbg_target::wait_for_start() {
     HANDLE waits[] = {init_ack_.get(), init_error_.get(), thread_.get()};
-    DWORD result = WaitForMultipleObjects(3, waits, FALSE, kStartTimeoutMs);
-    if (result == WAIT_OBJECT_0)
-        return true;
-    set_event(dbg_ev_close);
-    return false;
+    return WaitForMultipleObjects(3, waits, FALSE, kStartTimeoutMs) == WAIT_OBJECT_0;
 }
 
 bool dbg_target::join_thread() {

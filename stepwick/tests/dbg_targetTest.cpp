@@ -208,11 +208,18 @@ TEST_F(DebugTarget, StopAtStartStopsInTheRootRoutineAndTheProgramRunsOnIntact) {
     EXPECT_EQ(sw.exit_code(), 5);
 }
 
-TEST_F(DebugTarget, AProgramThatEndsBeforeItsAnnouncementGivesNull) {
-    ULONGLONG started = GetTickCount64();
-    EXPECT_EQ(sw.init(fixture_path("swdebuggee.exe").c_str(), "silent", nullptr, 0, 0, 0), nullptr);
-    EXPECT_LT(GetTickCount64() - started, kWaitMs);
-    EXPECT_FALSE(front_end.wait_for(kNotifyStartFailed, 100));
+TEST_F(DebugTarget, AProgramThatEndsOrHangsBeforeItsAnnouncementGivesNullInBoundedTime) {
+    struct Case {
+        const char* mode;
+        ULONGLONG bound_ms;
+    } cases[] = {{"silent", kWaitMs}, {"hang", 60000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ULONGLONG started = GetTickCount64();
+        EXPECT_EQ(sw.init(fixture_path("swdebuggee.exe").c_str(), c.mode, nullptr, 0, 0, 0), nullptr);
+        EXPECT_LT(GetTickCount64() - started, c.bound_ms);
+        EXPECT_FALSE(front_end.wait_for(kNotifyStartFailed, 100));
+    }
 }
 
 TEST_F(DebugTarget, AnnouncementsTextsAndHandledExceptionsLetTheProgramRunOn) {

@@ -8,6 +8,7 @@
      run (the default)  announce, compute, exit 0
      exit N             announce, compute, exit with N
      silent             exit 9 before any announcement
+     hang               wait for ever before any announcement
      spin               announce, then compute for ever
      begin              announce the main tables and a further module's tables, then as run
      recursion N        factorial of N
@@ -376,6 +377,8 @@ int main(int argc, char** argv) {
     echo("cwd", GetCurrentDirectoryA(sizeof directory, directory) ? directory : "");
     if (strcmp(mode, "silent") == 0)
         return EXIT_SILENT;
+    while (strcmp(mode, "hang") == 0)
+        Sleep(100);
     AddVectoredExceptionHandler(1, on_exception);
     unsigned char* tables = build_tables();
     static const char name[] = "root\0with\x80";
