@@ -4,5 +4,3 @@
 
 // Memory of the debugged program that could not be read or written in full.
 struct dbg_proc_acc_error {};
-// A run command in a status that does not allow it.
-struct dbg_x3_error {};

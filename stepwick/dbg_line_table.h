@@ -37,7 +37,6 @@ public:
     std::size_t entry_count() const { return entries_.size(); }
     std::size_t file_count() const { return names_.size(); }
     void set_filter(bool filter) { filter_ = filter; }
-    bool filter() const { return filter_; }
 
     // Lookups; each gives nothing for an entry outside "x.code" while the filter is set.
     const dbg_line_entry* exact(std::uint64_t address) const;

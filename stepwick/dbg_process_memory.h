@@ -12,11 +12,6 @@ public:
     explicit dbg_process_memory(HANDLE process) : process_(process) {}
 
     void read(std::uint64_t address, void* buffer, std::size_t length) const;
-    template <typename T> T read(std::uint64_t address) const {
-        T value;
-        read(address, &value, sizeof value);
-        return value;
-    }
 
 private:
     HANDLE process_;

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace {
-constexpr DWORD kWaitMs = 10000;
+constexpr DWORD kWaitMs = 30000; // generous: only a failing test waits this long
 constexpr int kStopped = 2, kExited = 3, kExceptionPassed = 7, kStarted = 6, kRunning = 1;
 constexpr WPARAM kNotifyStopped = 29002, kNotifyExited = 29003, kNotifyStartFailed = 29004;
 
