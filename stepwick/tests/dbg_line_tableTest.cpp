@@ -157,8 +157,9 @@ TEST(LineTable, InterpolationSearchFindsEveryEntryOfAnUnevenTable) {
         const dbg_line_entry* hit = table.exact(address);
         ASSERT_NE(hit, nullptr) << line.line;
         EXPECT_EQ(hit->line, line.line);
-        if (line.line > 1)
+        if (line.line > 1) {
             EXPECT_EQ(table.covering(address - 1)->line, line.line - 1);
+        }
     }
 }
 

@@ -16,7 +16,8 @@ constexpr WPARAM kNotifyStopped = 29002, kNotifyExited = 29003, kNotifyStartFail
 
 using Target = void*;
 
-// The exports, found by their names in stepwick.dll.
+// The exports, found by their names in stepwick.dll. The library stays loaded: a failed test may
+// leave a target whose debugger thread still runs in it.
 struct Stepwick {
     HMODULE module = LoadLibraryA("stepwick.dll");
     template <typename F> F find(const char* name) {
