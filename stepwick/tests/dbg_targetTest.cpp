@@ -21,7 +21,7 @@ using Target = void*;
 struct Stepwick {
     HMODULE module = LoadLibraryA("stepwick.dll");
     template <typename F> F find(const char* name) {
-        return reinterpret_cast<F>(GetProcAddress(module, name));
+        return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
     }
     Target (*init)(const char*, const char*, const char*, int, char, char) = find<decltype(init)>("init");
     int (*terminate)(Target) = find<decltype(terminate)>("terminate");
@@ -244,8 +244,9 @@ TEST_F(DebugTarget, AnnouncementsTextsAndHandledExceptionsLetTheProgramRunOn) {
         EXPECT_EQ(sw.exit_code(), 0);
         std::string echoed = console();
         EXPECT_NE(echoed.find(c.echoed), std::string::npos);
-        if (!c.not_echoed.empty())
+        if (!c.not_echoed.empty()) {
             EXPECT_EQ(echoed.find(c.not_echoed), std::string::npos);
+        }
     }
 }
 
