@@ -49,7 +49,8 @@ TEST_F(Texts, NamesTheEiffelCodesAFrontEndMayStopOn) {
         SCOPED_TRACE(c.code);
         std::optional<std::string> name = dbg_texts::eiffel_exception(c.code);
         ASSERT_EQ(name.has_value(), c.name != nullptr);
-        if (c.name != nullptr)
+        if (c.name != nullptr) {
             EXPECT_EQ(*name, c.name);
+        }
     }
 }
