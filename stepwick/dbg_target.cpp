@@ -1,0 +1,512 @@
+// One debugged program and the debugger thread that owns it.
+#include "dbg_target.h"
+
+#include "dbg_errors.h"
+#include "dbg_library.h"
+#include "dbg_process_memory.h"
+#include "dbg_texts.h"
+#include "ioshell.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+constexpr unsigned kFirstEventText = 1015;
+constexpr unsigned kInitAckText = 1031;
+constexpr unsigned kInitErrorText = 1035;
+constexpr DWORD kStartTimeoutMs = 30000; // a program that never announces itself fails init
+constexpr DWORD kJoinTimeoutMs = 15000;
+constexpr DWORD kDrainTimeoutMs = 5000;
+constexpr DWORD kPumpTimeoutMs = 100;
+constexpr std::size_t kCommandLineSize = 1024;
+constexpr DWORD kMaxDebugString = 512;
+constexpr UINT kClosedExitCode = 1; // exit code of a program ended by terminate
+constexpr DWORD kStartupFlags = STARTF_USESHOWWINDOW | STARTF_FORCEONFEEDBACK;
+
+std::atomic<std::uint32_t> target_serial{0};
+
+// The key makes the event names of every target unique across targets and front-end processes.
+std::string event_name(unsigned text, std::uint64_t key) {
+    std::string name = dbg_texts::load(text);
+    if (name.empty())
+        return {};
+    char number[24];
+    std::snprintf(number, sizeof number, "%llu", static_cast<unsigned long long>(key));
+    return name + number;
+}
+
+HANDLE create_event(unsigned text, std::uint64_t key, bool manual_reset) {
+    std::string name = event_name(text, key);
+    if (name.empty())
+        return nullptr;
+    HANDLE event = CreateEventA(nullptr, manual_reset, FALSE, name.c_str());
+    if (event != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(event);
+        return nullptr;
+    }
+    return event;
+}
+} // namespace
+
+dbg_target::dbg_target(const char* path, const char* arguments, const char* directory)
+    : client_window_(dbg_library::get().default_window.load()), path_(path),
+      arguments_(arguments ? arguments : ""), directory_(directory ? directory : ""),
+      key_((std::uint64_t(GetCurrentProcessId()) << 32) | ++target_serial) {}
+
+dbg_target::~dbg_target() = default;
+
+// ---- front end's side ------------------------------------------------------------------------
+
+dbg_target* dbg_target::init(const char* path, const char* arguments, const char* directory, bool trace_mode,
+                             bool stop_at_start) {
+    if (path == nullptr)
+        return nullptr;
+    std::unique_ptr<dbg_target> target(new dbg_target(path, arguments, directory));
+    if (!target->create_events() || !target->start_thread())
+        return nullptr;
+    if (!target->wait_for_start()) {
+        if (!target->join_thread())
+            target.release(); // the thread still runs on it
+        return nullptr;
+    }
+    target->init_ack_.reset();
+    target->init_error_.reset();
+    dbg_library& library = dbg_library::get();
+    if (target->lines_.has_entries()) {
+        target->lines_.set_filter(trace_mode);
+        if (stop_at_start)
+            target->plant_stop_at_start();
+        library.last_boolean = 1;
+    } else {
+        library.last_boolean = 0;
+    }
+    target->reset_event(dbg_ev_active);
+    return target.release();
+}
+
+bool dbg_target::create_events() {
+    init_ack_.reset(create_event(kInitAckText, key_, true));
+    init_error_.reset(create_event(kInitErrorText, key_, true));
+    if (!init_ack_ || !init_error_)
+        return false;
+    static const int order[dbg_event_count] = {
+        dbg_ev_active, dbg_ev_ok, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    for (int index : order) {
+        events_[index].reset(create_event(kFirstEventText + index, key_, index != dbg_ev_ok));
+        if (!events_[index])
+            return false;
+    }
+    return true;
+}
+
+bool dbg_target::start_thread() {
+    thread_.reset(CreateThread(nullptr, 4096, thread_main, this, 0, nullptr));
+    return static_cast<bool>(thread_);
+}
+
+// Waits for the program's start, its failure or the end of the thread, and never longer than
+// kStartTimeoutMs; init then ends a program that did not get there, with the thread.
+bool dbg_target::wait_for_start() {
+    HANDLE waits[] = {init_ack_.get(), init_error_.get(), thread_.get()};
+    return WaitForMultipleObjects(3, waits, FALSE, kStartTimeoutMs) == WAIT_OBJECT_0;
+}
+
+bool dbg_target::join_thread() {
+    set_event(dbg_ev_close);
+    return WaitForSingleObject(thread_.get(), kJoinTimeoutMs) == WAIT_OBJECT_0;
+}
+
+// The program waits at its start announcement: the first line at or after its root routine address
+// gets a temporary breakpoint, so the first run stops there.
+void dbg_target::plant_stop_at_start() {
+    if (!tables_announced_)
+        return;
+    const dbg_line_entry* first = lines_.first_at_or_after(root_routine_);
+    if (first != nullptr)
+        temporary_.add(first->address, 0, dbg_bp_plain);
+}
+
+bool dbg_target::terminate(dbg_target* target) {
+    if (target == nullptr)
+        return false;
+    target->temporary_.clear();
+    if (!target->join_thread())
+        return false;
+    dbg_library::get().last_exit_code = target->exit_code_;
+    delete target;
+    return true;
+}
+
+bool dbg_target::request_break() {
+    int status = status_;
+    if (status == dbg_exited)
+        return false;
+    if (status != dbg_stopped && status != dbg_exception && tables_announced_)
+        set_event(dbg_ev_suspend);
+    return true;
+}
+
+bool dbg_target::go() {
+    int status = status_;
+    if (status == dbg_exception)
+        status_ = status = dbg_stopped;
+    if (status != dbg_stopped && status != dbg_started)
+        return false;
+    signal_and_wait(dbg_ev_go);
+    return true;
+}
+
+// The thread acknowledges every run command through OK once it has continued the program; a
+// thread that has ended acknowledges nothing, so its end also ends the wait.
+void dbg_target::signal_and_wait(dbg_event command) {
+    set_event(command);
+    HANDLE waits[] = {events_[dbg_ev_ok].get(), thread_.get()};
+    WaitForMultipleObjects(2, waits, FALSE, INFINITE);
+}
+
+// ---- debugger thread -------------------------------------------------------------------------
+
+DWORD WINAPI dbg_target::thread_main(void* target) {
+    return static_cast<dbg_target*>(target)->run();
+}
+
+DWORD dbg_target::run() {
+    if (!create_process()) {
+        SetEvent(init_error_.get());
+        status_ = dbg_start_failed;
+        post(dbg_notify_start_failed);
+        return 0;
+    }
+    set_event(dbg_ev_active);
+    command_loop();
+    return 1;
+}
+
+bool dbg_target::create_process() {
+    if (path_.size() + 1 + arguments_.size() >= kCommandLineSize)
+        return false;
+    char command_line[kCommandLineSize];
+    std::snprintf(command_line, sizeof command_line, "%s %s", path_.c_str(), arguments_.c_str());
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = kStartupFlags;
+    startup.wShowWindow = SW_SHOWNORMAL;
+    PROCESS_INFORMATION created{};
+    if (!CreateProcessA(path_.c_str(), command_line, nullptr, nullptr, FALSE,
+                        DEBUG_PROCESS | DEBUG_ONLY_THIS_PROCESS, nullptr,
+                        directory_.empty() ? nullptr : directory_.c_str(), &startup, &created))
+        return false;
+    process_.reset(created.hProcess);
+    process_id_ = created.dwProcessId;
+    threads_.push_back(std::make_unique<dbg_thread>(created.hThread, created.dwThreadId));
+    return true;
+}
+
+void dbg_target::command_loop() {
+    HANDLE waits[dbg_ev_active + 1];
+    for (int i = 0; i <= dbg_ev_active; ++i)
+        waits[i] = events_[i].get();
+    while (!ending_) {
+        DWORD result = WaitForMultipleObjects(dbg_ev_active + 1, waits, FALSE, INFINITE);
+        if (result > WAIT_OBJECT_0 + dbg_ev_active)
+            continue;
+        int index = static_cast<int>(result - WAIT_OBJECT_0);
+        if (index == dbg_ev_close) {
+            close_program();
+            return;
+        }
+        serve(index);
+    }
+}
+
+void dbg_target::serve(int index) {
+    switch (index) {
+    case dbg_ev_suspend:
+        suspend_program();
+        break;
+    case dbg_ev_resume:
+        resume_all();
+        set_event(dbg_ev_active);
+        reset_event(dbg_ev_resume);
+        break;
+    case dbg_ev_go:
+        run_mode_ = dbg_mode_go;
+        reset_event(dbg_ev_go);
+        run_tail();
+        break;
+    case dbg_ev_active:
+        pump_event();
+        break;
+    default:
+        reset_event(static_cast<dbg_event>(index));
+        break;
+    }
+}
+
+void dbg_target::suspend_program() {
+    suspend_all();
+    reset_event(dbg_ev_active);
+    reset_event(dbg_ev_suspend);
+    status_ = dbg_stopped;
+    post(dbg_notify_stopped);
+}
+
+void dbg_target::run_tail() {
+    status_ = dbg_running;
+    resume_all();
+    if (event_pending_) {
+        ContinueDebugEvent(last_event_.dwProcessId, last_event_.dwThreadId, continue_status_);
+        continue_status_ = DBG_CONTINUE;
+        event_pending_ = false;
+    }
+    set_event(dbg_ev_active);
+    set_event(dbg_ev_ok);
+}
+
+// Ends a program that still runs and waits, for a bounded time, for its exit event, so the exit
+// code is the one the program really ended with.
+void dbg_target::close_program() {
+    if (!process_ || status_ == dbg_exited)
+        return;
+    TerminateProcess(process_.get(), kClosedExitCode);
+    resume_all();
+    if (event_pending_)
+        ContinueDebugEvent(last_event_.dwProcessId, last_event_.dwThreadId, DBG_CONTINUE);
+    event_pending_ = false;
+    ULONGLONG deadline = GetTickCount64() + kDrainTimeoutMs;
+    while (status_ != dbg_exited && GetTickCount64() < deadline) {
+        DEBUG_EVENT event;
+        if (!WaitForDebugEvent(&event, kPumpTimeoutMs))
+            continue;
+        if (event.dwDebugEventCode == EXIT_PROCESS_DEBUG_EVENT && event.dwProcessId == process_id_) {
+            exit_code_ = event.u.ExitProcess.dwExitCode;
+            status_ = dbg_exited;
+        } else if (event.dwDebugEventCode == LOAD_DLL_DEBUG_EVENT && event.u.LoadDll.hFile != nullptr) {
+            CloseHandle(event.u.LoadDll.hFile);
+        }
+        ContinueDebugEvent(event.dwProcessId, event.dwThreadId, DBG_CONTINUE);
+    }
+}
+
+void dbg_target::pump_event() {
+    if (!WaitForDebugEvent(&last_event_, kPumpTimeoutMs))
+        return;
+    event_pending_ = true;
+    if (last_event_.dwProcessId != process_id_) {
+        ContinueDebugEvent(last_event_.dwProcessId, last_event_.dwThreadId, DBG_CONTINUE);
+        event_pending_ = false;
+        return;
+    }
+    switch (last_event_.dwDebugEventCode) {
+    case EXCEPTION_DEBUG_EVENT:
+        on_exception();
+        break;
+    case CREATE_THREAD_DEBUG_EVENT:
+        on_create_thread();
+        break;
+    case CREATE_PROCESS_DEBUG_EVENT:
+        on_create_process();
+        break;
+    case EXIT_THREAD_DEBUG_EVENT:
+        on_exit_thread();
+        break;
+    case EXIT_PROCESS_DEBUG_EVENT:
+        on_exit_process();
+        break;
+    case LOAD_DLL_DEBUG_EVENT:
+        on_load_library();
+        break;
+    case OUTPUT_DEBUG_STRING_EVENT:
+        on_debug_string();
+        break;
+    case UNLOAD_DLL_DEBUG_EVENT:
+        run_mode_ = dbg_mode_go;
+        continue_event();
+        break;
+    default:
+        continue_event();
+        break;
+    }
+}
+
+// The process and thread handles of this event belong to the system, which closes them when the
+// debugging of the process ends; the engine keeps its own from CreateProcessA.
+void dbg_target::on_create_process() {
+    const CREATE_PROCESS_DEBUG_INFO& info = last_event_.u.CreateProcessInfo;
+    executable_file_.reset(info.hFile);
+    lines_ = dbg_line_table::from_file(info.hFile, reinterpret_cast<std::uint64_t>(info.lpBaseOfImage));
+    dbg_library::get().last_boolean = lines_.has_entries() ? 1 : 0;
+    if (lines_.has_entries()) {
+        continue_event();
+        return;
+    }
+    reset_event(dbg_ev_active);
+    status_ = dbg_started;
+    acknowledge_start();
+}
+
+// The status stays 3 from here on; the notification goes out once everything is in place.
+void dbg_target::on_exit_process() {
+    exit_code_ = last_event_.u.ExitProcess.dwExitCode;
+    continue_event(dbg_exited);
+    reset_event(dbg_ev_active); // nothing is left to pump
+    if (acknowledged_) {
+        post(dbg_notify_exited);
+    } else {
+        SetEvent(init_error_.get());
+        ending_ = true;
+    }
+}
+
+void dbg_target::on_load_library() {
+    const LOAD_DLL_DEBUG_INFO& info = last_event_.u.LoadDll;
+    lines_.merge(dbg_line_table::from_file(info.hFile, reinterpret_cast<std::uint64_t>(info.lpBaseOfDll)));
+    if (info.hFile != nullptr)
+        CloseHandle(info.hFile);
+    run_mode_ = dbg_mode_go;
+    continue_event();
+}
+
+void dbg_target::on_create_thread() {
+    HANDLE own = nullptr;
+    if (DuplicateHandle(GetCurrentProcess(), last_event_.u.CreateThread.hThread, GetCurrentProcess(), &own, 0,
+                        FALSE, DUPLICATE_SAME_ACCESS))
+        threads_.push_back(std::make_unique<dbg_thread>(own, last_event_.dwThreadId));
+    continue_event();
+}
+
+void dbg_target::on_exit_thread() {
+    for (auto it = threads_.begin(); it != threads_.end(); ++it) {
+        if ((*it)->id() == last_event_.dwThreadId) {
+            threads_.erase(it);
+            break;
+        }
+    }
+    continue_event();
+}
+
+// Breakpoints stop the program or let it run on; every other exception goes back to the program,
+// which handles it or ends.
+void dbg_target::on_exception() {
+    DWORD code = last_event_.u.Exception.ExceptionRecord.ExceptionCode;
+    int status = dbg_running;
+    if (code == EXCEPTION_BREAKPOINT)
+        status = on_breakpoint();
+    else if (code != EXCEPTION_SINGLE_STEP)
+        status = dbg_passed_on;
+    if (status == dbg_stopped) {
+        stop_at(status);
+        post(dbg_notify_stopped);
+        return;
+    }
+    status_ = status;
+    continue_status_ = status == dbg_passed_on ? DBG_EXCEPTION_NOT_HANDLED : DBG_CONTINUE;
+    continue_event();
+}
+
+// A temporary breakpoint stops the program at a line start or a return; a breakpoint instruction
+// of the program itself lets it run on.
+int dbg_target::on_breakpoint() {
+    dbg_breakpoint* hit = temporary_.find_hit(last_event_, process_id_, main_stack_pointer());
+    if (hit == nullptr)
+        return dbg_running;
+    bool stop = lines_.exact(hit->address()) != nullptr || hit->kind() == dbg_bp_return;
+    temporary_.clear();
+    return stop ? dbg_stopped : dbg_running;
+}
+
+std::uint64_t dbg_target::main_stack_pointer() const {
+    alignas(16) CONTEXT context{};
+    context.ContextFlags = CONTEXT_CONTROL;
+    HANDLE thread = main_thread_handle();
+    return thread != nullptr && GetThreadContext(thread, &context) ? context.Rsp : 0;
+}
+
+void dbg_target::stop_at(int status) {
+    continue_status_ = DBG_CONTINUE;
+    reset_event(dbg_ev_active);
+    status_ = status;
+}
+
+void dbg_target::on_debug_string() {
+    const OUTPUT_DEBUG_STRING_INFO& info = last_event_.u.DebugString;
+    std::string text;
+    if (info.nDebugStringLength > 0 && info.nDebugStringLength < kMaxDebugString) {
+        std::vector<char> buffer(info.nDebugStringLength + 1, 0);
+        try {
+            dbg_process_memory(process_.get())
+                .read(reinterpret_cast<std::uint64_t>(info.lpDebugStringData), buffer.data(),
+                      info.nDebugStringLength);
+            text = buffer.data();
+            _io_put_string(0, text.c_str(), 0);
+        } catch (const dbg_proc_acc_error&) {
+            text.clear(); // a text that cannot be read in full is skipped
+        }
+    }
+    handle_announcement(text);
+}
+
+void dbg_target::handle_announcement(const std::string& text) {
+    const char* number = std::strchr(text.c_str(), '0');
+    std::uint64_t address = number ? std::strtoull(number, nullptr, 0) : 0;
+    if (text.find("start") != std::string::npos) {
+        register_tables(address, true);
+        // A program without line table was acknowledged at its creation; its announcement then
+        // registers the tables and the program runs on, since no front end waits for a second start.
+        if (!acknowledged_) {
+            reset_event(dbg_ev_active);
+            status_ = dbg_started;
+            acknowledge_start();
+            return;
+        }
+    } else if (text.find("begin") != std::string::npos) {
+        register_tables(address, false);
+    }
+    run_mode_ = dbg_mode_go;
+    continue_event();
+}
+
+// Tables that cannot be read register no module: the program then counts as one that announced none.
+void dbg_target::register_tables(std::uint64_t address, bool main) {
+    dbg_runtime_tables tables;
+    tables.address = address;
+    try {
+        dbg_process_memory(process_.get()).read(address, tables.record.data(), tables.record.size());
+    } catch (const dbg_proc_acc_error&) {
+        return;
+    }
+    tables_.insert(tables_.begin(), tables);
+    if (main) {
+        root_routine_ = tables.word(SW_RT_ROOT_ROUTINE);
+        tables_announced_ = true;
+    }
+}
+
+void dbg_target::continue_event(int status) {
+    status_ = status;
+    ContinueDebugEvent(last_event_.dwProcessId, last_event_.dwThreadId, continue_status_);
+    continue_status_ = DBG_CONTINUE;
+    event_pending_ = false;
+}
+
+void dbg_target::acknowledge_start() {
+    acknowledged_ = true;
+    SetEvent(init_ack_.get());
+}
+
+void dbg_target::suspend_all() {
+    for (auto& thread : threads_)
+        thread->suspend();
+}
+
+void dbg_target::resume_all() {
+    for (auto& thread : threads_)
+        thread->resume();
+}
+
+void dbg_target::post(int code) const {
+    HWND window = client_window_;
+    if (window != nullptr)
+        PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(code), 0);
+}

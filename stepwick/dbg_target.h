@@ -1,0 +1,157 @@
+// One debugged program and the debugger thread that owns it through the Windows debugging
+// interface. The front end's thread calls the exports; they hand commands to the thread through
+// events and the thread reports progress as WM_COMMAND notifications to the client window.
+#pragma once
+
+#include "dbg_breakpoint.h"
+#include "dbg_handle.h"
+#include "dbg_line_table.h"
+#include "dbg_runtime_tables.h"
+#include "dbg_thread.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Target statuses, as get_debug_status reports them.
+enum dbg_status : int {
+    dbg_running = 1,
+    dbg_stopped = 2,
+    dbg_exited = 3,
+    dbg_start_failed = 4,
+    dbg_exception = 5,
+    dbg_started = 6,
+    dbg_passed_on = 7
+};
+
+// Notification codes, the first parameter of the WM_COMMAND posted to the client window.
+enum dbg_notification : int {
+    dbg_notify_stopped = 29002,
+    dbg_notify_exited = 29003,
+    dbg_notify_start_failed = 29004,
+    dbg_notify_exception = 29005
+};
+
+// Command events by index; the string id of an event's name is 1015 + its index.
+enum dbg_event : int {
+    dbg_ev_close,
+    dbg_ev_suspend,
+    dbg_ev_resume,
+    dbg_ev_step_into,
+    dbg_ev_step_over,
+    dbg_ev_step_out,
+    dbg_ev_go,
+    dbg_ev_go_to_cursor,
+    dbg_ev_add_breakpoint,
+    dbg_ev_remove_breakpoint,
+    dbg_ev_clear_breakpoints,
+    dbg_ev_set_mode,
+    dbg_ev_raise,
+    dbg_ev_active,
+    dbg_ev_ok,
+    dbg_event_count
+};
+
+// Run modes of a target.
+enum dbg_run_mode : int { dbg_mode_step_into = 1, dbg_mode_step_over = 2, dbg_mode_go = 8 };
+
+class dbg_target {
+public:
+    // Starts the program under the debugger and waits, for a bounded time, until it has reached
+    // its starting point; nullptr when it cannot be started or ends or hangs before that.
+    static dbg_target* init(const char* path, const char* arguments, const char* directory, bool trace_mode,
+                            bool stop_at_start);
+    // Ends the program and the debugger thread and frees the target; false when the thread
+    // could not be ended (the target is then left alone, since the thread still uses it).
+    static bool terminate(dbg_target* target);
+
+    int status() const { return status_; }
+    void set_client_window(HWND window) { client_window_ = window; }
+    // Asks the thread to suspend a running program that has announced its tables; false after
+    // the program's exit.
+    bool request_break();
+    // Lets a program at its start, or at a stop, run on; false when the status does not allow it.
+    bool go();
+    void set_trace_mode(bool trace) { lines_.set_filter(trace); }
+
+    HANDLE process() const { return process_.get(); }
+    // The main thread is the first of the program's threads; nullptr once it has gone.
+    HANDLE main_thread_handle() const { return threads_.empty() ? nullptr : threads_.front()->handle(); }
+
+    dbg_target(const dbg_target&) = delete;
+    dbg_target& operator=(const dbg_target&) = delete;
+    ~dbg_target();
+
+private:
+    dbg_target(const char* path, const char* arguments, const char* directory);
+
+    // Front end's side.
+    bool create_events();
+    bool start_thread();
+    bool wait_for_start();
+    bool join_thread();
+    void signal_and_wait(dbg_event command);
+
+    // Debugger thread.
+    static DWORD WINAPI thread_main(void* target);
+    DWORD run();
+    bool create_process();
+    void command_loop();
+    void serve(int index);
+    void close_program();
+    void suspend_program();
+    void run_tail();
+    void pump_event();
+    void on_create_process();
+    void on_exit_process();
+    void on_load_library();
+    void on_debug_string();
+    void on_exception();
+    int on_breakpoint();
+    std::uint64_t main_stack_pointer() const;
+    void plant_stop_at_start();
+    void stop_at(int status);
+    void on_create_thread();
+    void on_exit_thread();
+    void handle_announcement(const std::string& text);
+    void register_tables(std::uint64_t address, bool main);
+    // Continues the last debug event; the status becomes the given one (running by default).
+    void continue_event(int status = dbg_running);
+    void acknowledge_start();
+    void suspend_all();
+    void resume_all();
+    void post(int code) const;
+    void set_event(dbg_event event) const { SetEvent(events_[event].get()); }
+    void reset_event(dbg_event event) const { ResetEvent(events_[event].get()); }
+
+    DWORD process_id_ = 0;
+    dbg_handle process_;
+    dbg_handle executable_file_;
+    std::vector<std::unique_ptr<dbg_thread>> threads_;
+    std::uint32_t exit_code_ = 0;
+    dbg_breakpoint_list temporary_{*this}; // stepping, go to cursor, stop at start; cleared at every stop
+    std::atomic<HWND> client_window_;
+    dbg_handle events_[dbg_event_count];
+    dbg_handle init_ack_;
+    dbg_handle init_error_;
+    dbg_handle thread_;
+    DEBUG_EVENT last_event_{};
+    bool event_pending_ = false;
+    std::vector<dbg_runtime_tables> tables_; // newest first
+    std::atomic<bool> tables_announced_{false};
+    std::uint64_t root_routine_ = 0;
+    dbg_line_table lines_;
+    DWORD continue_status_ = DBG_CONTINUE;
+    std::atomic<int> status_{0};
+    int run_mode_ = dbg_mode_go;
+    bool acknowledged_ = false;
+    bool ending_ = false;
+    std::string path_;
+    std::string arguments_; // empty for none
+    std::string directory_; // empty for none
+    std::uint64_t key_;
+};

@@ -1,0 +1,297 @@
+// The debug target end to end: stepwick.dll loaded by its name, a message-only window as the
+// front end, and the debuggee fixture as the program. Every wait is bounded, so a hung debuggee
+// fails the test instead of hanging the suite.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+constexpr DWORD kWaitMs = 30000; // generous: only a failing test waits this long
+constexpr int kStopped = 2, kExited = 3, kExceptionPassed = 7, kStarted = 6, kRunning = 1;
+constexpr WPARAM kNotifyStopped = 29002, kNotifyExited = 29003, kNotifyStartFailed = 29004;
+
+using Target = void*;
+
+// The exports, found by their names in stepwick.dll. The library stays loaded: a failed test may
+// leave a target whose debugger thread still runs in it.
+struct Stepwick {
+    HMODULE module = LoadLibraryA("stepwick.dll");
+    template <typename F> F find(const char* name) {
+        return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    }
+    Target (*init)(const char*, const char*, const char*, int, char, char) = find<decltype(init)>("init");
+    int (*terminate)(Target) = find<decltype(terminate)>("terminate");
+    int (*break_)(Target) = find<decltype(break_)>("break_");
+    int (*set_wrapper)(Target, HWND) = find<decltype(set_wrapper)>("dbg_set_wrapper");
+    int (*status)(Target) = find<decltype(status)>("get_debug_status");
+    int (*exit_code)() = find<decltype(exit_code)>("dbg_get_exit_code");
+    void (*go)(Target) = find<decltype(go)>("program_go");
+    unsigned char (*last_boolean)() = find<decltype(last_boolean)>("get_last_boolean");
+    int (*last_integer)() = find<decltype(last_integer)>("get_last_integer");
+};
+
+// The front end's window: a message-only window that records the notifications it receives.
+class FrontEnd {
+public:
+    FrontEnd() {
+        WNDCLASSA window_class{};
+        window_class.lpfnWndProc = procedure;
+        window_class.hInstance = GetModuleHandleA(nullptr);
+        window_class.lpszClassName = "StepwickTestFrontEnd";
+        RegisterClassA(&window_class);
+        window_ = CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  window_class.hInstance, this);
+    }
+    ~FrontEnd() { DestroyWindow(window_); }
+    HWND window() const { return window_; }
+
+    // Pumps messages until the notification has arrived (it is consumed) or the time is over.
+    bool wait_for(WPARAM code, DWORD timeout_ms = kWaitMs) {
+        ULONGLONG deadline = GetTickCount64() + timeout_ms;
+        for (;;) {
+            pump();
+            auto found = received_.find(code);
+            if (found != received_.end()) {
+                received_.erase(found);
+                return true;
+            }
+            ULONGLONG now = GetTickCount64();
+            if (now >= deadline)
+                return false;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT);
+        }
+    }
+
+private:
+    void pump() {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+    }
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+        if (message == WM_NCCREATE)
+            SetWindowLongPtrA(
+                window, GWLP_USERDATA,
+                reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams));
+        auto* self = reinterpret_cast<FrontEnd*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (message == WM_COMMAND && self != nullptr && l == 0)
+            self->received_.insert(w);
+        return DefWindowProcA(window, message, w, l);
+    }
+
+    HWND window_;
+    std::multiset<WPARAM> received_;
+};
+
+std::string fixture_path(const char* name) {
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string dir(path, length);
+    return dir.substr(0, dir.find_last_of('\\') + 1) + name;
+}
+
+class DebugTarget : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(sw.module, nullptr);
+        ASSERT_NE(sw.init, nullptr);
+        sw.set_wrapper(nullptr, front_end.window());
+        char dir[MAX_PATH], path[MAX_PATH];
+        ASSERT_NE(GetTempPathA(sizeof dir, dir), 0u);
+        ASSERT_NE(GetTempFileNameA(dir, "swl", 0, path), 0u);
+        log_ = path;
+        ASSERT_TRUE(SetEnvironmentVariableA("IOSHELL_LOG", path));
+    }
+    void TearDown() override {
+        SetEnvironmentVariableA("IOSHELL_LOG", nullptr);
+        DeleteFileA(log_.c_str());
+    }
+
+    // What the engine echoed of the program's debug strings.
+    std::string console() const {
+        std::ifstream in(log_, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    Stepwick sw;
+    FrontEnd front_end;
+    std::string log_;
+};
+} // namespace
+
+TEST_F(DebugTarget, NullTargetsAreRefused) {
+    EXPECT_EQ(sw.terminate(nullptr), 0);
+    EXPECT_EQ(sw.break_(nullptr), 0);
+    EXPECT_EQ(sw.init(nullptr, nullptr, nullptr, 0, 0, 0), nullptr);
+}
+
+TEST_F(DebugTarget, AProgramThatCannotStartGivesNullAndTheStartFailedNotice) {
+    const std::string program = fixture_path("swdebuggee_nolines.exe");
+    const std::string too_long(1100, 'x');
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* arguments;
+    } cases[] = {{"missing program", "C:\\no\\such\\program.exe", nullptr},
+                 {"command line over 1024 bytes", program.c_str(), too_long.c_str()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sw.init(c.path, c.arguments, nullptr, 0, 0, 0), nullptr);
+        EXPECT_TRUE(front_end.wait_for(kNotifyStartFailed));
+    }
+}
+
+TEST_F(DebugTarget, AProgramWithoutLineTableWaitsAtItsCreationThenRunsToItsExitCode) {
+    Target target = sw.init(fixture_path("swdebuggee_nolines.exe").c_str(), "exit 7", nullptr, 0, 1, 1);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(sw.status(target), kStarted);
+    EXPECT_EQ(sw.last_boolean(), 0);
+    EXPECT_EQ(console(), ""); // it has not run yet
+
+    EXPECT_EQ(sw.break_(target), 1); // before the tables are announced a break does nothing
+    EXPECT_FALSE(front_end.wait_for(kNotifyStopped, 300));
+    EXPECT_EQ(sw.status(target), kStarted);
+
+    sw.go(target);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.status(target), kExited);
+    EXPECT_NE(console().find("start 0x"), std::string::npos);
+    EXPECT_EQ(sw.break_(target), 0);
+    sw.go(target);
+    EXPECT_EQ(sw.last_boolean(), 0);
+
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 7);
+    EXPECT_EQ(sw.last_integer(), 7);
+}
+
+TEST_F(DebugTarget, AProgramWithLineTableStopsAtItsStartThenBreaksGoesAndEnds) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "spin", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(sw.status(target), kStarted);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    std::string announced = console();
+    EXPECT_NE(announced.find("cmdline=["), std::string::npos) << announced;
+    EXPECT_NE(announced.find("start 0x"), std::string::npos) << announced;
+
+    sw.go(target);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    EXPECT_EQ(sw.status(target), kRunning);
+    EXPECT_EQ(sw.break_(target), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    EXPECT_EQ(sw.status(target), kStopped);
+
+    sw.go(target);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    EXPECT_EQ(sw.status(target), kRunning);
+    EXPECT_EQ(sw.terminate(target), 1); // ends the running program
+    EXPECT_EQ(sw.exit_code(), 1);
+}
+
+TEST_F(DebugTarget, StopAtStartStopsInTheRootRoutineAndTheProgramRunsOnIntact) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "exit 5", nullptr, 0, 1, 1);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(sw.status(target), kStarted);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    EXPECT_EQ(sw.status(target), kStopped);
+    // The covered byte is back and the instruction pointer rewound: the program ends as it would.
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 5);
+}
+
+TEST_F(DebugTarget, AProgramThatEndsOrHangsBeforeItsAnnouncementGivesNullInBoundedTime) {
+    struct Case {
+        const char* mode;
+        ULONGLONG bound_ms;
+    } cases[] = {{"silent", kWaitMs}, {"hang", 60000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ULONGLONG started = GetTickCount64();
+        EXPECT_EQ(sw.init(fixture_path("swdebuggee.exe").c_str(), c.mode, nullptr, 0, 0, 0), nullptr);
+        EXPECT_LT(GetTickCount64() - started, c.bound_ms);
+        EXPECT_FALSE(front_end.wait_for(kNotifyStartFailed, 100));
+    }
+}
+
+TEST_F(DebugTarget, AnnouncementsTextsAndHandledExceptionsLetTheProgramRunOn) {
+    const std::string text_511(510, 'A'), text_512(511, 'B');
+    struct Case {
+        const char* mode;
+        std::string echoed;
+        std::string not_echoed;
+    } cases[] = {
+        {"begin", "begin 0x", ""},
+        {"rescue", "rescue 0x", ""},
+        {"texts", text_511, text_512}, // a text of 512 bytes or more is skipped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), c.mode, nullptr, 0, 0, 0);
+        ASSERT_NE(target, nullptr);
+        sw.go(target);
+        ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+        EXPECT_EQ(sw.terminate(target), 1);
+        EXPECT_EQ(sw.exit_code(), 0);
+        std::string echoed = console();
+        EXPECT_NE(echoed.find(c.echoed), std::string::npos);
+        if (!c.not_echoed.empty()) {
+            EXPECT_EQ(echoed.find(c.not_echoed), std::string::npos);
+        }
+    }
+}
+
+TEST_F(DebugTarget, StartsTheProgramWithItsCommandLineAndWorkingDirectory) {
+    const std::string program = fixture_path("swdebuggee_nolines.exe");
+    char own[MAX_PATH];
+    ASSERT_NE(GetCurrentDirectoryA(sizeof own, own), 0u);
+    struct Case {
+        const char* arguments;
+        const char* directory;
+        std::string command_line;
+        std::string working_directory;
+    } cases[] = {
+        {nullptr, nullptr, program + " ", own}, // without arguments the path is followed by a blank
+        {"exit 0", "", program + " exit 0", own},
+        {"exit 0", "C:\\windows", program + " exit 0", "C:\\windows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command_line);
+        std::ofstream(log_, std::ios::trunc).close();
+        Target target = sw.init(program.c_str(), c.arguments, c.directory, 0, 0, 0);
+        ASSERT_NE(target, nullptr);
+        sw.go(target);
+        ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+        EXPECT_EQ(sw.terminate(target), 1);
+        std::string echoed = console();
+        EXPECT_NE(echoed.find("cmdline=[" + c.command_line + "]"), std::string::npos) << echoed;
+        EXPECT_NE(echoed.find("cwd=[" + c.working_directory + "]"), std::string::npos) << echoed;
+    }
+}
+
+TEST_F(DebugTarget, TwoTargetsAtOnceNeverSignalEachOther) {
+    const std::string program = fixture_path("swdebuggee.exe");
+    Target first = sw.init(program.c_str(), "spin", nullptr, 0, 0, 0);
+    Target second = sw.init(program.c_str(), "spin", nullptr, 0, 0, 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    sw.go(first);
+    sw.go(second);
+    EXPECT_EQ(sw.break_(second), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    EXPECT_EQ(sw.status(second), kStopped);
+    EXPECT_FALSE(front_end.wait_for(kNotifyStopped, 300));
+    int first_status = sw.status(first);
+    EXPECT_TRUE(first_status == kRunning || first_status == kExceptionPassed) << first_status;
+    EXPECT_EQ(sw.terminate(first), 1);
+    EXPECT_EQ(sw.terminate(second), 1);
+}

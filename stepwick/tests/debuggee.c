@@ -1,0 +1,460 @@
+/* A program in the manner of those the engine debugs, in miniature: its routines live in the code
+   section "x.code" with the address of their routine descriptor in the 8 bytes before each entry,
+   its run-time tables are laid out in a static arena, it announces them through debug strings and
+   raises its Eiffel exceptions with the Eiffel exception code. The routines at the end of the file
+   carry Eiffel file names through #line, so the line table names them as the compiler would.
+
+   Usage: swdebuggee [mode [argument]], mode one of
+     run (the default)  announce, compute, exit 0
+     exit N             announce, compute, exit with N
+     silent             exit 9 before any announcement
+     hang               wait for ever before any announcement
+     spin               announce, then compute for ever
+     begin              announce the main tables and a further module's tables, then as run
+     recursion N        factorial of N
+     divide             an integer division by zero (the program exits 4 when it gets it back)
+     eiffel             an Eiffel exception without rescue clause (the program exits 3)
+     rescue             an Eiffel exception caught by a rescue clause, then exit 0
+     texts              debug strings of 511 bytes ("A"s) and of 512 bytes ("B"s), then exit 0
+   Before anything else it sends "cmdline=[...]" and "cwd=[...]" as debug strings. */
+#include "DebuggeeLayout.h"
+
+#include <windows.h>
+
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define ROUTINE __attribute__((section("x.code"), patchable_function_entry(8, 8), noinline, used))
+#define RUNTIME __attribute__((section("x.rt"), noinline, used))
+
+ROUTINE void make(void* Current, const char* mode, const char* argument);
+ROUTINE long long factorial(void* Current, long long n);
+ROUTINE void spin(void* Current);
+ROUTINE long long divide(void* Current, long long a, long long b);
+ROUTINE void fail(void* Current);
+ROUTINE void attempt(void* Current);
+ROUTINE void attempt_rescue(void* Current);
+ROUTINE long long long_named(void* Current);
+
+enum { TYPE_ROOT = 1, TYPE_STRING = 2, TYPE_INTEGER = 3, TYPE_POINTER = 4, TYPE_COUNT = 4 };
+enum { EXIT_EIFFEL_FAILURE = 3, EXIT_DIVIDE = 4, EXIT_SILENT = 9 };
+enum { EIFFEL_CHECK_VIOLATION = 10006 };
+
+static _Alignas(16) unsigned char arena[1 << 16];
+static size_t arena_used;
+static int program_exit_code;
+
+/* Variables of the run time whose addresses the tables give. */
+static int32_t av_handled;
+static int32_t raise_code;
+static uint64_t raise_return;
+static void* root_object;
+static unsigned char* class_descriptors[TYPE_COUNT + 1];
+
+static void* arena_alloc(size_t size) {
+    size = (size + 15) & ~(size_t)15;
+    if (arena_used + size > sizeof arena)
+        ExitProcess(99);
+    void* block = arena + arena_used;
+    arena_used += size;
+    return block;
+}
+
+static void put64(void* base, size_t offset, uint64_t value) {
+    memcpy((char*)base + offset, &value, 8);
+}
+static void put32(void* base, size_t offset, uint32_t value) {
+    memcpy((char*)base + offset, &value, 4);
+}
+static void put16(void* base, size_t offset, uint16_t value) {
+    memcpy((char*)base + offset, &value, 2);
+}
+static uint64_t address_of(const void* p) {
+    return (uint64_t)(uintptr_t)p;
+}
+
+static void announce(const char* keyword, const void* address) {
+    char text[64];
+    snprintf(text, sizeof text, "%s 0x%llx", keyword, (unsigned long long)address_of(address));
+    OutputDebugStringA(text);
+}
+
+static void echo(const char* name, const char* value) {
+    char text[400];
+    snprintf(text, sizeof text, "%s=[%s]", name, value);
+    OutputDebugStringA(text);
+}
+
+/* The lengths of debug strings count their terminating zero. */
+static void send_long_texts(void) {
+    char text[512];
+    memset(text, 'A', 510);
+    text[510] = 0;
+    OutputDebugStringA(text);
+    memset(text, 'B', 511);
+    text[511] = 0;
+    OutputDebugStringA(text);
+}
+
+static void section_bounds(const char* name, uint64_t* start, uint64_t* end) {
+    unsigned char* base = (unsigned char*)GetModuleHandleA(NULL);
+    IMAGE_NT_HEADERS64* headers = (IMAGE_NT_HEADERS64*)(base + ((IMAGE_DOS_HEADER*)base)->e_lfanew);
+    IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(headers);
+    *start = *end = 0;
+    for (unsigned i = 0; i < headers->FileHeader.NumberOfSections; ++i, ++section) {
+        if (strncmp((const char*)section->Name, name, IMAGE_SIZEOF_SHORT_NAME) == 0) {
+            *start = address_of(base + section->VirtualAddress);
+            *end = *start + section->Misc.VirtualSize;
+        }
+    }
+}
+
+/* ---- objects ------------------------------------------------------------------------------ */
+
+static void* make_object(uint32_t header, size_t attributes_size) {
+    unsigned char* block = arena_alloc(8 + attributes_size);
+    put32(block, 8 + SW_OBJECT_HEADER, header);
+    return block + 8;
+}
+
+/* A STRING whose characters are given with their count, so they may hold zero characters. */
+static void* make_string(const char* characters, uint32_t count) {
+    unsigned char* area = arena_alloc(SW_AREA_ITEMS + count);
+    memcpy(area + SW_AREA_ITEMS, characters, count);
+    void* object = make_object(SW_HEADER_STRING | TYPE_STRING, 16);
+    put64(object, SW_STRING_AREA, address_of(area));
+    put32(object, SW_STRING_COUNT, count);
+    return object;
+}
+
+/* ---- descriptors -------------------------------------------------------------------------- */
+
+struct attribute {
+    const char* name;
+    uint64_t type;
+    uint32_t offset;
+};
+
+static unsigned char* make_class(uint16_t type_id, uint16_t flags, const char* name,
+                                 const struct attribute* attributes, uint16_t attribute_count,
+                                 void** routines, uint16_t routine_count) {
+    size_t size = SW_CLASS_VARIABLE + attribute_count * 12u + strlen(name) + 1;
+    for (unsigned i = 0; i < attribute_count; ++i)
+        size += strlen(attributes[i].name) + 1;
+    unsigned char* descriptor = arena_alloc(size);
+    uint64_t* code_addresses = arena_alloc(8u * routine_count + 8);
+    for (unsigned i = 0; i < routine_count; ++i)
+        code_addresses[i] = address_of(routines[i]);
+    put32(descriptor, SW_CLASS_SIZE, (uint32_t)size);
+    put16(descriptor, SW_CLASS_ROUTINES, routine_count);
+    put16(descriptor, SW_CLASS_ATTRIBUTES, attribute_count);
+    put16(descriptor, SW_CLASS_FLAGS, flags);
+    put16(descriptor, SW_CLASS_TYPE_ID, type_id);
+    put64(descriptor, SW_CLASS_ROUTINE_ARRAY, address_of(code_addresses));
+    size_t at = SW_CLASS_VARIABLE;
+    for (unsigned i = 0; i < attribute_count; ++i, at += 8)
+        put64(descriptor, at, attributes[i].type);
+    for (unsigned i = 0; i < attribute_count; ++i, at += 4)
+        put32(descriptor, at, attributes[i].offset);
+    strcpy((char*)descriptor + at, name);
+    at += strlen(name) + 1;
+    for (unsigned i = 0; i < attribute_count; ++i) {
+        strcpy((char*)descriptor + at, attributes[i].name);
+        at += strlen(attributes[i].name) + 1;
+    }
+    return descriptor;
+}
+
+struct entry {
+    const char* name;
+    int16_t offset;
+    uint64_t type;
+};
+
+struct routine {
+    void* code;
+    const char* name;
+    const struct entry* entries;
+    int16_t entry_count;
+    uint64_t result_type;
+    void* rescue;
+    int once;
+};
+
+static void* make_routine_descriptor(const struct routine* routine, unsigned char* class_descriptor) {
+    size_t names = 0;
+    for (int i = 0; i < routine->entry_count; ++i)
+        names += strlen(routine->entries[i].name) + 1;
+    size_t name_size = strlen(routine->name) + 1;
+    size_t table = SW_ROUTINE_VARIABLE + name_size;
+    size_t size = table + 16 + routine->entry_count * 10u + names;
+    unsigned char* descriptor = arena_alloc(size);
+    put32(descriptor, SW_ROUTINE_SIZE, (uint32_t)size);
+    put64(descriptor, SW_ROUTINE_CLASS, address_of(class_descriptor));
+    put64(descriptor, SW_ROUTINE_RESCUE, address_of(routine->rescue));
+    put16(descriptor, SW_ROUTINE_ENTRIES, (uint16_t)routine->entry_count);
+    put64(descriptor, SW_ROUTINE_RESULT_TYPE,
+          routine->result_type ? address_of(class_descriptors[routine->result_type]) : 0);
+    put64(descriptor, SW_ROUTINE_ONCE_DATA, routine->once ? address_of(arena_alloc(16)) : 0);
+    put16(descriptor, SW_ROUTINE_ENTRY_TABLE, (uint16_t)table);
+    strcpy((char*)descriptor + SW_ROUTINE_VARIABLE, routine->name);
+    size_t at = table + 16; /* count m = 0 */
+    for (int i = 0; i < routine->entry_count; ++i, at += 2)
+        put16(descriptor, at, (uint16_t)routine->entries[i].offset);
+    for (int i = 0; i < routine->entry_count; ++i, at += 8)
+        put64(descriptor, at, routine->entries[i].type);
+    for (int i = 0; i < routine->entry_count; ++i) {
+        strcpy((char*)descriptor + at, routine->entries[i].name);
+        at += strlen(routine->entries[i].name) + 1;
+    }
+    return descriptor;
+}
+
+/* The 8 bytes before every entry, left free by the compiler, receive the descriptor's address. */
+static void place_descriptor(void* entry, void* descriptor) {
+    unsigned char* slot = (unsigned char*)entry - SW_ROUTINE_DESCRIPTOR_BEFORE_ENTRY;
+    DWORD old;
+    if (!VirtualProtect(slot, 8, PAGE_EXECUTE_READWRITE, &old))
+        ExitProcess(98);
+    put64(slot, 0, address_of(descriptor));
+    VirtualProtect(slot, 8, old, &old);
+    FlushInstructionCache(GetCurrentProcess(), slot, 8);
+}
+
+static const struct entry make_entries[] = {
+    {"mode", 24, TYPE_POINTER}, {"argument", 32, TYPE_POINTER}, {"@hidden", 40, TYPE_INTEGER}};
+static const struct entry factorial_entries[] = {{"n", 24, TYPE_INTEGER}};
+static const struct entry divide_entries[] = {{"a", 24, TYPE_INTEGER}, {"b", 32, TYPE_INTEGER}};
+
+static const struct routine routines[] = {
+    {(void*)make, "make", make_entries, 3, 0, NULL, 0},
+    {(void*)factorial, "factorial", factorial_entries, 1, TYPE_INTEGER, NULL, 0},
+    {(void*)spin, "spin", NULL, 0, 0, NULL, 0},
+    {(void*)divide, "divide", divide_entries, 2, TYPE_INTEGER, NULL, 0},
+    {(void*)fail, "fail", NULL, 0, 0, NULL, 0},
+    {(void*)attempt, "attempt", NULL, 0, 0, (void*)attempt_rescue, 0},
+    {(void*)attempt_rescue, "attempt_rescue", NULL, 0, 0, NULL, 0},
+    {(void*)long_named, "long_named", NULL, 0, TYPE_INTEGER, NULL, 1},
+};
+enum { ROUTINE_COUNT = sizeof routines / sizeof routines[0] };
+
+static int by_address(const void* a, const void* b) {
+    uint64_t x = *(const uint64_t*)a, y = *(const uint64_t*)b;
+    return x < y ? -1 : x > y;
+}
+
+static void build_classes(void) {
+    static const struct attribute root_attributes[] = {{"name", TYPE_STRING, 0}, {"count", TYPE_INTEGER, 8}};
+    static const struct attribute string_attributes[] = {{"area", TYPE_POINTER, 0},
+                                                         {"count", TYPE_INTEGER, 8}};
+    void* codes[ROUTINE_COUNT];
+    for (int i = 0; i < ROUTINE_COUNT; ++i)
+        codes[i] = routines[i].code;
+    class_descriptors[TYPE_ROOT] =
+        make_class(TYPE_ROOT, 0, "ROOT_CLASS", root_attributes, 2, codes, ROUTINE_COUNT);
+    class_descriptors[TYPE_STRING] = make_class(TYPE_STRING, 0, "STRING", string_attributes, 2, NULL, 0);
+    class_descriptors[TYPE_INTEGER] = make_class(TYPE_INTEGER, 0x50, "INTEGER", NULL, 0, NULL, 0);
+    class_descriptors[TYPE_POINTER] = make_class(TYPE_POINTER, 0x50, "POINTER", NULL, 0, NULL, 0);
+}
+
+static void* build_layout_block(void) {
+    unsigned char* block = arena_alloc(SW_LAYOUT_SIZE);
+    put64(block, SW_LAYOUT_WORD_TABLE, address_of(arena_alloc(8 * TYPE_COUNT)));
+    put64(block, SW_LAYOUT_REGION_STRIDE, address_of(arena));
+    put64(block, SW_LAYOUT_REGION_STRIDE + SW_LAYOUT_REGION_END, address_of(arena + sizeof arena));
+    return block;
+}
+
+static void* build_routine_table(void) {
+    unsigned char* table = arena_alloc(SW_RTAB_ENTRIES + 8 * ROUTINE_COUNT);
+    uint64_t entries[ROUTINE_COUNT];
+    for (int i = 0; i < ROUTINE_COUNT; ++i) {
+        entries[i] = address_of(routines[i].code);
+        place_descriptor(routines[i].code,
+                         make_routine_descriptor(&routines[i], class_descriptors[TYPE_ROOT]));
+    }
+    qsort(entries, ROUTINE_COUNT, sizeof entries[0], by_address);
+    put32(table, SW_RTAB_COUNT, ROUTINE_COUNT);
+    memcpy(table + SW_RTAB_ENTRIES, entries, sizeof entries);
+    return table;
+}
+
+RUNTIME void rt_raise(void);
+
+static void* build_tables(void) {
+    uint64_t code_start, code_end, runtime_start, runtime_end;
+    section_bounds("x.code", &code_start, &code_end);
+    section_bounds("x.rt", &runtime_start, &runtime_end);
+    build_classes();
+    uint64_t* class_array = arena_alloc(8 * (TYPE_COUNT + 1));
+    for (int i = 0; i <= TYPE_COUNT; ++i)
+        class_array[i] = address_of(class_descriptors[i]);
+    unsigned char* tables = arena_alloc(SW_RT_SIZE);
+    put64(tables, SW_RT_ROOT_ROUTINE, address_of((void*)make));
+    put16(tables, SW_RT_CLASS_COUNT, TYPE_COUNT);
+    put64(tables, SW_RT_CLASS_ARRAY, address_of(class_array));
+    put64(tables, SW_RT_CODE_LOW, code_start - 1);
+    put64(tables, SW_RT_RANGE1_START, runtime_start);
+    put64(tables, SW_RT_RANGE1_END, runtime_end);
+    put64(tables, SW_RT_RANGE2_END, runtime_end);
+    put64(tables, SW_RT_ROUTINE_LOW, code_start - 1);
+    put64(tables, SW_RT_CODE_HIGH, code_end);
+    put64(tables, SW_RT_ROUTINE_TABLE, address_of(build_routine_table()));
+    put64(tables, SW_RT_AV_FLAG, address_of(&av_handled));
+    put64(tables, SW_RT_RAISE_ROUTINE, address_of((void*)rt_raise));
+    put64(tables, SW_RT_RAISE_CODE, address_of(&raise_code));
+    put64(tables, SW_RT_RAISE_RETURN, address_of(&raise_return));
+    put64(tables, SW_RT_LAYOUT_BLOCK, address_of(build_layout_block()));
+    return tables;
+}
+
+/* A further module without classes or routines of its own. */
+static void* build_module_tables(const unsigned char* main_tables) {
+    unsigned char* tables = arena_alloc(SW_RT_SIZE);
+    memcpy(tables, main_tables, SW_RT_SIZE);
+    put64(tables, SW_RT_ROOT_ROUTINE, 0);
+    put16(tables, SW_RT_CLASS_COUNT, 0);
+    put64(tables, SW_RT_CLASS_ARRAY, address_of(arena_alloc(8)));
+    put64(tables, SW_RT_ROUTINE_TABLE, address_of(arena_alloc(SW_RTAB_ENTRIES)));
+    return tables;
+}
+
+/* ---- Eiffel exceptions -------------------------------------------------------------------- */
+
+static void* exception_routine_name;
+static void* exception_message;
+static int32_t raised_code;
+static void* exception_object;
+static const char* exception_tag;
+static void* pending_rescue;
+
+RUNTIME void rt_eiffel_raise(int32_t code, const char* routine_name, const char* tag, void* current,
+                             void* rescue) {
+    unsigned char* record = arena_alloc(SW_EXC_SIZE);
+    exception_routine_name = make_string(routine_name, (uint32_t)strlen(routine_name));
+    exception_message = make_string("raised", 6);
+    raised_code = code;
+    exception_object = current;
+    exception_tag = tag;
+    pending_rescue = rescue;
+    put64(record, SW_EXC_ROUTINE_NAME, address_of(&exception_routine_name));
+    put64(record, SW_EXC_MESSAGE, address_of(&exception_message));
+    put64(record, SW_EXC_CODE, address_of(&raised_code));
+    put64(record, SW_EXC_OBJECT, address_of(&exception_object));
+    put64(record, SW_EXC_TAG, address_of(&exception_tag));
+    put64(record, SW_EXC_CODE_ADDRESS, address_of(__builtin_return_address(0)));
+    put64(record, SW_EXC_FRAME_WORD, *(uint64_t*)__builtin_frame_address(0));
+    put32(record, SW_EXC_HANDLED, rescue != NULL);
+    ULONG_PTR parameter = (ULONG_PTR)record;
+    RaiseException(SW_EIFFEL_EXCEPTION, 0, 1, &parameter);
+}
+
+/* Entered by the engine in place of the current instruction, with the code in raise_code. */
+RUNTIME void rt_raise(void) {
+    rt_eiffel_raise(raise_code, "raise", "user", root_object, NULL);
+}
+
+static LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
+    DWORD code = exception->ExceptionRecord->ExceptionCode;
+    if (code == SW_EIFFEL_EXCEPTION) {
+        if (pending_rescue == NULL)
+            ExitProcess(EXIT_EIFFEL_FAILURE);
+        announce("rescue", pending_rescue);
+        return EXCEPTION_CONTINUE_EXECUTION;
+    }
+    if (code == EXCEPTION_INT_DIVIDE_BY_ZERO)
+        ExitProcess(EXIT_DIVIDE);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+int main(int argc, char** argv) {
+    const char* mode = argc > 1 ? argv[1] : "run";
+    const char* argument = argc > 2 ? argv[2] : "0";
+    char directory[MAX_PATH];
+    echo("cmdline", GetCommandLineA());
+    echo("cwd", GetCurrentDirectoryA(sizeof directory, directory) ? directory : "");
+    if (strcmp(mode, "silent") == 0)
+        return EXIT_SILENT;
+    while (strcmp(mode, "hang") == 0)
+        Sleep(100);
+    AddVectoredExceptionHandler(1, on_exception);
+    unsigned char* tables = build_tables();
+    static const char name[] = "root\0with\x80";
+    root_object = make_object(TYPE_ROOT, 16);
+    put64(root_object, 0, address_of(make_string(name, sizeof name - 1)));
+    put32(root_object, 8, 42);
+    announce("start", tables);
+    if (strcmp(mode, "begin") == 0)
+        announce("begin", build_module_tables(tables));
+    if (strcmp(mode, "texts") == 0)
+        send_long_texts();
+    make(root_object, mode, argument);
+    return program_exit_code;
+}
+
+/* ---- the routines, under their Eiffel file names ------------------------------------------ */
+
+#line 10 "root_class.e"
+ROUTINE void make(void* Current, const char* mode, const char* argument) {
+    if (strcmp(mode, "recursion") == 0)
+        factorial(Current, atoi(argument));
+
+    if (strcmp(mode, "spin") == 0)
+        spin(Current);
+    if (strcmp(mode, "divide") == 0)
+        divide(Current, 1, 0);
+    if (strcmp(mode, "eiffel") == 0)
+        fail(Current);
+    if (strcmp(mode, "rescue") == 0)
+        attempt(Current);
+    if (strcmp(mode, "exit") == 0)
+        program_exit_code = atoi(argument);
+    long_named(Current);
+}
+
+#line 40 "root_class.e"
+ROUTINE long long factorial(void* Current, long long n) {
+    long long Result = 1;
+
+    if (n > 1)
+        Result = n * factorial(Current, n - 1);
+    return Result;
+}
+
+#line 60 "root_class.e"
+ROUTINE void spin(void* Current) {
+    for (;;) {
+        Sleep(1);
+        factorial(Current, 3);
+    }
+}
+
+#line 10 "second_class.e"
+ROUTINE long long divide(void* Current, long long a, long long b) {
+    long long Result = a / b;
+    return Result;
+}
+
+#line 20 "second_class.e"
+ROUTINE void fail(void* Current) {
+    rt_eiffel_raise(EIFFEL_CHECK_VIOLATION, "fail", "not_reached", Current, NULL);
+}
+
+#line 30 "second_class.e"
+ROUTINE void attempt(void* Current) {
+    rt_eiffel_raise(EIFFEL_CHECK_VIOLATION, "attempt", "caught", Current, (void*)attempt_rescue);
+    attempt_rescue(Current);
+}
+
+#line 40 "second_class.e"
+ROUTINE void attempt_rescue(void* Current) {
+    factorial(Current, 2);
+}
+
+#line 1 "long_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.e"
+ROUTINE long long long_named(void* Current) {
+    long long Result = 7;
+    return Result;
+}
