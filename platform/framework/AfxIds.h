@@ -1,0 +1,97 @@
+// Command, window and string ids of the framework, and its private window messages. The command
+// ids are those the builder's menus, toolbars and accelerators send.
+#pragma once
+
+#include <windows.h>
+
+// File commands.
+#define ID_FILE_NEW 0xE100
+#define ID_FILE_OPEN 0xE101
+#define ID_FILE_CLOSE 0xE102
+#define ID_FILE_SAVE 0xE103
+#define ID_FILE_SAVE_AS 0xE104
+#define ID_FILE_PAGE_SETUP 0xE105
+#define ID_FILE_PRINT_SETUP 0xE106
+#define ID_FILE_PRINT 0xE107
+#define ID_FILE_PRINT_DIRECT 0xE108
+#define ID_FILE_PRINT_PREVIEW 0xE109
+#define ID_FILE_MRU_FILE1 0xE110
+#define ID_FILE_MRU_FILE16 0xE11F
+
+// Edit commands.
+#define ID_EDIT_CLEAR 0xE120
+#define ID_EDIT_CLEAR_ALL 0xE121
+#define ID_EDIT_COPY 0xE122
+#define ID_EDIT_CUT 0xE123
+#define ID_EDIT_FIND 0xE124
+#define ID_EDIT_PASTE 0xE125
+#define ID_EDIT_REPLACE 0xE129
+#define ID_EDIT_SELECT_ALL 0xE12A
+#define ID_EDIT_UNDO 0xE12B
+#define ID_EDIT_REDO 0xE12C
+
+// Window menu.
+#define ID_WINDOW_NEW 0xE130
+#define ID_WINDOW_ARRANGE 0xE131
+#define ID_WINDOW_CASCADE 0xE132
+#define ID_WINDOW_TILE_HORZ 0xE133
+#define ID_WINDOW_TILE_VERT 0xE134
+
+// Application and help.
+#define ID_APP_ABOUT 0xE140
+#define ID_APP_EXIT 0xE141
+#define ID_HELP_INDEX 0xE142
+#define ID_HELP_FINDER 0xE143
+#define ID_HELP_USING 0xE144
+#define ID_CONTEXT_HELP 0xE145
+#define ID_HELP 0xE146
+#define ID_DEFAULT_HELP 0xE147
+
+// Bars and panes.
+#define ID_VIEW_TOOLBAR 0xE800
+#define ID_VIEW_STATUS_BAR 0xE801
+#define AFX_IDW_CONTROLBAR_FIRST 0xE800
+#define AFX_IDW_TOOLBAR 0xE800
+#define AFX_IDW_STATUS_BAR 0xE801
+#define AFX_IDW_DIALOGBAR 0xE805
+#define AFX_IDW_CONTROLBAR_LAST 0xE8FF
+#define AFX_IDW_PANE_FIRST 0xE900
+#define AFX_IDW_PANE_LAST 0xE9FF
+
+// Strings: the application title and the text of an idle status bar.
+#define AFX_IDS_APP_TITLE 0xE000
+#define AFX_IDS_IDLEMESSAGE 0xE001
+
+// Titles of the Open and Save As dialogs.
+#define AFX_IDS_OPENFILE 0xF000
+#define AFX_IDS_SAVEFILE 0xF001
+
+// The MDI client numbers the entries of the window menu from here.
+#define AFX_IDM_FIRST_MDICHILD 0xFF00
+
+// Frame styles kept in the low word of a frame's window style, unused by the system there.
+#define FWS_ADDTOTITLE 0x00008000L
+#define FWS_PREFIXTITLE 0x00004000L
+#define FWS_SNAPTOBARS 0x00002000L
+
+// Private messages of the framework.
+#define WM_SIZEPARENT 0x0361      // lParam: AFX_SIZEPARENTPARAMS*; bars take their room from it
+#define WM_SETMESSAGESTRING 0x0362 // wParam: string id or 0, lParam: text
+#define WM_IDLEUPDATECMDUI 0x0363 // wParam: TRUE to disable commands without handlers
+#define WM_INITIALUPDATE 0x0364   // sent to the views of a new frame
+
+// Notification codes of command routing.
+#define CN_COMMAND 0
+#define CN_UPDATE_COMMAND_UI ((UINT)(-1))
+
+// A control's notification reflected back to the control's own object arrives as this plus the message.
+#define WM_REFLECT_BASE 0xBC00
+
+#define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE)
+
+struct AFX_SIZEPARENTPARAMS {
+    HDWP hDWP;     // null when only measuring
+    RECT rect;     // the room left for the pane; each bar takes its part
+    SIZE sizeTotal; // the total size the bars need
+    BOOL bStretch;
+};

@@ -1,0 +1,329 @@
+// Frame windows.
+#include "CFrameWnd.h"
+
+#include "AfxMsgMap.h"
+#include "CDocument.h"
+#include "CView.h"
+#include "CWinApp.h"
+
+#include <algorithm>
+#include <shellapi.h>
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_CLOSE()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_INITMENUPOPUP()
+ON_WM_MENUSELECT()
+ON_WM_DROPFILES()
+ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
+END_MESSAGE_MAP()
+
+const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
+
+namespace {
+std::vector<CFrameWnd*>& FrameList() {
+    thread_local std::vector<CFrameWnd*> frames;
+    return frames;
+}
+
+CString FirstLine(const CString& text) {
+    const int newline = text.Find('\n');
+    return newline < 0 ? text : text.Left(newline);
+}
+} // namespace
+
+CFrameWnd::CFrameWnd() { FrameList().push_back(this); }
+
+CFrameWnd::~CFrameWnd() {
+    auto& frames = FrameList();
+    frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
+}
+
+std::vector<CFrameWnd*> CFrameWnd::AllFrames() { return FrameList(); }
+
+BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                       CWnd* pParentWnd, LPCSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
+    HMENU menu = nullptr;
+    if (lpszMenuName && !(dwStyle & WS_CHILD))
+        menu = ::LoadMenuA(AfxGetResourceHandle(), lpszMenuName);
+    m_hMenuDefault = menu;
+    m_strTitle = lpszWindowName;
+    const bool placeBySystem = CRect(rect) == rectDefault;
+    const int x = placeBySystem ? CW_USEDEFAULT : rect.left, y = placeBySystem ? CW_USEDEFAULT : rect.top;
+    const int cx = placeBySystem ? CW_USEDEFAULT : rect.right - rect.left;
+    const int cy = placeBySystem ? CW_USEDEFAULT : rect.bottom - rect.top;
+    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy,
+                  pParentWnd ? pParentWnd->m_hWnd : nullptr, menu, pContext)) {
+        // The frame may have deleted itself: only the menu, a local, is cleaned up.
+        if (menu)
+            ::DestroyMenu(menu);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    CString title;
+    title.LoadString(nIDResource);
+    HINSTANCE module = AfxGetResourceHandle();
+    HICON icon = ::LoadIconA(module, MAKEINTRESOURCEA(nIDResource));
+    LPCSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW),
+                                             reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), icon);
+    HACCEL accelerators = ::LoadAcceleratorsA(module, MAKEINTRESOURCEA(nIDResource));
+    if (!Create(windowClass, FirstLine(title), dwDefaultStyle, rectDefault, pParentWnd,
+                MAKEINTRESOURCEA(nIDResource), 0, pContext))
+        return FALSE;
+    m_hAccelTable = accelerators;
+    if (!pContext)
+        SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
+    return TRUE;
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCTA lpCreateStruct) {
+    return OnCreateHelper(lpCreateStruct, static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams));
+}
+
+int CFrameWnd::OnCreateHelper(LPCREATESTRUCTA lpcs, CCreateContext* pContext) {
+    if (CWnd::OnCreate(lpcs) == -1)
+        return -1;
+    m_strAutomaticTitle = lpcs->lpszName;
+    if (!OnCreateClient(lpcs, pContext))
+        return -1;
+    RecalcLayout();
+    return 0;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCTA, CCreateContext* pContext) {
+    return !pContext || !pContext->m_pNewViewClass || CreateView(pContext) != nullptr;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
+    CObject* object = pContext->m_pNewViewClass->CreateObject();
+    CWnd* view = object && object->IsKindOf(RUNTIME_CLASS(CWnd)) ? static_cast<CWnd*>(object) : nullptr;
+    if (!view) {
+        delete object;
+        return nullptr;
+    }
+    // A view that fails to be created deletes itself through PostNcDestroy.
+    if (!view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, nID, pContext))
+        return nullptr;
+    return view;
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
+    CView* old = m_pViewActive;
+    if (old == pViewNew)
+        return;
+    m_pViewActive = pViewNew;
+    if (bNotify && old)
+        old->OnActivateView(FALSE, pViewNew, old);
+    if (bNotify && pViewNew)
+        pViewNew->OnActivateView(TRUE, pViewNew, old);
+}
+
+CDocument* CFrameWnd::GetActiveDocument() {
+    CView* view = GetActiveView();
+    return view ? view->GetDocument() : nullptr;
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow) {
+    if (nCmdShow == -1)
+        nCmdShow = !IsWindowVisible() ? SW_SHOWNORMAL : (IsIconic() ? SW_RESTORE : -1);
+    if (nCmdShow != -1)
+        ShowWindow(nCmdShow);
+    if (!(GetStyle() & WS_CHILD))
+        BringWindowToTop();
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
+    CView* view = GetActiveView();
+    if (!view) {
+        CWnd* pane = GetDescendantWindow(AFX_IDW_PANE_FIRST, TRUE);
+        if (pane && pane->IsKindOf(RUNTIME_CLASS(CView))) {
+            view = static_cast<CView*>(pane);
+            SetActiveView(view, FALSE);
+        }
+    }
+    if (bMakeVisible) {
+        SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
+        ActivateFrame();
+        if (view)
+            view->OnActivateView(TRUE, view, view);
+    }
+    if (pDoc)
+        pDoc->UpdateFrameCounts();
+    OnUpdateFrameTitle(TRUE);
+}
+
+void CFrameWnd::RecalcLayout(BOOL) {
+    if (m_bInRecalcLayout)
+        return;
+    m_bInRecalcLayout = TRUE;
+    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST);
+    m_bInRecalcLayout = FALSE;
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    if (!(GetStyle() & FWS_ADDTOTITLE))
+        return;
+    CDocument* doc = GetActiveDocument();
+    if (!bAddToTitle || !doc) {
+        SetAutomaticTitle(m_strTitle);
+        return;
+    }
+    const CString& docTitle = doc->GetTitle();
+    if (m_strTitle.IsEmpty())
+        SetAutomaticTitle(docTitle);
+    else if (GetStyle() & FWS_PREFIXTITLE)
+        SetAutomaticTitle(docTitle + " - " + m_strTitle);
+    else
+        SetAutomaticTitle(m_strTitle + " - " + docTitle);
+}
+
+void CFrameWnd::SetAutomaticTitle(const CString& title) {
+    CString current;
+    GetWindowText(current);
+    if (current != m_strAutomaticTitle)
+        return;
+    if (current != title)
+        SetWindowText(title);
+    m_strAutomaticTitle = title;
+}
+
+CWnd* CFrameWnd::GetMessageBar() {
+    CFrameWnd* top = GetTopLevelFrame();
+    return (top ? top : this)->GetDlgItem(AFX_IDW_STATUS_BAR);
+}
+
+void CFrameWnd::SetMessageText(LPCSTR lpszText) {
+    if (CWnd* bar = GetMessageBar())
+        bar->SetWindowText(lpszText);
+}
+
+void CFrameWnd::SetMessageText(UINT nID) {
+    CString text;
+    if (nID == AFX_IDS_IDLEMESSAGE) {
+        if (!text.LoadString(nID))
+            text = "Ready";
+    } else if (nID != 0) {
+        GetMessageString(nID, text);
+    }
+    SetMessageText(text);
+}
+
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
+    CString prompt;
+    prompt.LoadString(nID);
+    rMessage = FirstLine(prompt);
+}
+
+LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
+    if (lParam)
+        SetMessageText(reinterpret_cast<LPCSTR>(lParam));
+    else
+        SetMessageText(static_cast<UINT>(wParam));
+    return 0;
+}
+
+void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu) {
+    if (nFlags == 0xFFFF && !hSysMenu)
+        SetMessageText(AFX_IDS_IDLEMESSAGE);
+    else if (nFlags & (MF_POPUP | MF_SEPARATOR))
+        SetMessageText(0u);
+    else
+        SetMessageText(nItemID);
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu) {
+    if (bSysMenu)
+        return;
+    CCmdUI state;
+    state.m_pMenu = pPopupMenu;
+    // The count is read again each time: an update handler (the recent-file list) may add entries.
+    for (state.m_nIndex = 0; state.m_nIndex < static_cast<UINT>(pPopupMenu->GetMenuItemCount()); ++state.m_nIndex) {
+        state.m_nIndexMax = static_cast<UINT>(pPopupMenu->GetMenuItemCount());
+        state.m_nID = pPopupMenu->GetMenuItemID(static_cast<int>(state.m_nIndex));
+        // Separators and popups; system commands are left to the system.
+        if (state.m_nID == 0 || state.m_nID == static_cast<UINT>(-1))
+            continue;
+        state.m_pSubMenu = nullptr;
+        state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < 0xF000);
+    }
+}
+
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
+    OnUpdateFrameTitle(TRUE);
+    return 0;
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    CView* view = GetActiveView();
+    if (view && view->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    // Only the outermost frame passes commands on to the application, so that it comes last.
+    CWinApp* app = AfxGetApp();
+    return !GetParentFrame() && app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST || GetParentFrame())
+        return FALSE;
+    HACCEL accelerators = GetDefaultAccelerator();
+    return accelerators && ::TranslateAcceleratorA(m_hWnd, accelerators, pMsg);
+}
+
+void CFrameWnd::OnClose() {
+    CDocument* doc = GetActiveDocument();
+    if (doc && !doc->CanCloseFrame(this))
+        return;
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this) {
+        if (!app->SaveAllModified())
+            return;
+        app->CloseAllDocuments(FALSE);
+    } else if (doc) {
+        doc->PreCloseFrame(this);
+    }
+    DestroyWindow();
+}
+
+void CFrameWnd::OnDestroy() {
+    // The menu on the bar may be a document type's shared menu, which its template owns.
+    if (m_hMenuDefault && ::GetMenu(m_hWnd) != m_hMenuDefault && !(GetStyle() & WS_CHILD))
+        ::SetMenu(m_hWnd, m_hMenuDefault);
+    Default();
+}
+
+void CFrameWnd::OnSize(UINT nType, int cx, int cy) {
+    CWnd::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED)
+        RecalcLayout();
+}
+
+void CFrameWnd::OnSetFocus(CWnd* pOldWnd) {
+    if (m_pViewActive)
+        m_pViewActive->SetFocus();
+    else
+        CWnd::OnSetFocus(pOldWnd);
+}
+
+void CFrameWnd::OnDropFiles(HDROP hDropInfo) {
+    CWinApp* app = AfxGetApp();
+    const UINT count = ::DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; app && i < count; ++i) {
+        char path[MAX_PATH];
+        if (::DragQueryFileA(hDropInfo, i, path, MAX_PATH))
+            app->OpenDocumentFile(path);
+    }
+    ::DragFinish(hDropInfo);
+}
+
+void CFrameWnd::PostNcDestroy() { delete this; }

@@ -1,0 +1,448 @@
+// The application.
+#include "CWinApp.h"
+
+#include "AfxMsgMap.h"
+#include "CDocTemplate.h"
+#include "CDocument.h"
+#include "CFrameWnd.h"
+#include "CRecentFileList.h"
+#include "CView.h"
+#include "TempMap.h"
+
+#include <commdlg.h>
+#include <cstdlib>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnOpenRecentFile)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu)
+END_MESSAGE_MAP()
+
+namespace {
+CWinApp* g_app = nullptr;
+const char kRecentFileSection[] = "Recent File List";
+const char kRecentFileEntry[] = "File%d";
+
+CString ProgramName() {
+    char path[MAX_PATH];
+    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    CString name = length > 0 && length < MAX_PATH ? CString(path) : CString("program");
+    name = name.Mid(name.ReverseFind('\\') + 1);
+    const int dot = name.ReverseFind('.');
+    return dot > 0 ? name.Left(dot) : name;
+}
+
+BOOL SetClassesValue(const CString& subKey, LPCSTR value) {
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(HKEY_CLASSES_ROOT, subKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
+        return FALSE;
+    const LONG result = ::RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                                         static_cast<DWORD>(lstrlenA(value) + 1));
+    ::RegCloseKey(key);
+    return result == ERROR_SUCCESS;
+}
+
+CString ClassesValue(const CString& subKey) {
+    char value[MAX_PATH] = "";
+    LONG size = sizeof(value);
+    if (::RegQueryValueA(HKEY_CLASSES_ROOT, subKey, value, &size) != ERROR_SUCCESS)
+        return CString();
+    value[sizeof(value) - 1] = '\0';
+    return CString(value);
+}
+} // namespace
+
+CWinApp* AfxGetApp() { return g_app; }
+
+CWinApp::CWinApp(LPCSTR lpszAppName) : m_hInstance(::GetModuleHandleA(nullptr)) {
+    g_app = this;
+    m_strExeName = ProgramName();
+    if (lpszAppName)
+        m_strAppName = lpszAppName;
+    else if (!m_strAppName.LoadString(AFX_IDS_APP_TITLE))
+        m_strAppName = m_strExeName;
+    m_strProfileName = m_strExeName + ".INI";
+    m_pszAppName = m_strAppName;
+    m_pszExeName = m_strExeName;
+    m_pszProfileName = m_strProfileName;
+}
+
+CWinApp::~CWinApp() {
+    while (!m_templateList.IsEmpty())
+        delete static_cast<CDocTemplate*>(m_templateList.RemoveHead());
+    delete m_pRecentFileList;
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+int CWinApp::ExitInstance() {
+    SaveStdProfileSettings();
+    return static_cast<int>(m_msgCur.wParam);
+}
+
+int CWinApp::Run() {
+    BOOL idle = TRUE;
+    LONG idleCount = 0;
+    MSG peek;
+    for (;;) {
+        while (idle && !::PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
+            if (!OnIdle(idleCount++))
+                idle = FALSE;
+        }
+        do {
+            if (!PumpMessage())
+                return ExitInstance();
+            if (IsIdleMessage(&m_msgCur)) {
+                idle = TRUE;
+                idleCount = 0;
+            }
+        } while (::PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE));
+    }
+}
+
+BOOL CWinApp::PumpMessage() {
+    if (::GetMessageA(&m_msgCur, nullptr, 0, 0) <= 0)
+        return FALSE;
+    if (!PreTranslateMessage(&m_msgCur)) {
+        ::TranslateMessage(&m_msgCur);
+        ::DispatchMessageA(&m_msgCur);
+    }
+    return TRUE;
+}
+
+BOOL CWinApp::IsIdleMessage(MSG* pMsg) {
+    // A mouse that did not move and the system's caret timer do not end idle time.
+    if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE) {
+        const bool same = pMsg->message == m_nMsgLast && pMsg->pt.x == m_ptCursorLast.x &&
+                          pMsg->pt.y == m_ptCursorLast.y;
+        m_ptCursorLast = pMsg->pt;
+        m_nMsgLast = pMsg->message;
+        return !same;
+    }
+    return pMsg->message != WM_PAINT && pMsg->message != 0x0118;
+}
+
+BOOL CWinApp::OnIdle(LONG lCount) {
+    if (lCount <= 0) {
+        for (CFrameWnd* frame : CFrameWnd::AllFrames()) {
+            HWND hWnd = frame->m_hWnd;
+            if (!hWnd || (frame->GetStyle() & WS_CHILD) || !::IsWindowVisible(hWnd))
+                continue;
+            ::SendMessageA(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+            if (CWnd::FromHandlePermanent(hWnd) == frame)
+                frame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+        }
+    } else if (lCount == 1) {
+        zvfw::DeleteTempMaps();
+    }
+    return lCount < 1;
+}
+
+BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
+    HWND main = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+    if (CWnd::WalkPreTranslateTree(main, pMsg))
+        return TRUE;
+    // Keys of windows outside the main window (floating frames) still reach its accelerators.
+    if (!main || !pMsg->hwnd)
+        return FALSE;
+    HWND top = pMsg->hwnd;
+    for (HWND parent = ::GetParent(top); parent; parent = ::GetParent(top))
+        top = parent;
+    return top != main && m_pMainWnd->PreTranslateMessage(pMsg);
+}
+
+void CWinApp::ProcessWndProcException(const char* what, UINT) {
+    CString text;
+    text.Format("An unexpected error stopped the last operation: %s", what);
+    AfxMessageBox(text, MB_ICONSTOP);
+}
+
+int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT) {
+    if ((nType & MB_ICONMASK) == 0) {
+        const UINT buttons = nType & MB_TYPEMASK;
+        nType |= buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
+    }
+    HWND owner = m_pMainWnd ? ::GetLastActivePopup(m_pMainWnd->m_hWnd) : ::GetActiveWindow();
+    return ::MessageBoxA(owner, lpszPrompt, m_pszAppName, nType);
+}
+
+void CWinApp::DoWaitCursor(int nCode) {
+    m_nWaitCursorCount += nCode;
+    if (m_nWaitCursorCount > 0) {
+        HCURSOR previous = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
+        if (nCode > 0 && m_nWaitCursorCount == 1)
+            m_hcurWaitCursorRestore = previous;
+        return;
+    }
+    m_nWaitCursorCount = 0;
+    ::SetCursor(m_hcurWaitCursorRestore ? m_hcurWaitCursorRestore : ::LoadCursorA(nullptr, IDC_ARROW));
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
+    for (int i = 1; i < __argc; ++i) {
+        const char* param = __argv[i];
+        const BOOL flag = param[0] == '-' || param[0] == '/';
+        rCmdInfo.ParseParam(flag ? param + 1 : param, flag, i == __argc - 1);
+    }
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNothing:
+    case CCommandLineInfo::FileDDE:
+        return TRUE;
+    case CCommandLineInfo::FileNew:
+        if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr))
+            OnFileNew();
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+    default:
+        // Printing from the shell and unregistering are not offered by these programs.
+        return FALSE;
+    }
+}
+
+CString CWinApp::GetProfilePath() const {
+    const CString name = m_pszProfileName;
+    if (name.FindOneOf("\\/:") >= 0)
+        return name;
+    char folder[MAX_PATH];
+    const UINT length = ::GetWindowsDirectoryA(folder, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? CString(folder) + "\\" + name : name;
+}
+
+UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault) {
+    return ::GetPrivateProfileIntA(lpszSection, lpszEntry, nDefault, GetProfilePath());
+}
+
+CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault) {
+    const CString path = GetProfilePath();
+    for (DWORD size = 256;; size *= 4) {
+        std::vector<char> buffer(size, '\0');
+        const DWORD length =
+            ::GetPrivateProfileStringA(lpszSection, lpszEntry, lpszDefault ? lpszDefault : "", buffer.data(), size, path);
+        if (length < size - 1 || size >= 65536)
+            return CString(buffer.data(), static_cast<int>(length));
+    }
+}
+
+BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue) {
+    CString value;
+    value.Format("%d", nValue);
+    return WriteProfileString(lpszSection, lpszEntry, value);
+}
+
+BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue) {
+    const CString path = GetProfilePath();
+    if (::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+        return ::WritePrivateProfileStringA(lpszSection, lpszEntry, lpszValue, path);
+    const int slash = path.ReverseFind('\\');
+    const CString folder = slash > 0 ? path.Left(slash) : CString(".");
+    char temporary[MAX_PATH];
+    if (!::GetTempFileNameA(folder, "zvp", 0, temporary))
+        return FALSE;
+    const BOOL written = ::CopyFileA(path, temporary, FALSE) &&
+                         ::WritePrivateProfileStringA(lpszSection, lpszEntry, lpszValue, temporary) &&
+                         ::MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!written)
+        ::DeleteFileA(temporary);
+    return written;
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+    if (nMaxMRU == 0)
+        return;
+    delete m_pRecentFileList;
+    const int size = static_cast<int>(nMaxMRU > 16 ? 16 : nMaxMRU);
+    m_pRecentFileList = new CRecentFileList(ID_FILE_MRU_FILE1, kRecentFileSection, kRecentFileEntry, size);
+    m_pRecentFileList->ReadList();
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    if (m_pRecentFileList)
+        m_pRecentFileList->WriteList();
+}
+
+void CWinApp::AddToRecentFileList(LPCSTR lpszPathName) {
+    if (m_pRecentFileList)
+        m_pRecentFileList->Add(lpszPathName);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
+    if (pTemplate)
+        m_templateList.AddTail(pTemplate);
+}
+
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPosition) const {
+    return static_cast<CDocTemplate*>(const_cast<CPtrList&>(m_templateList).GetNext(rPosition));
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCSTR lpszFileName) {
+    CDocTemplate* best = nullptr;
+    CDocTemplate::Confidence bestMatch = CDocTemplate::noAttempt;
+    CDocument* openDocument = nullptr;
+    for (POSITION position = GetFirstDocTemplatePosition(); position && !openDocument;) {
+        CDocTemplate* docTemplate = GetNextDocTemplate(position);
+        CDocument* match = nullptr;
+        const CDocTemplate::Confidence confidence = docTemplate->MatchDocType(lpszFileName, match);
+        if (confidence > bestMatch) {
+            bestMatch = confidence;
+            best = docTemplate;
+            openDocument = match;
+        }
+    }
+    if (openDocument) {
+        POSITION position = openDocument->GetFirstViewPosition();
+        CFrameWnd* frame = position ? openDocument->GetNextView(position)->GetParentFrame() : nullptr;
+        if (frame)
+            frame->ActivateFrame();
+        return openDocument;
+    }
+    return best ? best->OpenDocumentFile(lpszFileName) : nullptr;
+}
+
+BOOL CWinApp::SaveAllModified() {
+    for (POSITION position = GetFirstDocTemplatePosition(); position;) {
+        if (!GetNextDocTemplate(position)->SaveAllModified())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession) {
+    for (POSITION position = GetFirstDocTemplatePosition(); position;)
+        GetNextDocTemplate(position)->CloseAllDocuments(bEndSession);
+}
+
+int CWinApp::GetOpenDocumentCount() const {
+    int count = 0;
+    for (POSITION position = GetFirstDocTemplatePosition(); position;) {
+        CDocTemplate* docTemplate = GetNextDocTemplate(position);
+        for (POSITION doc = docTemplate->GetFirstDocPosition(); doc; docTemplate->GetNextDoc(doc))
+            ++count;
+    }
+    return count;
+}
+
+BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                               CDocTemplate* pTemplate) {
+    std::string filter;
+    CString defaultExtension;
+    for (POSITION position = GetFirstDocTemplatePosition(); position;) {
+        CDocTemplate* docTemplate = GetNextDocTemplate(position);
+        if (pTemplate && docTemplate != pTemplate)
+            continue;
+        CString name, extension;
+        if (docTemplate->GetDocString(name, CDocTemplate::filterName) &&
+            docTemplate->GetDocString(extension, CDocTemplate::filterExt)) {
+            filter += name.str() + '\0' + "*" + extension.str() + '\0';
+            if (defaultExtension.IsEmpty())
+                defaultExtension = extension.Mid(extension.Find('.') + 1);
+        }
+    }
+    filter += std::string("All Files (*.*)") + '\0' + "*.*" + '\0' + '\0';
+    CString title;
+    if (!title.LoadString(nIDSTitle))
+        title = bOpenFileDialog ? "Open" : "Save As";
+    char path[MAX_PATH] = "";
+    lstrcpynA(path, fileName, MAX_PATH);
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrTitle = title;
+    dialog.lpstrDefExt = defaultExtension.IsEmpty() ? nullptr : static_cast<LPCSTR>(defaultExtension);
+    dialog.Flags = lFlags | OFN_EXPLORER | (bOpenFileDialog ? 0 : OFN_OVERWRITEPROMPT);
+    const BOOL chosen = bOpenFileDialog ? ::GetOpenFileNameA(&dialog) : ::GetSaveFileNameA(&dialog);
+    if (chosen)
+        fileName = path;
+    return chosen;
+}
+
+void CWinApp::RegisterShellFileTypes(BOOL) {
+    char program[MAX_PATH];
+    const DWORD length = ::GetModuleFileNameA(nullptr, program, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return;
+    int iconIndex = 1; // icon 0 is the program's own
+    for (POSITION position = GetFirstDocTemplatePosition(); position; ++iconIndex) {
+        CDocTemplate* docTemplate = GetNextDocTemplate(position);
+        CString typeId, typeName, extension;
+        if (!docTemplate->GetDocString(typeId, CDocTemplate::regFileTypeId))
+            continue;
+        docTemplate->GetDocString(typeName, CDocTemplate::regFileTypeName);
+        CString icon, open;
+        icon.Format("%s,%d", program, iconIndex);
+        open.Format("\"%s\" \"%%1\"", program);
+        SetClassesValue(typeId, typeName);
+        SetClassesValue(typeId + "\\DefaultIcon", icon);
+        SetClassesValue(typeId + "\\shell\\open\\command", open);
+        // An extension another program owns is left to it.
+        if (docTemplate->GetDocString(extension, CDocTemplate::filterExt)) {
+            const CString owner = ClassesValue(extension);
+            if (owner.IsEmpty() || owner == typeId)
+                SetClassesValue(extension, typeId);
+        }
+    }
+}
+
+HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
+    return ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+}
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const {
+    return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+}
+
+void CWinApp::OnFileNew() {
+    POSITION position = GetFirstDocTemplatePosition();
+    if (position)
+        GetNextDocTemplate(position)->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen() {
+    CString fileName;
+    if (DoPromptFileName(fileName, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, nullptr))
+        OpenDocumentFile(fileName);
+}
+
+void CWinApp::OnFilePrintSetup() {
+    PRINTDLGA dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+    dialog.Flags = PD_PRINTSETUP;
+    if (::PrintDlgA(&dialog)) {
+        ::GlobalFree(dialog.hDevMode);
+        ::GlobalFree(dialog.hDevNames);
+    }
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+BOOL CWinApp::OnOpenRecentFile(UINT nID) {
+    const int index = static_cast<int>(nID - ID_FILE_MRU_FILE1);
+    if (!m_pRecentFileList || index < 0 || index >= m_pRecentFileList->GetSize())
+        return FALSE;
+    const CString path = (*m_pRecentFileList)[index];
+    if (path.IsEmpty())
+        return FALSE;
+    if (!OpenDocumentFile(path))
+        m_pRecentFileList->Remove(index);
+    return TRUE;
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
+    if (m_pRecentFileList)
+        m_pRecentFileList->UpdateMenu(pCmdUI);
+    else
+        pCmdUI->Enable(FALSE);
+}
