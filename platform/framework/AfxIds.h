@@ -89,9 +89,11 @@
 
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE)
 
+#ifndef RC_INVOKED
 struct AFX_SIZEPARENTPARAMS {
     HDWP hDWP;     // null when only measuring
     RECT rect;     // the room left for the pane; each bar takes its part
     SIZE sizeTotal; // the total size the bars need
     BOOL bStretch;
 };
+#endif

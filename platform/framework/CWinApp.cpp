@@ -282,6 +282,8 @@ CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPosition) const {
 }
 
 CDocument* CWinApp::OpenDocumentFile(LPCSTR lpszFileName) {
+    if (!lpszFileName || !*lpszFileName)
+        return nullptr;
     CDocTemplate* best = nullptr;
     CDocTemplate::Confidence bestMatch = CDocTemplate::noAttempt;
     CDocument* openDocument = nullptr;
