@@ -65,3 +65,24 @@ TEST_F(Documents, SavingAReadOnlyFileAsksForAnotherName) {
     EXPECT_EQ(0, doc->GetPathName().CompareNoCase(PathOf("copy.smp").c_str()));
     EXPECT_EQ(CString("copy.smp"), doc->GetTitle());
 }
+
+TEST_F(Documents, ClosingTheMainFrameAsksForModifiedDocumentsAndCancelKeepsItOpen) {
+    CDocument* doc = Open("a.smp");
+    ASSERT_NE(nullptr, doc);
+    doc->SetModifiedFlag();
+    zvtest::MessageBoxHook hook;
+    hook.Answer(IDCANCEL);
+    MainFrame()->SendMessage(WM_CLOSE);
+    ASSERT_NE(nullptr, app_->m_pMainWnd);
+    EXPECT_EQ(1, app_->GetOpenDocumentCount());
+
+    hook.Answer(IDNO);
+    HWND frame = MainFrame()->m_hWnd;
+    MainFrame()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(2u, hook.Boxes().size());
+    EXPECT_EQ(nullptr, app_->m_pMainWnd);
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_EQ(0, app_->GetOpenDocumentCount());
+    MSG quit;
+    EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "the program ends with its main window";
+}

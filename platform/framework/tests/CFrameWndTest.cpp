@@ -70,3 +70,55 @@ TEST_F(Frames, TheMdiClientFillsTheRoomTheBarsLeave) {
     EXPECT_EQ(client.bottom, pane.bottom);
     bar.DestroyWindow();
 }
+
+namespace {
+// A bar's button: what the update gives it.
+class CButtonState : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override {
+        m_bEnableChanged = TRUE;
+        enabled = bOn != FALSE;
+    }
+    bool enabled = true;
+};
+
+// Stands for a control bar: it updates its buttons when the application is idle.
+class CIdleBar : public CWnd {
+public:
+    explicit CIdleBar(CFrameWnd* target) : target_(target) {}
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
+        for (UINT id : {static_cast<UINT>(ID_ROUTE_APP), static_cast<UINT>(ID_NO_HANDLER)}) {
+            CButtonState button;
+            button.m_nID = id;
+            button.DoUpdate(target_, static_cast<BOOL>(wParam));
+            states.push_back(button.enabled);
+        }
+        return 0;
+    }
+    std::vector<bool> states;
+
+private:
+    CFrameWnd* target_;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CIdleBar, CWnd)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, &CIdleBar::OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(Frames, IdleTimeUpdatesTheBarsAndDisablesButtonsWithoutHandlers) {
+    CIdleBar bar(MainFrame());
+    ASSERT_TRUE(bar.Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 10, 10), MainFrame(), AFX_IDW_TOOLBAR));
+    app_->OnIdle(0);
+    EXPECT_EQ((std::vector<bool>{true, false}), bar.states);
+    bar.DestroyWindow();
+}
+
+TEST_F(Frames, AFrameUsedAsAChildWindowLeavesTheApplicationToItsParentsRoute) {
+    auto* panel = new CFrameWnd; // deletes itself with its window
+    ASSERT_TRUE(panel->Create(nullptr, "FormPanel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), MainFrame()));
+    EXPECT_FALSE(panel->OnCmdMsg(ID_ROUTE_APP, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(SampleLog().empty());
+    panel->DestroyWindow();
+}

@@ -110,6 +110,44 @@ TEST_F(Application, AFileThatCannotBeOpenedLeavesNoDocumentAndNoFrame) {
     EXPECT_EQ(1, children);
 }
 
+TEST_F(Application, ARecentFileThatNoLongerOpensLeavesTheList) {
+    ASSERT_NE(nullptr, Open("gone.smp"));
+    ASSERT_NE(nullptr, Open("kept.smp"));
+    app_->CloseAllDocuments(FALSE);
+    ASSERT_TRUE(DeleteFileA(PathOf("gone.smp").c_str()));
+    Command(ID_FILE_MRU_FILE1 + 1);
+    EXPECT_EQ(0, app_->GetOpenDocumentCount());
+    EXPECT_EQ(CString(FullPath(PathOf("kept.smp")).c_str()), (*app_->m_pRecentFileList)[0]);
+    EXPECT_TRUE((*app_->m_pRecentFileList)[1].IsEmpty());
+}
+
+TEST_F(Application, ShellFileTypesAreRegisteredUnlessTheExtensionBelongsToAnotherType) {
+    const struct {
+        const char* extensionOwner; // null: the extension is not registered yet
+        const char* ownerAfter;
+    } cases[] = {{nullptr, "ZvSample.Document"}, {"Other.Document", "Other.Document"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ownerAfter);
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, ".smp");
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, "ZvSample.Document");
+        if (c.extensionOwner)
+            ASSERT_EQ(ERROR_SUCCESS, RegSetValueA(HKEY_CLASSES_ROOT, ".smp", REG_SZ, c.extensionOwner, 0));
+        app_->RegisterShellFileTypes(TRUE);
+        char value[MAX_PATH] = "";
+        LONG size = sizeof(value);
+        ASSERT_EQ(ERROR_SUCCESS, RegQueryValueA(HKEY_CLASSES_ROOT, ".smp", value, &size));
+        EXPECT_STREQ(c.ownerAfter, value);
+        size = sizeof(value);
+        ASSERT_EQ(ERROR_SUCCESS, RegQueryValueA(HKEY_CLASSES_ROOT, "ZvSample.Document\\shell\\open\\command", value, &size));
+        EXPECT_NE(nullptr, strstr(value, "framework_tests.exe\" \"%1\"")) << value;
+        size = sizeof(value);
+        ASSERT_EQ(ERROR_SUCCESS, RegQueryValueA(HKEY_CLASSES_ROOT, "ZvSample.Document", value, &size));
+        EXPECT_STREQ("Zv Sample Document", value);
+    }
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, ".smp");
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, "ZvSample.Document");
+}
+
 TEST(CommandLineInfo, ArgumentsGiveTheShellCommand) {
     const struct {
         std::vector<const char*> args;

@@ -21,17 +21,26 @@ public:
         return !m_bPassOn;
     }
     void DrawItem(LPDRAWITEMSTRUCT) { g_log.push_back("control draws"); }
+    afx_msg void OnReflectedDoubleClick(NMHDR*, LRESULT* pResult) {
+        g_log.push_back("control notified");
+        *pResult = 7;
+    }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CReflectingButton, CWnd)
 ON_CONTROL_REFLECT_EX(BN_CLICKED, &CReflectingButton::OnReflectedClick)
 ON_WM_DRAWITEM_REFLECT()
+ON_NOTIFY_REFLECT(NM_DBLCLK, &CReflectingButton::OnReflectedDoubleClick)
 END_MESSAGE_MAP()
 
 class CParentWnd : public CWnd {
 public:
     afx_msg void OnButtonClicked() { g_log.push_back("parent handler"); }
+    afx_msg void OnButtonNotify(NMHDR* header, LRESULT* pResult) {
+        g_log.push_back(header->code == NM_CLICK ? "parent click" : "parent double click");
+        *pResult = 3;
+    }
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_DRAWITEM || message == WM_COMMAND)
             g_log.push_back("parent default");
@@ -42,6 +51,8 @@ public:
 
 BEGIN_MESSAGE_MAP(CParentWnd, CWnd)
 ON_BN_CLICKED(kButtonId, &CParentWnd::OnButtonClicked)
+ON_NOTIFY(NM_CLICK, kButtonId, &CParentWnd::OnButtonNotify)
+ON_NOTIFY(NM_DBLCLK, kButtonId, &CParentWnd::OnButtonNotify)
 END_MESSAGE_MAP()
 
 class Reflection : public ::testing::Test {
@@ -72,6 +83,14 @@ TEST_F(Reflection, ANotificationRunsInTheControlsOwnMapBeforeTheParent) {
     g_log.clear();
     Notify(BN_SETFOCUS);
     EXPECT_EQ(std::vector<std::string>{"parent default"}, g_log) << "a notification nobody maps";
+}
+
+TEST_F(Reflection, NotificationsReachTheParentsMapUnlessTheControlReflectsThem) {
+    NMHDR header{button_.m_hWnd, kButtonId, static_cast<UINT>(NM_CLICK)};
+    EXPECT_EQ(3, parent_.SendMessage(WM_NOTIFY, kButtonId, reinterpret_cast<LPARAM>(&header)));
+    header.code = static_cast<UINT>(NM_DBLCLK);
+    EXPECT_EQ(7, parent_.SendMessage(WM_NOTIFY, kButtonId, reinterpret_cast<LPARAM>(&header)));
+    EXPECT_EQ((std::vector<std::string>{"parent click", "control notified"}), g_log);
 }
 
 TEST_F(Reflection, OwnerDrawingIsReflectedToTheControlInsteadOfTheParentsDefault) {
