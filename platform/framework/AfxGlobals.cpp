@@ -24,9 +24,13 @@ HINSTANCE AfxGetInstanceHandle() {
     return app && app->m_hInstance ? app->m_hInstance : ::GetModuleHandleA(nullptr);
 }
 
-HINSTANCE AfxGetResourceHandle() { return g_resourceHandle ? g_resourceHandle : AfxGetInstanceHandle(); }
+HINSTANCE AfxGetResourceHandle() {
+    return g_resourceHandle ? g_resourceHandle : AfxGetInstanceHandle();
+}
 
-void AfxSetResourceHandle(HINSTANCE hInstResource) { g_resourceHandle = hInstResource; }
+void AfxSetResourceHandle(HINSTANCE hInstResource) {
+    g_resourceHandle = hInstResource;
+}
 
 int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT nIDHelp) {
     CWinApp* app = AfxGetApp();

@@ -75,10 +75,10 @@
 #define FWS_SNAPTOBARS 0x00002000L
 
 // Private messages of the framework.
-#define WM_SIZEPARENT 0x0361      // lParam: AFX_SIZEPARENTPARAMS*; bars take their room from it
+#define WM_SIZEPARENT 0x0361       // lParam: AFX_SIZEPARENTPARAMS*; bars take their room from it
 #define WM_SETMESSAGESTRING 0x0362 // wParam: string id or 0, lParam: text
-#define WM_IDLEUPDATECMDUI 0x0363 // wParam: TRUE to disable commands without handlers
-#define WM_INITIALUPDATE 0x0364   // sent to the views of a new frame
+#define WM_IDLEUPDATECMDUI 0x0363  // wParam: TRUE to disable commands without handlers
+#define WM_INITIALUPDATE 0x0364    // sent to the views of a new frame
 
 // Notification codes of command routing.
 #define CN_COMMAND 0
@@ -91,8 +91,8 @@
 
 #ifndef RC_INVOKED
 struct AFX_SIZEPARENTPARAMS {
-    HDWP hDWP;     // null when only measuring
-    RECT rect;     // the room left for the pane; each bar takes its part
+    HDWP hDWP;      // null when only measuring
+    RECT rect;      // the room left for the pane; each bar takes its part
     SIZE sizeTotal; // the total size the bars need
     BOOL bStretch;
 };

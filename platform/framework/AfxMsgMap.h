@@ -10,13 +10,17 @@
 
 namespace zvfw {
 
-template <class T> T* As(CCmdTarget* target) { return static_cast<T*>(target); }
+template <class T> T* As(CCmdTarget* target) {
+    return static_cast<T*>(target);
+}
 
 template <class T, auto F> BOOL OnCommandThunk(CCmdTarget* t, HandlerCall&) {
     (As<T>(t)->*F)();
     return TRUE;
 }
-template <class T, auto F> BOOL OnCommandExThunk(CCmdTarget* t, HandlerCall& c) { return (As<T>(t)->*F)(c.id); }
+template <class T, auto F> BOOL OnCommandExThunk(CCmdTarget* t, HandlerCall& c) {
+    return (As<T>(t)->*F)(c.id);
+}
 template <class T, auto F> BOOL OnCommandRangeThunk(CCmdTarget* t, HandlerCall& c) {
     (As<T>(t)->*F)(c.id);
     return TRUE;
@@ -30,6 +34,11 @@ template <class T, auto F> BOOL OnUpdateThunk(CCmdTarget* t, HandlerCall& c) {
 template <class T, auto F> BOOL OnNotifyThunk(CCmdTarget* t, HandlerCall& c) {
     AFX_NOTIFY* notify = static_cast<AFX_NOTIFY*>(c.extra);
     (As<T>(t)->*F)(notify->pNMHDR, notify->pResult);
+    return TRUE;
+}
+template <class T, auto F> BOOL OnNotifyRangeThunk(CCmdTarget* t, HandlerCall& c) {
+    AFX_NOTIFY* notify = static_cast<AFX_NOTIFY*>(c.extra);
+    (As<T>(t)->*F)(c.id, notify->pNMHDR, notify->pResult);
     return TRUE;
 }
 template <class T, auto F> BOOL OnNotifyExThunk(CCmdTarget* t, HandlerCall& c) {
@@ -47,7 +56,9 @@ template <class T, auto F> BOOL OnNotifyReflectThunk(CCmdTarget* t, HandlerCall&
 template <class T, auto F> BOOL OnNotifyReflectExThunk(CCmdTarget* t, HandlerCall& c) {
     return (As<T>(t)->*F)(reinterpret_cast<NMHDR*>(c.lParam), &c.result);
 }
-template <class T, auto F> BOOL OnControlReflectExThunk(CCmdTarget* t, HandlerCall&) { return (As<T>(t)->*F)(); }
+template <class T, auto F> BOOL OnControlReflectExThunk(CCmdTarget* t, HandlerCall&) {
+    return (As<T>(t)->*F)();
+}
 template <class T, auto F> BOOL OnDrawItemReflectThunk(CCmdTarget* t, HandlerCall& c) {
     (As<T>(t)->*F)(reinterpret_cast<LPDRAWITEMSTRUCT>(c.lParam));
     c.result = TRUE;
@@ -60,9 +71,15 @@ template <class T, auto F> BOOL OnMeasureItemReflectThunk(CCmdTarget* t, Handler
 }
 
 // Crackers of the standard window messages.
-inline CPoint PointOf(LPARAM lParam) { return CPoint(lParam); }
-inline UINT KeyRepeat(LPARAM lParam) { return LOWORD(lParam); }
-inline UINT KeyFlags(LPARAM lParam) { return HIWORD(lParam); }
+inline CPoint PointOf(LPARAM lParam) {
+    return CPoint(lParam);
+}
+inline UINT KeyRepeat(LPARAM lParam) {
+    return LOWORD(lParam);
+}
+inline UINT KeyFlags(LPARAM lParam) {
+    return HIWORD(lParam);
+}
 
 template <class T, auto F> BOOL WmVoid(CCmdTarget* t, HandlerCall&) {
     (As<T>(t)->*F)();
@@ -157,7 +174,8 @@ template <class T, auto F> BOOL WmWindowPosChanged(CCmdTarget* t, HandlerCall& c
 template <class T, auto F, UINT Kind> BOOL WmCtlColor(CCmdTarget* t, HandlerCall& c) {
     CDC dc;
     dc.Attach(reinterpret_cast<HDC>(c.wParam));
-    c.result = reinterpret_cast<LRESULT>((As<T>(t)->*F)(&dc, CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)), Kind));
+    c.result = reinterpret_cast<LRESULT>(
+        (As<T>(t)->*F)(&dc, CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)), Kind));
     dc.Detach();
     return TRUE;
 }
@@ -181,21 +199,21 @@ template <class T, auto F> BOOL WmMDIActivate(CCmdTarget* t, HandlerCall& c) {
 
 } // namespace zvfw
 
-#define ZV_ENTRY(msg, code, id, lastId, thunk, fn)                                                         \
-    {static_cast<UINT>(msg), static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(lastId),     \
+#define ZV_ENTRY(msg, code, id, lastId, thunk, fn)                                                           \
+    {static_cast<UINT>(msg), static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(lastId),      \
      &zvfw::thunk<ThisClass, fn>},
 #define ZV_WM(msg, thunk, fn) ZV_ENTRY(msg, 0, 0, 0, thunk, &ThisClass::fn)
 
 // Commands and their update handlers.
 #define ON_COMMAND(id, memberFxn) ZV_ENTRY(WM_COMMAND, CN_COMMAND, id, id, OnCommandThunk, memberFxn)
 #define ON_COMMAND_EX(id, memberFxn) ZV_ENTRY(WM_COMMAND, CN_COMMAND, id, id, OnCommandExThunk, memberFxn)
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                            \
+#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                              \
     ZV_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, OnCommandRangeThunk, memberFxn)
-#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                                         \
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                                           \
     ZV_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, OnCommandExThunk, memberFxn)
-#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                \
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                  \
     ZV_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, id, id, OnUpdateThunk, memberFxn)
-#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                                  \
+#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                                    \
     ZV_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, id, idLast, OnUpdateThunk, memberFxn)
 
 // Control notifications at the parent.
@@ -210,26 +228,26 @@ template <class T, auto F> BOOL WmMDIActivate(CCmdTarget* t, HandlerCall& c) {
 #define ON_EN_SETFOCUS(id, memberFxn) ON_CONTROL(EN_SETFOCUS, id, memberFxn)
 #define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
 #define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)
-#define ON_NOTIFY(code, id, memberFxn)                                                                     \
+#define ON_NOTIFY(code, id, memberFxn)                                                                       \
     ZV_ENTRY(WM_NOTIFY, static_cast<WORD>(code), id, id, OnNotifyThunk, memberFxn)
-#define ON_NOTIFY_RANGE(code, id, idLast, memberFxn)                                                       \
-    ZV_ENTRY(WM_NOTIFY, static_cast<WORD>(code), id, idLast, OnNotifyExThunk, memberFxn)
-#define ON_NOTIFY_EX(code, id, memberFxn)                                                                  \
+#define ON_NOTIFY_RANGE(code, id, idLast, memberFxn)                                                         \
+    ZV_ENTRY(WM_NOTIFY, static_cast<WORD>(code), id, idLast, OnNotifyRangeThunk, memberFxn)
+#define ON_NOTIFY_EX(code, id, memberFxn)                                                                    \
     ZV_ENTRY(WM_NOTIFY, static_cast<WORD>(code), id, id, OnNotifyExThunk, memberFxn)
 
 // Notifications reflected to the control's own object (the _EX forms return FALSE to let the parent
 // handle the notification as well).
-#define ON_CONTROL_REFLECT(code, memberFxn)                                                                \
+#define ON_CONTROL_REFLECT(code, memberFxn)                                                                  \
     ZV_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, OnCommandThunk, memberFxn)
-#define ON_CONTROL_REFLECT_EX(code, memberFxn)                                                             \
+#define ON_CONTROL_REFLECT_EX(code, memberFxn)                                                               \
     ZV_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, OnControlReflectExThunk, memberFxn)
-#define ON_NOTIFY_REFLECT(code, memberFxn)                                                                 \
+#define ON_NOTIFY_REFLECT(code, memberFxn)                                                                   \
     ZV_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, static_cast<WORD>(code), 0, 0, OnNotifyReflectThunk, memberFxn)
-#define ON_NOTIFY_REFLECT_EX(code, memberFxn)                                                              \
+#define ON_NOTIFY_REFLECT_EX(code, memberFxn)                                                                \
     ZV_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, static_cast<WORD>(code), 0, 0, OnNotifyReflectExThunk, memberFxn)
-#define ON_WM_DRAWITEM_REFLECT()                                                                           \
+#define ON_WM_DRAWITEM_REFLECT()                                                                             \
     ZV_ENTRY(WM_REFLECT_BASE + WM_DRAWITEM, 0, 0, 0, OnDrawItemReflectThunk, &ThisClass::DrawItem)
-#define ON_WM_MEASUREITEM_REFLECT()                                                                        \
+#define ON_WM_MEASUREITEM_REFLECT()                                                                          \
     ZV_ENTRY(WM_REFLECT_BASE + WM_MEASUREITEM, 0, 0, 0, OnMeasureItemReflectThunk, &ThisClass::MeasureItem)
 
 // Any message, handler LRESULT (WPARAM, LPARAM).
@@ -275,12 +293,11 @@ template <class T, auto F> BOOL WmMDIActivate(CCmdTarget* t, HandlerCall& c) {
 #define ON_WM_DRAWITEM() ZV_WM(WM_DRAWITEM, WmDrawItem, OnDrawItem)
 #define ON_WM_MEASUREITEM() ZV_WM(WM_MEASUREITEM, WmMeasureItem, OnMeasureItem)
 #define ON_WM_MDIACTIVATE() ZV_WM(WM_MDIACTIVATE, WmMDIActivate, OnMDIActivate)
-#define ZV_CTLCOLOR(msg, kind)                                                                             \
-    {msg, 0, 0, 0, &zvfw::WmCtlColor<ThisClass, &ThisClass::OnCtlColor, kind>},
-#define ON_WM_CTLCOLOR()                                                                                   \
-    ZV_CTLCOLOR(WM_CTLCOLOREDIT, CTLCOLOR_EDIT)                                                            \
-    ZV_CTLCOLOR(WM_CTLCOLORSTATIC, CTLCOLOR_STATIC)                                                        \
-    ZV_CTLCOLOR(WM_CTLCOLORBTN, CTLCOLOR_BTN)                                                              \
-    ZV_CTLCOLOR(WM_CTLCOLORLISTBOX, CTLCOLOR_LISTBOX)                                                      \
-    ZV_CTLCOLOR(WM_CTLCOLORDLG, CTLCOLOR_DLG)                                                              \
+#define ZV_CTLCOLOR(msg, kind) {msg, 0, 0, 0, &zvfw::WmCtlColor<ThisClass, &ThisClass::OnCtlColor, kind>},
+#define ON_WM_CTLCOLOR()                                                                                     \
+    ZV_CTLCOLOR(WM_CTLCOLOREDIT, CTLCOLOR_EDIT)                                                              \
+    ZV_CTLCOLOR(WM_CTLCOLORSTATIC, CTLCOLOR_STATIC)                                                          \
+    ZV_CTLCOLOR(WM_CTLCOLORBTN, CTLCOLOR_BTN)                                                                \
+    ZV_CTLCOLOR(WM_CTLCOLORLISTBOX, CTLCOLOR_LISTBOX)                                                        \
+    ZV_CTLCOLOR(WM_CTLCOLORDLG, CTLCOLOR_DLG)                                                                \
     ZV_CTLCOLOR(WM_CTLCOLORSCROLLBAR, CTLCOLOR_SCROLLBAR)

@@ -47,7 +47,9 @@ public:
     }
 
 private:
-    static size_t Index(int nIndex) { return nIndex < 0 ? static_cast<size_t>(-1) : static_cast<size_t>(nIndex); }
+    static size_t Index(int nIndex) {
+        return nIndex < 0 ? static_cast<size_t>(-1) : static_cast<size_t>(nIndex);
+    }
     std::vector<TYPE> m_data;
 };
 

@@ -11,13 +11,19 @@ const AFX_MSGMAP_ENTRY g_noEntries[] = {{0, 0, 0, 0, nullptr}};
 const AFX_MSGMAP g_rootMap = {nullptr, &g_noEntries[0]};
 } // namespace
 
-const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() { return &g_rootMap; }
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return &g_rootMap; }
+const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
+    return &g_rootMap;
+}
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+    return &g_rootMap;
+}
 
-const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(const AFX_MSGMAP* map, UINT nMessage, UINT nCode, UINT nID) {
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(const AFX_MSGMAP* map, UINT nMessage, UINT nCode,
+                                                     UINT nID) {
     for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry) {
-            if (entry->nMessage == nMessage && entry->nCode == nCode && entry->nID <= nID && nID <= entry->nLastID)
+            if (entry->nMessage == nMessage && entry->nCode == nCode && entry->nID <= nID &&
+                nID <= entry->nLastID)
                 return entry;
         }
     }

@@ -50,24 +50,26 @@ struct AFX_NOTIFY {
     NMHDR* pNMHDR;
 };
 
-#define DECLARE_MESSAGE_MAP()                                                                              \
-protected:                                                                                                 \
-    static const AFX_MSGMAP* GetThisMessageMap();                                                          \
+#define DECLARE_MESSAGE_MAP()                                                                                \
+protected:                                                                                                   \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                            \
     virtual const AFX_MSGMAP* GetMessageMap() const;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                             \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                      \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                                      \
-        typedef theClass ThisClass;                                                                        \
-        typedef baseClass TheBaseClass;                                                                    \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                               \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                                      \
+        return GetThisMessageMap();                                                                          \
+    }                                                                                                        \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                                        \
+        typedef theClass ThisClass;                                                                          \
+        typedef baseClass TheBaseClass;                                                                      \
         static const AFX_MSGMAP_ENTRY entries[] = {
 
-#define END_MESSAGE_MAP()                                                                                  \
-    {0, 0, 0, 0, nullptr}                                                                                  \
-    }                                                                                                      \
-    ;                                                                                                      \
-    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &entries[0]};                  \
-    return &messageMap;                                                                                    \
+#define END_MESSAGE_MAP()                                                                                    \
+    { 0, 0, 0, 0, nullptr }                                                                                  \
+    }                                                                                                        \
+    ;                                                                                                        \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &entries[0]};                    \
+    return &messageMap;                                                                                      \
     }
 
 class CCmdTarget : public CObject {
@@ -84,7 +86,8 @@ public:
     void RestoreWaitCursor();
 
     // The entry of this object's maps that takes the message, or null.
-    static const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT nMessage, UINT nCode, UINT nID);
+    static const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT nMessage, UINT nCode,
+                                                    UINT nID);
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();

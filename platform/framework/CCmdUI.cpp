@@ -5,13 +5,16 @@
 #include "CWnd.h"
 
 namespace {
-UINT MenuState(CMenu* menu, UINT index) { return ::GetMenuState(menu->m_hMenu, index, MF_BYPOSITION); }
+UINT MenuState(CMenu* menu, UINT index) {
+    return ::GetMenuState(menu->m_hMenu, index, MF_BYPOSITION);
+}
 } // namespace
 
 void CCmdUI::Enable(BOOL bOn) {
     m_bEnableChanged = TRUE;
     if (m_pMenu) {
-        ::EnableMenuItem(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
+        ::EnableMenuItem(m_pMenu->m_hMenu, m_nIndex,
+                         MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
         return;
     }
     if (m_pOther && !bOn && ::GetFocus() == m_pOther->m_hWnd) {

@@ -7,8 +7,15 @@
 
 class CCommandLineInfo : public CObject {
 public:
-    enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileNothing = -1 } m_nShellCommand =
-        FileNew;
+    enum {
+        FileNew,
+        FileOpen,
+        FilePrint,
+        FilePrintTo,
+        FileDDE,
+        AppUnregister,
+        FileNothing = -1
+    } m_nShellCommand = FileNew;
 
     // One argument: a switch (bFlag, without its '-' or '/') or a file name; bLast for the final one.
     virtual void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);

@@ -10,7 +10,9 @@ IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 
 namespace {
-HWND SafeHwnd(CWnd* pWnd) { return pWnd ? pWnd->m_hWnd : nullptr; }
+HWND SafeHwnd(CWnd* pWnd) {
+    return pWnd ? pWnd->m_hWnd : nullptr;
+}
 
 template <class T> T* SelectInto(HDC hdc, CGdiObject* pObject) {
     if (!pObject)
@@ -20,9 +22,13 @@ template <class T> T* SelectInto(HDC hdc, CGdiObject* pObject) {
 }
 } // namespace
 
-CDC::~CDC() { DeleteDC(); }
+CDC::~CDC() {
+    DeleteDC();
+}
 
-CDC* CDC::FromHandle(HDC hDC) { return zvfw::TempMap<CDC, HDC, &CDC::m_hDC>::Get(hDC); }
+CDC* CDC::FromHandle(HDC hDC) {
+    return zvfw::TempMap<CDC, HDC, &CDC::m_hDC>::Get(hDC);
+}
 
 BOOL CDC::Attach(HDC hDC) {
     if (!hDC)
@@ -37,15 +43,29 @@ HDC CDC::Detach() {
     return hDC;
 }
 
-BOOL CDC::DeleteDC() { return m_hDC ? ::DeleteDC(Detach()) : FALSE; }
+BOOL CDC::DeleteDC() {
+    return m_hDC ? ::DeleteDC(Detach()) : FALSE;
+}
 
-BOOL CDC::CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr)); }
+BOOL CDC::CreateCompatibleDC(CDC* pDC) {
+    return Attach(::CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr));
+}
 
-CGdiObject* CDC::SelectObject(CGdiObject* pObject) { return SelectInto<CGdiObject>(m_hDC, pObject); }
-CPen* CDC::SelectObject(CPen* pPen) { return SelectInto<CPen>(m_hDC, pPen); }
-CBrush* CDC::SelectObject(CBrush* pBrush) { return SelectInto<CBrush>(m_hDC, pBrush); }
-CFont* CDC::SelectObject(CFont* pFont) { return SelectInto<CFont>(m_hDC, pFont); }
-CBitmap* CDC::SelectObject(CBitmap* pBitmap) { return SelectInto<CBitmap>(m_hDC, pBitmap); }
+CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
+    return SelectInto<CGdiObject>(m_hDC, pObject);
+}
+CPen* CDC::SelectObject(CPen* pPen) {
+    return SelectInto<CPen>(m_hDC, pPen);
+}
+CBrush* CDC::SelectObject(CBrush* pBrush) {
+    return SelectInto<CBrush>(m_hDC, pBrush);
+}
+CFont* CDC::SelectObject(CFont* pFont) {
+    return SelectInto<CFont>(m_hDC, pFont);
+}
+CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
+    return SelectInto<CBitmap>(m_hDC, pBitmap);
+}
 
 CGdiObject* CDC::SelectStockObject(int nIndex) {
     HGDIOBJ old = ::SelectObject(m_hDC, ::GetStockObject(nIndex));
@@ -89,17 +109,27 @@ void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRigh
     FillSolidRect(x, y + cy - 1, cx, 1, clrBottomRight);
 }
 
-CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(SafeHwnd(pWnd)) { Attach(::BeginPaint(m_hWnd, &m_ps)); }
+CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(SafeHwnd(pWnd)) {
+    Attach(::BeginPaint(m_hWnd, &m_ps));
+}
 
 CPaintDC::~CPaintDC() {
     ::EndPaint(m_hWnd, &m_ps);
     Detach();
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(SafeHwnd(pWnd)) { Attach(::GetDC(m_hWnd)); }
+CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(SafeHwnd(pWnd)) {
+    Attach(::GetDC(m_hWnd));
+}
 
-CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, Detach()); }
+CClientDC::~CClientDC() {
+    ::ReleaseDC(m_hWnd, Detach());
+}
 
-CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(SafeHwnd(pWnd)) { Attach(::GetWindowDC(m_hWnd)); }
+CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(SafeHwnd(pWnd)) {
+    Attach(::GetWindowDC(m_hWnd));
+}
 
-CWindowDC::~CWindowDC() { ::ReleaseDC(m_hWnd, Detach()); }
+CWindowDC::~CWindowDC() {
+    ::ReleaseDC(m_hWnd, Detach());
+}

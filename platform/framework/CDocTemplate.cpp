@@ -4,21 +4,15 @@
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "CWinApp.h"
+#include "PathText.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
 
-namespace {
-CString FullPathOf(LPCSTR path) {
-    char full[MAX_PATH];
-    const DWORD length = ::GetFullPathNameA(path, MAX_PATH, full, nullptr);
-    return length > 0 && length < MAX_PATH ? CString(full) : CString(path);
-}
-} // namespace
-
 CDocTemplate::CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
                            CRuntimeClass* pViewClass)
-    : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass) {
+    : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass),
+      m_pViewClass(pViewClass) {
     HINSTANCE module = AfxGetResourceHandle();
     m_strDocStrings.LoadString(nIDResource);
     m_hMenuShared = ::LoadMenuA(module, MAKEINTRESOURCEA(nIDResource));
@@ -44,13 +38,17 @@ BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const {
     return !rString.IsEmpty();
 }
 
-void CDocTemplate::AddDocument(CDocument* pDoc) { pDoc->m_pDocTemplate = this; }
+void CDocTemplate::AddDocument(CDocument* pDoc) {
+    pDoc->m_pDocTemplate = this;
+}
 
-void CDocTemplate::RemoveDocument(CDocument* pDoc) { pDoc->m_pDocTemplate = nullptr; }
+void CDocTemplate::RemoveDocument(CDocument* pDoc) {
+    pDoc->m_pDocTemplate = nullptr;
+}
 
 CDocTemplate::Confidence CDocTemplate::MatchDocType(LPCSTR lpszPathName, CDocument*& rpDocMatch) {
     rpDocMatch = nullptr;
-    const CString path = FullPathOf(lpszPathName);
+    const CString path = zvfw::FullPathOf(lpszPathName);
     for (POSITION position = GetFirstDocPosition(); position;) {
         CDocument* doc = GetNextDoc(position);
         if (!doc->GetPathName().IsEmpty() && doc->GetPathName().CompareNoCase(path) == 0) {

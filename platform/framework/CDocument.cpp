@@ -7,6 +7,7 @@
 #include "CView.h"
 #include "CWaitCursor.h"
 #include "CWinApp.h"
+#include "PathText.h"
 
 #include <algorithm>
 #include <commdlg.h>
@@ -25,11 +26,6 @@ CString FileNameOf(const CString& path) {
     return path.Mid(slash + 1);
 }
 
-CString FullPathOf(LPCSTR path) {
-    char full[MAX_PATH];
-    const DWORD length = ::GetFullPathNameA(path, MAX_PATH, full, nullptr);
-    return length > 0 && length < MAX_PATH ? CString(full) : CString(path);
-}
 } // namespace
 
 CDocument::~CDocument() {
@@ -43,7 +39,7 @@ void CDocument::SetTitle(LPCSTR lpszTitle) {
 }
 
 void CDocument::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU) {
-    m_strPathName = FullPathOf(lpszPathName);
+    m_strPathName = zvfw::FullPathOf(lpszPathName);
     SetTitle(FileNameOf(m_strPathName));
     CWinApp* app = AfxGetApp();
     if (bAddToMRU && app)
@@ -162,7 +158,8 @@ BOOL CDocument::SaveModified() {
 }
 
 BOOL CDocument::DoFileSave() {
-    const DWORD attributes = m_strPathName.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesA(m_strPathName);
+    const DWORD attributes =
+        m_strPathName.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesA(m_strPathName);
     const bool mustAskName = attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY);
     return DoSave(mustAskName ? nullptr : static_cast<LPCSTR>(m_strPathName));
 }
@@ -172,8 +169,8 @@ BOOL CDocument::DoSave(LPCSTR lpszPathName, BOOL bReplace) {
     if (newName.IsEmpty()) {
         CWinApp* app = AfxGetApp();
         newName = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
-        if (!app || !app->DoPromptFileName(newName, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE,
-                                           m_pDocTemplate))
+        if (!app || !app->DoPromptFileName(newName, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
+                                           FALSE, m_pDocTemplate))
             return FALSE;
     }
     CWaitCursor wait;
@@ -191,9 +188,13 @@ void CDocument::OnFileClose() {
     OnCloseDocument();
 }
 
-void CDocument::OnFileSave() { DoFileSave(); }
+void CDocument::OnFileSave() {
+    DoFileSave();
+}
 
-void CDocument::OnFileSaveAs() { DoSave(nullptr); }
+void CDocument::OnFileSaveAs() {
+    DoSave(nullptr);
+}
 
 BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))

@@ -5,6 +5,7 @@
 #include "CDocument.h"
 #include "CView.h"
 #include "CWinApp.h"
+#include "PathText.h"
 
 #include <algorithm>
 #include <shellapi.h>
@@ -31,21 +32,20 @@ std::vector<CFrameWnd*>& FrameList() {
     thread_local std::vector<CFrameWnd*> frames;
     return frames;
 }
-
-CString FirstLine(const CString& text) {
-    const int newline = text.Find('\n');
-    return newline < 0 ? text : text.Left(newline);
-}
 } // namespace
 
-CFrameWnd::CFrameWnd() { FrameList().push_back(this); }
+CFrameWnd::CFrameWnd() {
+    FrameList().push_back(this);
+}
 
 CFrameWnd::~CFrameWnd() {
     auto& frames = FrameList();
     frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
 }
 
-std::vector<CFrameWnd*> CFrameWnd::AllFrames() { return FrameList(); }
+std::vector<CFrameWnd*> CFrameWnd::AllFrames() {
+    return FrameList();
+}
 
 BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                        CWnd* pParentWnd, LPCSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
@@ -54,11 +54,8 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
         menu = ::LoadMenuA(AfxGetResourceHandle(), lpszMenuName);
     m_hMenuDefault = menu;
     m_strTitle = lpszWindowName;
-    const bool placeBySystem = CRect(rect) == rectDefault;
-    const int x = placeBySystem ? CW_USEDEFAULT : rect.left, y = placeBySystem ? CW_USEDEFAULT : rect.top;
-    const int cx = placeBySystem ? CW_USEDEFAULT : rect.right - rect.left;
-    const int cy = placeBySystem ? CW_USEDEFAULT : rect.bottom - rect.top;
-    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy,
+    const Placement at = PlacementOf(rect);
+    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, at.x, at.y, at.cx, at.cy,
                   pParentWnd ? pParentWnd->m_hWnd : nullptr, menu, pContext)) {
         // The frame may have deleted itself: only the menu, a local, is cleaned up.
         if (menu)
@@ -68,16 +65,29 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
     return TRUE;
 }
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+CString CFrameWnd::LoadFrameTitle(UINT nIDResource) {
     CString title;
     title.LoadString(nIDResource);
-    HINSTANCE module = AfxGetResourceHandle();
-    HICON icon = ::LoadIconA(module, MAKEINTRESOURCEA(nIDResource));
-    LPCSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW),
-                                             reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), icon);
-    HACCEL accelerators = ::LoadAcceleratorsA(module, MAKEINTRESOURCEA(nIDResource));
-    if (!Create(windowClass, FirstLine(title), dwDefaultStyle, rectDefault, pParentWnd,
-                MAKEINTRESOURCEA(nIDResource), 0, pContext))
+    return zvfw::FirstLine(title);
+}
+
+LPCSTR CFrameWnd::RegisterFrameClass(UINT nIDResource) {
+    HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+    return AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW),
+                               reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), icon);
+}
+
+CFrameWnd::Placement CFrameWnd::PlacementOf(const RECT& rect) {
+    if (CRect(rect) == rectDefault)
+        return {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext) {
+    HACCEL accelerators = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+    if (!Create(RegisterFrameClass(nIDResource), LoadFrameTitle(nIDResource), dwDefaultStyle, rectDefault,
+                pParentWnd, MAKEINTRESOURCEA(nIDResource), 0, pContext))
         return FALSE;
     m_hAccelTable = accelerators;
     if (!pContext)
@@ -220,7 +230,7 @@ void CFrameWnd::SetMessageText(UINT nID) {
 void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
     CString prompt;
     prompt.LoadString(nID);
-    rMessage = FirstLine(prompt);
+    rMessage = zvfw::FirstLine(prompt);
 }
 
 LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
@@ -246,7 +256,8 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu) {
     CCmdUI state;
     state.m_pMenu = pPopupMenu;
     // The count is read again each time: an update handler (the recent-file list) may add entries.
-    for (state.m_nIndex = 0; state.m_nIndex < static_cast<UINT>(pPopupMenu->GetMenuItemCount()); ++state.m_nIndex) {
+    for (state.m_nIndex = 0; state.m_nIndex < static_cast<UINT>(pPopupMenu->GetMenuItemCount());
+         ++state.m_nIndex) {
         state.m_nIndexMax = static_cast<UINT>(pPopupMenu->GetMenuItemCount());
         state.m_nID = pPopupMenu->GetMenuItemID(static_cast<int>(state.m_nIndex));
         // Separators and popups; system commands are left to the system.
@@ -326,4 +337,6 @@ void CFrameWnd::OnDropFiles(HDROP hDropInfo) {
     ::DragFinish(hDropInfo);
 }
 
-void CFrameWnd::PostNcDestroy() { delete this; }
+void CFrameWnd::PostNcDestroy() {
+    delete this;
+}

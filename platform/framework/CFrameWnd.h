@@ -67,6 +67,16 @@ public:
     BOOL m_bAutoMenuEnable = TRUE; // menu entries without handlers are disabled
 
 protected:
+    // The frame's title (string nIDResource up to its first newline) and a window class with icon
+    // nIDResource.
+    static CString LoadFrameTitle(UINT nIDResource);
+    static LPCSTR RegisterFrameClass(UINT nIDResource);
+    // Where a rectangle puts the window: the system's choice for rectDefault.
+    struct Placement {
+        int x, y, cx, cy;
+    };
+    static Placement PlacementOf(const RECT& rect);
+
     virtual BOOL OnCreateClient(LPCREATESTRUCTA lpcs, CCreateContext* pContext);
     int OnCreateHelper(LPCREATESTRUCTA lpcs, CCreateContext* pContext);
     // Sets the caption unless the application set one of its own since the last automatic one.

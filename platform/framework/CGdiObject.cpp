@@ -20,14 +20,28 @@ template <class T> T* Temporary(HGDIOBJ handle) {
 }
 } // namespace
 
-CGdiObject::~CGdiObject() { DeleteObject(); }
+CGdiObject::~CGdiObject() {
+    DeleteObject();
+}
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) { return Temporary<CGdiObject>(hObject); }
-CPen* CPen::FromHandle(HPEN hPen) { return Temporary<CPen>(hPen); }
-CBrush* CBrush::FromHandle(HBRUSH hBrush) { return Temporary<CBrush>(hBrush); }
-CFont* CFont::FromHandle(HFONT hFont) { return Temporary<CFont>(hFont); }
-CBitmap* CBitmap::FromHandle(HBITMAP hBitmap) { return Temporary<CBitmap>(hBitmap); }
-CPalette* CPalette::FromHandle(HPALETTE hPalette) { return Temporary<CPalette>(hPalette); }
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
+    return Temporary<CGdiObject>(hObject);
+}
+CPen* CPen::FromHandle(HPEN hPen) {
+    return Temporary<CPen>(hPen);
+}
+CBrush* CBrush::FromHandle(HBRUSH hBrush) {
+    return Temporary<CBrush>(hBrush);
+}
+CFont* CFont::FromHandle(HFONT hFont) {
+    return Temporary<CFont>(hFont);
+}
+CBitmap* CBitmap::FromHandle(HBITMAP hBitmap) {
+    return Temporary<CBitmap>(hBitmap);
+}
+CPalette* CPalette::FromHandle(HPALETTE hPalette) {
+    return Temporary<CPalette>(hPalette);
+}
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
     if (!hObject)
@@ -55,11 +69,11 @@ BOOL CBrush::CreatePatternBrush(CBitmap* pBitmap) {
 }
 
 BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
-                       BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
-                       BYTE nQuality, BYTE nPitchAndFamily, LPCSTR lpszFacename) {
+                       BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision,
+                       BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily, LPCSTR lpszFacename) {
     return Attach(::CreateFontA(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic, bUnderline,
-                                cStrikeOut, nCharSet, nOutPrecision, nClipPrecision, nQuality, nPitchAndFamily,
-                                lpszFacename));
+                                cStrikeOut, nCharSet, nOutPrecision, nClipPrecision, nQuality,
+                                nPitchAndFamily, lpszFacename));
 }
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCSTR lpszFaceName) {
@@ -75,7 +89,9 @@ BOOL CFont::CreatePointFont(int nPointSize, LPCSTR lpszFaceName) {
     return CreateFontIndirect(&font);
 }
 
-BOOL CBitmap::LoadBitmap(UINT nIDResource) { return LoadBitmap(MAKEINTRESOURCEA(nIDResource)); }
+BOOL CBitmap::LoadBitmap(UINT nIDResource) {
+    return LoadBitmap(MAKEINTRESOURCEA(nIDResource));
+}
 
 BOOL CBitmap::LoadBitmap(LPCSTR lpszResourceName) {
     return Attach(::LoadBitmapA(AfxGetResourceHandle(), lpszResourceName));

@@ -42,7 +42,9 @@ public:
     explicit CBrush(COLORREF crColor) { CreateSolidBrush(crColor); }
     static CBrush* FromHandle(HBRUSH hBrush);
     BOOL CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
-    BOOL CreateHatchBrush(int nIndex, COLORREF crColor) { return Attach(::CreateHatchBrush(nIndex, crColor)); }
+    BOOL CreateHatchBrush(int nIndex, COLORREF crColor) {
+        return Attach(::CreateHatchBrush(nIndex, crColor));
+    }
     BOOL CreateSysColorBrush(int nIndex) { return Attach(::GetSysColorBrush(nIndex)); }
     BOOL CreatePatternBrush(class CBitmap* pBitmap);
     operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
@@ -83,7 +85,8 @@ public:
     BOOL CreatePalette(const LOGPALETTE* lpLogPalette) { return Attach(::CreatePalette(lpLogPalette)); }
     int GetEntryCount() const;
     UINT GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const {
-        return ::GetPaletteEntries(static_cast<HPALETTE>(m_hObject), nStartIndex, nNumEntries, lpPaletteColors);
+        return ::GetPaletteEntries(static_cast<HPALETTE>(m_hObject), nStartIndex, nNumEntries,
+                                   lpPaletteColors);
     }
     operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }
 };

@@ -22,4 +22,6 @@ BOOL CListView::PreCreateWindow(CREATESTRUCTA& cs) {
     return CView::PreCreateWindow(cs);
 }
 
-void CListView::OnPaint() { Default(); }
+void CListView::OnPaint() {
+    Default();
+}

@@ -14,31 +14,25 @@ ON_WM_CREATE()
 ON_WM_MDIACTIVATE()
 END_MESSAGE_MAP()
 
-namespace {
-CString FirstLine(const CString& text) {
-    const int newline = text.Find('\n');
-    return newline < 0 ? text : text.Left(newline);
-}
-} // namespace
-
 BOOL CMDIChildWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                           CMDIFrameWnd* pParentWnd, CCreateContext* pContext) {
     if (!pParentWnd) {
         CWnd* main = AfxGetMainWnd();
-        pParentWnd = main && main->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)) ? static_cast<CMDIFrameWnd*>(main) : nullptr;
+        pParentWnd =
+            main && main->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)) ? static_cast<CMDIFrameWnd*>(main) : nullptr;
     }
     if (!pParentWnd || !pParentWnd->m_hWndMDIClient)
         return FALSE;
     m_strTitle = lpszWindowName;
-    const bool placeBySystem = CRect(rect) == rectDefault;
+    const Placement at = PlacementOf(rect);
     CREATESTRUCTA cs{pContext,
                      AfxGetInstanceHandle(),
                      nullptr,
                      pParentWnd->m_hWndMDIClient,
-                     placeBySystem ? CW_USEDEFAULT : rect.bottom - rect.top,
-                     placeBySystem ? CW_USEDEFAULT : rect.right - rect.left,
-                     placeBySystem ? CW_USEDEFAULT : rect.top,
-                     placeBySystem ? CW_USEDEFAULT : rect.left,
+                     at.cy,
+                     at.cx,
+                     at.y,
+                     at.x,
                      static_cast<LONG>(dwStyle | WS_CHILD),
                      lpszWindowName,
                      lpszClassName,
@@ -48,7 +42,13 @@ BOOL CMDIChildWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwS
         return FALSE;
     }
     // The client shows the window itself below; created hidden, it does not flash in its default size.
-    MDICREATESTRUCTA mdi{cs.lpszClass, cs.lpszName, cs.hInstance, cs.x, cs.y, cs.cx, cs.cy,
+    MDICREATESTRUCTA mdi{cs.lpszClass,
+                         cs.lpszName,
+                         cs.hInstance,
+                         cs.x,
+                         cs.y,
+                         cs.cx,
+                         cs.cy,
                          static_cast<DWORD>(cs.style) & ~static_cast<DWORD>(WS_MAXIMIZE | WS_VISIBLE),
                          reinterpret_cast<LPARAM>(cs.lpCreateParams)};
     HWND hWnd = nullptr;
@@ -69,12 +69,8 @@ BOOL CMDIChildWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwS
     return TRUE;
 }
 
-BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
-    CString title;
-    title.LoadString(nIDResource);
-    HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
-    LPCSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW),
-                                             reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), icon);
+BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                             CCreateContext* pContext) {
     if (pContext && pContext->m_pNewDocTemplate) {
         m_hMenuShared = pContext->m_pNewDocTemplate->m_hMenuShared;
         m_hAccelTable = pContext->m_pNewDocTemplate->m_hAccelTable;
@@ -82,7 +78,8 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     CMDIFrameWnd* parent = pParentWnd && pParentWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))
                                ? static_cast<CMDIFrameWnd*>(pParentWnd)
                                : nullptr;
-    return Create(windowClass, FirstLine(title), dwDefaultStyle, rectDefault, parent, pContext);
+    return Create(RegisterFrameClass(nIDResource), LoadFrameTitle(nIDResource), dwDefaultStyle, rectDefault,
+                  parent, pContext);
 }
 
 int CMDIChildWnd::OnCreate(LPCREATESTRUCTA lpCreateStruct) {
@@ -99,7 +96,8 @@ BOOL CMDIChildWnd::DestroyWindow() {
 
 CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {
     CWnd* frame = FromHandlePermanent(::GetParent(::GetParent(m_hWnd)));
-    return frame && frame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)) ? static_cast<CMDIFrameWnd*>(frame) : nullptr;
+    return frame && frame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)) ? static_cast<CMDIFrameWnd*>(frame)
+                                                                 : nullptr;
 }
 
 void CMDIChildWnd::MDIActivate() {

@@ -20,12 +20,13 @@ END_MESSAGE_MAP()
 
 namespace {
 bool IsWindowCommand(UINT id) {
-    return id == ID_WINDOW_NEW || id == ID_WINDOW_ARRANGE || id == ID_WINDOW_CASCADE || id == ID_WINDOW_TILE_HORZ ||
-           id == ID_WINDOW_TILE_VERT;
+    return id == ID_WINDOW_NEW || id == ID_WINDOW_ARRANGE || id == ID_WINDOW_CASCADE ||
+           id == ID_WINDOW_TILE_HORZ || id == ID_WINDOW_TILE_VERT;
 }
 } // namespace
 
-BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                             CCreateContext* pContext) {
     return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
 }
 
@@ -36,8 +37,8 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCTA lpcs, CCreateContext*) {
 BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCTA, CMenu* pWindowMenu) {
     CLIENTCREATESTRUCT client{pWindowMenu ? pWindowMenu->m_hMenu : nullptr, AFX_IDM_FIRST_MDICHILD};
     m_hWndMDIClient = ::CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
-                                        WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL |
-                                            WS_HSCROLL | MDIS_ALLCHILDSTYLES,
+                                        WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
+                                            WS_VSCROLL | WS_HSCROLL | MDIS_ALLCHILDSTYLES,
                                         0, 0, 0, 0, m_hWnd, reinterpret_cast<HMENU>(AFX_IDW_PANE_FIRST),
                                         AfxGetInstanceHandle(), &client);
     return m_hWndMDIClient != nullptr;
@@ -58,13 +59,15 @@ HMENU CMDIFrameWnd::GetWindowMenuPopup(HMENU hMenuBar) {
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
     BOOL maximized = FALSE;
-    HWND active = m_hWndMDIClient ? reinterpret_cast<HWND>(::SendMessageA(m_hWndMDIClient, WM_MDIGETACTIVE, 0,
-                                                                           reinterpret_cast<LPARAM>(&maximized)))
-                                  : nullptr;
+    HWND active = m_hWndMDIClient
+                      ? reinterpret_cast<HWND>(::SendMessageA(m_hWndMDIClient, WM_MDIGETACTIVE, 0,
+                                                              reinterpret_cast<LPARAM>(&maximized)))
+                      : nullptr;
     if (pbMaximized)
         *pbMaximized = maximized;
     CWnd* child = FromHandlePermanent(active);
-    return child && child->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) ? static_cast<CMDIChildWnd*>(child) : nullptr;
+    return child && child->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) ? static_cast<CMDIChildWnd*>(child)
+                                                                 : nullptr;
 }
 
 void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
@@ -149,4 +152,6 @@ BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID) {
     }
 }
 
-void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(MDIGetActive() != nullptr); }
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(MDIGetActive() != nullptr);
+}

@@ -19,7 +19,9 @@ template <> inline UINT HashKey<LPCSTR>(LPCSTR key) {
         hash = (hash << 5) + hash + static_cast<unsigned char>(*key++);
     return hash;
 }
-template <> inline UINT HashKey<const CString&>(const CString& key) { return HashKey<LPCSTR>(key); }
+template <> inline UINT HashKey<const CString&>(const CString& key) {
+    return HashKey<LPCSTR>(key);
+}
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap {
 public:

@@ -7,9 +7,13 @@
 
 IMPLEMENT_DYNAMIC(CMenu, CObject)
 
-CMenu::~CMenu() { DestroyMenu(); }
+CMenu::~CMenu() {
+    DestroyMenu();
+}
 
-CMenu* CMenu::FromHandle(HMENU hMenu) { return zvfw::TempMap<CMenu, HMENU, &CMenu::m_hMenu>::Get(hMenu); }
+CMenu* CMenu::FromHandle(HMENU hMenu) {
+    return zvfw::TempMap<CMenu, HMENU, &CMenu::m_hMenu>::Get(hMenu);
+}
 
 BOOL CMenu::Attach(HMENU hMenu) {
     if (!hMenu)
@@ -25,9 +29,13 @@ HMENU CMenu::Detach() {
     return hMenu;
 }
 
-BOOL CMenu::DestroyMenu() { return m_hMenu ? ::DestroyMenu(Detach()) : FALSE; }
+BOOL CMenu::DestroyMenu() {
+    return m_hMenu ? ::DestroyMenu(Detach()) : FALSE;
+}
 
-BOOL CMenu::LoadMenu(UINT nIDResource) { return LoadMenu(MAKEINTRESOURCEA(nIDResource)); }
+BOOL CMenu::LoadMenu(UINT nIDResource) {
+    return LoadMenu(MAKEINTRESOURCEA(nIDResource));
+}
 
 BOOL CMenu::LoadMenu(LPCSTR lpszResourceName) {
     return Attach(::LoadMenuA(AfxGetResourceHandle(), lpszResourceName));

@@ -31,7 +31,9 @@ public:
     UINT GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, nPos); }
     UINT GetMenuState(UINT nID, UINT nFlags) const { return ::GetMenuState(m_hMenu, nID, nFlags); }
     int GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const;
-    UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck) { return ::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck); }
+    UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
+        return ::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck);
+    }
     UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
         return ::EnableMenuItem(m_hMenu, nIDEnableItem, nEnable);
     }

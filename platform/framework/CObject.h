@@ -29,28 +29,34 @@ struct ClassRegistrar {
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
-#define DECLARE_DYNAMIC(class_name)                                                                        \
-public:                                                                                                    \
-    static CRuntimeClass class##class_name;                                                                \
-    static CRuntimeClass* GetThisClass();                                                                  \
+#define DECLARE_DYNAMIC(class_name)                                                                          \
+public:                                                                                                      \
+    static CRuntimeClass class##class_name;                                                                  \
+    static CRuntimeClass* GetThisClass();                                                                    \
     virtual CRuntimeClass* GetRuntimeClass() const;
 
-#define DECLARE_DYNCREATE(class_name)                                                                      \
-    DECLARE_DYNAMIC(class_name)                                                                            \
+#define DECLARE_DYNCREATE(class_name)                                                                        \
+    DECLARE_DYNAMIC(class_name)                                                                              \
     static CObject* CreateObject();
 
-#define ZV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, pfnNew)                                      \
-    CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), pfnNew,                \
-                                                   &base_class_name::GetThisClass, nullptr};               \
-    CRuntimeClass* class_name::GetThisClass() { return &class_name::class##class_name; }                   \
-    CRuntimeClass* class_name::GetRuntimeClass() const { return &class_name::class##class_name; }          \
+#define ZV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, pfnNew)                                       \
+    CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), pfnNew,                  \
+                                                   &base_class_name::GetThisClass, nullptr};                 \
+    CRuntimeClass* class_name::GetThisClass() {                                                              \
+        return &class_name::class##class_name;                                                               \
+    }                                                                                                        \
+    CRuntimeClass* class_name::GetRuntimeClass() const {                                                     \
+        return &class_name::class##class_name;                                                               \
+    }                                                                                                        \
     static zvfw::ClassRegistrar zvRegistrar##class_name(&class_name::class##class_name);
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                     \
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
     ZV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                   \
-    CObject* class_name::CreateObject() { return new class_name; }                                         \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
+    CObject* class_name::CreateObject() {                                                                    \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     ZV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, &class_name::CreateObject)
 
 class CObject {
@@ -69,7 +75,6 @@ protected:
 };
 
 // A checked downcast: null when the object is not of that class.
-#define DYNAMIC_DOWNCAST(class_name, object)                                                               \
-    ((object) != nullptr && (object)->IsKindOf(RUNTIME_CLASS(class_name))                                  \
-         ? static_cast<class_name*>(object)                                                                \
-         : nullptr)
+#define DYNAMIC_DOWNCAST(class_name, object)                                                                 \
+    ((object) != nullptr && (object)->IsKindOf(RUNTIME_CLASS(class_name)) ? static_cast<class_name*>(object) \
+                                                                          : nullptr)

@@ -4,16 +4,9 @@
 #include "CCmdUI.h"
 #include "CMenu.h"
 #include "CWinApp.h"
+#include "PathText.h"
 
 #include <cstdio>
-
-namespace {
-CString FullPathOf(LPCSTR path) {
-    char full[MAX_PATH];
-    const DWORD length = ::GetFullPathNameA(path, MAX_PATH, full, nullptr);
-    return length > 0 && length < MAX_PATH ? CString(full) : CString(path);
-}
-} // namespace
 
 CRecentFileList::CRecentFileList(UINT nStart, LPCSTR lpszSection, LPCSTR lpszEntryFormat, int nSize,
                                  int nMaxDispLen)
@@ -29,7 +22,7 @@ CString CRecentFileList::EntryName(int nIndex) const {
 void CRecentFileList::Add(LPCSTR lpszPathName) {
     if (m_arrNames.empty() || !lpszPathName || !*lpszPathName)
         return;
-    const CString path = FullPathOf(lpszPathName);
+    const CString path = zvfw::FullPathOf(lpszPathName);
     size_t found = m_arrNames.size() - 1;
     for (size_t i = 0; i < m_arrNames.size(); ++i) {
         if (m_arrNames[i].CompareNoCase(path) == 0) {
@@ -61,7 +54,8 @@ void CRecentFileList::WriteList() {
         return;
     for (int i = 0; i < GetSize(); ++i) {
         const CString& name = m_arrNames[static_cast<size_t>(i)];
-        app->WriteProfileString(m_strSectionName, EntryName(i), name.IsEmpty() ? nullptr : static_cast<LPCSTR>(name));
+        app->WriteProfileString(m_strSectionName, EntryName(i),
+                                name.IsEmpty() ? nullptr : static_cast<LPCSTR>(name));
     }
 }
 

@@ -9,7 +9,9 @@
 #include <cstring>
 
 namespace {
-bool Contains(LPCSTR set, char ch) { return ch != '\0' && set && std::strchr(set, ch) != nullptr; }
+bool Contains(LPCSTR set, char ch) {
+    return ch != '\0' && set && std::strchr(set, ch) != nullptr;
+}
 } // namespace
 
 char CString::GetAt(int index) const {
@@ -47,16 +49,30 @@ CString& CString::operator+=(char ch) {
     return *this;
 }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
-CString operator+(const CString& a, LPCSTR b) { return CString(a.m_text + (b ? b : "")); }
-CString operator+(LPCSTR a, const CString& b) { return CString((a ? a : "") + b.m_text); }
-CString operator+(const CString& a, char b) { return CString(a.m_text + b); }
+CString operator+(const CString& a, const CString& b) {
+    return CString(a.m_text + b.m_text);
+}
+CString operator+(const CString& a, LPCSTR b) {
+    return CString(a.m_text + (b ? b : ""));
+}
+CString operator+(LPCSTR a, const CString& b) {
+    return CString((a ? a : "") + b.m_text);
+}
+CString operator+(const CString& a, char b) {
+    return CString(a.m_text + b);
+}
 
-int CString::Compare(LPCSTR other) const { return std::strcmp(m_text.c_str(), other ? other : ""); }
+int CString::Compare(LPCSTR other) const {
+    return std::strcmp(m_text.c_str(), other ? other : "");
+}
 
-int CString::CompareNoCase(LPCSTR other) const { return _stricmp(m_text.c_str(), other ? other : ""); }
+int CString::CompareNoCase(LPCSTR other) const {
+    return _stricmp(m_text.c_str(), other ? other : "");
+}
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const {
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const {
     first = std::max(first, 0);
@@ -66,7 +82,9 @@ CString CString::Mid(int first, int count) const {
     return CString(m_text.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
 }
 
-CString CString::Left(int count) const { return Mid(0, count); }
+CString CString::Left(int count) const {
+    return Mid(0, count);
+}
 
 CString CString::Right(int count) const {
     count = std::min(std::max(count, 0), GetLength());
@@ -97,7 +115,9 @@ void CString::MakeLower() {
         CharLowerBuffA(&m_text[0], static_cast<DWORD>(m_text.size()));
 }
 
-void CString::MakeReverse() { std::reverse(m_text.begin(), m_text.end()); }
+void CString::MakeReverse() {
+    std::reverse(m_text.begin(), m_text.end());
+}
 
 int CString::Replace(char oldChar, char newChar) {
     int count = 0;
@@ -128,7 +148,9 @@ int CString::Remove(char ch) {
     return static_cast<int>(before - m_text.size());
 }
 
-int CString::Insert(int index, char ch) { return Insert(index, CString(ch)); }
+int CString::Insert(int index, char ch) {
+    return Insert(index, CString(ch));
+}
 
 int CString::Insert(int index, LPCSTR text) {
     index = std::min(std::max(index, 0), GetLength());
@@ -142,8 +164,12 @@ int CString::Delete(int index, int count) {
     return GetLength();
 }
 
-void CString::TrimLeft() { TrimLeft(" \t\r\n\v\f"); }
-void CString::TrimRight() { TrimRight(" \t\r\n\v\f"); }
+void CString::TrimLeft() {
+    TrimLeft(" \t\r\n\v\f");
+}
+void CString::TrimRight() {
+    TrimRight(" \t\r\n\v\f");
+}
 
 void CString::TrimLeft(LPCSTR targets) {
     size_t n = 0;
@@ -238,11 +264,27 @@ void CString::ReleaseBuffer(int newLength) {
     m_text.resize(static_cast<size_t>(std::min(newLength, GetLength())));
 }
 
-bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
-bool operator==(const CString& a, LPCSTR b) { return a.Compare(b) == 0; }
-bool operator==(LPCSTR a, const CString& b) { return b.Compare(a) == 0; }
-bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-bool operator!=(const CString& a, LPCSTR b) { return !(a == b); }
-bool operator!=(LPCSTR a, const CString& b) { return !(a == b); }
-bool operator<(const CString& a, const CString& b) { return a.str() < b.str(); }
-bool operator>(const CString& a, const CString& b) { return a.str() > b.str(); }
+bool operator==(const CString& a, const CString& b) {
+    return a.str() == b.str();
+}
+bool operator==(const CString& a, LPCSTR b) {
+    return a.Compare(b) == 0;
+}
+bool operator==(LPCSTR a, const CString& b) {
+    return b.Compare(a) == 0;
+}
+bool operator!=(const CString& a, const CString& b) {
+    return !(a == b);
+}
+bool operator!=(const CString& a, LPCSTR b) {
+    return !(a == b);
+}
+bool operator!=(LPCSTR a, const CString& b) {
+    return !(a == b);
+}
+bool operator<(const CString& a, const CString& b) {
+    return a.str() < b.str();
+}
+bool operator>(const CString& a, const CString& b) {
+    return a.str() > b.str();
+}

@@ -10,6 +10,12 @@ void Wait(int code) {
 }
 } // namespace
 
-CWaitCursor::CWaitCursor() { Wait(1); }
-CWaitCursor::~CWaitCursor() { Wait(-1); }
-void CWaitCursor::Restore() { Wait(0); }
+CWaitCursor::CWaitCursor() {
+    Wait(1);
+}
+CWaitCursor::~CWaitCursor() {
+    Wait(-1);
+}
+void CWaitCursor::Restore() {
+    Wait(0);
+}

@@ -55,7 +55,9 @@ CString ClassesValue(const CString& subKey) {
 }
 } // namespace
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() {
+    return g_app;
+}
 
 CWinApp::CWinApp(LPCSTR lpszAppName) : m_hInstance(::GetModuleHandleA(nullptr)) {
     g_app = this;
@@ -116,8 +118,8 @@ BOOL CWinApp::PumpMessage() {
 BOOL CWinApp::IsIdleMessage(MSG* pMsg) {
     // A mouse that did not move and the system's caret timer do not end idle time.
     if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE) {
-        const bool same = pMsg->message == m_nMsgLast && pMsg->pt.x == m_ptCursorLast.x &&
-                          pMsg->pt.y == m_ptCursorLast.y;
+        const bool same =
+            pMsg->message == m_nMsgLast && pMsg->pt.x == m_ptCursorLast.x && pMsg->pt.y == m_ptCursorLast.y;
         m_ptCursorLast = pMsg->pt;
         m_nMsgLast = pMsg->message;
         return !same;
@@ -223,8 +225,8 @@ CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR l
     const CString path = GetProfilePath();
     for (DWORD size = 256;; size *= 4) {
         std::vector<char> buffer(size, '\0');
-        const DWORD length =
-            ::GetPrivateProfileStringA(lpszSection, lpszEntry, lpszDefault ? lpszDefault : "", buffer.data(), size, path);
+        const DWORD length = ::GetPrivateProfileStringA(
+            lpszSection, lpszEntry, lpszDefault ? lpszDefault : "", buffer.data(), size, path);
         if (length < size - 1 || size >= 65536)
             return CString(buffer.data(), static_cast<int>(length));
     }

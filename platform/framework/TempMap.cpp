@@ -10,7 +10,9 @@ std::vector<void (*)()>& Cleaners() {
 }
 } // namespace
 
-void zvfw::RegisterTempMapCleaner(void (*clean)()) { Cleaners().push_back(clean); }
+void zvfw::RegisterTempMapCleaner(void (*clean)()) {
+    Cleaners().push_back(clean);
+}
 
 void zvfw::DeleteTempMaps() {
     for (auto clean : Cleaners())

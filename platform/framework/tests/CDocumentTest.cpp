@@ -84,5 +84,6 @@ TEST_F(Documents, ClosingTheMainFrameAsksForModifiedDocumentsAndCancelKeepsItOpe
     EXPECT_FALSE(IsWindow(frame));
     EXPECT_EQ(0, app_->GetOpenDocumentCount());
     MSG quit;
-    EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "the program ends with its main window";
+    EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE))
+        << "the program ends with its main window";
 }

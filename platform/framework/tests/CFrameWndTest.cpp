@@ -30,9 +30,11 @@ TEST_F(Frames, MenuPromptsGoToTheMessagePane) {
                                 reinterpret_cast<HMENU>(AFX_IDW_STATUS_BAR), nullptr, nullptr);
     ASSERT_NE(nullptr, pane);
     HMENU bar = GetMenu(MainFrame()->m_hWnd);
-    MainFrame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_ROUTE_APP, MF_STRING), reinterpret_cast<LPARAM>(bar));
+    MainFrame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_ROUTE_APP, MF_STRING),
+                             reinterpret_cast<LPARAM>(bar));
     EXPECT_EQ("Routes a command to the application", TextOf(pane));
-    MainFrame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_ROUTE_MAIN, MF_STRING), reinterpret_cast<LPARAM>(bar));
+    MainFrame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_ROUTE_MAIN, MF_STRING),
+                             reinterpret_cast<LPARAM>(bar));
     EXPECT_EQ("", TextOf(pane)) << "an entry without a prompt string clears the pane";
     MainFrame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     EXPECT_EQ("Ready", TextOf(pane));

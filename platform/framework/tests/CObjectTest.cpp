@@ -14,7 +14,7 @@ TEST(RuntimeClass, ClassesAreCreatedByTheNameTheyWereDeclaredWith) {
         {"CSampleView", RUNTIME_CLASS(CListView)},
         {"CSampleChildFrame", RUNTIME_CLASS(CMDIChildWnd)},
         {"CFrameWnd", RUNTIME_CLASS(CWnd)},
-        {"CView", nullptr},     // declared dynamic only
+        {"CView", nullptr}, // declared dynamic only
         {"CNoSuchClass", nullptr},
         {"", nullptr},
     };

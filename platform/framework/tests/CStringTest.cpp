@@ -9,14 +9,10 @@ TEST(CString, FindAndReverseFind) {
         const char* what;
         int found;
     } cases[] = {
-        {"Find('\\\\')", text.Find('\\')},
-        {"Find('\\\\', 3)", text.Find('\\', 3)},
-        {"Find(\"forms\")", text.Find("forms")},
-        {"Find('x')", text.Find('x')},
-        {"Find('c', 99)", text.Find('c', 99)},
-        {"ReverseFind('\\\\')", text.ReverseFind('\\')},
-        {"ReverseFind('?')", text.ReverseFind('?')},
-        {"FindOneOf(\".:\")", text.FindOneOf(".:")},
+        {"Find('\\\\')", text.Find('\\')},           {"Find('\\\\', 3)", text.Find('\\', 3)},
+        {"Find(\"forms\")", text.Find("forms")},     {"Find('x')", text.Find('x')},
+        {"Find('c', 99)", text.Find('c', 99)},       {"ReverseFind('\\\\')", text.ReverseFind('\\')},
+        {"ReverseFind('?')", text.ReverseFind('?')}, {"FindOneOf(\".:\")", text.FindOneOf(".:")},
     };
     const int expected[] = {2, 7, 8, -1, -1, 7, -1, 1};
     for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {

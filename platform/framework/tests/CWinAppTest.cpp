@@ -65,7 +65,8 @@ TEST_F(Application, RecentFilesAreWrittenToTheProfileNewestFirst) {
     app_->AddToRecentFileList(PathOf("A.SMP").c_str()); // the same path in other case moves to the front
     app_->SaveStdProfileSettings();
     const std::string ini = PathOf("sample.ini");
-    EXPECT_EQ(0, lstrcmpiA(FullPath(PathOf("a.smp")).c_str(), ProfileValue(ini, "Recent File List", "File1").c_str()));
+    EXPECT_EQ(0, lstrcmpiA(FullPath(PathOf("a.smp")).c_str(),
+                           ProfileValue(ini, "Recent File List", "File1").c_str()));
     EXPECT_EQ(FullPath(PathOf("c.smp")), ProfileValue(ini, "Recent File List", "File2"));
     EXPECT_EQ(FullPath(PathOf("b.smp")), ProfileValue(ini, "Recent File List", "File3"));
     EXPECT_EQ("<none>", ProfileValue(ini, "Recent File List", "File4"));
@@ -105,7 +106,8 @@ TEST_F(Application, AFileThatCannotBeOpenedLeavesNoDocumentAndNoFrame) {
     EXPECT_EQ(nullptr, app_->OpenDocumentFile(PathOf("missing.smp").c_str()));
     EXPECT_EQ(1, app_->GetOpenDocumentCount());
     int children = 0;
-    for (HWND child = GetWindow(MainFrame()->m_hWndMDIClient, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    for (HWND child = GetWindow(MainFrame()->m_hWndMDIClient, GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT))
         ++children;
     EXPECT_EQ(1, children);
 }
@@ -130,15 +132,17 @@ TEST_F(Application, ShellFileTypesAreRegisteredUnlessTheExtensionBelongsToAnothe
         SCOPED_TRACE(c.ownerAfter);
         RegDeleteTreeA(HKEY_CLASSES_ROOT, ".smp");
         RegDeleteTreeA(HKEY_CLASSES_ROOT, "ZvSample.Document");
-        if (c.extensionOwner)
+        if (c.extensionOwner) {
             ASSERT_EQ(ERROR_SUCCESS, RegSetValueA(HKEY_CLASSES_ROOT, ".smp", REG_SZ, c.extensionOwner, 0));
+        }
         app_->RegisterShellFileTypes(TRUE);
         char value[MAX_PATH] = "";
         LONG size = sizeof(value);
         ASSERT_EQ(ERROR_SUCCESS, RegQueryValueA(HKEY_CLASSES_ROOT, ".smp", value, &size));
         EXPECT_STREQ(c.ownerAfter, value);
         size = sizeof(value);
-        ASSERT_EQ(ERROR_SUCCESS, RegQueryValueA(HKEY_CLASSES_ROOT, "ZvSample.Document\\shell\\open\\command", value, &size));
+        ASSERT_EQ(ERROR_SUCCESS,
+                  RegQueryValueA(HKEY_CLASSES_ROOT, "ZvSample.Document\\shell\\open\\command", value, &size));
         EXPECT_NE(nullptr, strstr(value, "framework_tests.exe\" \"%1\"")) << value;
         size = sizeof(value);
         ASSERT_EQ(ERROR_SUCCESS, RegQueryValueA(HKEY_CLASSES_ROOT, "ZvSample.Document", value, &size));

@@ -59,13 +59,14 @@ class Reflection : public ::testing::Test {
 protected:
     void SetUp() override {
         g_log.clear();
-        ASSERT_TRUE(parent_.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_OVERLAPPED, 0, 0, 200, 100, nullptr,
-                                     nullptr));
+        ASSERT_TRUE(parent_.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_OVERLAPPED, 0, 0, 200, 100,
+                                     nullptr, nullptr));
         ASSERT_TRUE(button_.Create("BUTTON", "OK", WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 50, 20), &parent_,
                                    kButtonId));
     }
     LRESULT Notify(WORD code) {
-        return parent_.SendMessage(WM_COMMAND, MAKEWPARAM(kButtonId, code), reinterpret_cast<LPARAM>(button_.m_hWnd));
+        return parent_.SendMessage(WM_COMMAND, MAKEWPARAM(kButtonId, code),
+                                   reinterpret_cast<LPARAM>(button_.m_hWnd));
     }
     CParentWnd parent_;
     CReflectingButton button_;
@@ -194,7 +195,8 @@ TEST(WindowProcedure, AnExceptionFromAHandlerIsReportedAndGoesNoFurther) {
     EXPECT_EQ(static_cast<UINT>(WM_TIMER), app.m_message);
 
     CThrowingOnCreateWnd failing;
-    EXPECT_FALSE(failing.CreateEx(0, AfxRegisterWndClass(0), "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr))
+    EXPECT_FALSE(
+        failing.CreateEx(0, AfxRegisterWndClass(0), "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr))
         << "a create handler that throws fails the creation";
     EXPECT_EQ(static_cast<UINT>(WM_CREATE), app.m_message);
     EXPECT_EQ(nullptr, failing.m_hWnd);

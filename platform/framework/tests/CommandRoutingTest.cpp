@@ -11,11 +11,8 @@ TEST_F(CommandRouting, EachTargetOnTheRouteTakesTheCommandBeforeTheTargetsAfterI
         UINT id;
         const char* handledBy;
     } cases[] = {
-        {ID_ROUTE_VIEW, "view"},
-        {ID_ROUTE_DOCUMENT, "document"},
-        {ID_ROUTE_CHILD, "child frame"},
-        {ID_ROUTE_MAIN, "main frame"},
-        {ID_ROUTE_APP, "application"},
+        {ID_ROUTE_VIEW, "view"},       {ID_ROUTE_DOCUMENT, "document"}, {ID_ROUTE_CHILD, "child frame"},
+        {ID_ROUTE_MAIN, "main frame"}, {ID_ROUTE_APP, "application"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.handledBy);

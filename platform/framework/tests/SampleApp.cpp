@@ -62,9 +62,15 @@ BOOL CSampleDoc::OnSaveDocument(LPCSTR lpszPathName) {
     return CDocument::OnSaveDocument(lpszPathName);
 }
 
-void CSampleDoc::OnRouteDocument() { SampleLog().push_back("document"); }
-void CSampleDoc::OnDocumentKey() { SampleLog().push_back("document key"); }
-void CSampleDoc::OnUpdateChecked(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
+void CSampleDoc::OnRouteDocument() {
+    SampleLog().push_back("document");
+}
+void CSampleDoc::OnDocumentKey() {
+    SampleLog().push_back("document key");
+}
+void CSampleDoc::OnUpdateChecked(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(1);
+}
 
 void CSampleView::OnInitialUpdate() {
     CListCtrl& list = GetListCtrl();
@@ -85,20 +91,34 @@ void CSampleView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
     CListView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 
-void CSampleView::OnRouteView() { SampleLog().push_back("view"); }
-void CSampleChildFrame::OnRouteChild() { SampleLog().push_back("child frame"); }
-void CSampleMainFrame::OnRouteMain() { SampleLog().push_back("main frame"); }
-void CSampleMainFrame::OnDisabledByUpdate() { SampleLog().push_back("disabled command ran"); }
-void CSampleMainFrame::OnUpdateDisabledByUpdate(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
-void CSampleApp::OnRouteApp() { SampleLog().push_back("application"); }
-void CSampleApp::OnRouteEverywhere() { SampleLog().push_back("application"); }
+void CSampleView::OnRouteView() {
+    SampleLog().push_back("view");
+}
+void CSampleChildFrame::OnRouteChild() {
+    SampleLog().push_back("child frame");
+}
+void CSampleMainFrame::OnRouteMain() {
+    SampleLog().push_back("main frame");
+}
+void CSampleMainFrame::OnDisabledByUpdate() {
+    SampleLog().push_back("disabled command ran");
+}
+void CSampleMainFrame::OnUpdateDisabledByUpdate(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FALSE);
+}
+void CSampleApp::OnRouteApp() {
+    SampleLog().push_back("application");
+}
+void CSampleApp::OnRouteEverywhere() {
+    SampleLog().push_back("application");
+}
 
 BOOL CSampleApp::InitInstance() {
     if (!m_strProfilePath.IsEmpty())
         m_pszProfileName = m_strProfilePath;
     LoadStdProfileSettings(5);
-    AddDocTemplate(new CMultiDocTemplate(IDR_SAMPLETYPE, RUNTIME_CLASS(CSampleDoc), RUNTIME_CLASS(CSampleChildFrame),
-                                         RUNTIME_CLASS(CSampleView)));
+    AddDocTemplate(new CMultiDocTemplate(IDR_SAMPLETYPE, RUNTIME_CLASS(CSampleDoc),
+                                         RUNTIME_CLASS(CSampleChildFrame), RUNTIME_CLASS(CSampleView)));
     auto* frame = new CSampleMainFrame;
     if (!frame->LoadFrame(IDR_MAINFRAME))
         return FALSE;

@@ -34,6 +34,8 @@ void SampleAppTest::SetUp() {
     folder_ = MakeFolder();
     app_ = std::make_unique<CSampleApp>();
     app_->m_strProfilePath = PathOf("sample.ini").c_str();
+    // Visible for the idle updates, but never taking the desktop's activation from other tests.
+    app_->m_nCmdShow = SW_SHOWNOACTIVATE;
     ASSERT_TRUE(app_->InitInstance());
 }
 
