@@ -20,19 +20,6 @@ std::string FullPath(const std::string& path) {
     return full;
 }
 
-int FilesIn(const std::string& folder) {
-    WIN32_FIND_DATAA found;
-    int count = 0;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return 0;
-    do {
-        count += (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : 1;
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return count;
-}
-
 CFrameWnd* FrameOf(CDocument* doc) {
     POSITION position = doc->GetFirstViewPosition();
     return position ? doc->GetNextView(position)->GetParentFrame() : nullptr;
@@ -92,13 +79,13 @@ TEST_F(Application, TheFileMenuListsTheRecentFiles) {
 TEST_F(Application, AProfileWriteKeepsTheRestOfTheFileAndLeavesNoTemporaryFile) {
     const std::string ini = PathOf("sample.ini");
     std::ofstream(ini) << "[Settings]\nWindowPos=0,1,2\n[Other]\nKeep=yes\n";
-    const int filesBefore = FilesIn(folder_);
+    const size_t filesBefore = scratch_->Files().size();
     EXPECT_TRUE(app_->WriteProfileInt("Settings", "AutoSaveTime", 5));
     EXPECT_TRUE(app_->WriteProfileString("Settings", "WindowPos", "9,9"));
     EXPECT_EQ(5u, app_->GetProfileInt("Settings", "AutoSaveTime", 0));
     EXPECT_EQ(CString("9,9"), app_->GetProfileString("Settings", "WindowPos"));
     EXPECT_EQ("yes", ProfileValue(ini, "Other", "Keep"));
-    EXPECT_EQ(filesBefore, FilesIn(folder_));
+    EXPECT_EQ(filesBefore, scratch_->Files().size());
 }
 
 TEST_F(Application, AFileThatCannotBeOpenedLeavesNoDocumentAndNoFrame) {

@@ -1,37 +1,12 @@
 // The sample application fixture.
 #include "SampleAppFixture.h"
 
-#include <cstdio>
 #include <fstream>
-
-namespace {
-std::string MakeFolder() {
-    char base[MAX_PATH];
-    GetTempPathA(MAX_PATH, base);
-    char name[64];
-    std::snprintf(name, sizeof(name), "zvfw%lu_%lu", GetCurrentProcessId(), GetTickCount());
-    const std::string folder = std::string(base) + name;
-    CreateDirectoryA(folder.c_str(), nullptr);
-    return folder;
-}
-
-void RemoveFolder(const std::string& folder) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                DeleteFileA((folder + "\\" + found.cFileName).c_str());
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
-} // namespace
 
 void SampleAppTest::SetUp() {
     SampleLog().clear();
-    folder_ = MakeFolder();
+    scratch_ = std::make_unique<zvtest::ScratchFolder>();
+    folder_ = scratch_->Path();
     app_ = std::make_unique<CSampleApp>();
     app_->m_strProfilePath = PathOf("sample.ini").c_str();
     // Visible for the idle updates, but never taking the desktop's activation from other tests.
@@ -48,7 +23,7 @@ void SampleAppTest::TearDown() {
     while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
     app_.reset();
-    RemoveFolder(folder_);
+    scratch_.reset();
 }
 
 CDocument* SampleAppTest::Open(const std::string& name) {

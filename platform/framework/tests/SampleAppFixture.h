@@ -3,6 +3,7 @@
 
 #include "SampleApp.h"
 #include "SampleResource.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ protected:
     UINT MenuStateAfterUpdate(UINT id) const;
     std::string MenuText(UINT id) const;
 
+    std::unique_ptr<zvtest::ScratchFolder> scratch_;
     std::unique_ptr<CSampleApp> app_;
     std::string folder_;
 
