@@ -169,6 +169,30 @@ TEST(CommandLineInfo, ArgumentsGiveTheShellCommand) {
     }
 }
 
+TEST_F(Application, TheShellCommandOpensTheNamedFileANewDocumentOrNothing) {
+    std::ofstream(PathOf("named.smp")) << "sample\n";
+    const struct {
+        int command;
+        std::string file;
+        BOOL result;
+        int documents;
+    } cases[] = {
+        {CCommandLineInfo::FileNothing, "", TRUE, 0},
+        {CCommandLineInfo::FileNew, "", TRUE, 1},
+        {CCommandLineInfo::FileOpen, PathOf("named.smp"), TRUE, 1},
+        {CCommandLineInfo::FileOpen, PathOf("missing.smp"), FALSE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        CCommandLineInfo info;
+        info.m_nShellCommand = static_cast<decltype(info.m_nShellCommand)>(c.command);
+        info.m_strFileName = c.file.c_str();
+        EXPECT_EQ(c.result, app_->ProcessShellCommand(info));
+        EXPECT_EQ(c.documents, app_->GetOpenDocumentCount());
+        app_->CloseAllDocuments(TRUE);
+    }
+}
+
 TEST_F(Application, IdleTimeAsksForMoreOnceThenDropsTemporaryObjects) {
     HWND foreign = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     CWnd* temporary = CWnd::FromHandle(foreign);
