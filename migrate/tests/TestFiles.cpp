@@ -1,0 +1,146 @@
+// Win32 file helpers for the tests; the engine's own file code is what is under test.
+#include "TestFiles.h"
+
+#include "MESSAGE_SERVER.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+
+namespace migrate_test {
+
+namespace {
+void remove_tree(const std::string& folder) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = entry.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            std::string full = folder + "\\" + name;
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                remove_tree(full);
+            else
+                DeleteFileA(full.c_str());
+        } while (FindNextFileA(search, &entry));
+        FindClose(search);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+void list_into(const std::string& root, const std::string& relative, std::vector<std::string>& names) {
+    WIN32_FIND_DATAA entry;
+    std::string folder = relative.empty() ? root : root + "\\" + relative;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        std::string name = entry.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        std::string inner = relative.empty() ? name : relative + "\\" + name;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            list_into(root, inner, names);
+        else
+            names.push_back(inner);
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+}
+} // namespace
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    char base[MAX_PATH];
+    if (!GetTempPathA(MAX_PATH, base))
+        throw std::runtime_error("no temporary folder");
+    path_ = std::string(base) + "zvmigrate_test_" + std::to_string(GetCurrentProcessId()) + "_" +
+            std::to_string(counter++);
+    remove_tree(path_);
+    if (!CreateDirectoryA(path_.c_str(), nullptr))
+        throw std::runtime_error("cannot create " + path_);
+}
+
+TempDir::~TempDir() {
+    remove_tree(path_);
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    for (size_t slash = path.find('\\', 3); slash != std::string::npos; slash = path.find('\\', slash + 1))
+        CreateDirectoryA(path.substr(0, slash).c_str(), nullptr);
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("cannot create " + path);
+    DWORD written = 0;
+    bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+              written == bytes.size();
+    CloseHandle(file);
+    if (!ok)
+        throw std::runtime_error("cannot write " + path);
+}
+
+std::string read_file(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("cannot open " + path);
+    std::string bytes;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
+        bytes.append(chunk, got);
+    CloseHandle(file);
+    return bytes;
+}
+
+bool file_exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+unsigned long long write_time(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+        throw std::runtime_error("no attributes for " + path);
+    return (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+           data.ftLastWriteTime.dwLowDateTime;
+}
+
+std::vector<std::string> list_tree(const std::string& root) {
+    std::vector<std::string> names;
+    list_into(root, "", names);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+InDirectory::InDirectory(const std::string& folder) {
+    char current[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, current);
+    previous_ = current;
+    if (!SetCurrentDirectoryA(folder.c_str()))
+        throw std::runtime_error("cannot enter " + folder);
+}
+
+InDirectory::~InDirectory() {
+    SetCurrentDirectoryA(previous_.c_str());
+}
+
+CapturedOutput::CapturedOutput() {
+    OUTPUT_SERVER::po().make(dir_ / "out.txt", 'f');
+}
+
+CapturedOutput::~CapturedOutput() {
+    OUTPUT_SERVER::po().close();
+}
+
+std::string CapturedOutput::text() const {
+    std::string bytes = read_file(dir_ / "out.txt"), text;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            text += bytes[i];
+    return text;
+}
+
+} // namespace migrate_test
