@@ -54,8 +54,13 @@ opt_string MESSAGE_HANDLER::line_text(const std::string& line, int number) {
     for (size_t i = open + 1; i < line.size(); ++i) {
         if (line[i] == '"')
             return result;
-        if (line[i] == '%' && i + 1 < line.size() && line[i + 1] == '"')
+        // %" stands for a quote; %% stays for the formatter, so that %%" still ends the text.
+        char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        if (line[i] == '%' && (next == '"' || next == '%')) {
+            result += next == '"' ? "\"" : "%%";
             ++i;
+            continue;
+        }
         result += line[i];
     }
     return std::nullopt; // no closing quote
