@@ -13,6 +13,17 @@ STANDARD_MESSAGES& pm() {
     return MESSAGE_SERVER::pm();
 }
 
+// A failure raised while one file is done is reported with its name, and the next file is done.
+template <class ACTION> void for_each_file(const opt_list& files, ACTION action) {
+    for (const std::string& name : files.value_or(string_list{})) {
+        try {
+            action(name);
+        } catch (const FAILURE&) {
+            pm().error(CODE::file_failed, {name});
+        }
+    }
+}
+
 const char* const usage_lines[] = {
     "\nUsage : ",
     "\targ_msg <option(s)> file(s)",
@@ -124,13 +135,9 @@ bool ARG_MSG::delete_file(const std::string& name) {
 
 void ARG_MSG::find(const string_list& texts, const opt_list& files, bool find_first, bool whole) {
     int files_with_hits = 0;
-    for (const std::string& name : files.value_or(string_list{})) {
-        try {
-            find_in_file(texts, name, find_first, whole, files_with_hits);
-        } catch (const FAILURE&) {
-            pm().error(CODE::file_failed, {name});
-        }
-    }
+    for_each_file(files, [&](const std::string& name) {
+        find_in_file(texts, name, find_first, whole, files_with_hits);
+    });
 }
 
 void ARG_MSG::find_in_file(const string_list& texts, const std::string& name, bool find_first, bool whole,
@@ -165,13 +172,9 @@ void ARG_MSG::find_in_file(const string_list& texts, const std::string& name, bo
 void ARG_MSG::replace(const std::string& replacement, const string_list& texts, const opt_list& files,
                       bool whole) {
     int files_with_hits = 0;
-    for (const std::string& name : files.value_or(string_list{})) {
-        try {
-            replace_in_file(replacement, texts, name, whole, files_with_hits);
-        } catch (const FAILURE&) {
-            pm().error(CODE::file_failed, {name});
-        }
-    }
+    for_each_file(files, [&](const std::string& name) {
+        replace_in_file(replacement, texts, name, whole, files_with_hits);
+    });
 }
 
 void ARG_MSG::replace_in_file(const std::string& replacement, const string_list& texts,
