@@ -126,6 +126,8 @@ TEST_F(MessageFile, AMalformedLineGetsNoTextAndTheOthersAreRead) {
 
 class MessageList : public ::testing::Test {
 protected:
+    void SetUp() override { list.make(MESSAGE_SERVER::message_file()); }
+
     STANDARD_MESSAGES list;
     CapturedOutput output;
 };
