@@ -2,9 +2,12 @@
 // standard input and its transcript on standard output, compared with golden files.
 #include "TestFiles.h"
 
+#include "zvfileio/zvfileio.h"
+
 #include <windows.h>
 
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -215,4 +218,103 @@ TEST_F(Migration, AnyOtherAnswerLeavesTheTreeAsItWas) {
         EXPECT_EQ(transcript(c.input), question + c.tail);
         EXPECT_TRUE(snapshot(tree.path()) == before);
     }
+}
+
+namespace {
+
+const int eiffel_project = 0xEFFE;
+const int string_tag = 11;
+const int old_names_sign = 100; // a string item of the form, outside every known property
+
+// A resource file of an older project: forms of classes that the migration renames, and a string
+// value with an old class name, written through the store.
+void write_old_resource_file(const std::string& path) {
+    zvbase* base = zvf_new_base("C:\\demo", eiffel_project);
+    for (const char* name : {"BITMAP", "ZORVEL_RUNTIME", "DRAG_N_DROP_TARGET", "APPLICATION"}) {
+        stobject* form = zvf_add_form(base, name, 1, "main");
+        zvf_add_property(form, string_tag, old_names_sign, "RECT");
+        zvf_add_property(form, string_tag, old_names_sign + 1, "RECTANGLE");
+    }
+    zvf_saveas_base(base, path.c_str());
+    zvf_close_base(base);
+}
+
+struct RESOURCE_CONTENT {
+    std::set<std::string> classes;
+    std::set<std::string> values;
+};
+
+RESOURCE_CONTENT read_resource_file(const std::string& path) {
+    RESOURCE_CONTENT content;
+    zvbase* base = zvf_open_base(path.c_str());
+    if (!base)
+        return content;
+    for (int i = 1; i <= zvf_get_class_count(base); ++i)
+        content.classes.insert(zvf_class_item_name(zvf_class_item(base, i)));
+    stobject* root = zvf_get_form_root(base);
+    for (int i = 1; i <= zvf_get_children_count(root); ++i) {
+        stobject* form = zvf_item_by_position(root, i);
+        for (int sign : {old_names_sign, old_names_sign + 1})
+            if (stobject* value = zvf_get_prop(form, sign))
+                content.values.insert(zvf_get_prop_str(value));
+    }
+    zvf_close_base(base);
+    return content;
+}
+
+// Whether the store can write a resource file as text and read it back.
+bool store_has_text_format() {
+    TempDir dir;
+    zvbase* base = zvf_new_base("C:\\demo", eiffel_project);
+    try {
+        zvf_saveastext_base(base, (dir / "probe.zvt").c_str());
+    } catch (...) {
+        zvf_close_base(base);
+        return false; // whatever it raised: no text format
+    }
+    zvf_close_base(base);
+    zvbase* back = zvf_open_base((dir / "probe.zvt").c_str());
+    if (back)
+        zvf_close_base(back);
+    return back != nullptr;
+}
+
+} // namespace
+
+TEST_F(Migration, ResourceFilesAreConvertedThroughTheirTextForm) {
+    if (!store_has_text_format())
+        GTEST_SKIP() << "the resource store cannot write the text format yet";
+    write_old_resource_file(tree / "forms.zvf");
+    write_old_resource_file(tree / "sub\\more\\forms.zvf");
+    std::map<std::string, FILE_STATE> before = snapshot(tree.path());
+    expect_golden("transcript_zvf.txt", transcript("y"));
+    for (const char* name : {"forms.zvf", "sub\\more\\forms.zvf"}) {
+        SCOPED_TRACE(name);
+        RESOURCE_CONTENT content = read_resource_file(tree / name);
+        EXPECT_EQ(content.classes,
+                  (std::set<std::string>{"APPLICATION", "ZV_BITMAP", "ZV_DND_TARGET", "ZV_RUNTIME"}));
+        EXPECT_EQ(content.values, (std::set<std::string>{"ZV_RECT", "RECTANGLE"}));
+    }
+    std::map<std::string, FILE_STATE> after = snapshot(tree.path());
+    EXPECT_EQ(after.size(), before.size()) << "a temporary file was left behind";
+    EXPECT_TRUE(after["sub\\bad.zvf"] == before["sub\\bad.zvf"]);
+}
+
+TEST_F(Migration, AResourceFileWhoseTextCopyCannotBeWrittenIsLeftAsItWas) {
+    write_old_resource_file(tree / "locked\\forms.zvf");
+    ASSERT_TRUE(CreateDirectoryA((tree / "locked\\d_zv_tmp.zvt").c_str(), nullptr));
+    std::string old_bytes = read_file(tree / "locked\\forms.zvf");
+    std::string text = transcript("y");
+    EXPECT_NE(text.find("Cannot save to temporary file \"locked\\d_zv_tmp.zvt\"\r\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(read_file(tree / "locked\\forms.zvf"), old_bytes);
+    EXPECT_EQ(text.substr(text.size() - 32), "\rConverting ZVF files... Done.\n");
+}
+
+TEST(MigrationWithoutResourceFiles, EndsAfterTheSourceTexts) {
+    TempDir tree;
+    write_file(tree / "a.e", "class A end\n");
+    std::string text = run_migration(tree.path(), "y");
+    EXPECT_EQ(text.substr(text.size() - 34), "\rConverting source texts... Done.\n");
+    EXPECT_EQ(text.find("Converting ZVF"), std::string::npos) << text;
 }
