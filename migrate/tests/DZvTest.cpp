@@ -144,6 +144,10 @@ std::map<std::string, FILE_STATE> snapshot(const std::string& root) {
     return files;
 }
 
+bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 std::string replace_all(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -229,6 +233,7 @@ const int old_names_sign = 100; // a string item of the form, outside every know
 // A resource file of an older project: forms of classes that the migration renames, and a string
 // value with an old class name, written through the store.
 void write_old_resource_file(const std::string& path) {
+    make_parent_folders(path);
     zvbase* base = zvf_new_base("C:\\demo", eiffel_project);
     for (const char* name : {"BITMAP", "ZORVEL_RUNTIME", "DRAG_N_DROP_TARGET", "APPLICATION"}) {
         stobject* form = zvf_add_form(base, name, 1, "main");
@@ -308,13 +313,13 @@ TEST_F(Migration, AResourceFileWhoseTextCopyCannotBeWrittenIsLeftAsItWas) {
     EXPECT_NE(text.find("Cannot save to temporary file \"locked\\d_zv_tmp.zvt\"\r\n"), std::string::npos)
         << text;
     EXPECT_EQ(read_file(tree / "locked\\forms.zvf"), old_bytes);
-    EXPECT_EQ(text.substr(text.size() - 32), "\rConverting ZVF files... Done.\n");
+    EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... Done.\n")) << text;
 }
 
 TEST(MigrationWithoutResourceFiles, EndsAfterTheSourceTexts) {
     TempDir tree;
     write_file(tree / "a.e", "class A end\n");
     std::string text = run_migration(tree.path(), "y");
-    EXPECT_EQ(text.substr(text.size() - 34), "\rConverting source texts... Done.\n");
+    EXPECT_TRUE(ends_with(text, "\rConverting source texts... Done.\n")) << text;
     EXPECT_EQ(text.find("Converting ZVF"), std::string::npos) << text;
 }

@@ -67,9 +67,13 @@ TempDir::~TempDir() {
     remove_tree(path_);
 }
 
-void write_file(const std::string& path, const std::string& bytes) {
+void make_parent_folders(const std::string& path) {
     for (size_t slash = path.find('\\', 3); slash != std::string::npos; slash = path.find('\\', slash + 1))
         CreateDirectoryA(path.substr(0, slash).c_str(), nullptr);
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    make_parent_folders(path);
     HANDLE file =
         CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)

@@ -22,6 +22,7 @@ private:
     std::string path_;
 };
 
+void make_parent_folders(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes); // makes missing folders
 std::string read_file(const std::string& path);
 bool file_exists(const std::string& path);
