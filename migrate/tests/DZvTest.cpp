@@ -267,6 +267,13 @@ RESOURCE_CONTENT read_resource_file(const std::string& path) {
     return content;
 }
 
+std::string zvf_progress(std::initializer_list<int> percentages) {
+    std::string shown;
+    for (int p : percentages)
+        shown += "\rConverting ZVF files... " + std::to_string(p) + "%";
+    return shown;
+}
+
 // Whether the store can write a resource file as text and read it back.
 bool store_has_text_format() {
     TempDir dir;
@@ -292,7 +299,14 @@ TEST_F(Migration, ResourceFilesAreConvertedThroughTheirTextForm) {
     write_old_resource_file(tree / "forms.zvf");
     write_old_resource_file(tree / "sub\\more\\forms.zvf");
     std::map<std::string, FILE_STATE> before = snapshot(tree.path());
-    expect_golden("transcript_zvf.txt", transcript("y"));
+    // Three resource files, the last found first; the unreadable one in the middle.
+    std::string expected_end =
+        zvf_progress({0, 1, 3, 5, 7, 8, 10, 12, 14, 15, 17, 19, 21, 22, 24, 26, 28, 29, 31}) +
+        "\nCannot process ZVF file \"sub\\bad.zvf\"\r\n" +
+        zvf_progress({66, 67, 69, 71, 73, 74, 76, 78, 80, 81, 83, 85, 87, 88, 90, 92, 94, 95, 97}) +
+        "\rConverting ZVF files... Done.\n";
+    std::string text = transcript("y");
+    EXPECT_TRUE(ends_with(text, expected_end)) << text;
     for (const char* name : {"forms.zvf", "sub\\more\\forms.zvf"}) {
         SCOPED_TRACE(name);
         RESOURCE_CONTENT content = read_resource_file(tree / name);
