@@ -186,3 +186,10 @@ TEST_F(ArgMsgRun, AFileThatCannotBeReplacedKeepsItsBytes) {
     EXPECT_EQ(list_tree(dir.path()), (std::vector<std::string>{"a.e"}));
     EXPECT_NE(output.text().find("Error TOOL3 : Cannot close file 'a.e'."), std::string::npos);
 }
+
+TEST_F(ArgMsgRun, FileOutputAlsoGoesToArgMsgOut) {
+    write_file(dir / "a.e", "a");
+    run("a.e -l -fo");
+    OUTPUT_SERVER::po().close();
+    EXPECT_EQ(read_file(dir / "arg_msg.out"), "1. a.e\r\n");
+}
