@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-using migrate_test::TempDir;
-
 TEST(AdvancedArguments, TokenisesQuotesEscapesAndWhiteSpace) {
     struct CASE {
         const char* command;
@@ -92,13 +90,13 @@ TEST(AdvancedArguments, RecordsGrammarProblemsWithoutStopping) {
 }
 
 TEST(AdvancedArguments, ExpandsResponseFilesOnce) {
-    TempDir dir;
-    migrate_test::write_file(dir / "inner.rsp", "never.e\r\n");
-    migrate_test::write_file(dir / "args.rsp", "-s:a\r\n\"b c\" -w\n@" + dir / "inner.rsp");
+    zvtest::ScratchFolder dir;
+    migrate_test::write_file(dir.File("inner.rsp"), "never.e\r\n");
+    migrate_test::write_file(dir.File("args.rsp"), "-s:a\r\n\"b c\" -w\n@" + dir.File("inner.rsp"));
     ADVANCED_ARGUMENTS args;
-    args.make_from_string("first.e @" + dir / "args.rsp" + " last.e");
+    args.make_from_string("first.e @" + dir.File("args.rsp") + " last.e");
     EXPECT_EQ(args.arguments,
-              (string_list{"first.e", "-s:a", "b c", "-w", "@" + dir / "inner.rsp", "last.e"}));
+              (string_list{"first.e", "-s:a", "b c", "-w", "@" + dir.File("inner.rsp"), "last.e"}));
     EXPECT_EQ(args.last_error_code, 0);
 }
 
@@ -120,14 +118,14 @@ TEST(AdvancedArguments, SkipsTheProgramNameOfACommandLine) {
 }
 
 TEST(AdvancedArguments, FileAccessKeepsOnlyExistingFiles) {
-    TempDir dir;
-    migrate_test::write_file(dir / "here.e", "x");
+    zvtest::ScratchFolder dir;
+    migrate_test::write_file(dir.File("here.e"), "x");
     ADVANCED_ARGUMENTS args;
-    args.make_from_string(dir / "here.e " + dir / "gone.e");
-    EXPECT_EQ(args.files(), (string_list{dir / "here.e", dir / "gone.e"}));
+    args.make_from_string(dir.File("here.e ") + dir.File("gone.e"));
+    EXPECT_EQ(args.files(), (string_list{dir.File("here.e"), dir.File("gone.e")}));
     args.file_access(true);
-    EXPECT_EQ(args.files(), (string_list{dir / "here.e"}));
-    args.make_from_string(dir / "gone.e");
+    EXPECT_EQ(args.files(), (string_list{dir.File("here.e")}));
+    args.make_from_string(dir.File("gone.e"));
     EXPECT_EQ(args.files(), std::nullopt);
 }
 

@@ -70,8 +70,8 @@ protected:
     }
     void run(const std::string& command) { ARG_MSG().make_from_string(command); }
 
-    TempDir dir;
-    InDirectory inside{dir.path()};
+    zvtest::ScratchFolder dir;
+    InDirectory inside{dir.Path()};
     CapturedOutput output;
 };
 
@@ -93,46 +93,46 @@ TEST_F(ArgMsgRun, ReplacesInPlaceKeepingEachLineEnd) {
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.before);
-        write_file(dir / "a.e", c.before);
+        write_file(dir.File("a.e"), c.before);
         run(std::string("a.e ") + c.options);
-        EXPECT_EQ(read_file(dir / "a.e"), c.after);
-        EXPECT_EQ(list_tree(dir.path()), (std::vector<std::string>{"a.e"})); // no temporary file left
+        EXPECT_EQ(read_file(dir.File("a.e")), c.after);
+        EXPECT_EQ(list_tree(dir.Path()), (std::vector<std::string>{"a.e"})); // no temporary file left
     }
 }
 
 TEST_F(ArgMsgRun, AFileWithoutAHitKeepsItsBytesAndTime) {
     const std::string text = "BITMAPS\r\nno line end";
-    write_file(dir / "a.e", text);
+    write_file(dir.File("a.e"), text);
     FILETIME old_time = {0x12345678, 0x01D00000};
     HANDLE h =
-        CreateFileA((dir / "a.e").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        CreateFileA((dir.File("a.e")).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     ASSERT_TRUE(SetFileTime(h, nullptr, nullptr, &old_time));
     CloseHandle(h);
-    unsigned long long before = write_time(dir / "a.e");
+    unsigned long long before = write_time(dir.File("a.e"));
     run("a.e -w -r:ZV_& -s:BITMAP");
-    EXPECT_EQ(read_file(dir / "a.e"), text);
-    EXPECT_EQ(write_time(dir / "a.e"), before);
+    EXPECT_EQ(read_file(dir.File("a.e")), text);
+    EXPECT_EQ(write_time(dir.File("a.e")), before);
 }
 
 TEST_F(ArgMsgRun, ReportsTheHitsOfASearch) {
-    write_file(dir / "a.e", "x FONT FONT\n\nFONT\n");
-    write_file(dir / "b.e", "none\n");
+    write_file(dir.File("a.e"), "x FONT FONT\n\nFONT\n");
+    write_file(dir.File("b.e"), "none\n");
     run("b.e a.e -s:FONT");
     EXPECT_EQ(output.text(), "Searching for \"FONT\"...\n1. a.e\n   line 1, position 3\n   line 1, position "
                              "8\n   line 3, position 1\n");
 }
 
 TEST_F(ArgMsgRun, FindFirstStopsAtTheFirstHitOfAFile) {
-    write_file(dir / "a.e", "x FONT FONT\nFONT\n");
+    write_file(dir.File("a.e"), "x FONT FONT\nFONT\n");
     run("a.e -f -s:FONT;x");
     EXPECT_EQ(output.text(), "Searching for several texts...\n1. a.e\n   line 1, position 1\n");
 }
 
 TEST_F(ArgMsgRun, AReplacementWithoutASearchTextIsRefused) {
-    write_file(dir / "a.e", "a\n");
+    write_file(dir.File("a.e"), "a\n");
     run("a.e -r:x");
-    EXPECT_EQ(read_file(dir / "a.e"), "a\n");
+    EXPECT_EQ(read_file(dir.File("a.e")), "a\n");
     std::string text = output.text();
     EXPECT_EQ(text.find("\nError TOOL1 : A replacement (/r) needs a text to search for (/s).\n"), 0u) << text;
     EXPECT_NE(text.find("\nUsage : \n\targ_msg <option(s)> file(s)\n"), std::string::npos) << text;
@@ -150,46 +150,46 @@ TEST_F(ArgMsgRun, ARejectedCommandReportsItsErrorThenTheUsage) {
 }
 
 TEST_F(ArgMsgRun, ListsAndDeletesFiles) {
-    write_file(dir / "a.e", "a");
+    write_file(dir.File("a.e"), "a");
     run("*.e -l");
     EXPECT_EQ(output.text(), "1. a.e\n");
     run("a.e -d");
-    EXPECT_FALSE(file_exists(dir / "a.e"));
+    EXPECT_FALSE(file_exists(dir.File("a.e")));
     run("a.e -d");
     EXPECT_EQ(output.text(),
               "1. a.e\nDeleting files...\nDeleting a.e... deleted.\nDeleting files...\nNo files found.\n");
 }
 
 TEST_F(ArgMsgRun, AFileThatCannotBeOpenedIsReportedAndTheOthersAreDone) {
-    write_file(dir / "a.e", "FONT\n");
-    write_file(dir / "b.e", "FONT\n");
-    HANDLE held = CreateFileA((dir / "a.e").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    write_file(dir.File("a.e"), "FONT\n");
+    write_file(dir.File("b.e"), "FONT\n");
+    HANDLE held = CreateFileA((dir.File("a.e")).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     run("a.e b.e -r:ZV_& -s:FONT");
     CloseHandle(held);
-    EXPECT_EQ(read_file(dir / "a.e"), "FONT\n");
-    EXPECT_EQ(read_file(dir / "b.e"), "ZV_FONT\n");
+    EXPECT_EQ(read_file(dir.File("a.e")), "FONT\n");
+    EXPECT_EQ(read_file(dir.File("b.e")), "ZV_FONT\n");
     EXPECT_EQ(output.text(),
               "Replacing \"FONT\" with \"ZV_&\"...\n\nError TOOL4 : Cannot open file 'a.e'.\n1. b.e\n"
               "   1 replacement(s) made.\n");
 }
 
 TEST_F(ArgMsgRun, AFileThatCannotBeReplacedKeepsItsBytes) {
-    write_file(dir / "a.e", "FONT\n");
+    write_file(dir.File("a.e"), "FONT\n");
     // Another reader that does not share deletion keeps the file from being replaced.
-    HANDLE held = CreateFileA((dir / "a.e").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    HANDLE held = CreateFileA((dir.File("a.e")).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     run("a.e -r:ZV_& -s:FONT");
     CloseHandle(held);
-    EXPECT_EQ(read_file(dir / "a.e"), "FONT\n");
-    EXPECT_EQ(list_tree(dir.path()), (std::vector<std::string>{"a.e"}));
+    EXPECT_EQ(read_file(dir.File("a.e")), "FONT\n");
+    EXPECT_EQ(list_tree(dir.Path()), (std::vector<std::string>{"a.e"}));
     EXPECT_NE(output.text().find("Error TOOL3 : Cannot close file 'a.e'."), std::string::npos);
 }
 
 TEST_F(ArgMsgRun, FileOutputAlsoGoesToArgMsgOut) {
-    write_file(dir / "a.e", "a");
+    write_file(dir.File("a.e"), "a");
     run("a.e -l -fo");
     OUTPUT_SERVER::po().close();
-    EXPECT_EQ(read_file(dir / "arg_msg.out"), "1. a.e\r\n");
+    EXPECT_EQ(read_file(dir.File("arg_msg.out")), "1. a.e\r\n");
 }

@@ -1,5 +1,6 @@
 // The migration program as users run it: zvmigrate.exe in a small project tree, its answer on
 // standard input and its transcript on standard output, compared with golden files.
+#include "ResourceFileBuilder.h"
 #include "TestFiles.h"
 
 #include "zvfileio/zvfileio.h"
@@ -88,6 +89,7 @@ std::string first_difference(const std::string& expected, const std::string& act
 void expect_golden(const std::string& name, const std::string& actual) {
     std::string golden = std::string(ZV_MIGRATE_GOLDEN_DIR) + "\\" + name;
     if (writing_golden()) {
+        make_parent_folders(golden);
         write_file(golden, actual);
         return;
     }
@@ -98,12 +100,12 @@ void expect_golden(const std::string& name, const std::string& actual) {
 
 // Runs zvmigrate.exe in folder with input as its standard input; gives its standard output.
 std::string run_migration(const std::string& folder, const std::string& input) {
-    TempDir io;
-    write_file(io / "in.txt", input);
+    zvtest::ScratchFolder io;
+    write_file(io.File("in.txt"), input);
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    HANDLE in = CreateFileA((io / "in.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING,
-                            0, nullptr);
-    HANDLE out = CreateFileA((io / "out.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+    HANDLE in = CreateFileA((io.File("in.txt")).c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit,
+                            OPEN_EXISTING, 0, nullptr);
+    HANDLE out = CreateFileA((io.File("out.txt")).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
                              CREATE_ALWAYS, 0, nullptr);
     EXPECT_NE(in, INVALID_HANDLE_VALUE);
     EXPECT_NE(out, INVALID_HANDLE_VALUE);
@@ -128,7 +130,7 @@ std::string run_migration(const std::string& folder, const std::string& input) {
     EXPECT_EQ(code, 0u);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return read_file(io / "out.txt");
+    return read_file(io.File("out.txt"));
 }
 
 struct FILE_STATE {
@@ -161,8 +163,8 @@ protected:
     void SetUp() override {
         FILETIME old_time = {0, 0x01D00000};
         for (const FIXTURE_FILE& file : project_tree) {
-            write_file(tree / file.path, file.bytes);
-            HANDLE h = CreateFileA((tree / file.path).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+            write_file(tree.File(file.path), file.bytes);
+            HANDLE h = CreateFileA((tree.File(file.path)).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
                                    OPEN_EXISTING, 0, nullptr);
             ASSERT_NE(h, INVALID_HANDLE_VALUE);
             ASSERT_TRUE(SetFileTime(h, nullptr, nullptr, &old_time));
@@ -170,20 +172,20 @@ protected:
         }
     }
     std::string transcript(const std::string& input) {
-        return replace_all(run_migration(tree.path(), input), tree.path(), "<tree>");
+        return replace_all(run_migration(tree.Path(), input), tree.Path(), "<tree>");
     }
 
-    TempDir tree;
+    zvtest::ScratchFolder tree;
 };
 
 TEST_F(Migration, YesConvertsTheTreeInPlace) {
-    std::map<std::string, FILE_STATE> before = snapshot(tree.path());
+    std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
     expect_golden("transcript.txt", transcript("y"));
-    std::map<std::string, FILE_STATE> after = snapshot(tree.path());
+    std::map<std::string, FILE_STATE> after = snapshot(tree.Path());
     std::vector<std::string> names;
     for (const auto& entry : after)
         names.push_back(entry.first);
-    EXPECT_EQ(names, list_tree(tree.path()));
+    EXPECT_EQ(names, list_tree(tree.Path()));
     EXPECT_EQ(after.size(), before.size()) << "a temporary file was left behind";
     for (const char* name : untouched) {
         SCOPED_TRACE(name);
@@ -216,32 +218,29 @@ TEST_F(Migration, AnyOtherAnswerLeavesTheTreeAsItWas) {
         {"\r\ny", "\nIllegal answer: '\n' - operation aborted"},
         {"", "\nIllegal answer: '' - operation aborted"},
     };
-    std::map<std::string, FILE_STATE> before = snapshot(tree.path());
+    std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.input);
         EXPECT_EQ(transcript(c.input), question + c.tail);
-        EXPECT_TRUE(snapshot(tree.path()) == before);
+        EXPECT_TRUE(snapshot(tree.Path()) == before);
     }
 }
 
 namespace {
 
-const int eiffel_project = 0xEFFE;
 const int string_tag = 11;
 const int old_names_sign = 100; // a string item of the form, outside every known property
 
 // A resource file of an older project: forms of classes that the migration renames, and a string
 // value with an old class name, written through the store.
 void write_old_resource_file(const std::string& path) {
-    make_parent_folders(path);
-    zvbase* base = zvf_new_base("C:\\demo", eiffel_project);
+    zvtest::ResourceFileBuilder builder("C:\\demo");
     for (const char* name : {"BITMAP", "ZORVEL_RUNTIME", "DRAG_N_DROP_TARGET", "APPLICATION"}) {
-        stobject* form = zvf_add_form(base, name, 1, "main");
-        zvf_add_property(form, string_tag, old_names_sign, "RECT");
-        zvf_add_property(form, string_tag, old_names_sign + 1, "RECTANGLE");
+        stobject* form = builder.Form(name, 1, "main");
+        builder.Add(form, string_tag, old_names_sign, "RECT");
+        builder.Add(form, string_tag, old_names_sign + 1, "RECTANGLE");
     }
-    zvf_saveas_base(base, path.c_str());
-    zvf_close_base(base);
+    builder.SaveAs(path);
 }
 
 struct RESOURCE_CONTENT {
@@ -276,16 +275,16 @@ std::string zvf_progress(std::initializer_list<int> percentages) {
 
 // Whether the store can write a resource file as text and read it back.
 bool store_has_text_format() {
-    TempDir dir;
-    zvbase* base = zvf_new_base("C:\\demo", eiffel_project);
-    try {
-        zvf_saveastext_base(base, (dir / "probe.zvt").c_str());
-    } catch (...) {
-        zvf_close_base(base);
-        return false; // whatever it raised: no text format
+    zvtest::ScratchFolder dir;
+    {
+        zvtest::ResourceFileBuilder builder("C:\\demo");
+        try {
+            zvf_saveastext_base(builder.Base(), dir.File("probe.zvt").c_str());
+        } catch (...) {
+            return false; // whatever it raised: no text format
+        }
     }
-    zvf_close_base(base);
-    zvbase* back = zvf_open_base((dir / "probe.zvt").c_str());
+    zvbase* back = zvf_open_base(dir.File("probe.zvt").c_str());
     if (back)
         zvf_close_base(back);
     return back != nullptr;
@@ -296,9 +295,9 @@ bool store_has_text_format() {
 TEST_F(Migration, ResourceFilesAreConvertedThroughTheirTextForm) {
     if (!store_has_text_format())
         GTEST_SKIP() << "the resource store cannot write the text format yet";
-    write_old_resource_file(tree / "forms.zvf");
-    write_old_resource_file(tree / "sub\\more\\forms.zvf");
-    std::map<std::string, FILE_STATE> before = snapshot(tree.path());
+    write_old_resource_file(tree.File("forms.zvf"));
+    write_old_resource_file(tree.File("sub\\more\\forms.zvf"));
+    std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
     // Three resource files, the last found first; the unreadable one in the middle.
     std::string expected_end =
         zvf_progress({0, 1, 3, 5, 7, 8, 10, 12, 14, 15, 17, 19, 21, 22, 24, 26, 28, 29, 31}) +
@@ -309,31 +308,31 @@ TEST_F(Migration, ResourceFilesAreConvertedThroughTheirTextForm) {
     EXPECT_TRUE(ends_with(text, expected_end)) << text;
     for (const char* name : {"forms.zvf", "sub\\more\\forms.zvf"}) {
         SCOPED_TRACE(name);
-        RESOURCE_CONTENT content = read_resource_file(tree / name);
+        RESOURCE_CONTENT content = read_resource_file(tree.File(name));
         EXPECT_EQ(content.classes,
                   (std::set<std::string>{"APPLICATION", "ZV_BITMAP", "ZV_DND_TARGET", "ZV_RUNTIME"}));
         EXPECT_EQ(content.values, (std::set<std::string>{"ZV_RECT", "RECTANGLE"}));
     }
-    std::map<std::string, FILE_STATE> after = snapshot(tree.path());
+    std::map<std::string, FILE_STATE> after = snapshot(tree.Path());
     EXPECT_EQ(after.size(), before.size()) << "a temporary file was left behind";
     EXPECT_TRUE(after["sub\\bad.zvf"] == before["sub\\bad.zvf"]);
 }
 
 TEST_F(Migration, AResourceFileWhoseTextCopyCannotBeWrittenIsLeftAsItWas) {
-    write_old_resource_file(tree / "locked\\forms.zvf");
-    ASSERT_TRUE(CreateDirectoryA((tree / "locked\\d_zv_tmp.zvt").c_str(), nullptr));
-    std::string old_bytes = read_file(tree / "locked\\forms.zvf");
+    write_old_resource_file(tree.File("locked\\forms.zvf"));
+    ASSERT_TRUE(CreateDirectoryA((tree.File("locked\\d_zv_tmp.zvt")).c_str(), nullptr));
+    std::string old_bytes = read_file(tree.File("locked\\forms.zvf"));
     std::string text = transcript("y");
     EXPECT_NE(text.find("Cannot save to temporary file \"locked\\d_zv_tmp.zvt\"\r\n"), std::string::npos)
         << text;
-    EXPECT_EQ(read_file(tree / "locked\\forms.zvf"), old_bytes);
+    EXPECT_EQ(read_file(tree.File("locked\\forms.zvf")), old_bytes);
     EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... Done.\n")) << text;
 }
 
 TEST(MigrationWithoutResourceFiles, EndsAfterTheSourceTexts) {
-    TempDir tree;
-    write_file(tree / "a.e", "class A end\n");
-    std::string text = run_migration(tree.path(), "y");
+    zvtest::ScratchFolder tree;
+    write_file(tree.File("a.e"), "class A end\n");
+    std::string text = run_migration(tree.Path(), "y");
     EXPECT_TRUE(ends_with(text, "\rConverting source texts... Done.\n")) << text;
     EXPECT_EQ(text.find("Converting ZVF"), std::string::npos) << text;
 }

@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         for (const char* name : {"a.zvf", "b.e", "cluster.es", "x.zvf\\e.zvf", "sub\\c.zvf",
                                  "sub\\cluster.es", "sub\\deep\\cluster.es", "sub\\deep\\d.e"})
-            write_file(dir / name, "x");
+            write_file(dir.File(name), "x");
     }
     string_list find(const std::string& mask, bool recursive, bool directories, bool with_directory) {
         FIND_FILES search;
@@ -53,8 +53,8 @@ protected:
         return names;
     }
 
-    TempDir dir;
-    InDirectory inside{dir.path()};
+    zvtest::ScratchFolder dir;
+    InDirectory inside{dir.Path()};
 };
 
 TEST_F(FindFilesTree, FindsTheMatchesOfOneFolder) {

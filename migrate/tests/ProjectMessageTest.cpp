@@ -54,8 +54,8 @@ protected:
         std::string joined;
         for (const std::string& line : lines)
             joined += line + "\r\n";
-        write_file(dir / "arg_msg.hvm", joined);
-        return dir / "arg_msg.hvm";
+        write_file(dir.File("arg_msg.hvm"), joined);
+        return dir.File("arg_msg.hvm");
     }
 
     // The warning that a new message list keeps for file, or "" when it keeps none.
@@ -65,7 +65,7 @@ protected:
         return list.messages.empty() ? "" : list.messages.front()->out();
     }
 
-    TempDir dir;
+    zvtest::ScratchFolder dir;
 };
 
 TEST_F(MessageFile, TheInstalledFileHasATextForEveryNumber) {
@@ -98,7 +98,7 @@ TEST_F(MessageFile, ALongFileIsNotActualEither) {
 }
 
 TEST_F(MessageFile, AMissingFileCannotBeOpened) {
-    std::string file = dir / "none.hvm";
+    std::string file = dir.File("none.hvm");
     EXPECT_EQ(warning_for(file), " Warning : Cannot open message file '" + file + "'.");
     EXPECT_EQ(TEXT_SERVER::msg_handler().error_code, MESSAGE_HANDLER::cannot_open);
     // Without texts a message prints as its parameters only.
@@ -176,35 +176,35 @@ TEST(StandardMessages, WrapsLongLinesAtTheirLastBlank) {
 }
 
 TEST(ProjectOutput, WritesLineBreaksToItsFileAsPairs) {
-    TempDir dir;
+    zvtest::ScratchFolder dir;
     PROJECT_OUTPUT out;
-    out.make(dir / "out.txt", 'f');
+    out.make(dir.File("out.txt"), 'f');
     out.put(std::string("a\nb\rc"));
     out.putln(std::nullopt);
     out.close();
-    EXPECT_EQ(read_file(dir / "out.txt"), "a\r\nb\r\ncVoid\r\n");
+    EXPECT_EQ(read_file(dir.File("out.txt")), "a\r\nb\r\ncVoid\r\n");
     EXPECT_EQ(out.target, 's');
 }
 
 TEST(ProjectOutput, NowhereMeansNothingAtAll) {
-    TempDir dir;
+    zvtest::ScratchFolder dir;
     PROJECT_OUTPUT& out = OUTPUT_SERVER::po();
-    out.make(dir / "out.txt", 'f');
+    out.make(dir.File("out.txt"), 'f');
     out.make(std::nullopt, 'n');
     STANDARD_MESSAGES list;
     list.set_echo(true);
     list.error(3, {"a.e"});
     list.info(13, {});
     out.putln(std::string("usage"));
-    out.make(dir / "out.txt", 'f'); // the same file again: still open, nothing written to it
+    out.make(dir.File("out.txt"), 'f'); // the same file again: still open, nothing written to it
     out.close();
-    EXPECT_EQ(read_file(dir / "out.txt"), "");
+    EXPECT_EQ(read_file(dir.File("out.txt")), "");
 }
 
 TEST(ProjectOutput, AFileThatCannotBeMadeLeavesTheOutputOnTheScreen) {
-    TempDir dir;
+    zvtest::ScratchFolder dir;
     PROJECT_OUTPUT out;
-    out.make(dir / "no\\such\\folder.txt", 'b');
+    out.make(dir.Path() + "\\no\\such\\folder.txt", 'b');
     EXPECT_EQ(out.target, 's');
     EXPECT_FALSE(out.was_file_used);
 }

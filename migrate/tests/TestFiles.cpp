@@ -6,31 +6,11 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
 
 namespace migrate_test {
 
 namespace {
-void remove_tree(const std::string& folder) {
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = entry.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            std::string full = folder + "\\" + name;
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                remove_tree(full);
-            else
-                DeleteFileA(full.c_str());
-        } while (FindNextFileA(search, &entry));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
-
 void list_into(const std::string& root, const std::string& relative, std::vector<std::string>& names) {
     WIN32_FIND_DATAA entry;
     std::string folder = relative.empty() ? root : root + "\\" + relative;
@@ -51,29 +31,13 @@ void list_into(const std::string& root, const std::string& relative, std::vector
 }
 } // namespace
 
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    char base[MAX_PATH];
-    if (!GetTempPathA(MAX_PATH, base))
-        throw std::runtime_error("no temporary folder");
-    path_ = std::string(base) + "zvmigrate_test_" + std::to_string(GetCurrentProcessId()) + "_" +
-            std::to_string(counter++);
-    remove_tree(path_);
-    if (!CreateDirectoryA(path_.c_str(), nullptr))
-        throw std::runtime_error("cannot create " + path_);
-}
-
-TempDir::~TempDir() {
-    remove_tree(path_);
-}
-
 void make_parent_folders(const std::string& path) {
-    for (size_t slash = path.find('\\', 3); slash != std::string::npos; slash = path.find('\\', slash + 1))
+    for (size_t slash = path.find_first_of("\\/", 3); slash != std::string::npos;
+         slash = path.find_first_of("\\/", slash + 1))
         CreateDirectoryA(path.substr(0, slash).c_str(), nullptr);
 }
 
 void write_file(const std::string& path, const std::string& bytes) {
-    make_parent_folders(path);
     HANDLE file =
         CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
@@ -132,7 +96,7 @@ InDirectory::~InDirectory() {
 }
 
 CapturedOutput::CapturedOutput() {
-    OUTPUT_SERVER::po().make(dir_ / "out.txt", 'f');
+    OUTPUT_SERVER::po().make(dir_.File("out.txt"), 'f');
 }
 
 CapturedOutput::~CapturedOutput() {
@@ -140,7 +104,7 @@ CapturedOutput::~CapturedOutput() {
 }
 
 std::string CapturedOutput::text() const {
-    std::string bytes = read_file(dir_ / "out.txt"), text;
+    std::string bytes = read_file(dir_.File("out.txt")), text;
     for (size_t i = 0; i < bytes.size(); ++i)
         if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
             text += bytes[i];

@@ -1,29 +1,16 @@
-// Small file fixtures for zvmigrate's tests: a temporary folder of one's own, whole-file reads
-// and writes, and the engine's output captured in a file.
+// Small file fixtures for zvmigrate's tests: whole-file reads and writes as strings, the files of
+// a tree, a current directory of one's own, and the engine's output captured in a file.
 #pragma once
+
+#include "ScratchFolder.h"
 
 #include <string>
 #include <vector>
 
 namespace migrate_test {
 
-// A new empty folder under the temporary folder, removed with all it holds on destruction.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& relative) const { return path_ + "\\" + relative; }
-
-private:
-    std::string path_;
-};
-
 void make_parent_folders(const std::string& path);
-void write_file(const std::string& path, const std::string& bytes); // makes missing folders
+void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
 bool file_exists(const std::string& path);
 unsigned long long write_time(const std::string& path);
@@ -49,7 +36,7 @@ public:
     std::string text() const;
 
 private:
-    TempDir dir_;
+    zvtest::ScratchFolder dir_;
 };
 
 } // namespace migrate_test
