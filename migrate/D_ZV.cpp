@@ -1,0 +1,208 @@
+// The migration: a question, the source passes (the last of the table first), then every resource
+// file saved as text, renamed by the resource passes, read back and saved in the binary format.
+#include "D_ZV.h"
+
+#include "FILE_SYSTEM.h"
+#include "MESSAGE_SERVER.h"
+
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+
+namespace {
+const char* const source_passes[] = {
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV -s:TOLBY -s:ZV_Tools -s:zv_Tools -s:zv_tools -s:ZV_tools -s:ZV_TOOLS)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:\"ZV\" -s:\"Tolby\")",
+    R"(*.esd *.eld -w -rf -r:[\"ZV\" -s:[ZV -s:[tolby -s:[Tolby -s:[TOLBY -s:[ZV_Tools -s:[zv_Tools -s:[zv_tools )"
+    R"(-s:[ZV_tools -s:[ZV_TOOLS)",
+    R"(cluster.es -rf -r:ZV. -s:Tolby.)",
+    R"(*.e *.esd *.eld cluster.es -rf -r:\ZV -s:\Tolby -s:\tolby)",
+    R"(*.e *.esd *.eld cluster.es -rf -r:y -s:y\ZV_Tools -s:y\zv_Tools -s:y\zv_tools -s:y\ZV_tools -s:y\ZV_TOOLS)",
+    R"(*.e *.esd *.eld cluster.es -rf -r:Y -s:Y\ZV_Tools -s:Y\zv_Tools -s:Y\zv_tools -s:Y\ZV_tools -s:Y\ZV_TOOLS)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_Objects -s:DISPLAYABLE_OBJECTS -s:Displayable_Objects )"
+    R"(-s:Displayable_objects -s:displayable_Objects -s:displayable_objects)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_Drag_and_Drop -s:"DRAG_N_DROP" -s:"Drag_N_Drop" -s:"Drag_n_Drop" )"
+    R"(-s:"drag_N_drop")",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:DISPLAYABLE -s:ZV_DISPLAYABLE)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_& -s:WINDOWS_SYSTEM -s:BIF_CONST -s:BITMAP -s:CURSOR -s:FONT )"
+    R"(-s:POINT -s:POINT_EX -s:RECT -s:WAPI_SERVER)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_RUNTIME -s:ZORVEL_RUNTIME)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_O_GROUP -s:DISPLAYABLE_GROUP)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_O_OBJECT -s:DISPLAYABLE_OBJECT)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_O_WIDGET -s:DISPLAYABLE_WIDGET)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_DND_IMAGE -s:DRAG_N_DROP_IMAGE)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_DND_OPERATION -s:DRAG_N_DROP_OPERATION)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_DND_SERVER -s:DRAG_N_DROP_SERVER)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_DND_SYSTEM -s:DRAG_N_DROP_SYSTEM)",
+    R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_DND_TARGET -s:DRAG_N_DROP_TARGET)",
+};
+const int source_pass_count = sizeof source_passes / sizeof *source_passes;
+
+// Class names renamed inside the text form of a resource file, only where they stand in quotes.
+struct CLASS_RENAMING {
+    const char* new_name;
+    const char* old_name;
+};
+const CLASS_RENAMING resource_passes[] = {
+    {"DISPLAYABLE", "ZV_DISPLAYABLE"},
+    {"ZV_WINDOWS_SYSTEM", "WINDOWS_SYSTEM"},
+    {"ZV_BIF_CONST", "BIF_CONST"},
+    {"ZV_BITMAP", "BITMAP"},
+    {"ZV_CURSOR", "CURSOR"},
+    {"ZV_FONT", "FONT"},
+    {"ZV_POINT", "POINT"},
+    {"ZV_POINT_EX", "POINT_EX"},
+    {"ZV_RECT", "RECT"},
+    {"ZV_WAPI_SERVER", "WAPI_SERVER"},
+    {"ZV_RUNTIME", "ZORVEL_RUNTIME"},
+    {"ZV_O_GROUP", "DISPLAYABLE_GROUP"},
+    {"ZV_O_OBJECT", "DISPLAYABLE_OBJECT"},
+    {"ZV_O_WIDGET", "DISPLAYABLE_WIDGET"},
+    {"ZV_DND_IMAGE", "DRAG_N_DROP_IMAGE"},
+    {"ZV_DND_OPERATION", "DRAG_N_DROP_OPERATION"},
+    {"ZV_DND_SERVER", "DRAG_N_DROP_SERVER"},
+    {"ZV_DND_SYSTEM", "DRAG_N_DROP_SYSTEM"},
+    {"ZV_DND_TARGET", "DRAG_N_DROP_TARGET"},
+};
+const int resource_pass_count = sizeof resource_passes / sizeof *resource_passes;
+
+const char* const temporary_text_name = "d_zv_tmp.zvt";
+
+void say(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+std::string current_directory() {
+    char path[MAX_PATH];
+    DWORD length = GetCurrentDirectoryA(MAX_PATH, path);
+    return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string(".");
+}
+
+// The resource pass over the text copy; the copy's name is quoted and begins with ".\" so that
+// no folder name can read as a switch or a response file.
+std::string resource_pass(const std::string& text_copy, const CLASS_RENAMING& renaming) {
+    return "\".\\" + text_copy + "\" -w -r:\\\"" + renaming.new_name + "\\\" -s:\\\"" + renaming.old_name +
+           "\\\"";
+}
+} // namespace
+
+void D_ZV::make() {
+    if (!confirmed())
+        return;
+    say("\r\n");
+    OUTPUT_SERVER::po().make(std::nullopt, 'n');
+    convert_sources();
+    convert_resource_files();
+}
+
+bool D_ZV::confirmed() {
+    say("Zorvel Migration Utility v1.0\n\n");
+    say("You are going to convert your projects to use Zorvel v3.0.\n"
+        "It is strongly recommended to backup your files before the conversion.\n"
+        "All files (*.e, *.esd, *.eld, cluster.es, *.zvf) will be processed recursively\n"
+        "starting from the folder\n   " +
+        current_directory() + "\n\nWould you like to continue? (y/n) ");
+    int c = std::getchar();
+    std::string answer = c == EOF ? "" : std::string(1, static_cast<char>(std::tolower(c)));
+    if (answer == "y")
+        return true;
+    if (answer != "n")
+        say("\nIllegal answer: '" + answer + "' - operation aborted");
+    return false;
+}
+
+void D_ZV::convert_sources() {
+    for (int i = source_pass_count; i >= 1; --i) {
+        say("\rConverting source texts... " +
+            std::to_string((source_pass_count - i) * 100 / source_pass_count) + "%");
+        make_from_string(source_passes[i - 1]);
+    }
+    say("\rConverting source texts... Done.\n");
+}
+
+void D_ZV::convert_resource_files() {
+    OPTIONS_SERVER options;
+    options.make_from_string("*.zvf");
+    opt_list files = options.files(true, true, false, true, true);
+    if (!ADVANCED_ARGUMENTS::not_empty_array(files))
+        return;
+    const int file_count = static_cast<int>(files->size());
+    int last_percentage = -1;
+    for (int i = file_count; i >= 1; --i) {
+        const std::string& path = (*files)[i - 1];
+        convert_resource_file(path, i, file_count, last_percentage);
+        std::string text_copy = FILE_SYSTEM::folder_of(path) + temporary_text_name;
+        if (FILE_SYSTEM::fs().file_exists(text_copy))
+            delete_files(string_list{text_copy});
+    }
+    say("\rConverting ZVF files... Done.\n");
+}
+
+void D_ZV::convert_resource_file(const std::string& path, int i, int file_count, int& last_percentage) {
+    std::string text_copy = FILE_SYSTEM::folder_of(path) + temporary_text_name;
+    if (!save_as_text(path, text_copy))
+        return;
+    for (int j = 1; j <= resource_pass_count; ++j) {
+        int percentage =
+            (file_count - i) * 100 / file_count + (j - 1) * 100 / (file_count * resource_pass_count);
+        if (percentage != last_percentage) {
+            say("\rConverting ZVF files... " + std::to_string(percentage) + "%");
+            last_percentage = percentage;
+        }
+        make_from_string(resource_pass(text_copy, resource_passes[j - 1]));
+    }
+    save_converted(path, text_copy);
+}
+
+bool D_ZV::save_as_text(const std::string& path, const std::string& text_copy) {
+    zvbase* base = zvf_open_base(path);
+    if (!base) {
+        say("\nCannot process ZVF file \"" + path + "\"\r\n");
+        return false;
+    }
+    bool failed = false;
+    zvf_saveastext_base(base, text_copy);
+    if (zvf_last_operation_failed) {
+        say("Cannot save to temporary file \"" + text_copy + "\"\r\n");
+        failed = true;
+    }
+    zvf_close_base(base);
+    if (zvf_last_operation_failed) {
+        say("Cannot close \"" + path + "\"\r\n");
+        failed = true;
+    }
+    return !failed;
+}
+
+// The binary form is written beside the resource file and then put in its place, so a failed
+// save leaves the resource file as it was.
+void D_ZV::save_converted(const std::string& path, const std::string& text_copy) {
+    zvbase* base = zvf_open_base(text_copy);
+    if (!base) {
+        say("\nCannot process converted file for \"" + path + "\"\r\n");
+        return;
+    }
+    std::string binary_copy;
+    try {
+        binary_copy = FILE_SYSTEM::fs().temporary_beside(path);
+        zvf_saveasbinary_base(base, binary_copy);
+    } catch (const FAILURE&) {
+        zvf_last_operation_failed = true;
+    }
+    bool saved = !zvf_last_operation_failed;
+    if (!saved)
+        say("Cannot save to \"" + path + "\"\r\n");
+    zvf_close_base(base);
+    if (zvf_last_operation_failed)
+        say("Cannot close \"" + path + "\"\r\n");
+    try {
+        if (saved)
+            FILE_SYSTEM::fs().put_in_place(binary_copy, path);
+    } catch (const FAILURE&) {
+        say("Cannot save to \"" + path + "\"\r\n");
+    }
+    if (!saved && !binary_copy.empty())
+        DeleteFileA(binary_copy.c_str());
+}

@@ -1,0 +1,20 @@
+// zvmigrate: converts the project tree below the current directory, in place, for Zorvel 3.0:
+// renames the old library clusters and classes in the sources and descriptions, and converts
+// every resource file through its text form.
+#pragma once
+
+#include "ARG_MSG.h"
+#include "ZVFILEIO.h"
+
+class D_ZV : public ARG_MSG, public ZVFILEIO {
+public:
+    void make();
+
+private:
+    bool confirmed();
+    void convert_sources();
+    void convert_resource_files();
+    void convert_resource_file(const std::string& path, int i, int file_count, int& last_percentage);
+    bool save_as_text(const std::string& path, const std::string& text_copy);
+    void save_converted(const std::string& path, const std::string& text_copy);
+};

@@ -1,0 +1,20 @@
+// The file-system services of the find/replace tool and the migration: deleting files, testing
+// that one exists, and replacing a file by a new version written beside it.
+#pragma once
+
+#include <string>
+
+class FILE_SYSTEM {
+public:
+    static FILE_SYSTEM& fs();
+
+    void delete_file(const std::string& name); // raises a failure when the file stays
+    bool file_exists(const std::string& name) const;
+    // The folder part of a path, with its final delimiter ("" for a bare name).
+    static std::string folder_of(const std::string& path);
+    // Creates an empty temporary file in the folder of target and gives its name; raises a failure.
+    std::string temporary_beside(const std::string& target);
+    // Puts the temporary file in place of target; on failure the temporary is removed, target is
+    // left as it was, and a failure is raised.
+    void put_in_place(const std::string& temporary, const std::string& target);
+};

@@ -1,0 +1,36 @@
+// Lists the files that match a wildcard path, optionally in every directory below it.
+#pragma once
+
+#include "LISTS.h"
+
+#include <windows.h>
+
+// The record that the system's directory search fills; the search reads the attributes and the name.
+class FIND_FILE_DATAA {
+public:
+    WIN32_FIND_DATAA data{};
+
+    DWORD* file_attributes_ptr() { return &data.dwFileAttributes; }
+    char* file_name_ptr() { return data.cFileName; }
+    bool is_directory() const { return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+    // "." and ".." (and an empty name) are not entries of their own.
+    bool is_real_directory() const;
+};
+
+class FIND_FILES {
+public:
+    void make(const std::string& path, bool recursive_find, bool include_directories, bool file_access,
+              bool name_with_directory);
+    string_list files() { return find_files(file_name); }
+    string_list find_files(const std::string& path);
+
+    std::string file_name;
+    bool is_file_access = false; // kept for the callers; the search does not depend on it
+    bool is_include_directories = false;
+    bool is_recursive_find = false;
+    bool name_with_directory = false;
+
+private:
+    // Calls take (entry) for every entry that a search of pattern returns, in the system's order.
+    template <class TAKE> static void for_each_entry(const std::string& pattern, TAKE take);
+};

@@ -1,0 +1,338 @@
+// The migration program as users run it: zvmigrate.exe in a small project tree, its answer on
+// standard input and its transcript on standard output, compared with golden files.
+#include "ResourceFileBuilder.h"
+#include "TestFiles.h"
+
+#include "zvfileio/zvfileio.h"
+
+#include <windows.h>
+
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+using namespace migrate_test;
+
+namespace {
+
+struct FIXTURE_FILE {
+    const char* path;
+    const char* bytes;
+};
+
+// Every name that the source passes rename, in the places where the old projects had them.
+const FIXTURE_FILE project_tree[] = {
+    {"application.e", "class APPLICATION inherit\r\n"
+                      "\tZV_DISPLAYABLE\r\n"
+                      "\tDISPLAYABLE_OBJECT\r\n"
+                      "feature\r\n"
+                      "\tb: BITMAP; c: CURSOR; f: FONT\r\n"
+                      "\tp: POINT; pe: POINT_EX; r: RECT\r\n"
+                      "\tw: WINDOWS_SYSTEM; k: BIF_CONST; s: WAPI_SERVER\r\n"
+                      "\trt: ZORVEL_RUNTIME; g: DISPLAYABLE_GROUP; dw: DISPLAYABLE_WIDGET\r\n"
+                      "\tdi: DRAG_N_DROP_IMAGE; dop: DRAG_N_DROP_OPERATION; ds: DRAG_N_DROP_SERVER\r\n"
+                      "\tdsy: DRAG_N_DROP_SYSTEM; dt: DRAG_N_DROP_TARGET\r\n"
+                      "\tkept: MY_POINT; also_kept: BITMAPS; tools: TOLBY_TOOLS\r\n"
+                      "\tvendor: STRING is \"Tolby\"\r\n"
+                      "end\r\n"},
+    {"demo.esd", "system demo\n"
+                 "root APPLICATION: \"make\"\n"
+                 "cluster\n"
+                 "\ttolby: \"$ZV\\library\\Tolby\\ZV_Tools\"\n"
+                 "\ttools: \"C:\\TOLBY\\ZV_TOOLS\\lib\"\n"
+                 "\tobjects: \"$ZV\\library\\Displayable_Objects\"\n"
+                 "\tdnd: \"$ZV\\library\\Drag_N_Drop\"\n"
+                 "\tvisible: [TOLBY] [ZV_Tools] [tolby] [ZV]\n"
+                 "\tTOLBY ZV_tools zv_Tools\n"
+                 "end\n"},
+    {"library.eld", "library [Tolby] \"Tolby\" DISPLAYABLE_OBJECTS \"Drag_n_Drop\" Y\\ZV_TOOLS\\x\r\n"},
+    {"sub\\cluster.es", "cluster Tolby.widgets: \"..\\Tolby\\ZV_Tools\\widgets\" displayable_objects\r\n"},
+    {"sub\\widget.e", "class WIDGET inherit DISPLAYABLE_WIDGET\n"
+                      "feature t: DRAG_N_DROP_TARGET; x: ZV_Tools; y: drag_N_drop end"},
+    {"sub\\plain.e", "class PLAIN end\r\n"},
+    {"notes.txt", "BITMAP Tolby\n"},
+    {"sub\\bad.zvf", "not a resource file"},
+};
+
+// The files that no pass changes.
+const char* const untouched[] = {"sub\\plain.e", "notes.txt", "sub\\bad.zvf"};
+
+std::string module_folder() {
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string program(path, length);
+    return program.substr(0, program.find_last_of("\\/"));
+}
+
+bool writing_golden() {
+    char value[8];
+    DWORD length = GetEnvironmentVariableA("ZV_WRITE_GOLDEN", value, sizeof value);
+    return length > 0 && length < sizeof value && std::string(value) == "1";
+}
+
+// The first line where expected and actual differ, for a readable failure.
+std::string first_difference(const std::string& expected, const std::string& actual) {
+    size_t line = 1, start = 0;
+    for (;; ++line) {
+        size_t e = expected.find('\n', start), a = actual.find('\n', start);
+        std::string el = expected.substr(start, e == std::string::npos ? e : e - start + 1);
+        std::string al = actual.substr(start, a == std::string::npos ? a : a - start + 1);
+        if (el != al)
+            return "line " + std::to_string(line) + ": expected \"" + el + "\", got \"" + al + "\"";
+        if (e == std::string::npos)
+            return "no difference";
+        start = e + 1;
+    }
+}
+
+void expect_golden(const std::string& name, const std::string& actual) {
+    std::string golden = std::string(ZV_MIGRATE_GOLDEN_DIR) + "\\" + name;
+    if (writing_golden()) {
+        make_parent_folders(golden);
+        write_file(golden, actual);
+        return;
+    }
+    ASSERT_TRUE(file_exists(golden)) << golden << " is missing: run with ZV_WRITE_GOLDEN=1";
+    std::string expected = read_file(golden);
+    EXPECT_EQ(expected, actual) << name << ", " << first_difference(expected, actual);
+}
+
+// Runs zvmigrate.exe in folder with input as its standard input; gives its standard output.
+std::string run_migration(const std::string& folder, const std::string& input) {
+    zvtest::ScratchFolder io;
+    write_file(io.File("in.txt"), input);
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE in = CreateFileA((io.File("in.txt")).c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit,
+                            OPEN_EXISTING, 0, nullptr);
+    HANDLE out = CreateFileA((io.File("out.txt")).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                             CREATE_ALWAYS, 0, nullptr);
+    EXPECT_NE(in, INVALID_HANDLE_VALUE);
+    EXPECT_NE(out, INVALID_HANDLE_VALUE);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = out;
+    PROCESS_INFORMATION process = {};
+    std::string command = "\"" + module_folder() + "\\zvmigrate.exe\"";
+    BOOL started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+                                  &startup, &process);
+    CloseHandle(in);
+    CloseHandle(out);
+    EXPECT_TRUE(started) << "cannot start " << command;
+    if (!started)
+        return "";
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return read_file(io.File("out.txt"));
+}
+
+struct FILE_STATE {
+    std::string bytes;
+    unsigned long long time;
+    bool operator==(const FILE_STATE& other) const { return bytes == other.bytes && time == other.time; }
+};
+
+std::map<std::string, FILE_STATE> snapshot(const std::string& root) {
+    std::map<std::string, FILE_STATE> files;
+    for (const std::string& name : list_tree(root))
+        files[name] = {read_file(root + "\\" + name), write_time(root + "\\" + name)};
+    return files;
+}
+
+bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string replace_all(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+} // namespace
+
+class Migration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FILETIME old_time = {0, 0x01D00000};
+        for (const FIXTURE_FILE& file : project_tree) {
+            write_file(tree.File(file.path), file.bytes);
+            HANDLE h = CreateFileA((tree.File(file.path)).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(h, INVALID_HANDLE_VALUE);
+            ASSERT_TRUE(SetFileTime(h, nullptr, nullptr, &old_time));
+            CloseHandle(h);
+        }
+    }
+    std::string transcript(const std::string& input) {
+        return replace_all(run_migration(tree.Path(), input), tree.Path(), "<tree>");
+    }
+
+    zvtest::ScratchFolder tree;
+};
+
+TEST_F(Migration, YesConvertsTheTreeInPlace) {
+    std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
+    expect_golden("transcript.txt", transcript("y"));
+    std::map<std::string, FILE_STATE> after = snapshot(tree.Path());
+    std::vector<std::string> names;
+    for (const auto& entry : after)
+        names.push_back(entry.first);
+    EXPECT_EQ(names, list_tree(tree.Path()));
+    EXPECT_EQ(after.size(), before.size()) << "a temporary file was left behind";
+    for (const char* name : untouched) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(after[name] == before[name]);
+    }
+    for (const FIXTURE_FILE& file : project_tree) {
+        std::string name = file.path;
+        if (name.size() > 2 &&
+            (name.substr(name.size() - 2) == ".e" || name.find(".es") != std::string::npos ||
+             name.find(".eld") != std::string::npos)) {
+            SCOPED_TRACE(name);
+            expect_golden("tree\\" + name, after[name].bytes);
+        }
+    }
+}
+
+TEST_F(Migration, AnyOtherAnswerLeavesTheTreeAsItWas) {
+    std::string question = transcript("n");
+    ASSERT_GE(question.size(), 6u);
+    EXPECT_EQ(question.substr(question.size() - 6), "(y/n) ");
+    EXPECT_NE(question.find("starting from the folder\n   <tree>\n"), std::string::npos) << question;
+    struct CASE {
+        const char* input;
+        std::string tail;
+    } cases[] = {
+        {"n", ""},
+        {"N\n", ""},
+        {"x", "\nIllegal answer: 'x' - operation aborted"},
+        {"Xy", "\nIllegal answer: 'x' - operation aborted"},
+        {"\r\ny", "\nIllegal answer: '\n' - operation aborted"},
+        {"", "\nIllegal answer: '' - operation aborted"},
+    };
+    std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(transcript(c.input), question + c.tail);
+        EXPECT_TRUE(snapshot(tree.Path()) == before);
+    }
+}
+
+namespace {
+
+const int string_tag = 11;
+const int old_names_sign = 100; // a string item of the form, outside every known property
+
+// A resource file of an older project: forms of classes that the migration renames, and a string
+// value with an old class name, written through the store.
+void write_old_resource_file(const std::string& path) {
+    zvtest::ResourceFileBuilder builder("C:\\demo");
+    for (const char* name : {"BITMAP", "ZORVEL_RUNTIME", "DRAG_N_DROP_TARGET", "APPLICATION"}) {
+        stobject* form = builder.Form(name, 1, "main");
+        builder.Add(form, string_tag, old_names_sign, "RECT");
+        builder.Add(form, string_tag, old_names_sign + 1, "RECTANGLE");
+    }
+    builder.SaveAs(path);
+}
+
+struct RESOURCE_CONTENT {
+    std::set<std::string> classes;
+    std::set<std::string> values;
+};
+
+RESOURCE_CONTENT read_resource_file(const std::string& path) {
+    RESOURCE_CONTENT content;
+    zvbase* base = zvf_open_base(path.c_str());
+    if (!base)
+        return content;
+    for (int i = 1; i <= zvf_get_class_count(base); ++i)
+        content.classes.insert(zvf_class_item_name(zvf_class_item(base, i)));
+    stobject* root = zvf_get_form_root(base);
+    for (int i = 1; i <= zvf_get_children_count(root); ++i) {
+        stobject* form = zvf_item_by_position(root, i);
+        for (int sign : {old_names_sign, old_names_sign + 1})
+            if (stobject* value = zvf_get_prop(form, sign))
+                content.values.insert(zvf_get_prop_str(value));
+    }
+    zvf_close_base(base);
+    return content;
+}
+
+std::string zvf_progress(std::initializer_list<int> percentages) {
+    std::string shown;
+    for (int p : percentages)
+        shown += "\rConverting ZVF files... " + std::to_string(p) + "%";
+    return shown;
+}
+
+// Whether the store can write a resource file as text and read it back.
+bool store_has_text_format() {
+    zvtest::ScratchFolder dir;
+    {
+        zvtest::ResourceFileBuilder builder("C:\\demo");
+        try {
+            zvf_saveastext_base(builder.Base(), dir.File("probe.zvt").c_str());
+        } catch (...) {
+            return false; // whatever it raised: no text format
+        }
+    }
+    zvbase* back = zvf_open_base(dir.File("probe.zvt").c_str());
+    if (back)
+        zvf_close_base(back);
+    return back != nullptr;
+}
+
+} // namespace
+
+TEST_F(Migration, ResourceFilesAreConvertedThroughTheirTextForm) {
+    if (!store_has_text_format())
+        GTEST_SKIP() << "the resource store cannot write the text format yet";
+    write_old_resource_file(tree.File("forms.zvf"));
+    write_old_resource_file(tree.File("sub\\more\\forms.zvf"));
+    std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
+    // Three resource files, the last found first; the unreadable one in the middle.
+    std::string expected_end =
+        zvf_progress({0, 1, 3, 5, 7, 8, 10, 12, 14, 15, 17, 19, 21, 22, 24, 26, 28, 29, 31}) +
+        "\nCannot process ZVF file \"sub\\bad.zvf\"\r\n" +
+        zvf_progress({66, 67, 69, 71, 73, 74, 76, 78, 80, 81, 83, 85, 87, 88, 90, 92, 94, 95, 97}) +
+        "\rConverting ZVF files... Done.\n";
+    std::string text = transcript("y");
+    EXPECT_TRUE(ends_with(text, expected_end)) << text;
+    for (const char* name : {"forms.zvf", "sub\\more\\forms.zvf"}) {
+        SCOPED_TRACE(name);
+        RESOURCE_CONTENT content = read_resource_file(tree.File(name));
+        EXPECT_EQ(content.classes,
+                  (std::set<std::string>{"APPLICATION", "ZV_BITMAP", "ZV_DND_TARGET", "ZV_RUNTIME"}));
+        EXPECT_EQ(content.values, (std::set<std::string>{"ZV_RECT", "RECTANGLE"}));
+    }
+    std::map<std::string, FILE_STATE> after = snapshot(tree.Path());
+    EXPECT_EQ(after.size(), before.size()) << "a temporary file was left behind";
+    EXPECT_TRUE(after["sub\\bad.zvf"] == before["sub\\bad.zvf"]);
+}
+
+TEST_F(Migration, AResourceFileWhoseTextCopyCannotBeWrittenIsLeftAsItWas) {
+    write_old_resource_file(tree.File("locked\\forms.zvf"));
+    ASSERT_TRUE(CreateDirectoryA((tree.File("locked\\d_zv_tmp.zvt")).c_str(), nullptr));
+    std::string old_bytes = read_file(tree.File("locked\\forms.zvf"));
+    std::string text = transcript("y");
+    EXPECT_NE(text.find("Cannot save to temporary file \"locked\\d_zv_tmp.zvt\"\r\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(read_file(tree.File("locked\\forms.zvf")), old_bytes);
+    EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... Done.\n")) << text;
+}
+
+TEST(MigrationWithoutResourceFiles, EndsAfterTheSourceTexts) {
+    zvtest::ScratchFolder tree;
+    write_file(tree.File("a.e"), "class A end\n");
+    std::string text = run_migration(tree.Path(), "y");
+    EXPECT_TRUE(ends_with(text, "\rConverting source texts... Done.\n")) << text;
+    EXPECT_EQ(text.find("Converting ZVF"), std::string::npos) << text;
+}

@@ -1,0 +1,114 @@
+// Win32 file helpers for the tests; the engine's own file code is what is under test.
+#include "TestFiles.h"
+
+#include "MESSAGE_SERVER.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace migrate_test {
+
+namespace {
+void list_into(const std::string& root, const std::string& relative, std::vector<std::string>& names) {
+    WIN32_FIND_DATAA entry;
+    std::string folder = relative.empty() ? root : root + "\\" + relative;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        std::string name = entry.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        std::string inner = relative.empty() ? name : relative + "\\" + name;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            list_into(root, inner, names);
+        else
+            names.push_back(inner);
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+}
+} // namespace
+
+void make_parent_folders(const std::string& path) {
+    for (size_t slash = path.find_first_of("\\/", 3); slash != std::string::npos;
+         slash = path.find_first_of("\\/", slash + 1))
+        CreateDirectoryA(path.substr(0, slash).c_str(), nullptr);
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("cannot create " + path);
+    DWORD written = 0;
+    bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+              written == bytes.size();
+    CloseHandle(file);
+    if (!ok)
+        throw std::runtime_error("cannot write " + path);
+}
+
+std::string read_file(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("cannot open " + path);
+    std::string bytes;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
+        bytes.append(chunk, got);
+    CloseHandle(file);
+    return bytes;
+}
+
+bool file_exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+unsigned long long write_time(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+        throw std::runtime_error("no attributes for " + path);
+    return (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+           data.ftLastWriteTime.dwLowDateTime;
+}
+
+std::vector<std::string> list_tree(const std::string& root) {
+    std::vector<std::string> names;
+    list_into(root, "", names);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+InDirectory::InDirectory(const std::string& folder) {
+    char current[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, current);
+    previous_ = current;
+    if (!SetCurrentDirectoryA(folder.c_str()))
+        throw std::runtime_error("cannot enter " + folder);
+}
+
+InDirectory::~InDirectory() {
+    SetCurrentDirectoryA(previous_.c_str());
+}
+
+CapturedOutput::CapturedOutput() {
+    OUTPUT_SERVER::po().make(dir_.File("out.txt"), 'f');
+}
+
+CapturedOutput::~CapturedOutput() {
+    OUTPUT_SERVER::po().close();
+}
+
+std::string CapturedOutput::text() const {
+    std::string bytes = read_file(dir_.File("out.txt")), text;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            text += bytes[i];
+    return text;
+}
+
+} // namespace migrate_test

@@ -1,0 +1,42 @@
+// Small file fixtures for zvmigrate's tests: whole-file reads and writes as strings, the files of
+// a tree, a current directory of one's own, and the engine's output captured in a file.
+#pragma once
+
+#include "ScratchFolder.h"
+
+#include <string>
+#include <vector>
+
+namespace migrate_test {
+
+void make_parent_folders(const std::string& path);
+void write_file(const std::string& path, const std::string& bytes);
+std::string read_file(const std::string& path);
+bool file_exists(const std::string& path);
+unsigned long long write_time(const std::string& path);
+// Every file below root as "relative\name", sorted.
+std::vector<std::string> list_tree(const std::string& root);
+
+// Runs the current directory at folder for the lifetime of the object.
+class InDirectory {
+public:
+    explicit InDirectory(const std::string& folder);
+    ~InDirectory();
+
+private:
+    std::string previous_;
+};
+
+// Sends what the engine prints to a file while it lives; text() gives it so far, with the
+// file's CR LF pairs turned back into line feeds.
+class CapturedOutput {
+public:
+    CapturedOutput();
+    ~CapturedOutput();
+    std::string text() const;
+
+private:
+    zvtest::ScratchFolder dir_;
+};
+
+} // namespace migrate_test

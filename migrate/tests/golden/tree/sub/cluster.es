@@ -1,0 +1,1 @@
+cluster ZV.widgets: "..\ZV\widgets" ZV_Objects
