@@ -4,6 +4,8 @@
 #include "PropertyIds.h"
 #include "zvfileio/zvfileio.h"
 
+#include <initializer_list>
+
 using namespace zvid;
 
 namespace itemlayout {

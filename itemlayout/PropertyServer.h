@@ -5,6 +5,14 @@
 
 #include <memory>
 
+// Win32 declares GetProp as a macro for its window-property call. The property-path operation
+// keeps that name, so the macro is taken away here whatever the include order; window
+// properties are read with GetPropA.
+#ifdef _WIN32
+#include <windows.h>
+#undef GetProp
+#endif
+
 class stobject;
 
 class PropertyServer {
