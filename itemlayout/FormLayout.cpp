@@ -42,7 +42,8 @@ void WriteRect(stobject* item, const Rect& rect) {
     stobject* size = zvf_get_prop(item, Size);
     if (!size)
         size = zvf_add_property(item, SortedTag, Size, nullptr);
-    const std::pair<int, int> fields[] = {{X, rect.x}, {Y, rect.y}, {Width, rect.width}, {Height, rect.height}};
+    const std::pair<int, int> fields[] = {
+        {X, rect.x}, {Y, rect.y}, {Width, rect.width}, {Height, rect.height}};
     for (const auto& [sign, value] : fields) {
         stobject* field = zvf_get_prop(size, sign);
         if (field)
@@ -109,8 +110,8 @@ void WriteDisplayCall(stobject* action, int formNumber) {
 }
 
 int InitialColumnWidth(const std::string& className) {
-    static const std::pair<const char*, int> widths[] = {{"INTEGER", 64}, {"BOOLEAN", 48}, {"STRING", 150},
-                                                         {"CHARACTER", 8}, {"REAL", 72},   {"DOUBLE", 72}};
+    static const std::pair<const char*, int> widths[] = {{"INTEGER", 64},  {"BOOLEAN", 48}, {"STRING", 150},
+                                                         {"CHARACTER", 8}, {"REAL", 72},    {"DOUBLE", 72}};
     for (const auto& [name, width] : widths)
         if (className == name)
             return width;

@@ -135,7 +135,8 @@ void AppendBounded(char* buffer, const char* text) {
 
 // A literal's value has the tag of its class; an INTEGER or CHARACTER literal shows as its text.
 const char* LiteralText(stobject* value) {
-    return zvf_get_item_tag(value) == zvid::StringTag ? zvf_get_prop_str(value) : zvf_get_simple_item_value(value);
+    return zvf_get_item_tag(value) == zvid::StringTag ? zvf_get_prop_str(value)
+                                                      : zvf_get_simple_item_value(value);
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include "WidgetDefinitions.h"
 #include "zvfileio/zvfileio.h"
 
-#include <windows.h>
-
 #include <vector>
 
 using namespace zvid;
@@ -218,7 +216,8 @@ ResourceFixture::~ResourceFixture() {
     zvf_close_base(base_);
 }
 
-Widget ResourceFixture::AddForm(const char* className, int id, const char* title, const itemlayout::Rect& rect) {
+Widget ResourceFixture::AddForm(const char* className, int id, const char* title,
+                                const itemlayout::Rect& rect) {
     stobject* form = zvf_add_form(base_, className, id, title);
     itemlayout::WriteNewForm(form, rect, title);
     return Widget(form);
@@ -236,12 +235,6 @@ void ResourceFixture::SaveAsText(const std::string& path) {
     zvf_expand_anchors_referenceses();
     zvf_saveastext_base(base_, path.c_str());
     zvf_collapse_anchors_references();
-}
-
-std::string TempPath(const std::string& name) {
-    char folder[MAX_PATH] = "";
-    GetTempPathA(sizeof folder, folder);
-    return std::string(folder) + "zvtest-" + std::to_string(GetCurrentProcessId()) + "-" + name;
 }
 
 } // namespace zvtest

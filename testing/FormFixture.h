@@ -121,7 +121,4 @@ private:
     zvbase* base_;
 };
 
-// A path in the temporary folder, unique to this process and name.
-std::string TempPath(const std::string& name);
-
 } // namespace zvtest

@@ -4,12 +4,12 @@
 #include "ItemDump.h"
 #include "PropertyIds.h"
 #include "PropertyServer.h"
+#include "ScratchFolder.h"
 #include "WidgetDefinitions.h"
 #include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
 using namespace zvid;
 using zvtest::DumpItem;
@@ -75,7 +75,8 @@ TEST(FormLayout, FontSizeAndRectangleShareAnIdButNotAPlace) {
 }
 
 TEST(FormLayout, EveryWidgetKindSurvivesASaveAndReopen) {
-    const std::string path = zvtest::TempPath("allkinds.zvf");
+    zvtest::ScratchFolder folder;
+    const std::string path = folder.File("allkinds.zvf");
     std::string before;
     {
         zvtest::ResourceFixture fixture;
@@ -89,7 +90,6 @@ TEST(FormLayout, EveryWidgetKindSurvivesASaveAndReopen) {
     ASSERT_NE(nullptr, reopened);
     EXPECT_EQ(before, DumpItem(zvf_get_form(reopened, "CUSTOMER", 1)));
     zvf_close_base(reopened);
-    DeleteFileA(path.c_str());
 }
 
 TEST(FormLayout, KindPartsHangWhereTheReadersLook) {
@@ -108,7 +108,8 @@ TEST(FormLayout, KindPartsHangWhereTheReadersLook) {
 
 TEST(FormLayout, EmbeddedFormIsADisplayCallWithTheFormNumber) {
     zvtest::ResourceFixture fixture;
-    stobject* widget = fixture.AddForm("CUSTOMER", 1, "Customer").Add(zvkind::Button, {0, 0, 10, 10}, "").Item();
+    stobject* widget =
+        fixture.AddForm("CUSTOMER", 1, "Customer").Add(zvkind::Button, {0, 0, 10, 10}, "").Item();
     stobject* action = PropertyServer::GetProp(widget, Action);
     itemlayout::WriteDisplayCall(action, 7);
     stobject* call = PropertyServer::GetProp(action, Callback);
@@ -126,13 +127,15 @@ TEST(FormLayout, BooleanColumnFormatGetsItsTwoTexts) {
     stobject* form = fixture.AddForm("CUSTOMER", 1, "Customer").Item();
     stobject* column = zvf_add_property(form, OrderedTag, Entry, nullptr);
     zvf_set_prop_str(zvf_add_property(column, StringTag, Type, nullptr), "BOOLEAN");
-    itemlayout::AppendLiteral(zvf_add_property(column, OrderedTag, FormatStr, nullptr), OrderedTag, StringTag, "");
+    itemlayout::AppendLiteral(zvf_add_property(column, OrderedTag, FormatStr, nullptr), OrderedTag, StringTag,
+                              "");
 
     itemlayout::CompleteBooleanFormat(column);
     stobject* format = PropertyServer::GetProp(column, FormatStr);
     ASSERT_EQ(2, zvf_get_children_count(format));
     auto text = [&](int pos) {
-        return std::string(PropertyServer::GetPropStr(PropertyServer::GetProp(zvf_item_by_position(format, pos), Value)));
+        return std::string(
+            PropertyServer::GetPropStr(PropertyServer::GetProp(zvf_item_by_position(format, pos), Value)));
     };
     EXPECT_EQ("True", text(1));
     EXPECT_EQ("False", text(2));
@@ -143,8 +146,9 @@ TEST(FormLayout, BooleanColumnFormatGetsItsTwoTexts) {
 }
 
 TEST(FormLayout, ColumnWidthsFollowTheFeaturesClass) {
-    const std::pair<const char*, int> cases[] = {{"INTEGER", 64}, {"BOOLEAN", 48}, {"STRING", 150}, {"CHARACTER", 8},
-                                                 {"REAL", 72},    {"DOUBLE", 72},  {"CUSTOMER", 32}};
+    const std::pair<const char*, int> cases[] = {{"INTEGER", 64},  {"BOOLEAN", 48}, {"STRING", 150},
+                                                 {"CHARACTER", 8}, {"REAL", 72},    {"DOUBLE", 72},
+                                                 {"CUSTOMER", 32}};
     for (const auto& [cls, width] : cases) {
         SCOPED_TRACE(cls);
         EXPECT_EQ(width, itemlayout::InitialColumnWidth(cls));

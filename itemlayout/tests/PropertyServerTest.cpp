@@ -124,24 +124,26 @@ TEST(PropertyServer, PathWalkCreatesInnerStepsSortedAndTheLastWithTheTag) {
 
 TEST(PropertyServer, QualifiedNameJoinsTheNamedLinksOrGivesTheLiteral) {
     Root root;
-    stobject* outer = zvf_add_property(root.item, OrderedTag, Callback, nullptr);
+    // Several value references side by side, as in an ordered action list.
+    stobject* list = zvf_add_property(root.item, OrderedTag, Children, nullptr);
+    stobject* outer = zvf_add_property(list, OrderedTag, Callback, nullptr);
     AddString(outer, FeatureName, "x");
     stobject* middle = zvf_add_property(outer, OrderedTag, Callback, nullptr);
     stobject* inner = zvf_add_property(middle, OrderedTag, Callback, nullptr);
     AddString(inner, FeatureName, "z");
     EXPECT_STREQ("x.z", PropertyServer::GetQualifiedName(outer).get());
 
-    stobject* unnamed = zvf_add_property(root.item, OrderedTag, Callback, nullptr);
+    stobject* unnamed = zvf_add_property(list, OrderedTag, Callback, nullptr);
     zvf_add_property(unnamed, OrderedTag, Callback, nullptr);
     EXPECT_STREQ("", PropertyServer::GetQualifiedName(unnamed).get());
 
     const std::string longText(300, 'a');
-    stobject* literal = zvf_add_property(root.item, OrderedTag, Callback, nullptr);
+    stobject* literal = zvf_add_property(list, OrderedTag, Callback, nullptr);
     AddString(literal, Value, longText.c_str());
     zvf_set_prop_char(zvf_add_property(literal, CharacterTag, FeatureKind, nullptr), 'L');
     EXPECT_EQ(longText.substr(0, 255), PropertyServer::GetQualifiedName(literal).get());
 
-    stobject* number = zvf_add_property(root.item, OrderedTag, Callback, nullptr);
+    stobject* number = zvf_add_property(list, OrderedTag, Callback, nullptr);
     AddInt(number, Value, 42);
     zvf_set_prop_char(zvf_add_property(number, CharacterTag, FeatureKind, nullptr), 'L');
     EXPECT_STREQ("42", PropertyServer::GetQualifiedName(number).get());
