@@ -10,10 +10,12 @@
 #include "zvfileio/streams/CResourceFile.h"
 #include "zvfileio/system/FileSystem.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 zvbase* zvbase::current_base = nullptr;
+std::vector<zvbase*> zvbase::open_bases;
 
 namespace {
 
@@ -38,11 +40,15 @@ bool HasTextHeader(const char* path) {
 zvbase::zvbase(const char* new_eif_prj_name, int project_type) : project_type(project_type) {
     ZV_REQUIRE(new_eif_prj_name != NULL, "new_eif_prj_name != NULL");
     project_name = new_eif_prj_name;
+    open_bases.push_back(this);
 }
 
+// Another file may hold items of this one in its lists, registered while it was current.
 zvbase::~zvbase() {
     if (current_base == this)
         current_base = nullptr;
+    open_bases.erase(std::find(open_bases.begin(), open_bases.end(), this));
+    forget_everywhere(&root);
 }
 
 zvbase* zvbase::open(const char* path) {
@@ -54,6 +60,7 @@ zvbase* zvbase::open(const char* path) {
     try {
         base->read_from(path);
         base->register_read_items(&base->root);
+        base->mark_read_references();
         return base.release();
     } catch (file_exception* e) {
         delete e;
@@ -97,6 +104,16 @@ void zvbase::register_read_items(stobject* item) {
         register_reference(item);
 }
 
+void zvbase::mark_read_references() {
+    for (int pos = 1; pos <= references.count(); ++pos)
+        expanded_references.insert(references.item(pos));
+}
+
+void zvbase::forget_everywhere(stobject* item) {
+    for (zvbase* base : open_bases)
+        base->forget_items(item);
+}
+
 void zvbase::forget_items(stobject* item) {
     if (compound_stobject* container = as_compound(item))
         for (int pos = container->first_position(); pos; pos = container->next_position(pos))
@@ -104,6 +121,7 @@ void zvbase::forget_items(stobject* item) {
     for (SortedArray<stobject, int>* list : {&anchors, &references})
         if (int pos = list->position_of(item))
             list->detach(pos);
+    expanded_references.erase(item);
 }
 
 void zvbase::save() {
@@ -153,5 +171,6 @@ stobject* zvbase::form(const char* class_name, int id) const {
 void zvbase::remove_form(stobject* frm) {
     ZV_REQUIRE(frm, "form");
     classes.remove_form(frm->sign());
+    forget_everywhere(frm);
     root.remove(frm);
 }

@@ -8,7 +8,9 @@
 #include "zvfileio/classlib/SortedArray.h"
 #include "zvfileio/objects/compound_stobject.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 class zvbase {
 public:
@@ -45,13 +47,22 @@ public:
     void register_reference(stobject* reference) { references.add(reference); }
     // Registers the anchors and references below item, deepest first, as a reader meets them.
     void register_read_items(stobject* item);
-    // Drops the anchors and references below item from the lists, before item is freed.
-    void forget_items(stobject* item);
+    // The references just read may be followed by the copies of their anchors' actions that a save
+    // wrote after them.
+    void mark_read_references();
+    // Drops the anchors and references below item from the lists of every open resource file,
+    // before item is freed.
+    static void forget_everywhere(stobject* item);
 
     int project_type;
     int has_prefixes = 0;
     SortedArray<stobject, int> anchors{false, 5, 5};
     SortedArray<stobject, int> references{false, 5, 5};
+    // References that copies of their anchors' actions may follow: those read from a file and those
+    // expanded since the last collapse.
+    std::set<const stobject*> expanded_references;
+    // Copies of actions go after this position of the list being expanded or collapsed.
+    int insert_position = 0;
     form_root root;
     class_server classes;
     int is_text = 0;
@@ -64,6 +75,8 @@ private:
     void read_from(const char* path);
     void read_text(const char* path);
     void write_to(const char* path);
+    void forget_items(stobject* item);
 
     static zvbase* current_base;
+    static std::vector<zvbase*> open_bases;
 };

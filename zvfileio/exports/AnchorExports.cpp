@@ -1,25 +1,15 @@
-// Exports on the anchors and references of the current resource file. Expanding references
-// into copies of their anchors' actions is not done by this version of the store: the expansion
-// and the collapse leave the lists as they are, and a new reference is always taken for a cycle,
-// so no reference is made that a later version could not expand.
+// Exports on the anchors and references of the current resource file: registration, lookup,
+// deletion, the expansion of references into copies of their anchors' actions around a save, the
+// cycle checks, and the strippers that leave a file's inline copies alone.
 #include "zvfileio/zvfileio.h"
 
+#include "zvfileio/anchors/anchor_cycles.h"
+#include "zvfileio/anchors/anchor_lookup.h"
+#include "zvfileio/anchors/reference_expander.h"
 #include "zvfileio/objects/compound_stobject.h"
-#include "zvfileio/objects/simple_stobject.h"
 #include "zvfileio/zvbase.h"
 
-#include <cstring>
-
 namespace {
-
-const char* NameOf(stobject* item) {
-    string_stobject* text = dynamic_cast<string_stobject*>(item);
-    return text ? text->value() : nullptr;
-}
-
-bool SameName(const char* a, const char* b) {
-    return a && b && std::strcmp(a, b) == 0;
-}
 
 // Frees every item below and including item whose sign is one of the three; 1 when item itself
 // was freed.
@@ -62,12 +52,7 @@ stobject* zvf_get_anchor_handle(zvbase*, int pos) {
 
 stobject* zvf_find_anchor_by_name(const char* name) {
     zvbase* current = zvbase::current();
-    if (!current || !name)
-        return nullptr;
-    for (int pos = 1; pos <= current->anchors.count(); ++pos)
-        if (SameName(NameOf(current->anchors.item(pos)), name))
-            return current->anchors.item(pos);
-    return nullptr;
+    return current ? anchor_named(*current, name) : nullptr;
 }
 
 void zvf_delete_reference(stobject* reference) {
@@ -80,9 +65,9 @@ void zvf_delete_anchor(stobject* anchor) {
     if (!anchor)
         return;
     if (current) {
-        const char* name = NameOf(anchor);
+        const char* name = name_of(anchor);
         for (int pos = current->references.count(); pos >= 1; --pos)
-            if (SameName(NameOf(current->references.item(pos)), name))
+            if (same_name(name_of(current->references.item(pos)), name))
                 zvf_delete_property(current->references.item(pos));
     }
     compound_stobject* list = anchor->parent();
@@ -92,24 +77,36 @@ void zvf_delete_anchor(stobject* anchor) {
     zvf_delete_property(anchor);
 }
 
-int zvf_copy_actions_without_anchor(stobject*, stobject*) {
-    return 0;
+int zvf_copy_actions_without_anchor(stobject* source, stobject* destination) {
+    zvbase* current = zvbase::current();
+    return current ? reference_expander(*current).copy_actions(source, destination) : 0;
 }
 
-void zvf_expand_anchors_referenceses(void) {}
-
-int zvf_remove_actions_without_anchor(stobject*, stobject*) {
-    return 0;
+void zvf_expand_anchors_referenceses(void) {
+    if (zvbase* current = zvbase::current())
+        reference_expander(*current).expand_all();
 }
 
-void zvf_collapse_anchors_references(void) {}
-
-int zvf_internal_check_sycle(const char*, stobject*) {
-    return 1;
+int zvf_remove_actions_without_anchor(stobject* source, stobject* destination) {
+    zvbase* current = zvbase::current();
+    return current ? reference_expander(*current).remove_actions(source, destination) : 0;
 }
 
-int zvf_check_sycle(stobject*, stobject*) {
-    return 1;
+void zvf_collapse_anchors_references(void) {
+    if (zvbase* current = zvbase::current())
+        reference_expander(*current).collapse_all();
+}
+
+// Without a current resource file no anchor can be followed by name, so a cycle cannot be ruled
+// out: the new reference is refused.
+int zvf_internal_check_sycle(const char* name, stobject* anchor) {
+    zvbase* current = zvbase::current();
+    return current ? reaches_name(*current, name, anchor) : 1;
+}
+
+int zvf_check_sycle(stobject* actions, stobject* anchor) {
+    zvbase* current = zvbase::current();
+    return current ? makes_cycle(*current, actions, anchor) : 1;
 }
 
 int zvf_remove_anchors(stobject* item) {

@@ -209,13 +209,12 @@ stobject* zvf_clone_prop(stobject* p) {
     return p->clone();
 }
 
-// An item in no container is its holder's, so deleting it frees it. The current resource file
-// forgets the anchors and references it frees, so its lists never point at freed items.
+// An item in no container is its holder's, so deleting it frees it. The open resource files
+// forget the anchors and references it frees, so their lists never point at freed items.
 void zvf_delete_property(stobject* p) {
     ZV_REQUIRE(p, "p");
     ZV_REQUIRE(!dynamic_cast<form_root*>(p), "p is no root");
-    if (zvbase* current = zvbase::current())
-        current->forget_items(p);
+    zvbase::forget_everywhere(p);
     if (p->parent())
         p->parent()->remove(p);
     else

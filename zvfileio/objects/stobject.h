@@ -24,7 +24,8 @@ enum stobject_sign {
     sign_color = 76,
     sign_anchor = 150,
     sign_reference = 151,
-    sign_anchor_kind = 152, // the item after an anchor in its list
+    sign_anchor_kind = 152,        // the item after an anchor in its list
+    sign_expanded_reference = 153, // stands in a copy where a reference to a nested anchor stood
 };
 
 class stobject {

@@ -1,0 +1,177 @@
+// Expansion and collapse of references, and the copies of anchored lists they insert and free.
+#include "reference_expander.h"
+
+#include "ItemEquality.h"
+#include "anchor_cycles.h"
+#include "anchor_lookup.h"
+
+#include "zvfileio/objects/known_objects.h"
+#include "zvfileio/objects/simple_stobject.h"
+#include "zvfileio/zvbase.h"
+
+#include <algorithm>
+
+namespace {
+
+// Chains of references and nesting deeper than any program a developer builds come from a broken
+// file; going on would exhaust the stack.
+constexpr int kMaxDepth = 256;
+
+class DepthStep {
+public:
+    explicit DepthStep(int& counter) : counter(counter) { ++counter; }
+    ~DepthStep() { --counter; }
+    DepthStep(const DepthStep&) = delete;
+    DepthStep& operator=(const DepthStep&) = delete;
+
+private:
+    int& counter;
+};
+
+} // namespace
+
+int reference_expander::copy_actions(const stobject* source, stobject* destination) {
+    const compound_stobject* from = dynamic_cast<const compound_stobject*>(source);
+    ordered_stobjects* into = dynamic_cast<ordered_stobjects*>(destination);
+    if (!from || !into)
+        return 0;
+    base.insert_position = clamped_insert_position(*into);
+    return insert_copies(*copies_of_list(*from), *into);
+}
+
+int reference_expander::remove_actions(const stobject* source, stobject* destination) {
+    const compound_stobject* from = dynamic_cast<const compound_stobject*>(source);
+    ordered_stobjects* into = dynamic_cast<ordered_stobjects*>(destination);
+    if (!from || !into)
+        return 0;
+    base.insert_position = clamped_insert_position(*into);
+    std::unique_ptr<ordered_stobjects> copies = copies_of_list(*from);
+    return followed_by(*into, base.insert_position, *copies) ? free_copies(*copies, *into) : 0;
+}
+
+void reference_expander::expand_all() {
+    for (int pos = 1; pos <= base.references.count(); ++pos)
+        expand(base.references.item(pos));
+}
+
+// Freeing copies can free references that a broken file held inside them; the snapshot is only
+// touched for references still known to be expanded, which freed ones are not.
+void reference_expander::collapse_all() {
+    SortedArray<stobject, int> snapshot = base.references.copy();
+    for (int pos = 1; pos <= snapshot.count(); ++pos)
+        if (base.expanded_references.erase(snapshot.item(pos)))
+            collapse(snapshot.item(pos));
+}
+
+void reference_expander::expand(stobject* reference) {
+    ordered_stobjects* list = dynamic_cast<ordered_stobjects*>(reference->parent());
+    const ordered_stobjects* copies = copies_of_anchor(anchor_named(base, name_of(reference)));
+    if (!list || !copies)
+        return;
+    int pos = list->find_position(reference);
+    if (base.expanded_references.count(reference) && followed_by(*list, pos, *copies))
+        return;
+    base.insert_position = pos;
+    insert_copies(*copies, *list);
+    base.expanded_references.insert(reference);
+}
+
+void reference_expander::collapse(stobject* reference) {
+    ordered_stobjects* list = dynamic_cast<ordered_stobjects*>(reference->parent());
+    const ordered_stobjects* copies = copies_of_anchor(anchor_named(base, name_of(reference)));
+    if (!list || !copies)
+        return;
+    int pos = list->find_position(reference);
+    if (!followed_by(*list, pos, *copies))
+        return;
+    base.insert_position = pos;
+    free_copies(*copies, *list);
+}
+
+const ordered_stobjects* reference_expander::copies_of_anchor(const stobject* anchor) {
+    if (!anchor || !anchor->parent() || depth >= kMaxDepth)
+        return nullptr;
+    auto known = anchor_copies.find(anchor);
+    if (known != anchor_copies.end())
+        return known->second.get();
+    std::unique_ptr<ordered_stobjects> copies;
+    if (!is_cyclic(base, anchor)) {
+        DepthStep step(depth);
+        copies = copies_of_list(*anchor->parent());
+    }
+    return (anchor_copies[anchor] = std::move(copies)).get();
+}
+
+std::unique_ptr<ordered_stobjects> reference_expander::copies_of_list(const compound_stobject& list) {
+    auto copies = std::make_unique<ordered_stobjects>();
+    copy_children(list, *copies);
+    return copies;
+}
+
+// Only action lists, which are ordered, hold anchors and references; in a sorted container they
+// are kept like any other item.
+void reference_expander::copy_children(const compound_stobject& source, compound_stobject& into) {
+    bool actions = dynamic_cast<const ordered_stobjects*>(&source) != nullptr;
+    for (int pos = source.first_position(); pos; pos = source.next_position(pos)) {
+        const stobject* item = source.item_at(pos);
+        if (actions && (item->sign() == sign_anchor || item->sign() == sign_anchor_kind))
+            continue;
+        if (actions && item->sign() == sign_reference)
+            pos += copy_reference(source, pos, into);
+        else
+            into.add(copy_item(*item));
+    }
+}
+
+int reference_expander::copy_reference(const compound_stobject& source, int pos, compound_stobject& into) {
+    const stobject* reference = source.item_at(pos);
+    const ordered_stobjects* copies = copies_of_anchor(anchor_named(base, name_of(reference)));
+    if (!copies)
+        return 0;
+    string_stobject* expanded = new string_stobject(sign_expanded_reference);
+    expanded->set_value(name_of(reference));
+    into.add(expanded);
+    for (int at = copies->first_position(); at; at = copies->next_position(at))
+        into.add(copies->item_at(at)->clone());
+    bool expanded_here = base.expanded_references.count(reference) && followed_by(source, pos, *copies);
+    return expanded_here ? copies->count() : 0;
+}
+
+stobject* reference_expander::copy_item(const stobject& item) {
+    const compound_stobject* container = dynamic_cast<const compound_stobject*>(&item);
+    if (!container)
+        return item.clone();
+    DepthStep step(depth);
+    compound_stobject* copy = as_compound(create_item(item.tag(), item.sign()));
+    copy_children(*container, *copy);
+    return copy;
+}
+
+bool reference_expander::followed_by(const compound_stobject& list, int pos,
+                                     const ordered_stobjects& copies) const {
+    if (pos < 0 || list.count() - pos < copies.count())
+        return false;
+    for (int at = copies.first_position(); at; at = copies.next_position(at))
+        if (!same_item(*list.item_at(pos + at), *copies.item_at(at)))
+            return false;
+    return true;
+}
+
+int reference_expander::insert_copies(const ordered_stobjects& copies, ordered_stobjects& list) {
+    for (int at = copies.first_position(); at; at = copies.next_position(at))
+        list.insert_at(copies.item_at(at)->clone(), ++base.insert_position);
+    return copies.count();
+}
+
+int reference_expander::free_copies(const ordered_stobjects& copies, ordered_stobjects& list) {
+    for (int n = 0; n < copies.count(); ++n) {
+        stobject* copy = list.item_at(base.insert_position + 1);
+        zvbase::forget_everywhere(copy);
+        list.remove(copy);
+    }
+    return copies.count();
+}
+
+int reference_expander::clamped_insert_position(const compound_stobject& list) {
+    return std::clamp(base.insert_position, 0, list.count());
+}
