@@ -299,15 +299,20 @@ void CReaderTextFormFile::append_to(zvbase& base) {
             current->register_read_items(form);
 }
 
+// Between classes only header lines may stand (an appended file's are passed over).
 void CReaderTextFormFile::read_classes(int first_sign) {
     int next_sign = first_sign;
     while (next_line()) {
-        if (line_starts_with(kw_end))
-            broken();
-        if (!line_starts_with(kw_class))
+        if (line_starts_with(kw_class)) {
+            cursor += std::strlen(keywords[kw_class]);
+            read_class(next_sign);
             continue;
-        cursor += std::strlen(keywords[kw_class]);
-        read_class(next_sign);
+        }
+        bool header_line = false;
+        for (int word = kw_text_form_version; word <= kw_custom_data; ++word)
+            header_line = header_line || line_starts_with(static_cast<keyword>(word));
+        if (!header_line)
+            broken();
     }
 }
 
@@ -315,14 +320,16 @@ void CReaderTextFormFile::read_class(int& next_sign) {
     std::string name = read_required_text();
     for (;;) {
         if (!next_line())
-            broken();
+            broken(); // the file ends inside the class
         if (line_starts_with(kw_end))
             return;
         if (!line_starts_with(kw_form))
-            continue;
+            broken();
         cursor += std::strlen(keywords[kw_form]);
         read_form form{name, read_number(), std::string(), nullptr, line_number};
-        require(kw_alias);
+        if (!next_line() || !line_starts_with(kw_alias))
+            broken();
+        cursor += std::strlen(keywords[kw_alias]);
         form.alias = read_required_text();
         form.items.reset(new sorted_stobjects(next_sign++));
         read_items(*form.items, 1);
