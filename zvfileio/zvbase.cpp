@@ -9,6 +9,7 @@
 #include "zvfileio/streams/CBinFile.h"
 #include "zvfileio/streams/CResourceFile.h"
 #include "zvfileio/system/FileSystem.h"
+#include "zvfileio/text/TextResourceFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -89,9 +90,8 @@ void zvbase::read_from(const char* path) {
     file_name = path;
 }
 
-void zvbase::read_text(const char*) {
-    // Text resource files are recognised but cannot be read by this version of the store.
-    throw new mexception(mexception::ReadingFile, -1);
+void zvbase::read_text(const char* path) {
+    read_text_file(*this, path);
 }
 
 void zvbase::register_read_items(stobject* item) {

@@ -171,8 +171,12 @@ protected:
             CloseHandle(h);
         }
     }
+    // The store says on standard output when the prefix has no name files; that is the
+    // machine's, not the dialogue's.
     std::string transcript(const std::string& input) {
-        return replace_all(run_migration(tree.Path(), input), tree.Path(), "<tree>");
+        std::string text = replace_all(run_migration(tree.Path(), input), tree.Path(), "<tree>");
+        text = replace_all(text, "The file was not opened\r\n", "");
+        return replace_all(text, "The file was not opened\n", "");
     }
 
     zvtest::ScratchFolder tree;

@@ -3,6 +3,7 @@
 
 #include "zvfileio/classlib/Contract.h"
 #include "zvfileio/exceptions/mexception.h"
+#include "zvfileio/text/TextResourceFile.h"
 #include "zvfileio/zvbase.h"
 
 zvbase* zvf_new_base(const char* new_eif_prj_name, int project_type) {
@@ -39,15 +40,14 @@ void zvf_saveas_base(zvbase* zvb, const char* path) {
     zvb->save_as(path);
 }
 
-// The store cannot write text resource files yet; callers count the exception as a failed save.
-void zvf_saveastext_base(zvbase* zvb, const char*) {
+void zvf_saveastext_base(zvbase* zvb, const char* path) {
     ZV_REQUIRE(zvb, "zvb");
-    throw new mexception(mexception::ReadingFile, -1);
+    save_text_file(*zvb, path);
 }
 
-void zvf_appendfromtext_base(zvbase* zvb, const char*) {
+void zvf_appendfromtext_base(zvbase* zvb, const char* path) {
     ZV_REQUIRE(zvb, "zvb");
-    throw new mexception(mexception::ReadingFile, -1);
+    append_text_file(*zvb, path);
 }
 
 void zvf_close_base(zvbase* zvb) {

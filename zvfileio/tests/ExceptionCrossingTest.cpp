@@ -35,7 +35,7 @@ TEST(ExceptionCrossing, MexceptionFromTheDllIsCaughtByPointer) {
     } catch (mexception* e) {
         std::unique_ptr<mexception> failed(e);
         EXPECT_EQ(9, e->code);
-        EXPECT_STREQ("Reading file.", e->message);
+        EXPECT_STREQ("Reading file,\nLine: 2", e->message); // the file is not found
     }
 }
 

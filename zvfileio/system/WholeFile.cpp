@@ -1,0 +1,55 @@
+// read_whole_file over the Win32 file functions.
+#include "WholeFile.h"
+
+#include "zvfileio/exceptions/file_exception.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace {
+
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : handle(handle) {}
+    ~FileHandle() {
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    HANDLE handle;
+};
+
+[[noreturn]] void RaiseReadFailed() {
+    throw new file_exception(file_exception::ReadFailed, static_cast<int>(GetLastError()));
+}
+
+} // namespace
+
+std::string read_whole_file(const char* path) {
+    FileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (file.handle == INVALID_HANDLE_VALUE)
+        throw static_cast<unsigned>(GetLastError());
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file.handle, &size))
+        RaiseReadFailed();
+    std::string bytes;
+    // The size is a hint: a file that grows or shrinks meanwhile is read to its end.
+    bytes.resize(static_cast<std::size_t>(std::max<LONGLONG>(size.QuadPart, 0)));
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size())
+            bytes.resize(bytes.size() + 65536);
+        DWORD step = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        DWORD got = 0;
+        if (!ReadFile(file.handle, &bytes[done], step, &got, nullptr))
+            RaiseReadFailed();
+        if (got == 0)
+            break;
+        done += got;
+    }
+    bytes.resize(done);
+    return bytes;
+}

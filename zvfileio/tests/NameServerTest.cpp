@@ -1,0 +1,185 @@
+// The name server: lookups both ways, the text and binary name files, and the constant files.
+#include "GoldenFile.h"
+
+#include "zvfileio/exceptions/file_exception.h"
+#include "zvfileio/exceptions/mexception.h"
+#include "zvfileio/names/ConstantFiles.h"
+#include "zvfileio/names/name_server.h"
+#include "zvfileio/streams/CBinFile.h"
+
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zvtest::FileText;
+using zvtest::ScratchFolder;
+
+std::vector<std::string> NamesInOrder(const name_server& names) {
+    std::vector<std::string> list;
+    for (int pos = 1; pos <= names.count(); ++pos)
+        list.push_back(names.entry_at(pos).name.text());
+    return list;
+}
+
+std::unique_ptr<name_server> LoadText(const ScratchFolder& folder, const std::string& text) {
+    std::string path = folder.File("names.txt");
+    std::ofstream(path, std::ios::binary) << text;
+    return std::unique_ptr<name_server>(name_server::load_text_file(path.c_str()));
+}
+
+TEST(NameServerTest, NamesAndSignsResolveBothWaysUntilRemoved) {
+    name_server names;
+    names.next_sign = 100;
+    EXPECT_EQ(names.add_name("Caption", 11), 100);
+    EXPECT_EQ(names.add_name("Anything", 0), 101);
+    EXPECT_EQ(names.add_name("Caption", 10), 100) << "a known name keeps its sign";
+    EXPECT_EQ(names.next_sign, 102);
+    EXPECT_EQ(names.type_of(100), 11) << "and its type";
+    EXPECT_EQ(names.type_of(101), 0);
+    EXPECT_EQ(names.type_of(555), 0);
+    EXPECT_STREQ(names.name_of(101), "Anything");
+    EXPECT_EQ(names.name_of(555), nullptr);
+    EXPECT_EQ(names.sign_of("Anything"), 101);
+    EXPECT_EQ(names.find("Captions", 7)->sign, 100);
+    EXPECT_EQ(names.find("Capt", 4), nullptr);
+    EXPECT_EQ(NamesInOrder(names), (std::vector<std::string>{"Anything", "Caption"}));
+
+    names.remove(100);
+    EXPECT_EQ(names.name_of(100), nullptr);
+    EXPECT_EQ(names.find("Caption", 7), nullptr);
+    EXPECT_EQ(names.count(), 1);
+    EXPECT_EQ(names.sorted_by_sign.count(), 1);
+}
+
+TEST(NameServerTest, NewNamesSkipSignsInUse) {
+    name_server names;
+    names.next_sign = 5;
+    names.add_name("five", 0);
+    names.next_sign = 5;
+    EXPECT_EQ(names.add_name("six", 0), 6);
+}
+
+TEST(NameServerTest, TextNameFileTakesEachEntryOnceAndPassesOverTheRest) {
+    ScratchFolder folder;
+    auto names = LoadText(folder, "  Caption\t100  11\r\n"
+                                  "\r\n"
+                                  "   \n"
+                                  "Broken 12\n"
+                                  "Words 13 x\n"
+                                  "Caption 200 10\n"
+                                  "Other 100 10\n"
+                                  "Left 102 10\n");
+    EXPECT_EQ(NamesInOrder(*names), (std::vector<std::string>{"Caption", "Left"}));
+    EXPECT_EQ(names->type_of(100), 11);
+    EXPECT_EQ(names->sorted_by_sign.count(), 2);
+
+    auto without_line_end = LoadText(folder, "Last 7 1");
+    EXPECT_STREQ(without_line_end->name_of(7), "Last");
+
+    std::unique_ptr<name_server> missing(name_server::load_text_file(folder.File("none").c_str()));
+    EXPECT_EQ(missing->count(), 0);
+}
+
+TEST(NameServerTest, BinaryNameFileKeepsEntriesAndNextSign) {
+    ScratchFolder folder;
+    name_server names;
+    names.next_sign = 40;
+    names.add_name("Zeta", 2);
+    names.add_name("Alpha", 0);
+    std::string path = folder.File("names.zvn");
+    {
+        CBinFile file(path.c_str(), 0);
+        names.write_binary(file);
+    }
+    std::string bytes = FileText(path);
+    EXPECT_EQ(bytes.substr(4, 24), "Zorvel string resources\n");
+
+    name_server read;
+    CBinFile file(path.c_str(), 1);
+    read.read_binary(file);
+    EXPECT_EQ(NamesInOrder(read), (std::vector<std::string>{"Alpha", "Zeta"}));
+    EXPECT_EQ(read.next_sign, 42);
+    EXPECT_EQ(read.sign_of("Zeta"), 40);
+    EXPECT_EQ(read.type_of(40), 2);
+}
+
+// A binary name file that no writer makes: a negative count, a null or repeated name, a
+// repeated sign, or one cut short.
+TEST(NameServerTest, BrokenBinaryNameFilesRaise) {
+    auto entry = [](const std::string& name, int sign) {
+        std::string bytes;
+        int length = static_cast<int>(name.size());
+        bytes.append(reinterpret_cast<const char*>(&length), 4).append(name);
+        int type = 0;
+        return bytes.append(reinterpret_cast<const char*>(&sign), 4)
+            .append(reinterpret_cast<const char*>(&type), 4);
+    };
+    auto file = [](int count, const std::string& entries) {
+        std::string bytes(4, '\0'); // an empty header
+        int numbers[] = {0, 9, count};
+        return bytes.append(reinterpret_cast<const char*>(numbers), sizeof numbers) + entries;
+    };
+    const std::string null_name = std::string("\xFF\xFF\xFF\xFF", 4) + std::string(8, '\0');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int code; // of the mexception, 0 for a file_exception
+    } cases[] = {
+        {"negative count", file(-1, ""), 9},
+        {"null name", file(1, null_name), 9},
+        {"same name twice", file(2, entry("A", 1) + entry("A", 2)), 9},
+        {"same sign twice", file(2, entry("A", 1) + entry("B", 1)), 9},
+        {"cut short", file(2, entry("A", 1)), 0},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = folder.File("broken.zvn");
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        name_server names;
+        CBinFile stream(path.c_str(), 1);
+        try {
+            names.read_binary(stream);
+            ADD_FAILURE() << "read";
+        } catch (mexception* e) {
+            EXPECT_EQ(e->code, c.code);
+            delete e;
+        } catch (file_exception* e) {
+            EXPECT_EQ(c.code, 0);
+            delete e;
+        }
+    }
+}
+
+TEST(NameServerTest, ConstantFilesMatchTheirGoldenFiles) {
+    name_server names;
+    names.next_sign = 1;
+    names.add_name("Caption", 11);
+    names.add_name("Children", 1);
+    names.add_name("A_NAME_OF_SIXTY_CHARACTERS_THAT_NO_CONSTANT_FILE_WILL_KEEP_WH", 0);
+    names.add_name("Weight", 14);
+    names.next_sign = -3;
+    names.add_name("Negative", 10);
+    ScratchFolder folder;
+    std::string eiffel = folder.File("zv_constants.e");
+    std::string c = folder.File("zv_constants.h");
+    write_eiffel_constants(names, eiffel.c_str());
+    write_c_constants(names, c.c_str());
+    EXPECT_TRUE(zvtest::MatchesGolden("zv_constants.e", FileText(eiffel)));
+    EXPECT_TRUE(zvtest::MatchesGolden("zv_constants.h", FileText(c)));
+
+    // Writing again over the files replaces them whole and leaves no temporary file.
+    names.remove(1);
+    write_c_constants(names, c.c_str());
+    EXPECT_EQ(FileText(c).find("Caption"), std::string::npos);
+    EXPECT_EQ(folder.Files().size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,447 @@
+// Reading the text format. Every number, text and nesting is checked before the store takes it,
+// and the classes and forms go into the handle only once the whole file has been read.
+#include "CReaderTextFormFile.h"
+
+#include "zvfileio/ProjectPath.h"
+#include "zvfileio/exceptions/mexception.h"
+#include "zvfileio/objects/compound_stobject.h"
+#include "zvfileio/objects/known_objects.h"
+#include "zvfileio/objects/simple_stobject.h"
+#include "zvfileio/system/WholeFile.h"
+#include "zvfileio/zvbase.h"
+
+#include <charconv>
+#include <climits>
+#include <cstring>
+#include <set>
+#include <utility>
+
+namespace {
+
+// As deep as the binary reader goes: deeper is a broken file, not a form.
+constexpr int kMaxNesting = 1000;
+constexpr int kDefaultColour = 0x40000000;
+constexpr int kFirstVersionWithColourZero = 3;
+constexpr const char kOldestProjectName[] = "C:\\ZV";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+int HexValue(char c) {
+    if (IsDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool IsKnownTag(int tag) {
+    return tag == tag_ordered || tag == tag_sorted || (tag >= tag_integer && tag <= tag_double);
+}
+
+bool EqualsIgnoringCase(const char* text, std::size_t length, const char* word) {
+    if (std::strlen(word) != length)
+        return false;
+    for (std::size_t i = 0; i < length; ++i)
+        if ((text[i] | 0x20) != word[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+struct CReaderTextFormFile::read_form {
+    std::string class_name;
+    int id;
+    std::string alias;
+    std::unique_ptr<sorted_stobjects> items;
+    int line;
+};
+
+CReaderTextFormFile::CReaderTextFormFile(const char* path, const name_file_paths& name_files)
+    : CTextFormFile(name_files), content(read_whole_file(path)) {
+    next = content.data();
+    end = next + content.size();
+}
+
+CReaderTextFormFile::~CReaderTextFormFile() = default;
+
+void CReaderTextFormFile::broken() const {
+    throw new mexception(mexception::ReadingFile, line_number);
+}
+
+bool CReaderTextFormFile::next_line() {
+    while (next < end) {
+        const char* start = next;
+        const char* stop =
+            static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
+        next = stop ? stop + 1 : end;
+        if (!stop)
+            stop = end;
+        ++line_number;
+        while (start < stop && IsBlank(*start))
+            ++start;
+        while (stop > start && stop[-1] == '\r')
+            --stop;
+        if (start < stop) {
+            cursor = start;
+            line_end = stop;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CReaderTextFormFile::line_starts_with(keyword word) const {
+    std::size_t length = std::strlen(keywords[word]);
+    return static_cast<std::size_t>(line_end - cursor) >= length &&
+           std::memcmp(cursor, keywords[word], length) == 0;
+}
+
+bool CReaderTextFormFile::expect(keyword word) {
+    while (next_line()) {
+        if (line_starts_with(word)) {
+            cursor += std::strlen(keywords[word]);
+            return true;
+        }
+        if (line_starts_with(kw_end))
+            return false;
+    }
+    return false;
+}
+
+void CReaderTextFormFile::require(keyword word) {
+    if (!expect(word))
+        broken();
+}
+
+int CReaderTextFormFile::read_number(bool with_minus) {
+    const char* digit = cursor;
+    while (digit < line_end && !IsDigit(*digit))
+        ++digit;
+    if (digit == line_end) {
+        cursor = line_end;
+        return 0;
+    }
+    const char* start = with_minus && digit > cursor && digit[-1] == '-' ? digit - 1 : digit;
+    long long number = 0;
+    auto [stop, error] = std::from_chars(start, line_end, number);
+    if (error != std::errc() || number < INT_MIN || number > INT_MAX)
+        broken();
+    cursor = stop;
+    return static_cast<int>(number);
+}
+
+double CReaderTextFormFile::read_double() {
+    const char* start = cursor;
+    if (text_version == escaped_version) {
+        // Here the value stands whole after the equals sign, infinities and all.
+        start =
+            static_cast<const char*>(std::memchr(cursor, '=', static_cast<std::size_t>(line_end - cursor)));
+        if (!start)
+            broken();
+        for (++start; start < line_end && IsBlank(*start);)
+            ++start;
+    } else {
+        while (start < line_end && !IsDigit(*start))
+            ++start;
+        if (start == line_end) {
+            cursor = line_end;
+            return 0.0;
+        }
+        if (start > cursor && start[-1] == '.')
+            --start;
+        if (start > cursor && start[-1] == '-')
+            --start;
+    }
+    double value = 0.0;
+    auto [stop, error] = std::from_chars(start, line_end, value);
+    if (error != std::errc())
+        broken();
+    cursor = stop;
+    return value;
+}
+
+char CReaderTextFormFile::read_escape() {
+    if (cursor == line_end)
+        broken();
+    switch (*cursor++) {
+    case '\\':
+        return '\\';
+    case '"':
+        return '"';
+    case 'r':
+        return '\r';
+    case 'n':
+        return '\n';
+    case 'x': {
+        int high = line_end - cursor >= 2 ? HexValue(cursor[0]) : -1;
+        int low = high >= 0 ? HexValue(cursor[1]) : -1;
+        if (low < 0)
+            broken();
+        cursor += 2;
+        return static_cast<char>(high * 16 + low);
+    }
+    }
+    broken();
+}
+
+bool CReaderTextFormFile::read_text(std::string& text) {
+    const char* open =
+        static_cast<const char*>(std::memchr(cursor, '"', static_cast<std::size_t>(line_end - cursor)));
+    if (!open)
+        return false;
+    cursor = open + 1;
+    if (text_version != escaped_version) {
+        const char* close =
+            static_cast<const char*>(std::memchr(cursor, '"', static_cast<std::size_t>(line_end - cursor)));
+        text.assign(cursor, close ? close : line_end);
+        cursor = close ? close + 1 : line_end;
+        return true;
+    }
+    text.clear();
+    for (;;) {
+        if (cursor == line_end)
+            broken();
+        char c = *cursor++;
+        if (c == '"')
+            return true;
+        if (c == '\\')
+            c = read_escape();
+        // The store's texts end at a zero byte, so none can hold one.
+        if (c == '\0')
+            broken();
+        text += c;
+    }
+}
+
+std::string CReaderTextFormFile::read_required_text() {
+    std::string text;
+    if (!read_text(text))
+        broken();
+    return text;
+}
+
+int CReaderTextFormFile::read_boolean() {
+    while (cursor < line_end && !IsLetter(*cursor))
+        ++cursor;
+    const char* word = cursor;
+    while (cursor < line_end && IsLetter(*cursor))
+        ++cursor;
+    return EqualsIgnoringCase(word, static_cast<std::size_t>(cursor - word), "true") ? 1 : 0;
+}
+
+char CReaderTextFormFile::read_character() {
+    const char* apostrophe =
+        static_cast<const char*>(std::memchr(cursor, '\'', static_cast<std::size_t>(line_end - cursor)));
+    if (!apostrophe || apostrophe + 1 == line_end) {
+        cursor = line_end;
+        return 0;
+    }
+    cursor = apostrophe + 1;
+    char c = *cursor++;
+    return c == '\\' && text_version == escaped_version ? read_escape() : c;
+}
+
+void CReaderTextFormFile::read_text_version() {
+    require(kw_text_form_version);
+    int version = read_number();
+    if (version > escaped_version)
+        broken();
+    text_version = version == escaped_version ? escaped_version : plain_version;
+}
+
+void CReaderTextFormFile::read_into(zvbase& base, const std::string& resource_file) {
+    read_text_version();
+    require(kw_project_type);
+    version_word = read_number();
+    int v = resource_version(version_word);
+    base.version = version_word;
+    if (v == 0) {
+        base.project_name = kOldestProjectName;
+        base.project_type = zvbase::eiffel_project;
+    } else {
+        base.project_type =
+            v > 3 ? static_cast<int>(static_cast<unsigned>(version_word) >> 16) : int{zvbase::eiffel_project};
+        require(kw_project_name);
+        base.project_name = resolve_project_path(resource_file, read_required_text(), base.project_type);
+        if (v > 1) {
+            require(kw_custom_data);
+            base.custom_data = read_number();
+        }
+    }
+    require(kw_first_form_id);
+    base.classes.next_sign = read_number();
+    read_classes(base.classes.next_sign);
+    commit(base);
+}
+
+void CReaderTextFormFile::append_to(zvbase& base) {
+    read_text_version();
+    require(kw_project_type);
+    version_word = read_number();
+    read_classes(base.classes.next_sign);
+    std::vector<stobject*> added = commit(base);
+    base.version = version_word;
+    if (zvbase* current = zvbase::current())
+        for (stobject* form : added)
+            current->register_read_items(form);
+}
+
+// Between classes only header lines may stand (an appended file's are passed over).
+void CReaderTextFormFile::read_classes(int first_sign) {
+    int next_sign = first_sign;
+    while (next_line()) {
+        if (line_starts_with(kw_class)) {
+            cursor += std::strlen(keywords[kw_class]);
+            read_class(next_sign);
+            continue;
+        }
+        bool header_line = false;
+        for (int word = kw_text_form_version; word <= kw_custom_data; ++word)
+            header_line = header_line || line_starts_with(static_cast<keyword>(word));
+        if (!header_line)
+            broken();
+    }
+}
+
+void CReaderTextFormFile::read_class(int& next_sign) {
+    std::string name = read_required_text();
+    for (;;) {
+        if (!next_line())
+            broken(); // the file ends inside the class
+        if (line_starts_with(kw_end))
+            return;
+        if (!line_starts_with(kw_form))
+            broken();
+        cursor += std::strlen(keywords[kw_form]);
+        read_form form{name, read_number(), std::string(), nullptr, line_number};
+        if (!next_line() || !line_starts_with(kw_alias))
+            broken();
+        cursor += std::strlen(keywords[kw_alias]);
+        form.alias = read_required_text();
+        form.items.reset(new sorted_stobjects(next_sign++));
+        read_items(*form.items, 1);
+        forms.push_back(std::move(form));
+    }
+}
+
+void CReaderTextFormFile::read_items(compound_stobject& container, int depth) {
+    if (depth > kMaxNesting)
+        broken();
+    while (stobject* read = read_item(container.sign(), depth)) {
+        std::unique_ptr<stobject> item(read);
+        if (container.tag() == tag_sorted && container.has_sign(item->sign()))
+            broken();
+        container.add(item.release());
+    }
+}
+
+stobject* CReaderTextFormFile::read_item(int container_sign, int depth) {
+    if (!next_line())
+        broken(); // the file ends inside the container
+    if (line_starts_with(kw_end))
+        return nullptr;
+    int sign = 0;
+    int tag = read_header_tag(container_sign, sign);
+    if (!IsKnownTag(tag))
+        broken();
+    std::unique_ptr<stobject> item(create_item(tag, sign));
+    read_value(*item, depth);
+    return item.release();
+}
+
+int CReaderTextFormFile::read_header_tag(int container_sign, int& sign) {
+    for (keyword fallback : {kw_unknown_signature, kw_unknown_widget}) {
+        if (line_starts_with(fallback)) {
+            cursor += std::strlen(keywords[fallback]);
+            sign = read_number(text_version == escaped_version);
+            return read_number(false);
+        }
+    }
+    int tag = 0;
+    if (*cursor == '<') {
+        const char* close =
+            static_cast<const char*>(std::memchr(cursor, '>', static_cast<std::size_t>(line_end - cursor)));
+        if (!close)
+            broken();
+        tag = tag_of_type_word(cursor + 1, static_cast<std::size_t>(close - cursor - 1));
+        if (tag == 0)
+            broken();
+        for (cursor = close + 1; cursor < line_end && IsBlank(*cursor);)
+            ++cursor;
+    }
+    const char* name = cursor;
+    while (cursor < line_end && !IsBlank(*cursor))
+        ++cursor;
+    const name_server* names = names_under(container_sign);
+    const NameId* entry = names ? names->find(name, static_cast<std::size_t>(cursor - name)) : nullptr;
+    if (!entry)
+        broken();
+    sign = entry->sign;
+    return tag ? tag : entry->type;
+}
+
+void CReaderTextFormFile::read_value(stobject& item, int depth) {
+    switch (item.tag()) {
+    case tag_integer: {
+        int value = read_number();
+        if (resource_version(version_word) < kFirstVersionWithColourZero && item.sign() == sign_color &&
+            value == 0)
+            value = kDefaultColour;
+        static_cast<integer_stobject&>(item).value = value;
+        break;
+    }
+    case tag_string: {
+        std::string text;
+        bool present = read_text(text);
+        static_cast<string_stobject&>(item).set_value(present ? text.c_str() : nullptr);
+        break;
+    }
+    case tag_boolean:
+        static_cast<boolean_stobject&>(item).value = read_boolean();
+        break;
+    case tag_character:
+        static_cast<character_stobject&>(item).value = read_character();
+        break;
+    case tag_double:
+        static_cast<double_stobject&>(item).value = read_double();
+        break;
+    default:
+        read_items(static_cast<compound_stobject&>(item), depth + 1);
+    }
+}
+
+std::vector<stobject*> CReaderTextFormFile::commit(zvbase& base) {
+    std::set<std::pair<std::string, int>> seen;
+    for (const read_form& form : forms) {
+        class_forms* known = base.classes.class_entry(form.class_name.c_str());
+        if (!seen.insert({form.class_name, form.id}).second || (known && known->form(form.id))) {
+            line_number = form.line;
+            broken();
+        }
+    }
+    std::vector<stobject*> added;
+    for (read_form& form : forms) {
+        // A file can hold a first form id that a form under the root already bears.
+        while (base.root.has_sign(base.classes.next_sign))
+            ++base.classes.next_sign;
+        int sign = base.classes.add_form(form.class_name.c_str(), form.id, form.alias.c_str());
+        form.items->set_sign(sign);
+        added.push_back(form.items.get());
+        base.root.add(form.items.release());
+    }
+    forms.clear();
+    return added;
+}

@@ -1,0 +1,72 @@
+// CReaderTextFormFile: reads a text resource file, whole and in binary mode, line by line. A
+// file that is not what a writer of the format produces (a missing keyword or alias, an unknown
+// name or type word, a bad escape, a container left open, a number or a nesting the store cannot
+// hold) fails the read with mexception code 9 whose value is the line's number, and leaves the
+// handle it was read for as it was.
+#pragma once
+
+#include "CTextFormFile.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class zvbase;
+class stobject;
+class compound_stobject;
+class sorted_stobjects;
+
+class CReaderTextFormFile : public CTextFormFile {
+public:
+    // Reads the file at path; a file that cannot be opened raises the system error code.
+    CReaderTextFormFile(const char* path, const name_file_paths& name_files);
+    ~CReaderTextFormFile() override;
+
+    // Fills a new handle: the header fields, then the classes and forms with signs from the
+    // file's first form id on. resource_file is the absolute path, against which a Java
+    // project's path is resolved.
+    void read_into(zvbase& base, const std::string& resource_file);
+    // Adds the file's classes and forms to an open handle, with signs from its next form sign
+    // on, and takes the file's version word; the rest of the handle stays.
+    void append_to(zvbase& base);
+
+private:
+    struct read_form;
+
+    bool next_line();
+    bool line_starts_with(keyword word) const;
+    bool expect(keyword word);
+    void require(keyword word);
+    [[noreturn]] void broken() const;
+
+    int read_number(bool with_minus = true);
+    double read_double();
+    // Null when the line holds no double quote.
+    bool read_text(std::string& text);
+    std::string read_required_text();
+    int read_boolean();
+    char read_character();
+    char read_escape();
+
+    void read_text_version();
+    void read_classes(int first_sign);
+    void read_class(int& next_sign);
+    void read_items(compound_stobject& container, int depth);
+    // The next item of the container's body, or null at its end line.
+    stobject* read_item(int container_sign, int depth);
+    int read_header_tag(int container_sign, int& sign);
+    void read_value(stobject& item, int depth);
+    // Puts the forms read into the handle, refusing a form that the handle or the file already
+    // has; the handle is untouched when it refuses.
+    std::vector<stobject*> commit(zvbase& base);
+
+    std::string content;
+    const char* next = nullptr; // the start of the next line
+    const char* end = nullptr;
+    const char* cursor = nullptr; // in the current line
+    const char* line_end = nullptr;
+    int line_number = 0;
+    int text_version = plain_version;
+    int version_word = 0;
+    std::vector<read_form> forms;
+};
