@@ -7,11 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#if defined(_WIN32)
+// x64 has one calling convention; the 32-bit system called the table with stdcall.
+#if defined(_WIN32) && !defined(_WIN64)
 #define JNICALL __stdcall
-#define JNIEXPORT __declspec(dllexport)
 #else
 #define JNICALL
+#endif
+#if defined(_WIN32)
+#define JNIEXPORT __declspec(dllexport)
+#else
 #define JNIEXPORT
 #endif
 

@@ -1,0 +1,155 @@
+#include "FakeHost.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstdint>
+
+using namespace zvhost;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+// An account class as both kinds of program would offer it.
+void DefineAccount(FakeHost& host) {
+    host.DefineClass("ACCOUNT")
+        .AddField("balance", "I")
+        .AddField("open", "Z")
+        .AddField("rate", "D")
+        .AddField("owner", "LPERSON;")
+        .AddMethod("deposit", "(II)I", [](FakeHost& h, jobject self, const jvalue* args) {
+            jint total = h.FieldValue(self, "balance").i + args[0].i + args[1].i;
+            h.SetFieldValue(self, "balance", MakeInt(total));
+            return MakeInt(total);
+        });
+}
+
+// Calls through the variable-list slot, as the tree view and the displayable object do.
+jint CallIntV(JNIEnv* env, jobject object, jmethodID method, ...) {
+    va_list list;
+    va_start(list, method);
+    jint result = (*env)->CallIntMethodV(env, object, method, list);
+    va_end(list);
+    return result;
+}
+
+} // namespace
+
+TEST(FakeHost, UnusedSlotsAreFaultsNamingTheSlot) {
+    FakeHost host(HostKind::Java);
+    JNIEnv* env = host.Env();
+    (*env)->NewObjectA(env, host.ClassHandle("ACCOUNT"), nullptr, nullptr);
+    (*env)->CallLongMethod(env, nullptr, nullptr, 1, 2.0);
+    EXPECT_THAT(host.Faults(),
+                ElementsAre("unused slot 30 NewObjectA called", "unused slot 52 CallLongMethod called"));
+    EXPECT_THAT(host.Slots(), ElementsAre(30, 52));
+}
+
+TEST(FakeHost, LookupsFollowTheHostKind) {
+    struct Case {
+        HostKind kind;
+        const char* name;
+        const char* signature;
+        bool found;
+        bool pendingAfterFailure;
+    } cases[] = {
+        {HostKind::Java, "balance", "I", true, false},      {HostKind::Java, "balance", "J", false, true},
+        {HostKind::Java, "owner", "LPERSON;", true, false}, {HostKind::Eiffel, "balance", "I", true, false},
+        {HostKind::Eiffel, "open", "I", true, false},       {HostKind::Eiffel, "owner", "I", true, false},
+        {HostKind::Eiffel, "rate", "D", true, false},       {HostKind::Eiffel, "rate", "I", false, false},
+        {HostKind::Eiffel, "open", "Z", false, false},      {HostKind::Eiffel, "missing", "I", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.signature);
+        FakeHost host(c.kind);
+        DefineAccount(host);
+        JNIEnv* env = host.Env();
+        jfieldID id = (*env)->GetFieldID(env, host.ClassHandle("ACCOUNT"), c.name, c.signature);
+        EXPECT_EQ(c.found, id != nullptr);
+        EXPECT_EQ(c.pendingAfterFailure, host.ExceptionPending());
+        EXPECT_THAT(host.Faults(), IsEmpty());
+    }
+}
+
+TEST(FakeHost, EiffelRoutinesAreFoundUnderTheFixedSignaturesAndTakeTheirArguments) {
+    FakeHost host(HostKind::Eiffel);
+    DefineAccount(host);
+    JNIEnv* env = host.Env();
+    jobject account = host.NewObject("ACCOUNT");
+    jclass cls = (*env)->GetObjectClass(env, account);
+    EXPECT_EQ(nullptr, (*env)->GetMethodID(env, cls, "deposit", "(II)I"));
+    jmethodID deposit = (*env)->GetMethodID(env, cls, "deposit", "()I");
+    ASSERT_NE(nullptr, deposit);
+    jvalue args[2] = {MakeInt(5), MakeInt(7)};
+    EXPECT_EQ(12, (*env)->CallIntMethodA(env, account, deposit, args));
+    EXPECT_EQ(19, CallIntV(env, account, deposit, 3, 4));
+    EXPECT_THAT(host.Faults(), IsEmpty());
+}
+
+TEST(FakeHost, HandlesLiveAboveFourGigabytesAndACutHandleIsAFault) {
+    FakeHost host(HostKind::Java);
+    DefineAccount(host);
+    JNIEnv* env = host.Env();
+    jobject account = host.NewObject("ACCOUNT");
+    EXPECT_GT(reinterpret_cast<std::uintptr_t>(account), 0xFFFFFFFFu);
+    jfieldID balance = (*env)->GetFieldID(env, host.ClassHandle("ACCOUNT"), "balance", "I");
+    auto cut = reinterpret_cast<jobject>(reinterpret_cast<std::uintptr_t>(account) & 0xFFFFFFFFu);
+    (*env)->GetIntField(env, cut, balance);
+    ASSERT_EQ(1u, host.Faults().size());
+    EXPECT_THAT(host.Faults()[0], HasSubstr("GetIntField given a bad object handle"));
+}
+
+TEST(FakeHost, ReadingAFieldThroughASlotOfAnotherTypeIsAFault) {
+    struct Case {
+        HostKind kind;
+        const char* field;
+        const char* signature;
+        bool fault;
+    } cases[] = {
+        {HostKind::Java, "open", "Z", true},
+        {HostKind::Eiffel, "open", "I", false},
+        // An Eiffel reference read as an int would lose its upper half.
+        {HostKind::Eiffel, "owner", "I", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        FakeHost host(c.kind);
+        DefineAccount(host);
+        JNIEnv* env = host.Env();
+        jobject account = host.NewObject("ACCOUNT");
+        host.SetFieldValue(account, "open", MakeBoolean(true));
+        jfieldID id = (*env)->GetFieldID(env, host.ClassHandle("ACCOUNT"), c.field, c.signature);
+        jint value = (*env)->GetIntField(env, account, id);
+        EXPECT_EQ(c.fault, !host.Faults().empty());
+        if (!c.fault)
+            EXPECT_EQ(1, value);
+    }
+}
+
+TEST(FakeHost, OnlyAskingAndClearingAreAllowedWhileAnExceptionIsPending) {
+    FakeHost host(HostKind::Java);
+    JNIEnv* env = host.Env();
+    EXPECT_EQ(nullptr, (*env)->FindClass(env, "NoSuchClass"));
+    ASSERT_NE(nullptr, (*env)->ExceptionOccurred(env));
+    EXPECT_EQ("java/lang/NoClassDefFoundError", host.PendingExceptionClass());
+    EXPECT_THAT(host.Faults(), IsEmpty());
+    (*env)->NewStringUTF(env, "late");
+    EXPECT_THAT(host.Faults(), ElementsAre("NewStringUTF called with an exception pending"));
+    (*env)->ExceptionClear(env);
+    EXPECT_EQ(nullptr, (*env)->ExceptionOccurred(env));
+}
+
+TEST(FakeHost, StringTextsMustBeReleasedToTheStringThatGaveThem) {
+    FakeHost host(HostKind::Eiffel);
+    JNIEnv* env = host.Env();
+    jstring name = (*env)->NewStringUTF(env, "Smith");
+    EXPECT_EQ(5, (*env)->GetStringUTFLength(env, name));
+    const char* text = (*env)->GetStringUTFChars(env, name, nullptr);
+    EXPECT_STREQ("Smith", text);
+    EXPECT_THAT(host.Faults(), ElementsAre("1 string texts never released"));
+    (*env)->ReleaseStringUTFChars(env, name, text);
+    EXPECT_THAT(host.Faults(), IsEmpty());
+}
