@@ -124,8 +124,9 @@ TEST(FakeHost, ReadingAFieldThroughASlotOfAnotherTypeIsAFault) {
         jfieldID id = (*env)->GetFieldID(env, host.ClassHandle("ACCOUNT"), c.field, c.signature);
         jint value = (*env)->GetIntField(env, account, id);
         EXPECT_EQ(c.fault, !host.Faults().empty());
-        if (!c.fault)
+        if (!c.fault) {
             EXPECT_EQ(1, value);
+        }
     }
 }
 

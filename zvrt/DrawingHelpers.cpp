@@ -1,0 +1,98 @@
+// Fonts, text sizes and transparent bitmaps.
+#include "DrawingHelpers.h"
+
+#include <cstring>
+
+void zvrt_fill_logfont(LOGFONTA* font, const char* face, int points, int style) {
+    std::memset(font, 0, sizeof *font);
+    if (face)
+        lstrcpynA(font->lfFaceName, face, LF_FACESIZE);
+    HDC screen = GetDC(nullptr);
+    font->lfHeight = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, screen);
+    font->lfWeight = (style & ZVRT_FONT_BOLD) ? FW_BOLD : FW_NORMAL;
+    font->lfItalic = (style & ZVRT_FONT_ITALIC) ? TRUE : FALSE;
+    font->lfUnderline = (style & ZVRT_FONT_UNDERLINE) ? TRUE : FALSE;
+    font->lfStrikeOut = (style & ZVRT_FONT_STRIKEOUT) ? TRUE : FALSE;
+}
+
+HFONT zvrt_make_font(HWND window, const char* face, int points, int style) {
+    LOGFONTA description;
+    zvrt_fill_logfont(&description, face, points, style);
+    HFONT font = CreateFontIndirectA(&description);
+    if (font)
+        SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    return font;
+}
+
+SIZE zvrt_text_size(HWND window, HFONT font, const char* text) {
+    SIZE size = {0, 0};
+    HDC dc = GetDC(window);
+    if (!dc)
+        return size;
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE extent;
+    TEXTMETRICA metrics;
+    if (text && GetTextExtentPoint32A(dc, text, lstrlenA(text), &extent) && GetTextMetricsA(dc, &metrics)) {
+        size.cx = extent.cx + (metrics.tmAveCharWidth + metrics.tmMaxCharWidth) / 2;
+        size.cy = metrics.tmHeight + metrics.tmDescent;
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return size;
+}
+
+namespace {
+
+// A memory device context with one bitmap selected for its lifetime.
+class MemoryDC {
+public:
+    MemoryDC(HDC like, HBITMAP bitmap) : dc_(CreateCompatibleDC(like)) {
+        if (dc_)
+            previous_ = SelectObject(dc_, bitmap);
+    }
+    ~MemoryDC() {
+        if (dc_) {
+            SelectObject(dc_, previous_);
+            DeleteDC(dc_);
+        }
+    }
+    MemoryDC(const MemoryDC&) = delete;
+    MemoryDC& operator=(const MemoryDC&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_ = nullptr;
+};
+
+} // namespace
+
+// The mask is white where the bitmap has the transparent colour: the target is inverted by the
+// bitmap, cleared where the mask is black, and inverted back, which leaves the target untouched
+// under the mask's white and the bitmap everywhere else.
+void zvrt_draw_transparent(HDC dc, HBITMAP bitmap, int x, int y, COLORREF transparent) {
+    BITMAP info;
+    if (!GetObjectA(bitmap, sizeof info, &info))
+        return;
+    HBITMAP maskBitmap = CreateBitmap(info.bmWidth, info.bmHeight, 1, 1, nullptr);
+    if (!maskBitmap)
+        return;
+    {
+        MemoryDC source(dc, bitmap);
+        MemoryDC mask(dc, maskBitmap);
+        if (source.Get() && mask.Get()) {
+            COLORREF sourceBack = SetBkColor(source.Get(), transparent);
+            BitBlt(mask.Get(), 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCCOPY);
+            SetBkColor(source.Get(), sourceBack);
+            COLORREF back = SetBkColor(dc, RGB(255, 255, 255));
+            COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+            BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCINVERT);
+            BitBlt(dc, x, y, info.bmWidth, info.bmHeight, mask.Get(), 0, 0, SRCAND);
+            BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCINVERT);
+            SetBkColor(dc, back);
+            SetTextColor(dc, text);
+        }
+    }
+    DeleteObject(maskBitmap);
+}
