@@ -1,0 +1,24 @@
+#include "FakeHost.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+// The library as a program loads it: the registration functions are exported under their plain
+// names and hand the environment back.
+TEST(ZvrtLibrary, ExportsTheTwoWaysOfRegisteringTheTable) {
+    HMODULE library = LoadLibraryA("zvrt30.dll");
+    ASSERT_NE(nullptr, library);
+    using Register = JNIEnv* (*)(JNIEnv*);
+    using Init = JNIEnv* (*)(JNIEnv*, jclass);
+    auto setTable = reinterpret_cast<Register>(GetProcAddress(library, "set_ni_table"));
+    auto init = reinterpret_cast<Init>(GetProcAddress(library, "Java_bk_zvlocal_DisplayManager_init"));
+    ASSERT_NE(nullptr, setTable);
+    ASSERT_NE(nullptr, init);
+    zvhost::FakeHost eiffel(zvhost::HostKind::Eiffel);
+    zvhost::FakeHost java(zvhost::HostKind::Java);
+    EXPECT_EQ(eiffel.Env(), setTable(eiffel.Env()));
+    EXPECT_EQ(java.Env(), init(java.Env(), java.ClassHandle("bk/zvlocal/DisplayManager")));
+    EXPECT_TRUE(eiffel.Log().empty());
+    EXPECT_TRUE(java.Log().empty());
+    EXPECT_TRUE(FreeLibrary(library));
+}
