@@ -290,21 +290,27 @@ struct FakeHost::Slots {
     }
 
     static jmethodID JNICALL GetMethodID(JNIEnv* env, jclass cls, const char* name, const char* signature) {
-        return From(env).LookupMethod(33, cls, name, signature, false);
+        return static_cast<jmethodID>(From(env).LookupMember(33, cls, name, signature, false,
+                                                             &FakeClass::methods_, kMethodBase,
+                                                             "java/lang/NoSuchMethodError"));
     }
 
     static jmethodID JNICALL GetStaticMethodID(JNIEnv* env, jclass cls, const char* name,
                                                const char* signature) {
-        return From(env).LookupMethod(113, cls, name, signature, true);
+        return static_cast<jmethodID>(From(env).LookupMember(113, cls, name, signature, true,
+                                                             &FakeClass::methods_, kMethodBase,
+                                                             "java/lang/NoSuchMethodError"));
     }
 
     static jfieldID JNICALL GetFieldID(JNIEnv* env, jclass cls, const char* name, const char* signature) {
-        return From(env).LookupField(94, cls, name, signature, false);
+        return static_cast<jfieldID>(From(env).LookupMember(
+            94, cls, name, signature, false, &FakeClass::fields_, kFieldBase, "java/lang/NoSuchFieldError"));
     }
 
     static jfieldID JNICALL GetStaticFieldID(JNIEnv* env, jclass cls, const char* name,
                                              const char* signature) {
-        return From(env).LookupField(144, cls, name, signature, true);
+        return static_cast<jfieldID>(From(env).LookupMember(
+            144, cls, name, signature, true, &FakeClass::fields_, kFieldBase, "java/lang/NoSuchFieldError"));
     }
 
     template <int K> static typename Member<K>::T JNICALL GetField(JNIEnv* env, jobject object, jfieldID id) {
@@ -760,7 +766,9 @@ bool FakeHost::SignatureFits(const std::string& declared, const std::string& ask
     return !fixed.empty() && asked == (isMethod ? "()" + fixed : fixed);
 }
 
-jfieldID FakeHost::LookupField(int slot, jclass cls, const char* name, const char* signature, bool isStatic) {
+template <class Member>
+void* FakeHost::LookupMember(int slot, jclass cls, const char* name, const char* signature, bool isStatic,
+                             std::vector<Member> FakeClass::*members, std::size_t base, const char* missing) {
     if (!Begin(slot, name ? name : "", signature ? signature : ""))
         return nullptr;
     FakeClass* owner = ClassAt(cls, SlotName(slot));
@@ -769,80 +777,49 @@ jfieldID FakeHost::LookupField(int slot, jclass cls, const char* name, const cha
             Fault(std::string(SlotName(slot)) + " given no name or signature");
         return nullptr;
     }
-    for (std::size_t i = 0; i < owner->fields_.size(); ++i) {
-        const FakeField& field = owner->fields_[i];
-        if (field.name == name && field.isStatic == isStatic &&
-            SignatureFits(field.signature, signature, false)) {
-            auto id = reinterpret_cast<jfieldID>(Handle(kFieldBase, (owner->index_ << kMemberBits) | i));
-            SetResult(MakeRef(reinterpret_cast<jobject>(id)));
+    const bool isMethod = base == kMethodBase;
+    const std::vector<Member>& list = owner->*members;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].name == name && list[i].isStatic == isStatic &&
+            SignatureFits(list[i].signature, signature, isMethod)) {
+            jobject id = Handle(base, (owner->index_ << kMemberBits) | i);
+            SetResult(MakeRef(id));
             return id;
         }
     }
     if (kind_ == HostKind::Java)
-        Raise("java/lang/NoSuchFieldError");
+        Raise(missing);
     return nullptr;
 }
 
-jmethodID FakeHost::LookupMethod(int slot, jclass cls, const char* name, const char* signature,
-                                 bool isStatic) {
-    if (!Begin(slot, name ? name : "", signature ? signature : ""))
-        return nullptr;
-    FakeClass* owner = ClassAt(cls, SlotName(slot));
-    if (!owner || !name || !signature) {
-        if (owner)
-            Fault(std::string(SlotName(slot)) + " given no name or signature");
-        return nullptr;
-    }
-    for (std::size_t i = 0; i < owner->methods_.size(); ++i) {
-        const FakeMethod& method = owner->methods_[i];
-        if (method.name == name && method.isStatic == isStatic &&
-            SignatureFits(method.signature, signature, true)) {
-            auto id = reinterpret_cast<jmethodID>(Handle(kMethodBase, (owner->index_ << kMemberBits) | i));
-            SetResult(MakeRef(reinterpret_cast<jobject>(id)));
-            return id;
-        }
-    }
-    if (kind_ == HostKind::Java)
-        Raise("java/lang/NoSuchMethodError");
-    return nullptr;
-}
-
-FakeField* FakeHost::FieldOf(jfieldID id, FakeClass** owner, bool isStatic, const char* slot) {
-    long long index = IndexOf(id, kFieldBase, std::size_t(1) << 40);
+template <class Member>
+Member* FakeHost::MemberAt(const void* id, std::size_t base, std::vector<Member> FakeClass::*members,
+                           FakeClass** owner) const {
+    long long index = IndexOf(id, base, std::size_t(1) << 40);
     std::size_t classIndex = static_cast<std::size_t>(index) >> kMemberBits;
-    std::size_t member = static_cast<std::size_t>(index) & ((1u << kMemberBits) - 1);
-    if (index < 0 || classIndex >= classes_.size() || member >= classes_[classIndex]->fields_.size()) {
-        Fault(std::string(slot) + " given a bad field id " + Hex(id));
+    std::size_t member = static_cast<std::size_t>(index) & ((std::size_t(1) << kMemberBits) - 1);
+    if (index < 0 || classIndex >= classes_.size() || member >= (classes_[classIndex].get()->*members).size())
         return nullptr;
-    }
     *owner = classes_[classIndex].get();
-    FakeField& field = (*owner)->fields_[member];
-    if (field.isStatic != isStatic) {
-        Fault(std::string(slot) + " given the id of " + (field.isStatic ? "static " : "instance ") +
-              "field " + field.name);
-        return nullptr;
-    }
-    log_.back().name = field.name;
-    return &field;
+    return &((*owner)->*members)[member];
 }
 
-FakeMethod* FakeHost::MethodOf(jmethodID id, bool isStatic, const char* slot) {
-    long long index = IndexOf(id, kMethodBase, std::size_t(1) << 40);
-    std::size_t classIndex = static_cast<std::size_t>(index) >> kMemberBits;
-    std::size_t member = static_cast<std::size_t>(index) & ((1u << kMemberBits) - 1);
-    if (index < 0 || classIndex >= classes_.size() || member >= classes_[classIndex]->methods_.size()) {
-        Fault(std::string(slot) + " given a bad method id " + Hex(id));
+template <class Member>
+Member* FakeHost::MemberOf(const void* id, std::size_t base, std::vector<Member> FakeClass::*members,
+                           bool isStatic, const char* slot, FakeClass** owner) {
+    const char* kind = base == kMethodBase ? "method" : "field";
+    Member* member = MemberAt(id, base, members, owner);
+    if (!member) {
+        Fault(std::string(slot) + " given a bad " + kind + " id " + Hex(id));
         return nullptr;
     }
-    FakeMethod& method = classes_[classIndex]->methods_[member];
-    if (method.isStatic != isStatic) {
-        Fault(std::string(slot) + " given the id of " + (method.isStatic ? "static " : "instance ") +
-              "method " + method.name);
+    if (member->isStatic != isStatic) {
+        Fault(std::string(slot) + " given the id of " + (member->isStatic ? "static " : "instance ") + kind +
+              " " + member->name);
         return nullptr;
     }
-    log_.back().name = method.name;
-    log_.back().signature = method.signature;
-    return &method;
+    log_.back().name = member->name;
+    return member;
 }
 
 // Java: the slot's type is the field's type. Eiffel: the int slots also serve booleans, characters
@@ -856,24 +833,30 @@ bool FakeHost::SlotFitsType(char slotLetter, char typeLetter, const std::string&
     return fits;
 }
 
-jvalue FakeHost::ReadField(int slot, char letter, jobject target, jfieldID id, bool isStatic) {
-    if (!Begin(slot))
-        return ZeroCell();
+// The storage of the field an access names, after checking the target, the id and the slot's type;
+// null after a fault.
+jvalue* FakeHost::AccessedField(int slot, char letter, jobject target, jfieldID id, bool isStatic,
+                                FakeField** field) {
     Instance* instance = isStatic ? nullptr : FindInstance(target, SlotName(slot));
-    FakeClass* cls = isStatic ? ClassAt(target, SlotName(slot)) : nullptr;
+    FakeClass* cls = isStatic ? ClassAt(target, SlotName(slot)) : instance ? instance->cls : nullptr;
     FakeClass* owner = nullptr;
-    FakeField* field = (instance || cls) ? FieldOf(id, &owner, isStatic, SlotName(slot)) : nullptr;
-    if (!field || !SlotFitsType(letter, field->signature[0], "field " + field->name))
-        return ZeroCell();
-    if ((isStatic && owner != cls) || (!isStatic && owner != instance->cls)) {
+    *field = cls ? MemberOf(id, kFieldBase, &FakeClass::fields_, isStatic, SlotName(slot), &owner) : nullptr;
+    if (!*field || !SlotFitsType(letter, (*field)->signature[0], "field " + (*field)->name))
+        return nullptr;
+    if (owner != cls) {
         Fault(std::string(SlotName(slot)) + " given a field of another class");
-        return ZeroCell();
+        return nullptr;
     }
-    std::size_t member = static_cast<std::size_t>(field - owner->fields_.data());
-    jvalue stored = isStatic                         ? field->staticValue
-                    : instance->fields.count(member) ? instance->fields[member]
-                                                     : ZeroCell();
-    jvalue value = Convert(stored, field->signature[0], letter);
+    return isStatic ? &(*field)->staticValue
+                    : &instance->fields[static_cast<std::size_t>(*field - owner->fields_.data())];
+}
+
+jvalue FakeHost::ReadField(int slot, char letter, jobject target, jfieldID id, bool isStatic) {
+    FakeField* field = nullptr;
+    jvalue* stored = Begin(slot) ? AccessedField(slot, letter, target, id, isStatic, &field) : nullptr;
+    if (!stored)
+        return ZeroCell();
+    jvalue value = Convert(*stored, field->signature[0], letter);
     SetResult(value);
     return value;
 }
@@ -882,25 +865,15 @@ void FakeHost::WriteField(int slot, char letter, jobject target, jfieldID id, jv
     if (!Begin(slot))
         return;
     SetResult(value);
-    Instance* instance = isStatic ? nullptr : FindInstance(target, SlotName(slot));
-    FakeClass* cls = isStatic ? ClassAt(target, SlotName(slot)) : nullptr;
-    FakeClass* owner = nullptr;
-    FakeField* field = (instance || cls) ? FieldOf(id, &owner, isStatic, SlotName(slot)) : nullptr;
-    if (!field || !SlotFitsType(letter, field->signature[0], "field " + field->name))
+    FakeField* field = nullptr;
+    jvalue* stored = AccessedField(slot, letter, target, id, isStatic, &field);
+    if (!stored)
         return;
-    if ((isStatic && owner != cls) || (!isStatic && owner != instance->cls)) {
-        Fault(std::string(SlotName(slot)) + " given a field of another class");
-        return;
-    }
     if (IsReference(letter) && value.l && !InstanceOf(value.l)) {
         Fault(std::string(SlotName(slot)) + " given a bad object handle " + Hex(value.l) + " to store");
         return;
     }
-    jvalue stored = Convert(value, letter, field->signature[0]);
-    if (isStatic)
-        field->staticValue = stored;
-    else
-        instance->fields[static_cast<std::size_t>(field - owner->fields_.data())] = stored;
+    *stored = Convert(value, letter, field->signature[0]);
 }
 
 jvalue FakeHost::Invoke(int slot, char letter, jobject target, jmethodID id, const jvalue* args,
@@ -909,9 +882,13 @@ jvalue FakeHost::Invoke(int slot, char letter, jobject target, jmethodID id, con
         return ZeroCell();
     bool targetFound = isStatic ? ClassAt(target, SlotName(slot)) != nullptr
                                 : FindInstance(target, SlotName(slot)) != nullptr;
-    FakeMethod* method = targetFound ? MethodOf(id, isStatic, SlotName(slot)) : nullptr;
+    FakeClass* owner = nullptr;
+    FakeMethod* method =
+        targetFound ? MemberOf(id, kMethodBase, &FakeClass::methods_, isStatic, SlotName(slot), &owner)
+                    : nullptr;
     if (!method)
         return ZeroCell();
+    log_.back().signature = method->signature;
     char type = ReturnLetter(method->signature);
     if (!SlotFitsType(letter, type, "method " + method->name))
         return ZeroCell();
@@ -922,13 +899,11 @@ jvalue FakeHost::Invoke(int slot, char letter, jobject target, jmethodID id, con
 }
 
 jvalue FakeHost::InvokeVarArgs(int slot, char letter, jobject target, jmethodID id, va_list list) {
-    long long index = IndexOf(id, kMethodBase, std::size_t(1) << 40);
-    std::size_t classIndex = static_cast<std::size_t>(index) >> kMemberBits;
-    std::size_t member = static_cast<std::size_t>(index) & ((1u << kMemberBits) - 1);
+    FakeClass* owner = nullptr;
     std::vector<jvalue> args;
-    if (index >= 0 && classIndex < classes_.size() && member < classes_[classIndex]->methods_.size()) {
+    if (const FakeMethod* method = MemberAt(id, kMethodBase, &FakeClass::methods_, &owner)) {
         // Arguments of a variable list arrive promoted: small types as int, float as double.
-        for (char type : ParameterLetters(classes_[classIndex]->methods_[member].signature)) {
+        for (char type : ParameterLetters(method->signature)) {
             if (IsReference(type))
                 args.push_back(MakeRef(va_arg(list, jobject)));
             else if (type == 'J')

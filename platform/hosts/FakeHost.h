@@ -162,10 +162,19 @@ private:
     jobject NewInstance(FakeClass* cls);
     FakeClass& SystemClass(const std::string& javaName, const std::string& eiffelName);
 
-    jfieldID LookupField(int slot, jclass cls, const char* name, const char* signature, bool isStatic);
-    jmethodID LookupMethod(int slot, jclass cls, const char* name, const char* signature, bool isStatic);
-    FakeField* FieldOf(jfieldID id, FakeClass** owner, bool isStatic, const char* slot);
-    FakeMethod* MethodOf(jmethodID id, bool isStatic, const char* slot);
+    // Fields and methods alike: the id of a member found by name and signature (else the missing
+    // member's throwable is raised by a Java machine), and the member behind an id.
+    template <class Member>
+    void* LookupMember(int slot, jclass cls, const char* name, const char* signature, bool isStatic,
+                       std::vector<Member> FakeClass::*members, std::size_t base, const char* missing);
+    template <class Member>
+    Member* MemberAt(const void* id, std::size_t base, std::vector<Member> FakeClass::*members,
+                     FakeClass** owner) const;
+    template <class Member>
+    Member* MemberOf(const void* id, std::size_t base, std::vector<Member> FakeClass::*members, bool isStatic,
+                     const char* slot, FakeClass** owner);
+    jvalue* AccessedField(int slot, char letter, jobject target, jfieldID id, bool isStatic,
+                          FakeField** field);
     jvalue ReadField(int slot, char letter, jobject target, jfieldID id, bool isStatic);
     void WriteField(int slot, char letter, jobject target, jfieldID id, jvalue value, bool isStatic);
     jvalue Invoke(int slot, char letter, jobject target, jmethodID id, const jvalue* args, bool isStatic);
