@@ -6,21 +6,15 @@
 
 namespace {
 
-jvalue Zero() {
-    jvalue cell;
-    cell.j = 0;
-    return cell;
-}
-
 // Moves a slot's result into its member of a zeroed cell, and a cell's member into a slot's
 // argument, for each type letter. References use the whole pointer-sized member.
 template <auto Slot, auto Member> jvalue GetVia(JNIEnv* env, jobject object, jfieldID id) {
-    jvalue cell = Zero();
+    jvalue cell = zvrt_zero_cell();
     cell.*Member = ((*env)->*Slot)(env, object, id);
     return cell;
 }
 template <auto Slot, auto Member> jvalue GetStaticVia(JNIEnv* env, jclass cls, jfieldID id) {
-    jvalue cell = Zero();
+    jvalue cell = zvrt_zero_cell();
     cell.*Member = ((*env)->*Slot)(env, cls, id);
     return cell;
 }
@@ -32,23 +26,23 @@ template <auto Slot, auto Member> void SetStaticVia(JNIEnv* env, jclass cls, jfi
 }
 template <auto Slot, auto Member>
 jvalue CallVia(JNIEnv* env, jobject object, jmethodID id, const jvalue* args) {
-    jvalue cell = Zero();
+    jvalue cell = zvrt_zero_cell();
     cell.*Member = ((*env)->*Slot)(env, object, id, args);
     return cell;
 }
 template <auto Slot, auto Member>
 jvalue CallStaticVia(JNIEnv* env, jclass cls, jmethodID id, const jvalue* args) {
-    jvalue cell = Zero();
+    jvalue cell = zvrt_zero_cell();
     cell.*Member = ((*env)->*Slot)(env, cls, id, args);
     return cell;
 }
 jvalue CallVoid(JNIEnv* env, jobject object, jmethodID id, const jvalue* args) {
     (*env)->CallVoidMethodA(env, object, id, args);
-    return Zero();
+    return zvrt_zero_cell();
 }
 jvalue CallStaticVoid(JNIEnv* env, jclass cls, jmethodID id, const jvalue* args) {
     (*env)->CallStaticVoidMethodA(env, cls, id, args);
-    return Zero();
+    return zvrt_zero_cell();
 }
 
 struct LetterSlots {

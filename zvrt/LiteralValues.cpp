@@ -8,12 +8,6 @@
 
 namespace {
 
-jvalue Zero() {
-    jvalue cell;
-    cell.j = 0;
-    return cell;
-}
-
 // A stored text as a new string of the program; a text the item holds as null stays Void.
 jobject HostString(const char* text) {
     if (!text)
@@ -48,7 +42,7 @@ jvalue zvrt_internal_get_literal_value(stobject* item, int expectedTag, bool hos
     int tag = zvf_get_item_tag(value);
     if (expectedTag && expectedTag != tag)
         throw new CDescriptionException("Uncompatible tags");
-    jvalue cell = Zero();
+    jvalue cell = zvrt_zero_cell();
     switch (tag) {
     case zvid::IntegerTag:
         cell.i = zvf_get_prop_int(value);

@@ -5,6 +5,13 @@
 
 #include "zvjni.h"
 
+// A value cell with every byte zero, which an operation then fills one member of.
+inline jvalue zvrt_zero_cell() {
+    jvalue cell;
+    cell.j = 0;
+    return cell;
+}
+
 void zvrt_set_ni_table(JNIEnv* env);
 // Null until the program has registered its table.
 JNIEnv* zvrt_ni();
