@@ -1,0 +1,12 @@
+// Ids of the dialogs of the framework's tests.
+#pragma once
+
+#define IDD_DATA 300
+#define IDC_NAME 1100
+#define IDC_COUNT 1101
+#define IDC_FLAG 1102
+#define IDC_RADIO_A 1103
+#define IDC_RADIO_B 1104
+#define IDC_RADIO_C 1105
+#define IDC_KIND 1106
+#define IDC_ENTRIES 1107
