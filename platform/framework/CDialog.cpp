@@ -5,6 +5,8 @@
 #include "AfxMsgMap.h"
 #include "CDataExchange.h"
 
+#include <commctrl.h>
+
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -63,6 +65,9 @@ BOOL CDialog::CreateIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd)
         return FALSE;
     if (pParentWnd)
         m_pParentWnd = pParentWnd;
+    // Templates may hold common controls, whose classes exist only once asked for.
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
     HWND parent = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
     HWND created = nullptr;
     {
