@@ -97,3 +97,9 @@ struct AFX_SIZEPARENTPARAMS {
     BOOL bStretch;
 };
 #endif
+
+// The buttons of a property sheet.
+#define ID_APPLY_NOW 0x3021
+#define ID_WIZBACK 0x3023
+#define ID_WIZNEXT 0x3024
+#define ID_WIZFINISH 0x3025

@@ -27,6 +27,8 @@
 #include "CMDIFrameWnd.h"
 #include "CMenu.h"
 #include "CObject.h"
+#include "CPropertyPage.h"
+#include "CPropertySheet.h"
 #include "CRecentFileList.h"
 #include "CRect.h"
 #include "CSpinButtonCtrl.h"

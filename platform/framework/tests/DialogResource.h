@@ -10,3 +10,7 @@
 #define IDC_RADIO_C 1105
 #define IDC_KIND 1106
 #define IDC_ENTRIES 1107
+
+#define IDD_PAGE_ONE 310
+#define IDD_PAGE_TWO 311
+#define IDC_PAGE_VALUE 1110
