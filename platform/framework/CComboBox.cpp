@@ -15,10 +15,5 @@ BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 }
 
 void CComboBox::GetLBText(int nIndex, CString& rString) const {
-    rString.Empty();
-    const int length = GetLBTextLen(nIndex);
-    if (length == CB_ERR)
-        return;
-    GetLBText(nIndex, rString.GetBuffer(length + 1));
-    rString.ReleaseBuffer(length);
+    zvfw::ReadItemText(m_hWnd, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex, rString);
 }

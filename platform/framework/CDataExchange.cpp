@@ -2,6 +2,7 @@
 #include "CDataExchange.h"
 
 #include "AfxGlobals.h"
+#include "ControlCalls.h"
 #include "CWnd.h"
 
 #include <cerrno>
@@ -98,6 +99,15 @@ const char kIntegerPrompt[] = "Please enter an integer.";
 const char kUnsignedPrompt[] = "Please enter a positive integer.";
 const char kNumberPrompt[] = "Please enter a number.";
 
+// A value the control answers to one message and takes in the wParam of another.
+void ExchangeByMessages(CDataExchange* pDX, int nIDC, int& value, UINT getMessage, UINT setMessage) {
+    HWND control = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = static_cast<int>(::SendMessageA(control, getMessage, 0, 0));
+    else
+        ::SendMessageA(control, setMessage, static_cast<WPARAM>(value), 0);
+}
+
 // The button group that starts at first: it and the buttons after it up to the next group.
 template <class Visit> void ForEachRadio(HWND first, Visit visit) {
     int index = 0;
@@ -144,11 +154,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value) {
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
-    HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        value = static_cast<int>(::SendMessageA(control, BM_GETCHECK, 0, 0));
-    else
-        ::SendMessageA(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+    ExchangeByMessages(pDX, nIDC, value, BM_GETCHECK, BM_SETCHECK);
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
@@ -167,19 +173,11 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
-    HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        index = static_cast<int>(::SendMessageA(control, CB_GETCURSEL, 0, 0));
-    else
-        ::SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ExchangeByMessages(pDX, nIDC, index, CB_GETCURSEL, CB_SETCURSEL);
 }
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
-    HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        index = static_cast<int>(::SendMessageA(control, LB_GETCURSEL, 0, 0));
-    else
-        ::SendMessageA(control, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ExchangeByMessages(pDX, nIDC, index, LB_GETCURSEL, LB_SETCURSEL);
 }
 
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {
@@ -190,16 +188,8 @@ void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {
         ::SendMessageA(control, LB_SETCURSEL, found == LB_ERR ? static_cast<WPARAM>(-1) : found, 0);
         return;
     }
-    value.Empty();
-    const LRESULT selected = ::SendMessageA(control, LB_GETCURSEL, 0, 0);
-    if (selected == LB_ERR)
-        return;
-    const LRESULT length = ::SendMessageA(control, LB_GETTEXTLEN, selected, 0);
-    if (length == LB_ERR)
-        return;
-    ::SendMessageA(control, LB_GETTEXT, selected,
-                   reinterpret_cast<LPARAM>(value.GetBuffer(static_cast<int>(length) + 1)));
-    value.ReleaseBuffer(static_cast<int>(length));
+    zvfw::ReadItemText(control, LB_GETTEXTLEN, LB_GETTEXT,
+                       static_cast<int>(::SendMessageA(control, LB_GETCURSEL, 0, 0)), value);
 }
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {

@@ -15,10 +15,5 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
 }
 
 void CListBox::GetText(int nIndex, CString& rString) const {
-    rString.Empty();
-    const int length = GetTextLen(nIndex);
-    if (length == LB_ERR)
-        return;
-    GetText(nIndex, rString.GetBuffer(length + 1));
-    rString.ReleaseBuffer(length);
+    zvfw::ReadItemText(m_hWnd, LB_GETTEXTLEN, LB_GETTEXT, nIndex, rString);
 }

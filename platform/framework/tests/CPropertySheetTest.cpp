@@ -70,6 +70,18 @@ int TabCount(CPropertySheet& sheet) {
     return static_cast<int>(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
 }
 
+// Two pages, the first with a value from 1 to 9.
+struct SettingsSheet {
+    CScriptedPage one{IDD_PAGE_ONE};
+    CScriptedPage two{IDD_PAGE_TWO};
+    CPropertySheet sheet{"Settings"};
+    SettingsSheet() {
+        one.m_bHasValue = TRUE;
+        sheet.AddPage(&one);
+        sheet.AddPage(&two);
+    }
+};
+
 TEST(PropertySheets, ModalSheetEndsWithItsButtonsAndShowsThePageCaptions) {
     const struct {
         int button;
@@ -77,12 +89,9 @@ TEST(PropertySheets, ModalSheetEndsWithItsButtonsAndShowsThePageCaptions) {
     } cases[] = {{PSBTN_OK, IDOK}, {PSBTN_CANCEL, IDCANCEL}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        CScriptedPage one(IDD_PAGE_ONE);
-        CScriptedPage two(IDD_PAGE_TWO);
-        one.m_bHasValue = TRUE;
-        CPropertySheet sheet("Settings");
-        sheet.AddPage(&one);
-        sheet.AddPage(&two);
+        SettingsSheet settings;
+        CScriptedPage& one = settings.one;
+        CPropertySheet& sheet = settings.sheet;
         std::string tabs;
         std::string valueShown;
         one.m_script = [&](CScriptedPage& page) {
@@ -104,12 +113,9 @@ TEST(PropertySheets, ModalSheetEndsWithItsButtonsAndShowsThePageCaptions) {
 
 TEST(PropertySheets, RefusedPageValueKeepsTheSheetOnThatPage) {
     zvtest::MessageBoxHook boxes;
-    CScriptedPage one(IDD_PAGE_ONE);
-    CScriptedPage two(IDD_PAGE_TWO);
-    one.m_bHasValue = TRUE;
-    CPropertySheet sheet("Settings");
-    sheet.AddPage(&one);
-    sheet.AddPage(&two);
+    SettingsSheet settings;
+    CScriptedPage& one = settings.one;
+    CPropertySheet& sheet = settings.sheet;
     CPropertyPage* activeAfterRefusal = nullptr;
     one.m_script = [&](CScriptedPage& page) {
         page.SetDlgItemText(IDC_PAGE_VALUE, "12");
