@@ -7,6 +7,9 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+#include <string>
+
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -18,8 +21,31 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG)
         return FALSE;
     CDialog* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
-    return dialog ? dialog->OnInitDialog() : TRUE;
+    if (!dialog)
+        return TRUE;
+    if (!dialog->m_lpDialogTemplate)
+        dialog->ExecuteDlgInit(dialog->m_lpszTemplateName);
+    return dialog->OnInitDialog();
 }
+
+namespace {
+const UINT kOldListBoxAddString = 0x0401;
+const UINT kOldComboBoxAddString = 0x0403;
+const WORD kInitialDataType = 240;
+
+UINT CurrentMessage(UINT message) {
+    switch (message) {
+    case kOldListBoxAddString:
+    case LB_ADDSTRING:
+        return LB_ADDSTRING;
+    case kOldComboBoxAddString:
+    case CB_ADDSTRING:
+        return CB_ADDSTRING;
+    default:
+        return 0;
+    }
+}
+} // namespace
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_pParentWnd(pParentWnd), m_lpszTemplateName(MAKEINTRESOURCEA(nIDTemplate)) {}
@@ -48,6 +74,44 @@ HWND CDialog::ModalOwner() const {
     while (owner && (::GetWindowLongPtrA(owner, GWL_STYLE) & WS_CHILD))
         owner = ::GetParent(owner);
     return owner;
+}
+
+BOOL CDialog::ExecuteDlgInit(LPCSTR lpszResourceName) {
+    HINSTANCE module = AfxGetResourceHandle();
+    HRSRC found = lpszResourceName
+                      ? ::FindResourceA(module, lpszResourceName, MAKEINTRESOURCEA(kInitialDataType))
+                      : nullptr;
+    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
+    if (!loaded)
+        return TRUE;
+    return ExecuteDlgInit(::LockResource(loaded), ::SizeofResource(module, found));
+}
+
+BOOL CDialog::ExecuteDlgInit(const void* lpResource, DWORD dwSize) {
+    const BYTE* at = static_cast<const BYTE*>(lpResource);
+    const BYTE* end = at + dwSize;
+    const size_t header = 2 * sizeof(WORD) + sizeof(DWORD);
+    while (static_cast<size_t>(end - at) >= sizeof(WORD)) {
+        WORD id = 0;
+        std::memcpy(&id, at, sizeof(id));
+        if (id == 0)
+            return TRUE;
+        if (static_cast<size_t>(end - at) < header)
+            return FALSE;
+        WORD message = 0;
+        DWORD length = 0;
+        std::memcpy(&message, at + 2, sizeof(message));
+        std::memcpy(&length, at + 4, sizeof(length));
+        at += header;
+        if (length > static_cast<size_t>(end - at))
+            return FALSE;
+        const std::string text(reinterpret_cast<const char*>(at),
+                               ::strnlen(reinterpret_cast<const char*>(at), length));
+        at += length;
+        if (const UINT current = CurrentMessage(message))
+            ::SendDlgItemMessageA(m_hWnd, id, current, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    return TRUE;
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {

@@ -27,6 +27,11 @@ public:
     // a value was refused.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
+    // Adds the initial entries of list and combo boxes that a resource of type 240 with the
+    // template's name carries; FALSE when that data is malformed (the entries before the fault stay).
+    BOOL ExecuteDlgInit(LPCSTR lpszResourceName);
+    BOOL ExecuteDlgInit(const void* lpResource, DWORD dwSize);
+
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();

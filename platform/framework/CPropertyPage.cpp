@@ -12,6 +12,7 @@ INT_PTR CALLBACK AfxPageDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM lParam) 
     auto* page = reinterpret_cast<CPropertyPage*>(reinterpret_cast<PROPSHEETPAGEA*>(lParam)->lParam);
     if (!page->SubclassWindow(hWnd))
         return TRUE;
+    page->ExecuteDlgInit(page->m_psp.pszTemplate);
     return page->OnInitDialog();
 }
 

@@ -259,6 +259,41 @@ TEST(ModalDialog, OwnerIsDisabledWhileItRunsAndEnabledAfter) {
     EXPECT_TRUE(owner.IsWindowEnabled());
 }
 
+std::vector<std::string> Entries(CScriptedDialog& d, int id, UINT count, UINT lengthOf, UINT textOf) {
+    std::vector<std::string> entries;
+    for (LRESULT i = 0; i < d.Send(id, count); ++i) {
+        std::string text(static_cast<size_t>(d.Send(id, lengthOf, static_cast<WPARAM>(i))), '\0');
+        d.Send(id, textOf, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        entries.push_back(text);
+    }
+    return entries;
+}
+
+TEST(DialogInitialData, FillsListsFromTheTemplatesDataUpToAnyFault) {
+    const struct {
+        UINT id;
+        std::vector<std::string> alignments;
+        std::vector<std::string> choices;
+    } cases[] = {
+        {IDD_INITIAL_DATA, {"Top", "Center", "Bottom"}, {"One"}},
+        {IDD_TRUNCATED_DATA, {"Kept"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CScriptedDialog dialog(c.id);
+        std::vector<std::string> alignments;
+        std::vector<std::string> choices;
+        dialog.m_script = [&](CScriptedDialog& d) {
+            alignments = Entries(d, IDC_ALIGNMENT, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+            choices = Entries(d, IDC_CHOICES, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+            d.EndDialog(IDOK);
+        };
+        EXPECT_EQ(IDOK, dialog.DoModal());
+        EXPECT_EQ(c.alignments, alignments);
+        EXPECT_EQ(c.choices, choices);
+    }
+}
+
 TEST(ModalDialog, MissingTemplateFails) {
     CDialog dialog(4321);
     EXPECT_EQ(-1, dialog.DoModal());
