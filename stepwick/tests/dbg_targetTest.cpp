@@ -12,7 +12,9 @@
 namespace {
 constexpr DWORD kWaitMs = 30000; // generous: only a failing test waits this long
 constexpr int kStopped = 2, kExited = 3, kExceptionPassed = 7, kStarted = 6, kRunning = 1;
-constexpr WPARAM kNotifyStopped = 29002, kNotifyExited = 29003, kNotifyStartFailed = 29004;
+constexpr int kException = 5;
+constexpr WPARAM kNotifyStopped = 29002, kNotifyExited = 29003, kNotifyStartFailed = 29004,
+                 kNotifyException = 29005;
 
 using Target = void*;
 
@@ -32,6 +34,22 @@ struct Stepwick {
     void (*go)(Target) = find<decltype(go)>("program_go");
     unsigned char (*last_boolean)() = find<decltype(last_boolean)>("get_last_boolean");
     int (*last_integer)() = find<decltype(last_integer)>("get_last_integer");
+    const char* (*last_string)() = find<decltype(last_string)>("get_last_string");
+    unsigned long long (*last_pointer)() = find<decltype(last_pointer)>("get_last_pointer");
+    void (*set_last_string)(const char*) = find<decltype(set_last_string)>("set_last_string");
+    int (*breakpoint_add)(Target, const char*, int) = find<decltype(breakpoint_add)>("breakpoint_add");
+    int (*breakpoint_remove)(Target, const char*,
+                             int) = find<decltype(breakpoint_remove)>("breakpoint_remove");
+    int (*breakpoint_clear_all)(Target) = find<decltype(breakpoint_clear_all)>("breakpoint_clear_all");
+    int (*exception_text)(Target) = find<decltype(exception_text)>("get_exception_text");
+    int (*exception_routine)(Target) = find<decltype(exception_routine)>("get_exception_routine");
+    int (*exception_tag)(Target) = find<decltype(exception_tag)>("get_exception_tag");
+    int (*exception_object)(Target) = find<decltype(exception_object)>("get_exception_object");
+    int (*exception_code)(Target) = find<decltype(exception_code)>("get_exception_code");
+    void (*clear_stop_exceptions)() = find<decltype(clear_stop_exceptions)>("dbg_clear_stop_exceptions");
+    void (*set_stop_exception)(int, char) = find<decltype(set_stop_exception)>("dbg_set_stop_exception");
+    const char* (*exception_name)(int) = find<decltype(exception_name)>("dbg_get_exception_name");
+    int (*exception_item)(int) = find<decltype(exception_item)>("dbg_get_exception_item");
 };
 
 // The front end's window: a message-only window that records the notifications it receives.
@@ -231,7 +249,6 @@ TEST_F(DebugTarget, AnnouncementsTextsAndHandledExceptionsLetTheProgramRunOn) {
         std::string not_echoed;
     } cases[] = {
         {"begin", "begin 0x", ""},
-        {"rescue", "rescue 0x", ""},
         {"texts", text_511, text_512}, // a text of 512 bytes or more is skipped
     };
     for (const Case& c : cases) {
@@ -294,4 +311,126 @@ TEST_F(DebugTarget, TwoTargetsAtOnceNeverSignalEachOther) {
     EXPECT_TRUE(first_status == kRunning || first_status == kExceptionPassed) << first_status;
     EXPECT_EQ(sw.terminate(first), 1);
     EXPECT_EQ(sw.terminate(second), 1);
+}
+
+TEST_F(DebugTarget, ABreakpointOnALineWithoutCodeGoesToTheNextLineAndStopsThere) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "spin", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(sw.breakpoint_add(target, "ROOT_CLASS.E", 13), 1); // the blank line before the spin test
+    EXPECT_EQ(sw.last_boolean(), 1);
+    EXPECT_EQ(sw.last_integer(), 14);
+    EXPECT_STREQ(sw.last_string(), "root_class.e");
+    EXPECT_EQ(sw.breakpoint_add(target, "root_class.e", 13), 1); // a second time keeps one breakpoint
+    EXPECT_EQ(sw.breakpoint_add(target, "no_class.e", 14), 0);
+    EXPECT_EQ(sw.breakpoint_remove(target, "root_class.e", 12), 0);
+    EXPECT_EQ(sw.last_boolean(), 0);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    EXPECT_EQ(sw.status(target), kStopped);
+    EXPECT_EQ(sw.breakpoint_remove(target, "root_class.e", 13), 1);
+    sw.go(target);
+    EXPECT_FALSE(front_end.wait_for(kNotifyStopped, 300));
+    EXPECT_EQ(sw.terminate(target), 1);
+}
+
+TEST_F(DebugTarget, AUserBreakpointGoesBackInAfterEachHit) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "recursion 3", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 42), 1); // lands on if (n > 1), once per activation
+    EXPECT_EQ(sw.last_integer(), 43);
+    sw.go(target);
+    for (int activation = 0; activation < 3; ++activation) {
+        SCOPED_TRACE(activation);
+        ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+        sw.go(target);
+    }
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_FALSE(front_end.wait_for(kNotifyStopped, 0));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 0); // every covered byte came back
+}
+
+TEST_F(DebugTarget, ADivideByZeroStopsWithItsTextAndCodeAndGoesBackToTheProgram) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "divide", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyException));
+    EXPECT_EQ(sw.status(target), kException);
+    EXPECT_EQ(sw.exception_text(target), 1);
+    EXPECT_STREQ(sw.last_string(), "Integer divide by zero.");
+    sw.exception_code(target);
+    EXPECT_EQ(sw.last_integer(), 10000);
+    sw.exception_routine(target);
+    EXPECT_STREQ(sw.last_string(), "divide");
+    sw.go(target); // the program gets the exception and ends as it chooses
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 4);
+}
+
+TEST_F(DebugTarget, ExceptionsWhoseStopFlagIsClearedGoStraightToTheProgram) {
+    sw.set_stop_exception(10000, 0);
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "divide", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_FALSE(front_end.wait_for(kNotifyException, 0));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 4);
+    sw.set_stop_exception(10000, 1);
+}
+
+TEST_F(DebugTarget, AnEiffelExceptionStopsWithItsReport) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "eiffel", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyException));
+    EXPECT_EQ(sw.status(target), kException);
+    struct Case {
+        int (*read)(Target);
+        const char* expected;
+    } texts[] = {
+        {sw.exception_text, "raised"}, {sw.exception_routine, "fail"}, {sw.exception_tag, "not_reached"}};
+    for (const Case& c : texts) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(c.read(target), 1);
+        EXPECT_STREQ(sw.last_string(), c.expected);
+    }
+    sw.exception_code(target);
+    EXPECT_EQ(sw.last_integer(), 10006);
+    sw.exception_object(target);
+    EXPECT_NE(sw.last_pointer(), 0u);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 3);
+}
+
+TEST_F(DebugTarget, AClearedStopTableLetsOnlyTheCodesSetAgainStop) {
+    sw.clear_stop_exceptions();
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "rescue", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go(target); // the rescued exception runs on without a stop
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_FALSE(front_end.wait_for(kNotifyException, 0));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 0);
+    for (int i = 1; i <= 64; ++i)
+        sw.set_stop_exception(sw.exception_item(i), 1);
+    sw.set_stop_exception(sw.exception_item(65), 1);
+}
+
+TEST(StepwickRegisters, ExceptionNamesAndTheLastString) {
+    Stepwick sw;
+    EXPECT_STREQ(sw.exception_name(10035), "  RESERVED");
+    EXPECT_EQ(sw.last_boolean(), 1);
+    EXPECT_STREQ(sw.exception_name(20000), "User raise exception");
+    EXPECT_EQ(sw.exception_name(10064), nullptr);
+    EXPECT_EQ(sw.last_boolean(), 0);
+    EXPECT_EQ(sw.exception_item(65), 20000);
+    EXPECT_EQ(sw.exception_item(66), 0);
+    sw.set_last_string(nullptr);
+    EXPECT_EQ(sw.last_string(), nullptr);
+    sw.set_last_string("kept");
+    EXPECT_STREQ(sw.last_string(), "kept");
 }
