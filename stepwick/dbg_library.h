@@ -29,6 +29,7 @@ struct dbg_library {
     // One buffer per family of exports; each call replaces its family's text.
     std::string file_name_buffer;
     std::string routine_name_buffer;
+    std::string class_name_buffer;
     std::string attribute_name_buffer;
     std::string argument_name_buffer;
     std::string string_buffer;

@@ -1,6 +1,7 @@
 // One debugged program and the debugger thread that owns it.
 #include "dbg_target.h"
 
+#include "dbg_call_length.h"
 #include "dbg_eiffel_string.h"
 #include "dbg_errors.h"
 #include "dbg_library.h"
@@ -165,6 +166,29 @@ bool dbg_target::go() {
     return true;
 }
 
+bool dbg_target::step(dbg_event command) {
+    int status = status_;
+    if (status == dbg_exception && command != dbg_ev_step_out)
+        status_ = status = dbg_stopped;
+    if (status != dbg_stopped)
+        return false;
+    signal_and_wait(command);
+    return true;
+}
+
+bool dbg_target::go_to(const char* file, int line) {
+    int status = status_;
+    if (status == dbg_exception)
+        status_ = status = dbg_stopped;
+    if (status != dbg_stopped)
+        return false;
+    pending_ = lines_.addresses_of(file, line);
+    if (pending_.empty())
+        return false;
+    signal_and_wait(dbg_ev_go_to_cursor);
+    return true;
+}
+
 bool dbg_target::add_breakpoints(const char* file, int line) {
     pending_ = lines_.addresses_of(file, line);
     if (pending_.empty())
@@ -258,6 +282,26 @@ void dbg_target::serve(int index) {
         set_event(dbg_ev_active);
         reset_event(dbg_ev_resume);
         break;
+    case dbg_ev_step_into:
+    case dbg_ev_step_over:
+        run_mode_ = index == dbg_ev_step_into ? dbg_mode_step_into : dbg_mode_step_over;
+        reset_event(static_cast<dbg_event>(index));
+        run_tail();
+        break;
+    case dbg_ev_step_out:
+    case dbg_ev_go_to_cursor:
+        temporary_.clear();
+        if (index == dbg_ev_step_out) {
+            CONTEXT context;
+            if (read_context(context, CONTEXT_FULL))
+                plant_return_breakpoint(context);
+        } else {
+            for (std::uint64_t address : pending_)
+                if (!in_either_list(address))
+                    temporary_.add(address, 0, dbg_bp_plain);
+        }
+        reset_event(static_cast<dbg_event>(index));
+        [[fallthrough]];
     case dbg_ev_go:
         run_mode_ = dbg_mode_go;
         reset_event(dbg_ev_go);
@@ -342,7 +386,7 @@ void dbg_target::set_trap_flag(bool set) {
 
 void dbg_target::run_tail() {
     lift_breakpoint_at_instruction();
-    set_trap_flag(awaiting_ != nullptr);
+    prepare_run();
     status_ = dbg_running;
     resume_all();
     if (event_pending_) {
@@ -505,13 +549,117 @@ void dbg_target::on_exception() {
     continue_event();
 }
 
-// The breakpoint lifted for one instruction goes back in; a go runs on without the trap flag.
+bool dbg_target::read_context(CONTEXT& context, DWORD flags) const {
+    HANDLE thread = main_thread_handle();
+    context = CONTEXT{};
+    context.ContextFlags = flags;
+    return thread != nullptr && GetThreadContext(thread, &context);
+}
+
+// The trap flag carries a lifted breakpoint over its instruction and drives the steps.
+void dbg_target::prepare_run() {
+    set_trap_flag(awaiting_ != nullptr);
+    if (run_mode_ == dbg_mode_step_into) {
+        set_trap_flag(true);
+        return;
+    }
+    CONTEXT context;
+    if (run_mode_ == dbg_mode_step_over && read_context(context, CONTEXT_FULL))
+        prepare_step_over(context);
+}
+
+// Leaving the routine stops in the caller; a call or repeated string instruction is run over
+// with a breakpoint behind it, bound to this stack depth unless the routine has not set up its
+// frame yet or the program is outside its own code.
+void dbg_target::prepare_step_over(const CONTEXT& context) {
+    plant_return_breakpoint(context);
+    std::uint8_t code[16];
+    SIZE_T read = 0;
+    ReadProcessMemory(process_.get(), reinterpret_cast<LPCVOID>(context.Rip), code, sizeof code, &read);
+    unsigned length = dbg_call_length(code, read);
+    if (length == 0) {
+        set_trap_flag(true);
+        return;
+    }
+    run_mode_ = dbg_mode_go;
+    std::uint64_t behind = context.Rip + length;
+    if (in_either_list(behind))
+        return;
+    bool unbound = routine_entry_of(context.Rip) == context.Rip || in_runtime_range(context.Rip) ||
+                   !in_code(context.Rip);
+    temporary_.add(behind, unbound ? 0 : context.Rsp, dbg_bp_step_over);
+}
+
+void dbg_target::plant_return_breakpoint(const CONTEXT& context) {
+    std::uint64_t address = return_address(context);
+    if (address != 0 && in_code(address) && !in_either_list(address))
+        temporary_.add(address, context.Rsp, dbg_bp_return);
+}
+
+// The root routine returns to no routine of the program.
+std::uint64_t dbg_target::return_address(const CONTEXT& context) const {
+    std::uint64_t routine = routine_descriptor_at(context.Rip);
+    if (routine == 0 || routine == routine_descriptor_at(root_routine_))
+        return 0;
+    dbg_process_memory memory(process_.get());
+    try {
+        if (routine_entry_of(context.Rip) == context.Rip)
+            return memory.read<std::uint64_t>(context.Rsp);
+        return memory.read<std::uint64_t>(context.Rbp + SW_FRAME_RETURN);
+    } catch (const dbg_proc_acc_error&) {
+        return 0;
+    }
+}
+
+bool dbg_target::in_either_list(std::uint64_t address) const {
+    return user_.find(address) != nullptr || temporary_.find(address) != nullptr;
+}
+
+std::uint64_t dbg_target::routine_entry_of(std::uint64_t address) const {
+    bool in_range = std::any_of(modules_.begin(), modules_.end(),
+                                [address](const auto& module) { return module->in_routine_range(address); });
+    auto after = std::upper_bound(routines_.begin(), routines_.end(), address);
+    return in_range && after != routines_.begin() ? *(after - 1) : 0;
+}
+
+std::uint64_t dbg_target::routine_descriptor_at(std::uint64_t address) const {
+    std::uint64_t entry = routine_entry_of(address);
+    if (entry == 0)
+        return 0;
+    try {
+        return dbg_process_memory(process_.get())
+            .read<std::uint64_t>(entry - SW_ROUTINE_DESCRIPTOR_BEFORE_ENTRY);
+    } catch (const dbg_proc_acc_error&) {
+        return 0;
+    }
+}
+
+bool dbg_target::in_first_runtime_range(std::uint64_t address) const {
+    return std::any_of(modules_.begin(), modules_.end(),
+                       [address](const auto& module) { return module->in_first_runtime_range(address); });
+}
+
+bool dbg_target::in_runtime_range(std::uint64_t address) const {
+    return std::any_of(modules_.begin(), modules_.end(), [address](const auto& module) {
+        return module->in_first_runtime_range(address) || module->in_second_runtime_range(address);
+    });
+}
+
+// The breakpoint lifted for one instruction goes back in; a step stops at the next line start.
 int dbg_target::on_single_step() {
     if (awaiting_ != nullptr) {
         awaiting_->plant();
         awaiting_ = nullptr;
     }
     set_trap_flag(false);
+    if (run_mode_ == dbg_mode_go)
+        return dbg_running;
+    CONTEXT context;
+    if (read_context(context, CONTEXT_CONTROL) && lines_.exact(context.Rip) != nullptr) {
+        temporary_.clear();
+        return dbg_stopped;
+    }
+    prepare_run();
     return dbg_running;
 }
 
@@ -531,11 +679,25 @@ int dbg_target::on_breakpoint() {
         return dbg_running;
     }
     dbg_breakpoint* hit = temporary_.find_hit(last_event_, process_id_, stack_pointer);
-    if (hit == nullptr)
-        return dbg_running;
-    bool stop = lines_.exact(hit->address()) != nullptr || hit->kind() == dbg_bp_return;
-    temporary_.clear();
-    return stop ? dbg_stopped : dbg_running;
+    if (hit != nullptr) {
+        bool stop = lines_.exact(hit->address()) != nullptr || hit->kind() == dbg_bp_return;
+        bool step_on = !stop && hit->kind() == dbg_bp_step_over;
+        temporary_.clear();
+        if (step_on) {
+            run_mode_ = dbg_mode_step_over;
+            prepare_run();
+        }
+        return stop ? dbg_stopped : dbg_running;
+    }
+    // A temporary breakpoint reached at another stack depth, as in a recursive call.
+    auto at = reinterpret_cast<std::uint64_t>(last_event_.u.Exception.ExceptionRecord.ExceptionAddress);
+    dbg_breakpoint* inner = temporary_.find(at);
+    if (inner != nullptr && inner->remove()) {
+        awaiting_ = inner;
+        run_mode_ = dbg_mode_go;
+        set_trap_flag(true);
+    }
+    return dbg_running;
 }
 
 // The report of an exception stop goes into the main thread; the stop clears the temporary

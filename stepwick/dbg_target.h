@@ -76,6 +76,11 @@ public:
     bool request_break();
     // Lets a program at its start, or at a stop, run on; false when the status does not allow it.
     bool go();
+    // The steps run from a stop (an exception stop first becomes a plain one); step out only from
+    // a plain stop. False when the status does not allow the command.
+    bool step(dbg_event command);
+    // Runs to the code of a file and line; false when it has none or the status does not allow it.
+    bool go_to(const char* file, int line);
     void set_trace_mode(bool trace) { lines_.set_filter(trace); }
     // Resolves the file and line and hands the user breakpoints to the thread. Adding fails when
     // the line has no code or a breakpoint could not be planted; removing when no user
@@ -87,6 +92,14 @@ public:
     const std::vector<std::uint64_t>& pending() const { return pending_; }
     // The main thread's report of the last exception stop; nullptr once the thread has gone.
     const dbg_thread* main_thread() const { return threads_.empty() ? nullptr : threads_.front().get(); }
+    // Lookups over the announced modules, for the thread and the inspection.
+    std::uint64_t routine_entry_of(std::uint64_t address) const;
+    std::uint64_t routine_descriptor_at(std::uint64_t address) const;
+    bool in_runtime_range(std::uint64_t address) const;
+    bool in_first_runtime_range(std::uint64_t address) const;
+    bool in_code(std::uint64_t address) const;
+    bool read_context(CONTEXT& context, DWORD flags) const;
+    const std::vector<std::unique_ptr<dbg_module>>& modules() const { return modules_; }
     // A breakpoint being destroyed is no longer the one awaiting re-insertion.
     void forget_awaiting(const dbg_breakpoint* breakpoint) {
         if (awaiting_ == breakpoint)
@@ -134,11 +147,15 @@ private:
     int on_system_exception(DWORD code);
     int stop_for_exception();
     int on_single_step();
+    void prepare_run();
+    void prepare_step_over(const CONTEXT& context);
+    void plant_return_breakpoint(const CONTEXT& context);
+    std::uint64_t return_address(const CONTEXT& context) const;
+    bool in_either_list(std::uint64_t address) const;
     void lift_breakpoint_at_instruction();
     void set_trap_flag(bool set);
     void change_breakpoints(dbg_event command);
     void add_user_breakpoints();
-    bool in_code(std::uint64_t address) const;
     std::string routine_name_at(const dbg_process_memory& memory, std::uint64_t address) const;
     void on_create_thread();
     void on_exit_thread();

@@ -235,4 +235,26 @@ void stepwick_set_last_string(const char* text) {
         dbg_library::get().last_string.reset();
     }
 }
+
+void stepwick_program_step_into(dbg_target* target) {
+    dbg_library::get().last_boolean = target != nullptr && target->step(dbg_ev_step_into) ? 1 : 0;
+}
+
+void stepwick_program_step_over(dbg_target* target) {
+    dbg_library::get().last_boolean = target != nullptr && target->step(dbg_ev_step_over) ? 1 : 0;
+}
+
+void stepwick_program_step_out(dbg_target* target) {
+    dbg_library::get().last_boolean = target != nullptr && target->step(dbg_ev_step_out) ? 1 : 0;
+}
+
+void stepwick_program_go_to_cursor(dbg_target* target, const char* file, int line) {
+    bool gone = false;
+    try {
+        gone = target != nullptr && file != nullptr && target->go_to(file, line);
+    } catch (const std::bad_alloc&) {
+        gone = false;
+    }
+    dbg_library::get().last_boolean = gone ? 1 : 0;
+}
 }

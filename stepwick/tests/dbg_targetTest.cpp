@@ -17,6 +17,9 @@ constexpr WPARAM kNotifyStopped = 29002, kNotifyExited = 29003, kNotifyStartFail
                  kNotifyException = 29005;
 
 using Target = void*;
+struct Frame {
+    unsigned long long word, code;
+};
 
 // The exports, found by their names in stepwick.dll. The library stays loaded: a failed test may
 // leave a target whose debugger thread still runs in it.
@@ -50,6 +53,29 @@ struct Stepwick {
     void (*set_stop_exception)(int, char) = find<decltype(set_stop_exception)>("dbg_set_stop_exception");
     const char* (*exception_name)(int) = find<decltype(exception_name)>("dbg_get_exception_name");
     int (*exception_item)(int) = find<decltype(exception_item)>("dbg_get_exception_item");
+    void (*step_over)(Target) = find<decltype(step_over)>("program_step_over");
+    void (*step_into)(Target) = find<decltype(step_into)>("program_step_into");
+    void (*step_out)(Target) = find<decltype(step_out)>("program_step_out");
+    void (*go_to_cursor)(Target, const char*, int) = find<decltype(go_to_cursor)>("program_go_to_cursor");
+    int (*frames_count)(Target) = find<decltype(frames_count)>("dbg_get_stack_frames_count");
+    unsigned long long (*stack)(Target, Frame*) = find<decltype(stack)>("dbg_get_stack");
+    int (*line_by_bp)(Target, const Frame*) = find<decltype(line_by_bp)>("line_by_bp");
+    const char* (*file_by_bp)(Target, const Frame*) = find<decltype(file_by_bp)>("file_by_bp");
+    const char* (*routine_name)(Target, const Frame*) = find<decltype(routine_name)>("routine_name");
+    unsigned long long (*object)(Target, const Frame*) = find<decltype(object)>("get_object");
+    const void* (*class_magic)(Target,
+                               unsigned long long) = find<decltype(class_magic)>("dbg_get_class_magic");
+    const char* (*class_name)(Target, const void*) = find<decltype(class_name)>("dbg_get_class_name");
+    int (*attr_count)(Target, const void*) = find<decltype(attr_count)>("dbg_get_attr_count");
+    const char* (*attr_name)(Target, const void*, int) = find<decltype(attr_name)>("dbg_get_attr_name");
+    int (*attr_offset)(Target, const void*, int) = find<decltype(attr_offset)>("dbg_get_attr_offset");
+    int (*is_string)(Target, unsigned long long) = find<decltype(is_string)>("dbg_is_string");
+    unsigned (*dword_param)(Target, unsigned long long, int,
+                            char) = find<decltype(dword_param)>("get_dword_param");
+    unsigned long long (*ptr_param)(Target, unsigned long long, int,
+                                    char) = find<decltype(ptr_param)>("get_ptr_param");
+    const char* (*string_param)(Target, unsigned long long, int,
+                                char) = find<decltype(string_param)>("get_string_param");
 };
 
 // The front end's window: a message-only window that records the notifications it receives.
@@ -248,8 +274,7 @@ TEST_F(DebugTarget, AnnouncementsTextsAndHandledExceptionsLetTheProgramRunOn) {
         std::string echoed;
         std::string not_echoed;
     } cases[] = {
-        {"begin", "begin 0x", ""},
-        {"texts", text_511, text_512}, // a text of 512 bytes or more is skipped
+        {"begin", "begin 0x", ""}, {"texts", text_511, text_512}, // a text of 512 bytes or more is skipped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -433,4 +458,112 @@ TEST(StepwickRegisters, ExceptionNamesAndTheLastString) {
     EXPECT_EQ(sw.last_string(), nullptr);
     sw.set_last_string("kept");
     EXPECT_STREQ(sw.last_string(), "kept");
+}
+
+namespace {
+// The top frames of a stopped program, with their lines and routines.
+struct StackView {
+    Frame frames[100]{};
+    int count = 0;
+};
+
+StackView read_stack(Stepwick& sw, Target target) {
+    StackView view;
+    view.count = sw.frames_count(target);
+    sw.stack(target, view.frames);
+    return view;
+}
+} // namespace
+
+TEST_F(DebugTarget, StepsOverARecursiveCallAndOutToTheCallerAndReadsTheFrames) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "recursion 3", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 43), 1);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+
+    StackView stack = read_stack(sw, target);
+    ASSERT_GE(stack.count, 2);
+    EXPECT_LE(stack.count, 100);
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 43);
+    EXPECT_STREQ(sw.file_by_bp(target, &stack.frames[0]), "root_class.e");
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "factorial");
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[1]), "make");
+    EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, 24, 0), 3u); // the argument n
+    EXPECT_EQ(sw.last_boolean(), 1);
+
+    // Current, its class and its attributes, as the program set them.
+    unsigned long long current = sw.object(target, &stack.frames[0]);
+    EXPECT_EQ(current, sw.object(target, &stack.frames[1]));
+    const void* root_class = sw.class_magic(target, current);
+    ASSERT_NE(root_class, nullptr);
+    EXPECT_STREQ(sw.class_name(target, root_class), "ROOT_CLASS");
+    ASSERT_EQ(sw.attr_count(target, root_class), 2);
+    EXPECT_STREQ(sw.attr_name(target, root_class, 1), "name");
+    EXPECT_STREQ(sw.attr_name(target, root_class, 2), "count");
+    EXPECT_EQ(sw.attr_name(target, root_class, 3), nullptr);
+    EXPECT_EQ(sw.dword_param(target, current, sw.attr_offset(target, root_class, 2), 0), 42u);
+    // A NUL inside the STRING comes back as 0x80, and the 0x80 byte as itself.
+    EXPECT_STREQ(sw.string_param(target, current, sw.attr_offset(target, root_class, 1), 0),
+                 "root\x80with\x80");
+    unsigned long long name = sw.ptr_param(target, current, 0, 0);
+    EXPECT_EQ(sw.is_string(target, name), 1);
+    EXPECT_EQ(sw.is_string(target, current), 0);
+
+    ASSERT_EQ(sw.breakpoint_remove(target, "root_class.e", 43), 1);
+    sw.step_over(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    stack = read_stack(sw, target);
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 44);
+
+    // Over the recursive call: the inner activations pass the breakpoint behind it.
+    sw.step_over(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    stack = read_stack(sw, target);
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 44);
+    EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, 24, 0), 3u);
+    EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, -8, 1), 1u); // the product is not stored yet
+
+    sw.step_out(target);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    stack = read_stack(sw, target);
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "make");
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 14);
+
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 0);
+}
+
+TEST_F(DebugTarget, StepIntoEntersTheCalledRoutineAndGoToCursorRunsToALine) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "recursion 2", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go_to_cursor(target, "root_class.e", 44);
+    EXPECT_EQ(sw.last_boolean(), 0); // only a stopped program runs to a line
+    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 12), 1);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    ASSERT_EQ(sw.breakpoint_clear_all(target), 1);
+    sw.step_into(target); // through the run time's atoi to the rest of the line
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    StackView stack = read_stack(sw, target);
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 12);
+    sw.step_into(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    stack = read_stack(sw, target);
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "factorial");
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 40);
+    EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, -8, 1), 0u); // no Result before the prologue
+    EXPECT_EQ(sw.last_boolean(), 0);
+
+    sw.go_to_cursor(target, "root_class.e", 45);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    stack = read_stack(sw, target);
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 45);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
 }

@@ -1,0 +1,232 @@
+// The exports through which a front end inspects a stopped program (named in stepwick.def). While
+// the program runs they fail without touching it; every failure inside becomes the export's
+// failure value.
+#include "DebuggeeLayout.h"
+#include "dbg_call_stack.h"
+#include "dbg_eiffel_string.h"
+#include "dbg_errors.h"
+#include "dbg_library.h"
+#include "dbg_target.h"
+
+#include <new>
+
+namespace {
+constexpr std::uint32_t kInvalidHeader = 0x80000000u;
+constexpr std::uint64_t kResultBases[] = {dbg_call_stack::kUnstartedCounted, dbg_call_stack::kUnstarted};
+
+bool stopped(const dbg_target* target) {
+    return target != nullptr && target->status() != dbg_running;
+}
+
+// Runs an inspection, turning every failure inside into the failure value.
+template <typename F, typename R> R guarded(F inspect, R failure) {
+    try {
+        return inspect();
+    } catch (const dbg_proc_acc_error&) {
+        return failure;
+    } catch (const std::bad_alloc&) {
+        return failure;
+    }
+}
+
+const dbg_class_descriptor* class_of(const dbg_target& target, std::uint64_t object) {
+    if (object == 0)
+        return nullptr;
+    dbg_process_memory memory(target.process());
+    for (const auto& module : target.modules()) {
+        if (!module->holds_object(memory, object))
+            continue;
+        auto header = memory.read<std::uint32_t>(object + SW_OBJECT_HEADER);
+        if (header & kInvalidHeader)
+            return nullptr;
+        return module->by_type_id(header & SW_HEADER_TYPE_MASK);
+    }
+    return nullptr;
+}
+
+std::uint32_t header_of(const dbg_target& target, std::uint64_t object) {
+    if (class_of(target, object) == nullptr)
+        return 0;
+    return dbg_process_memory(target.process()).read<std::uint32_t>(object + SW_OBJECT_HEADER);
+}
+
+// The address of a value: a frame base for the frame words, else the base itself, plus the offset.
+std::uint64_t value_address(const dbg_target& target, std::uint64_t base, int offset, bool result) {
+    for (std::uint64_t unstarted : kResultBases)
+        if (result && base == unstarted)
+            throw dbg_proc_acc_error{};
+    std::uint64_t at = dbg_call_stack(target).base(base);
+    if (at == 0)
+        throw dbg_proc_acc_error{};
+    return at + static_cast<std::int64_t>(offset);
+}
+
+const char* keep(std::string& buffer, const std::string& text) {
+    buffer = text;
+    return buffer.c_str();
+}
+
+std::string routine_name_of(const dbg_target& target, std::uint64_t descriptor) {
+    dbg_process_memory memory(target.process());
+    auto size = memory.read<std::uint32_t>(descriptor + SW_ROUTINE_SIZE);
+    if (size <= SW_ROUTINE_VARIABLE)
+        throw dbg_proc_acc_error{};
+    return memory.read_text(descriptor + SW_ROUTINE_VARIABLE, size - SW_ROUTINE_VARIABLE - 1);
+}
+} // namespace
+
+extern "C" {
+
+int stepwick_get_stack_frames_count(dbg_target* target) {
+    if (!stopped(target))
+        return 0;
+    return guarded([&] { return static_cast<int>(dbg_call_stack(*target).frames(true).size()); }, 0);
+}
+
+std::uint64_t stepwick_get_stack(dbg_target* target, dbg_frame* frames) {
+    if (target != nullptr && target->status() == dbg_running)
+        return 1;
+    if (target == nullptr || frames == nullptr)
+        return 0;
+    return guarded(
+        [&] {
+            std::uint64_t next = 0;
+            std::vector<dbg_frame> walked = dbg_call_stack(*target).frames(false, &next);
+            std::copy(walked.begin(), walked.end(), frames);
+            return next;
+        },
+        std::uint64_t(0));
+}
+
+const char* stepwick_file_by_bp(dbg_target* target, const dbg_frame* frame) {
+    if (!stopped(target) || frame == nullptr || !target->in_code(frame->code))
+        return nullptr;
+    const dbg_line_entry* entry = target->lines().covering(frame->code);
+    if (entry == nullptr)
+        return nullptr;
+    return guarded(
+        [&] { return keep(dbg_library::get().file_name_buffer, target->lines().file_name(*entry)); },
+        static_cast<const char*>(nullptr));
+}
+
+int stepwick_line_by_bp(dbg_target* target, const dbg_frame* frame) {
+    if (!stopped(target) || frame == nullptr || !target->in_code(frame->code))
+        return -1;
+    const dbg_line_entry* entry = target->lines().covering(frame->code);
+    return entry != nullptr ? static_cast<std::int16_t>(entry->line) : -1;
+}
+
+const char* stepwick_routine_name(dbg_target* target, const dbg_frame* frame) {
+    if (!stopped(target) || frame == nullptr)
+        return nullptr;
+    return guarded(
+        [&]() -> const char* {
+            std::uint64_t descriptor = target->routine_descriptor_at(frame->code);
+            if (descriptor == 0)
+                return nullptr;
+            return keep(dbg_library::get().routine_name_buffer, routine_name_of(*target, descriptor));
+        },
+        static_cast<const char*>(nullptr));
+}
+
+std::uint64_t stepwick_get_object(dbg_target* target, const dbg_frame* frame) {
+    if (!stopped(target) || frame == nullptr)
+        return 0;
+    return guarded([&] { return dbg_call_stack(*target).current(*frame); }, std::uint64_t(0));
+}
+
+const dbg_class_descriptor* stepwick_get_class_magic(dbg_target* target, std::uint64_t object) {
+    if (!stopped(target))
+        return nullptr;
+    return guarded([&] { return class_of(*target, object); },
+                   static_cast<const dbg_class_descriptor*>(nullptr));
+}
+
+const char* stepwick_get_class_name(dbg_target*, const dbg_class_descriptor* descriptor) {
+    if (descriptor == nullptr)
+        return nullptr;
+    return guarded(
+        [&]() -> const char* {
+            std::optional<std::string> name = descriptor->name();
+            return name ? keep(dbg_library::get().class_name_buffer, *name) : nullptr;
+        },
+        static_cast<const char*>(nullptr));
+}
+
+int stepwick_get_attr_count(dbg_target*, const dbg_class_descriptor* descriptor) {
+    return descriptor != nullptr ? descriptor->attribute_count() : 0;
+}
+
+const char* stepwick_get_attr_name(dbg_target*, const dbg_class_descriptor* descriptor, int n) {
+    if (descriptor == nullptr)
+        return nullptr;
+    return guarded(
+        [&]() -> const char* {
+            std::optional<std::string> name = descriptor->attribute_name(n <= 0 ? 1 : n);
+            return name ? keep(dbg_library::get().attribute_name_buffer, *name) : nullptr;
+        },
+        static_cast<const char*>(nullptr));
+}
+
+int stepwick_get_attr_offset(dbg_target*, const dbg_class_descriptor* descriptor, int n) {
+    if (descriptor == nullptr)
+        return 0;
+    return static_cast<int>(descriptor->attribute_offset(n <= 0 ? 1 : n).value_or(0));
+}
+
+int stepwick_is_string(dbg_target* target, std::uint64_t object) {
+    if (!stopped(target))
+        return 0;
+    return guarded([&] { return (header_of(*target, object) & SW_HEADER_STRING) != 0 ? 1 : 0; }, 0);
+}
+
+int stepwick_is_array(dbg_target* target, std::uint64_t object) {
+    if (!stopped(target))
+        return 0;
+    return guarded([&] { return (header_of(*target, object) & SW_HEADER_ARRAY) != 0 ? 1 : 0; }, 0);
+}
+
+std::uint32_t stepwick_get_dword_param(dbg_target* target, std::uint64_t base, int offset, char result) {
+    dbg_library& library = dbg_library::get();
+    library.last_boolean = 0;
+    if (!stopped(target))
+        return 0;
+    return guarded(
+        [&] {
+            auto value = dbg_process_memory(target->process())
+                             .read<std::uint32_t>(value_address(*target, base, offset, result != 0));
+            library.last_boolean = 1;
+            return value;
+        },
+        std::uint32_t(0));
+}
+
+std::uint64_t stepwick_get_ptr_param(dbg_target* target, std::uint64_t base, int offset, char result) {
+    dbg_library& library = dbg_library::get();
+    library.last_boolean = 0;
+    if (!stopped(target))
+        return 0;
+    return guarded(
+        [&] {
+            auto value = dbg_process_memory(target->process())
+                             .read<std::uint64_t>(value_address(*target, base, offset, result != 0));
+            library.last_boolean = 1;
+            return value;
+        },
+        std::uint64_t(0));
+}
+
+const char* stepwick_get_string_param(dbg_target* target, std::uint64_t base, int offset, char result) {
+    if (!stopped(target))
+        return nullptr;
+    return guarded(
+        [&]() -> const char* {
+            dbg_process_memory memory(target->process());
+            auto reference = memory.read<std::uint64_t>(value_address(*target, base, offset, result != 0));
+            if (reference == 0)
+                return nullptr;
+            return keep(dbg_library::get().string_buffer, dbg_read_eiffel_string(memory, reference));
+        },
+        static_cast<const char*>(nullptr));
+}
+}
