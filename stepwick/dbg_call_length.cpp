@@ -12,6 +12,17 @@ bool is_prefix(std::uint8_t byte) {
     return byte == 0x66 || byte == 0x67 || (byte >= 0x40 && byte <= 0x4F);
 }
 
+// A repeat prefix, a REX prefix that widens the operands (rep stosq) and a string instruction.
+unsigned repeated_string_length(const std::uint8_t* bytes, std::size_t size) {
+    std::size_t at = 1;
+    if (at < size && bytes[at] >= 0x40 && bytes[at] <= 0x4F)
+        ++at;
+    if (at >= size || std::find(std::begin(kStringInstructions), std::end(kStringInstructions), bytes[at]) ==
+                          std::end(kStringInstructions))
+        return 0;
+    return static_cast<unsigned>(at + 1);
+}
+
 // An indirect call through a ModR/M byte: its length follows the addressing form.
 unsigned indirect_length(const std::uint8_t* bytes, std::size_t size) {
     if (size < 2)
@@ -45,10 +56,8 @@ unsigned dbg_call_length(const std::uint8_t* bytes, std::size_t size) {
         length = 5;
     else if (at[0] == 0x9A)
         length = 7;
-    else if ((at[0] == 0xF2 || at[0] == 0xF3) && left >= 2 &&
-             std::find(std::begin(kStringInstructions), std::end(kStringInstructions), at[1]) !=
-                 std::end(kStringInstructions))
-        length = 2;
+    else if (at[0] == 0xF2 || at[0] == 0xF3)
+        length = repeated_string_length(at, left);
     else if (at[0] == 0xFF)
         length = indirect_length(at, left);
     return length == 0 ? 0 : length + prefixes;

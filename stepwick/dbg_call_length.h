@@ -5,5 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-// Operand-size, address-size and REX prefixes count one byte each. bytes holds size bytes of code.
+// Operand-size, address-size and REX prefixes count one byte each, also a REX prefix between a
+// repeat prefix and its string instruction. bytes holds size bytes of code.
 unsigned dbg_call_length(const std::uint8_t* bytes, std::size_t size);

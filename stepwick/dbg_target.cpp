@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 constexpr unsigned kFirstEventText = 1015;
@@ -423,10 +424,21 @@ void dbg_target::close_program() {
     }
 }
 
+// A failure while one event is handled costs that event only: the program runs on.
 void dbg_target::pump_event() {
     if (!WaitForDebugEvent(&last_event_, kPumpTimeoutMs))
         return;
     event_pending_ = true;
+    try {
+        dispatch_event();
+    } catch (const dbg_proc_acc_error&) {
+        continue_event();
+    } catch (const std::bad_alloc&) {
+        continue_event();
+    }
+}
+
+void dbg_target::dispatch_event() {
     if (last_event_.dwProcessId != process_id_) {
         ContinueDebugEvent(last_event_.dwProcessId, last_event_.dwThreadId, DBG_CONTINUE);
         event_pending_ = false;

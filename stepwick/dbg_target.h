@@ -134,6 +134,7 @@ private:
     void suspend_program();
     void run_tail();
     void pump_event();
+    void dispatch_event();
     void on_create_process();
     void on_exit_process();
     void on_load_library();
