@@ -8,6 +8,7 @@
 #include "dbg_library.h"
 #include "dbg_target.h"
 
+#include <atomic>
 #include <new>
 
 namespace {
@@ -64,6 +65,87 @@ std::uint64_t value_address(const dbg_target& target, std::uint64_t base, int of
 const char* keep(std::string& buffer, const std::string& text) {
     buffer = text;
     return buffer.c_str();
+}
+
+enum value_kind {
+    kind_boolean,
+    kind_character,
+    kind_integer,
+    kind_pointer,
+    kind_real,
+    kind_double,
+    kind_address
+};
+
+// Reads a value of the kind at the address into its last-value register, cleared first; the
+// address kind stores the address itself. The last boolean tells whether the read succeeded.
+bool read_kind(const dbg_target& target, std::uint64_t address, int kind) {
+    dbg_library& library = dbg_library::get();
+    dbg_process_memory memory(target.process());
+    library.last_boolean = 0;
+    switch (kind) {
+    case kind_boolean:
+        library.last_boolean = static_cast<std::uint8_t>(memory.read<std::uint32_t>(address) & 0xFF);
+        return true;
+    case kind_character:
+        library.last_character = 0;
+        library.last_character = static_cast<std::uint8_t>(memory.read<std::uint32_t>(address) & 0xFF);
+        break;
+    case kind_integer:
+        library.last_integer = 0;
+        library.last_integer = memory.read<std::int32_t>(address);
+        break;
+    case kind_pointer:
+        library.last_pointer = 0;
+        library.last_pointer = memory.read<std::uint64_t>(address);
+        break;
+    case kind_real:
+    case kind_double: {
+        std::atomic<double>& target_register = kind == kind_real ? library.last_real : library.last_double;
+        target_register = 0;
+        target_register = memory.read<double>(address);
+        break;
+    }
+    case kind_address:
+        library.last_pointer = address;
+        break;
+    default:
+        return false;
+    }
+    library.last_boolean = 1;
+    return true;
+}
+
+struct array_layout {
+    std::uint64_t area;
+    std::int32_t count;
+    std::int32_t lower;
+    std::int32_t item_size;
+};
+
+array_layout array_of(const dbg_target& target, std::uint64_t array) {
+    dbg_process_memory memory(target.process());
+    return {memory.read<std::uint64_t>(array + SW_ARRAY_AREA),
+            memory.read<std::int32_t>(array + SW_ARRAY_COUNT),
+            memory.read<std::int32_t>(array + SW_ARRAY_LOWER),
+            memory.read<std::int32_t>(array + SW_ARRAY_ITEM_SIZE)};
+}
+
+std::uint64_t once_data_of(const dbg_target& target, std::uint64_t routine) {
+    auto once = dbg_process_memory(target.process()).read<std::uint64_t>(routine + SW_ROUTINE_ONCE_DATA);
+    if (once == 0)
+        throw dbg_proc_acc_error{};
+    return once;
+}
+
+std::atomic<std::size_t> routine_iteration{0};
+
+std::uint64_t routine_of_class(const dbg_target& target, const dbg_class_descriptor* descriptor,
+                               std::size_t i) {
+    if (descriptor == nullptr || i >= descriptor->routine_count())
+        return 0;
+    auto code = dbg_process_memory(target.process()).read<std::uint64_t>(descriptor->routine_array() + 8 * i);
+    return target.routine_descriptor_at(code);
 }
 
 std::string routine_name_of(const dbg_target& target, std::uint64_t descriptor) {
@@ -228,5 +310,104 @@ const char* stepwick_get_string_param(dbg_target* target, std::uint64_t base, in
             return keep(dbg_library::get().string_buffer, dbg_read_eiffel_string(memory, reference));
         },
         static_cast<const char*>(nullptr));
+}
+
+int stepwick_get_array_count(dbg_target* target, std::uint64_t array) {
+    if (!stopped(target))
+        return 0;
+    return guarded(
+        [&] {
+            dbg_library::get().last_integer = array_of(*target, array).count;
+            return 1;
+        },
+        0);
+}
+
+int stepwick_get_array_lower(dbg_target* target, std::uint64_t array) {
+    if (!stopped(target))
+        return 0;
+    return guarded(
+        [&] {
+            dbg_library::get().last_integer = array_of(*target, array).lower;
+            return 1;
+        },
+        0);
+}
+
+// Array indices are not compared with the count: only unreadable memory fails.
+unsigned char stepwick_get_array_value(dbg_target* target, std::uint64_t array, int kind, int index) {
+    if (!stopped(target) || kind < kind_boolean || kind > kind_address)
+        return 0;
+    return guarded(
+        [&]() -> unsigned char {
+            array_layout layout = array_of(*target, array);
+            std::uint64_t at = layout.area + SW_AREA_ITEMS +
+                               static_cast<std::int64_t>(index - layout.lower) * layout.item_size;
+            if (!read_kind(*target, at, kind))
+                return 0;
+            return kind == kind_boolean ? 1 : dbg_library::get().last_boolean.load();
+        },
+        static_cast<unsigned char>(0));
+}
+
+const char* stepwick_get_routine_name(dbg_target* target, std::uint64_t routine) {
+    if (!stopped(target) || routine == 0)
+        return nullptr;
+    return guarded(
+        [&] { return keep(dbg_library::get().routine_name_buffer, routine_name_of(*target, routine)); },
+        static_cast<const char*>(nullptr));
+}
+
+int stepwick_is_once(dbg_target* target, std::uint64_t routine) {
+    if (!stopped(target) || routine == 0)
+        return 0;
+    return guarded([&] { return once_data_of(*target, routine) != 0 ? 1 : 0; }, 0);
+}
+
+int stepwick_is_once_called(dbg_target* target, std::uint64_t routine) {
+    if (!stopped(target) || routine == 0)
+        return 0;
+    return guarded(
+        [&] {
+            return static_cast<int>(dbg_process_memory(target->process())
+                                        .read<std::uint8_t>(once_data_of(*target, routine) + SW_ONCE_CALLED));
+        },
+        0);
+}
+
+unsigned char stepwick_get_once_value(dbg_target* target, std::uint64_t routine, int kind) {
+    if (!stopped(target) || routine == 0 || kind < kind_boolean || kind > kind_address)
+        return 0;
+    return guarded(
+        [&]() -> unsigned char {
+            std::uint64_t at = once_data_of(*target, routine) + SW_ONCE_RESULT;
+            if (kind == kind_address) {
+                auto reference = dbg_process_memory(target->process()).read<std::uint64_t>(at);
+                dbg_library::get().last_pointer = reference != 0 ? reference + 4 : 0;
+                return 1;
+            }
+            if (!read_kind(*target, at, kind))
+                return 0;
+            return kind == kind_boolean ? 1 : dbg_library::get().last_boolean.load();
+        },
+        static_cast<unsigned char>(0));
+}
+
+int stepwick_get_routines_count(dbg_target* target, const dbg_class_descriptor* descriptor) {
+    return stopped(target) && descriptor != nullptr ? descriptor->routine_count() : 0;
+}
+
+std::uint64_t stepwick_get_frst_routine(dbg_target* target, const dbg_class_descriptor* descriptor) {
+    routine_iteration = 0;
+    if (!stopped(target))
+        return 0;
+    return guarded([&] { return routine_of_class(*target, descriptor, 0); }, std::uint64_t(0));
+}
+
+std::uint64_t stepwick_get_next_routine(dbg_target* target, const dbg_class_descriptor* descriptor) {
+    if (!stopped(target))
+        return 0;
+    return guarded([&] { return routine_of_class(*target, descriptor, ++routine_iteration); },
+                   std::uint64_t(0));
 }
 }

@@ -76,6 +76,20 @@ struct Stepwick {
                                     char) = find<decltype(ptr_param)>("get_ptr_param");
     const char* (*string_param)(Target, unsigned long long, int,
                                 char) = find<decltype(string_param)>("get_string_param");
+    int (*array_count)(Target, unsigned long long) = find<decltype(array_count)>("dbg_get_array_count");
+    int (*array_lower)(Target, unsigned long long) = find<decltype(array_lower)>("dbg_get_array_lower");
+    unsigned char (*array_value)(Target, unsigned long long, int,
+                                 int) = find<decltype(array_value)>("dbg_get_array_value");
+    unsigned long long (*first_routine)(Target,
+                                        const void*) = find<decltype(first_routine)>("dbg_get_frst_routine");
+    unsigned long long (*next_routine)(Target,
+                                       const void*) = find<decltype(next_routine)>("dbg_get_next_routine");
+    const char* (*routine_name_of)(Target, unsigned long long) =
+        find<decltype(routine_name_of)>("dbg_get_routine_name");
+    int (*is_once)(Target, unsigned long long) = find<decltype(is_once)>("dbg_is_once");
+    int (*is_once_called)(Target, unsigned long long) = find<decltype(is_once_called)>("dbg_is_once_called");
+    unsigned char (*once_value)(Target, unsigned long long,
+                                int) = find<decltype(once_value)>("dbg_get_once_value");
 };
 
 // The front end's window: a message-only window that records the notifications it receives.
@@ -498,10 +512,11 @@ TEST_F(DebugTarget, StepsOverARecursiveCallAndOutToTheCallerAndReadsTheFrames) {
     const void* root_class = sw.class_magic(target, current);
     ASSERT_NE(root_class, nullptr);
     EXPECT_STREQ(sw.class_name(target, root_class), "ROOT_CLASS");
-    ASSERT_EQ(sw.attr_count(target, root_class), 2);
+    ASSERT_EQ(sw.attr_count(target, root_class), 3);
     EXPECT_STREQ(sw.attr_name(target, root_class, 1), "name");
     EXPECT_STREQ(sw.attr_name(target, root_class, 2), "count");
-    EXPECT_EQ(sw.attr_name(target, root_class, 3), nullptr);
+    EXPECT_STREQ(sw.attr_name(target, root_class, 3), "items");
+    EXPECT_EQ(sw.attr_name(target, root_class, 4), nullptr);
     EXPECT_EQ(sw.dword_param(target, current, sw.attr_offset(target, root_class, 2), 0), 42u);
     // A NUL inside the STRING comes back as 0x80, and the 0x80 byte as itself.
     EXPECT_STREQ(sw.string_param(target, current, sw.attr_offset(target, root_class, 1), 0),
@@ -563,6 +578,55 @@ TEST_F(DebugTarget, StepIntoEntersTheCalledRoutineAndGoToCursorRunsToALine) {
     ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
     stack = read_stack(sw, target);
     EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 45);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+}
+
+TEST_F(DebugTarget, ArraysAndOnceValuesReadBackAsTheProgramSetThem) {
+    constexpr int kInteger = 2, kAddress = 6;
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "exit 0", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 25), 1); // after the once routine ran
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    StackView stack = read_stack(sw, target);
+    unsigned long long current = sw.object(target, &stack.frames[0]);
+    const void* root_class = sw.class_magic(target, current);
+    ASSERT_NE(root_class, nullptr);
+
+    unsigned long long items = sw.ptr_param(target, current, sw.attr_offset(target, root_class, 3), 0);
+    EXPECT_STREQ(sw.class_name(target, sw.class_magic(target, items)), "ARRAY [INTEGER]");
+    EXPECT_EQ(sw.array_count(target, items), 1);
+    EXPECT_EQ(sw.last_integer(), 3);
+    EXPECT_EQ(sw.array_lower(target, items), 1);
+    EXPECT_EQ(sw.last_integer(), 5);
+    struct Case {
+        int index;
+        int value;
+    } values[] = {{5, 10}, {6, -20}, {7, 30}};
+    for (const Case& c : values) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(sw.array_value(target, items, kInteger, c.index), 1);
+        EXPECT_EQ(sw.last_integer(), c.value);
+    }
+    EXPECT_EQ(sw.array_value(target, items, 7, 5), 0); // no such kind
+
+    unsigned long long once = 0;
+    for (unsigned long long r = sw.first_routine(target, root_class); r != 0;
+         r = sw.next_routine(target, root_class))
+        if (std::string(sw.routine_name_of(target, r)) == "long_named")
+            once = r;
+    ASSERT_NE(once, 0u);
+    EXPECT_EQ(sw.is_once(target, once), 1);
+    EXPECT_EQ(sw.is_once_called(target, once), 1);
+    EXPECT_EQ(sw.once_value(target, once, kInteger), 1);
+    EXPECT_EQ(sw.last_integer(), 7);
+    unsigned long long make = sw.first_routine(target, root_class);
+    EXPECT_STREQ(sw.routine_name_of(target, make), "make");
+    EXPECT_EQ(sw.is_once(target, make), 0);
+    EXPECT_EQ(sw.once_value(target, make, kAddress), 0);
+
     sw.go(target);
     ASSERT_TRUE(front_end.wait_for(kNotifyExited));
     EXPECT_EQ(sw.terminate(target), 1);
