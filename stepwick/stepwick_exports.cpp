@@ -18,6 +18,13 @@ void set_last_string(const std::string& text) {
     dbg_library::get().last_string = text;
 }
 
+// One text of the last exception stop's report goes into the last string.
+int report_text(dbg_target* target, std::string dbg_exception_report::*text) {
+    const dbg_exception_report* report = report_of(target);
+    set_last_string(report ? report->*text : std::string());
+    return 1;
+}
+
 double join_words(std::uint32_t low, std::uint32_t high) {
     std::uint64_t bits = (std::uint64_t(high) << 32) | low;
     double value;
@@ -125,21 +132,15 @@ int stepwick_breakpoint_clear_all(dbg_target* target) {
 }
 
 int stepwick_get_exception_text(dbg_target* target) {
-    const dbg_exception_report* report = report_of(target);
-    set_last_string(report ? report->text : std::string());
-    return 1;
+    return report_text(target, &dbg_exception_report::text);
 }
 
 int stepwick_get_exception_routine(dbg_target* target) {
-    const dbg_exception_report* report = report_of(target);
-    set_last_string(report ? report->routine : std::string());
-    return 1;
+    return report_text(target, &dbg_exception_report::routine);
 }
 
 int stepwick_get_exception_tag(dbg_target* target) {
-    const dbg_exception_report* report = report_of(target);
-    set_last_string(report ? report->tag : std::string());
-    return 1;
+    return report_text(target, &dbg_exception_report::tag);
 }
 
 int stepwick_get_exception_object(dbg_target* target) {

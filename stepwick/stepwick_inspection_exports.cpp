@@ -148,6 +148,34 @@ std::uint64_t routine_of_class(const dbg_target& target, const dbg_class_descrip
     return target.routine_descriptor_at(code);
 }
 
+// A value in a frame or an object; the last boolean tells whether it could be read.
+template <typename T> T read_param(dbg_target* target, std::uint64_t base, int offset, char result) {
+    dbg_library& library = dbg_library::get();
+    library.last_boolean = 0;
+    if (!stopped(target))
+        return T();
+    return guarded(
+        [&] {
+            auto value = dbg_process_memory(target->process())
+                             .read<T>(value_address(*target, base, offset, result != 0));
+            library.last_boolean = 1;
+            return value;
+        },
+        T());
+}
+
+// Reads one 32-bit field of an array object into the last integer.
+int array_field(dbg_target* target, std::uint64_t array, std::int32_t array_layout::*field) {
+    if (!stopped(target))
+        return 0;
+    return guarded(
+        [&] {
+            dbg_library::get().last_integer = array_of(*target, array).*field;
+            return 1;
+        },
+        0);
+}
+
 std::string routine_name_of(const dbg_target& target, std::uint64_t descriptor) {
     dbg_process_memory memory(target.process());
     auto size = memory.read<std::uint32_t>(descriptor + SW_ROUTINE_SIZE);
@@ -269,33 +297,19 @@ int stepwick_is_array(dbg_target* target, std::uint64_t object) {
 }
 
 std::uint32_t stepwick_get_dword_param(dbg_target* target, std::uint64_t base, int offset, char result) {
-    dbg_library& library = dbg_library::get();
-    library.last_boolean = 0;
-    if (!stopped(target))
-        return 0;
-    return guarded(
-        [&] {
-            auto value = dbg_process_memory(target->process())
-                             .read<std::uint32_t>(value_address(*target, base, offset, result != 0));
-            library.last_boolean = 1;
-            return value;
-        },
-        std::uint32_t(0));
+    return read_param<std::uint32_t>(target, base, offset, result);
 }
 
 std::uint64_t stepwick_get_ptr_param(dbg_target* target, std::uint64_t base, int offset, char result) {
-    dbg_library& library = dbg_library::get();
-    library.last_boolean = 0;
-    if (!stopped(target))
-        return 0;
-    return guarded(
-        [&] {
-            auto value = dbg_process_memory(target->process())
-                             .read<std::uint64_t>(value_address(*target, base, offset, result != 0));
-            library.last_boolean = 1;
-            return value;
-        },
-        std::uint64_t(0));
+    return read_param<std::uint64_t>(target, base, offset, result);
+}
+
+std::uint32_t stepwick_get_byte_param(dbg_target* target, std::uint64_t base, int offset, char result) {
+    return read_param<std::uint32_t>(target, base, offset, result);
+}
+
+double stepwick_get_double_param(dbg_target* target, std::uint64_t base, int offset, char result) {
+    return read_param<double>(target, base, offset, result);
 }
 
 const char* stepwick_get_string_param(dbg_target* target, std::uint64_t base, int offset, char result) {
@@ -313,25 +327,11 @@ const char* stepwick_get_string_param(dbg_target* target, std::uint64_t base, in
 }
 
 int stepwick_get_array_count(dbg_target* target, std::uint64_t array) {
-    if (!stopped(target))
-        return 0;
-    return guarded(
-        [&] {
-            dbg_library::get().last_integer = array_of(*target, array).count;
-            return 1;
-        },
-        0);
+    return array_field(target, array, &array_layout::count);
 }
 
 int stepwick_get_array_lower(dbg_target* target, std::uint64_t array) {
-    if (!stopped(target))
-        return 0;
-    return guarded(
-        [&] {
-            dbg_library::get().last_integer = array_of(*target, array).lower;
-            return 1;
-        },
-        0);
+    return array_field(target, array, &array_layout::lower);
 }
 
 // Array indices are not compared with the count: only unreadable memory fails.
