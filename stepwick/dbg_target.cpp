@@ -190,6 +190,14 @@ bool dbg_target::go_to(const char* file, int line) {
     return true;
 }
 
+bool dbg_target::raise(std::int32_t code) {
+    if (status_ == dbg_exception || threads_.empty())
+        return false;
+    threads_.front()->raise_code = code;
+    set_event(dbg_ev_raise);
+    return true;
+}
+
 bool dbg_target::add_breakpoints(const char* file, int line) {
     pending_ = lines_.addresses_of(file, line);
     if (pending_.empty())
@@ -313,6 +321,20 @@ void dbg_target::serve(int index) {
     case dbg_ev_clear_breakpoints:
         change_breakpoints(static_cast<dbg_event>(index));
         break;
+    case dbg_ev_raise: {
+        bool running = status_ == dbg_running;
+        if (running)
+            suspend_all();
+        redirect_to_raise();
+        reset_event(dbg_ev_raise);
+        if (running)
+            resume_all();
+        if (status_ == dbg_stopped) {
+            run_mode_ = dbg_mode_go;
+            run_tail(false);
+        }
+        break;
+    }
     case dbg_ev_active:
         pump_event();
         break;
@@ -385,7 +407,24 @@ void dbg_target::set_trap_flag(bool set) {
     SetThreadContext(thread, &context);
 }
 
-void dbg_target::run_tail() {
+// The run time's raise routine returns to where the program was.
+void dbg_target::redirect_to_raise() {
+    CONTEXT context;
+    if (modules_.empty() || threads_.empty() || !read_context(context, CONTEXT_FULL))
+        return;
+    const dbg_runtime_tables& tables = modules_.back()->tables();
+    dbg_process_memory memory(process_.get());
+    try {
+        memory.write<std::int32_t>(tables.word(SW_RT_RAISE_CODE), threads_.front()->raise_code);
+        memory.write<std::uint64_t>(tables.word(SW_RT_RAISE_RETURN), context.Rip);
+    } catch (const dbg_proc_acc_error&) {
+        return;
+    }
+    context.Rip = tables.word(SW_RT_RAISE_ROUTINE);
+    SetThreadContext(main_thread_handle(), &context);
+}
+
+void dbg_target::run_tail(bool acknowledge) {
     lift_breakpoint_at_instruction();
     prepare_run();
     status_ = dbg_running;
@@ -396,7 +435,8 @@ void dbg_target::run_tail() {
         event_pending_ = false;
     }
     set_event(dbg_ev_active);
-    set_event(dbg_ev_ok);
+    if (acknowledge)
+        set_event(dbg_ev_ok);
 }
 
 // Ends a program that still runs and waits, for a bounded time, for its exit event, so the exit

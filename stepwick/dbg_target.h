@@ -82,6 +82,9 @@ public:
     // Runs to the code of a file and line; false when it has none or the status does not allow it.
     bool go_to(const char* file, int line);
     void set_trace_mode(bool trace) { lines_.set_filter(trace); }
+    // Makes the program raise an exception with the code through its run time's raise routine; a
+    // stopped program goes on into it. False at an exception stop.
+    bool raise(std::int32_t code);
     // Resolves the file and line and hands the user breakpoints to the thread. Adding fails when
     // the line has no code or a breakpoint could not be planted; removing when no user
     // breakpoint stands there.
@@ -132,7 +135,9 @@ private:
     void serve(int index);
     void close_program();
     void suspend_program();
-    void run_tail();
+    // Continues the program; a continue the thread starts by itself is acknowledged to no one.
+    void run_tail(bool acknowledge = true);
+    void redirect_to_raise();
     void pump_event();
     void dispatch_event();
     void on_create_process();

@@ -258,4 +258,8 @@ void stepwick_program_go_to_cursor(dbg_target* target, const char* file, int lin
     }
     dbg_library::get().last_boolean = gone ? 1 : 0;
 }
+
+void stepwick_raise_exception(dbg_target* target, int code) {
+    dbg_library::get().last_boolean = target != nullptr && target->raise(code) ? 1 : 0;
+}
 }

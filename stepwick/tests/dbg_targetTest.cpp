@@ -90,6 +90,7 @@ struct Stepwick {
     int (*is_once_called)(Target, unsigned long long) = find<decltype(is_once_called)>("dbg_is_once_called");
     unsigned char (*once_value)(Target, unsigned long long,
                                 int) = find<decltype(once_value)>("dbg_get_once_value");
+    void (*raise)(Target, int) = find<decltype(raise)>("dbg_raise_exception");
 };
 
 // The front end's window: a message-only window that records the notifications it receives.
@@ -630,4 +631,26 @@ TEST_F(DebugTarget, ArraysAndOnceValuesReadBackAsTheProgramSetThem) {
     sw.go(target);
     ASSERT_TRUE(front_end.wait_for(kNotifyExited));
     EXPECT_EQ(sw.terminate(target), 1);
+}
+
+TEST_F(DebugTarget, ARaiseAtAStopRunsTheProgramIntoItsRaiseRoutine) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "exit 0", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 14), 1);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    sw.raise(target, 20000);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyException)); // no further command needed
+    EXPECT_EQ(sw.status(target), kException);
+    sw.exception_code(target);
+    EXPECT_EQ(sw.last_integer(), 20000);
+    sw.exception_routine(target);
+    EXPECT_STREQ(sw.last_string(), "raise");
+    sw.raise(target, 20000);
+    EXPECT_EQ(sw.last_boolean(), 0); // not at an exception stop
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 3); // the program had no rescue clause for it
 }

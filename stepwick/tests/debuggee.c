@@ -299,7 +299,7 @@ static void* build_routine_table(void) {
     return table;
 }
 
-RUNTIME void rt_raise(void);
+void rt_raise(void); /* the run time's raise routine, below */
 
 static void* build_tables(void) {
     uint64_t code_start, code_end, runtime_start, runtime_end;
@@ -369,10 +369,18 @@ RUNTIME void rt_eiffel_raise(int32_t code, const char* routine_name, const char*
     RaiseException(SW_EIFFEL_EXCEPTION, 0, 1, &parameter);
 }
 
-/* Entered by the engine in place of the current instruction, with the code in raise_code. */
-RUNTIME void rt_raise(void) {
+RUNTIME void rt_raise_body(void) {
     rt_eiffel_raise(raise_code, "raise", "user", root_object, NULL);
 }
+
+/* Entered by the engine in place of the current instruction, with the code in raise_code: it makes
+   the frame a call would have made, returning to where the program was. */
+__asm__(".section x.rt,\"x\"\n"
+        ".globl rt_raise\n"
+        "rt_raise:\n"
+        "\tpushq raise_return(%rip)\n"
+        "\tjmp rt_raise_body\n"
+        ".text\n");
 
 static LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
     DWORD code = exception->ExceptionRecord->ExceptionCode;
