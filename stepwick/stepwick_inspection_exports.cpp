@@ -8,6 +8,7 @@
 #include "dbg_library.h"
 #include "dbg_target.h"
 
+#include <algorithm>
 #include <atomic>
 #include <new>
 
@@ -171,6 +172,55 @@ int array_field(dbg_target* target, std::uint64_t array, std::int32_t array_layo
     return guarded(
         [&] {
             dbg_library::get().last_integer = array_of(*target, array).*field;
+            return 1;
+        },
+        0);
+}
+
+// The entries of a routine (arguments first, then locals) that the front end sees: hidden
+// entries, whose names begin with "@", are skipped, except the first entry.
+struct routine_entry {
+    std::int16_t offset;
+    std::uint64_t type;
+    std::string name;
+};
+
+std::vector<routine_entry> visible_entries(const dbg_target& target, std::uint64_t routine) {
+    dbg_process_memory memory(target.process());
+    auto count = memory.read<std::int16_t>(routine + SW_ROUTINE_ENTRIES);
+    std::uint64_t table = routine + memory.read<std::int16_t>(routine + SW_ROUTINE_ENTRY_TABLE);
+    std::uint64_t offsets = table + 16 + 4ull * memory.read<std::uint16_t>(table);
+    std::uint64_t types = offsets + 2ull * std::max<std::int16_t>(count, 0);
+    std::uint64_t name = types + 8ull * std::max<std::int16_t>(count, 0);
+    std::vector<routine_entry> entries;
+    for (int i = 0; i < count; ++i) {
+        routine_entry entry{memory.read<std::int16_t>(offsets + 2ull * i),
+                            memory.read<std::uint64_t>(types + 8ull * i), memory.read_text(name, 1023)};
+        name += entry.name.size() + 1;
+        if (i == 0 || entry.name.empty() || entry.name[0] != '@')
+            entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// The n-th visible entry, counted from 1.
+routine_entry entry_of(const dbg_target& target, std::uint64_t routine, int n) {
+    std::vector<routine_entry> entries = visible_entries(target, routine);
+    if (n < 1 || static_cast<std::size_t>(n) > entries.size())
+        throw dbg_proc_acc_error{};
+    return entries[static_cast<std::size_t>(n - 1)];
+}
+
+template <typename T> int write_param(dbg_target* target, std::uint64_t base, int offset, T value) {
+    dbg_library& library = dbg_library::get();
+    library.last_boolean = 0;
+    if (!stopped(target))
+        return 0;
+    return guarded(
+        [&] {
+            dbg_process_memory(target->process())
+                .write<T>(value_address(*target, base, offset, false), value);
+            library.last_boolean = 1;
             return 1;
         },
         0);
@@ -409,5 +459,125 @@ std::uint64_t stepwick_get_next_routine(dbg_target* target, const dbg_class_desc
         return 0;
     return guarded([&] { return routine_of_class(*target, descriptor, ++routine_iteration); },
                    std::uint64_t(0));
+}
+
+int stepwick_set_byte_param(dbg_target* target, std::uint64_t base, int offset, int value) {
+    return write_param<std::uint8_t>(target, base, offset, static_cast<std::uint8_t>(value));
+}
+
+int stepwick_set_dword_param(dbg_target* target, std::uint64_t base, int offset, std::uint32_t value) {
+    return write_param<std::uint32_t>(target, base, offset, value);
+}
+
+int stepwick_set_ptr_param(dbg_target* target, std::uint64_t base, int offset, std::uint64_t value) {
+    return write_param<std::uint64_t>(target, base, offset, value);
+}
+
+int stepwick_set_double_param(dbg_target* target, std::uint64_t base, int offset, std::uint32_t low,
+                              std::uint32_t high) {
+    return write_param<std::uint64_t>(target, base, offset, (std::uint64_t(high) << 32) | low);
+}
+
+std::uint64_t stepwick_get_routine_id(dbg_target* target, const dbg_frame* frame) {
+    if (!stopped(target) || frame == nullptr)
+        return 0;
+    return target->routine_descriptor_at(frame->code);
+}
+
+int stepwick_has_rescue_clause(dbg_target* target, const dbg_frame* frame) {
+    if (!stopped(target) || frame == nullptr || frame->code == 0 ||
+        frame->word == dbg_call_stack::kFirstRange || frame->word == dbg_call_stack::kSecondRange)
+        return 0;
+    return guarded(
+        [&] {
+            std::uint64_t routine = target->routine_descriptor_at(frame->code);
+            if (routine == 0)
+                return 0;
+            return dbg_process_memory(target->process()).read<std::uint64_t>(routine + SW_ROUTINE_RESCUE) != 0
+                       ? 1
+                       : 0;
+        },
+        0);
+}
+
+int stepwick_is_function(dbg_target* target, std::uint64_t routine) {
+    if (!stopped(target) || routine == 0)
+        return 0;
+    return guarded(
+        [&] {
+            return dbg_process_memory(target->process())
+                               .read<std::uint64_t>(routine + SW_ROUTINE_RESULT_TYPE) != 0
+                       ? 1
+                       : 0;
+        },
+        0);
+}
+
+int stepwick_get_args_count(dbg_target* target, std::uint64_t routine) {
+    if (!stopped(target) || routine == 0)
+        return 0;
+    return guarded(
+        [&] {
+            int count = 0;
+            for (const routine_entry& entry : visible_entries(*target, routine)) {
+                if (entry.offset <= 0)
+                    break;
+                ++count;
+            }
+            return count;
+        },
+        0);
+}
+
+int stepwick_get_arg_loc_count(dbg_target* target, std::uint64_t routine) {
+    if (!stopped(target) || routine == 0)
+        return 0;
+    return guarded([&] { return static_cast<int>(visible_entries(*target, routine).size()); }, 0);
+}
+
+const char* stepwick_get_arg_name(dbg_target* target, std::uint64_t routine, int n) {
+    if (!stopped(target) || routine == 0)
+        return nullptr;
+    return guarded(
+        [&] { return keep(dbg_library::get().argument_name_buffer, entry_of(*target, routine, n).name); },
+        static_cast<const char*>(nullptr));
+}
+
+int stepwick_get_arg_offset(dbg_target* target, std::uint64_t routine, int n) {
+    if (!stopped(target) || routine == 0)
+        return 0;
+    return guarded([&] { return static_cast<int>(entry_of(*target, routine, n).offset); }, 0);
+}
+
+// The Result of the frame's routine: in the once data for a once routine, else in the frame.
+unsigned char stepwick_get_result_value(dbg_target* target, const dbg_frame* frame, int kind) {
+    if (!stopped(target) || frame == nullptr || kind < kind_boolean || kind > kind_address)
+        return 0;
+    return guarded(
+        [&]() -> unsigned char {
+            std::uint64_t routine = target->routine_descriptor_at(frame->code);
+            if (routine == 0)
+                return 0;
+            dbg_process_memory memory(target->process());
+            auto once = memory.read<std::uint64_t>(routine + SW_ROUTINE_ONCE_DATA);
+            std::uint64_t at = once != 0 ? once + SW_ONCE_RESULT
+                                         : value_address(*target, frame->word, SW_FRAME_RESULT, true);
+            if (kind == kind_address) {
+                dbg_library::get().last_pointer = memory.read<std::uint64_t>(at);
+                return 1;
+            }
+            if (!read_kind(*target, at, kind))
+                return 0;
+            return kind == kind_boolean ? 1 : dbg_library::get().last_boolean.load();
+        },
+        static_cast<unsigned char>(0));
+}
+
+int stepwick_is_expanded(dbg_target*, const dbg_class_descriptor* descriptor) {
+    return descriptor != nullptr && (descriptor->flags() & dbg_class_descriptor::kExpanded) ? 1 : 0;
+}
+
+int stepwick_put_array_str_value() {
+    return 0; // strings of the program cannot be written
 }
 }

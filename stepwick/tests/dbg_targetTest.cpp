@@ -91,6 +91,17 @@ struct Stepwick {
     unsigned char (*once_value)(Target, unsigned long long,
                                 int) = find<decltype(once_value)>("dbg_get_once_value");
     void (*raise)(Target, int) = find<decltype(raise)>("dbg_raise_exception");
+    unsigned long long (*routine_id)(Target, const Frame*) = find<decltype(routine_id)>("dbg_get_routine_id");
+    int (*args_count)(Target, unsigned long long) = find<decltype(args_count)>("dbg_get_args_count");
+    int (*arg_loc_count)(Target, unsigned long long) = find<decltype(arg_loc_count)>("dbg_get_arg_loc_count");
+    const char* (*arg_name)(Target, unsigned long long, int) = find<decltype(arg_name)>("dbg_get_arg_name");
+    int (*arg_offset)(Target, unsigned long long, int) = find<decltype(arg_offset)>("dbg_get_arg_offset");
+    int (*is_function)(Target, unsigned long long) = find<decltype(is_function)>("dbg_is_function");
+    int (*has_rescue)(Target, const Frame*) = find<decltype(has_rescue)>("has_rescue_clause");
+    int (*set_dword)(Target, unsigned long long, int,
+                     unsigned) = find<decltype(set_dword)>("set_dword_param");
+    unsigned char (*result_value)(Target, const Frame*,
+                                  int) = find<decltype(result_value)>("dbg_get_result_value");
 };
 
 // The front end's window: a message-only window that records the notifications it receives.
@@ -507,6 +518,20 @@ TEST_F(DebugTarget, StepsOverARecursiveCallAndOutToTheCallerAndReadsTheFrames) {
     EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, 24, 0), 3u); // the argument n
     EXPECT_EQ(sw.last_boolean(), 1);
 
+    // The routines' visible entries: make's hidden local is skipped.
+    unsigned long long factorial = sw.routine_id(target, &stack.frames[0]);
+    EXPECT_EQ(sw.is_function(target, factorial), 1);
+    EXPECT_EQ(sw.has_rescue(target, &stack.frames[0]), 0);
+    EXPECT_EQ(sw.args_count(target, factorial), 1);
+    EXPECT_STREQ(sw.arg_name(target, factorial, 1), "n");
+    EXPECT_EQ(sw.arg_offset(target, factorial, 1), 24);
+    EXPECT_EQ(sw.arg_name(target, factorial, 2), nullptr);
+    unsigned long long make = sw.routine_id(target, &stack.frames[1]);
+    EXPECT_EQ(sw.is_function(target, make), 0);
+    EXPECT_EQ(sw.args_count(target, make), 2);
+    EXPECT_EQ(sw.arg_loc_count(target, make), 2);
+    EXPECT_STREQ(sw.arg_name(target, make, 2), "argument");
+
     // Current, its class and its attributes, as the program set them.
     unsigned long long current = sw.object(target, &stack.frames[0]);
     EXPECT_EQ(current, sw.object(target, &stack.frames[1]));
@@ -519,6 +544,8 @@ TEST_F(DebugTarget, StepsOverARecursiveCallAndOutToTheCallerAndReadsTheFrames) {
     EXPECT_STREQ(sw.attr_name(target, root_class, 3), "items");
     EXPECT_EQ(sw.attr_name(target, root_class, 4), nullptr);
     EXPECT_EQ(sw.dword_param(target, current, sw.attr_offset(target, root_class, 2), 0), 42u);
+    EXPECT_EQ(sw.set_dword(target, current, sw.attr_offset(target, root_class, 2), 43), 1);
+    EXPECT_EQ(sw.dword_param(target, current, sw.attr_offset(target, root_class, 2), 0), 43u);
     // A NUL inside the STRING comes back as 0x80, and the 0x80 byte as itself.
     EXPECT_STREQ(sw.string_param(target, current, sw.attr_offset(target, root_class, 1), 0),
                  "root\x80with\x80");
@@ -539,6 +566,8 @@ TEST_F(DebugTarget, StepsOverARecursiveCallAndOutToTheCallerAndReadsTheFrames) {
     EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 44);
     EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, 24, 0), 3u);
     EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, -8, 1), 1u); // the product is not stored yet
+    EXPECT_EQ(sw.result_value(target, &stack.frames[0], 2), 1);
+    EXPECT_EQ(sw.last_integer(), 1);
 
     sw.step_out(target);
     EXPECT_EQ(sw.last_boolean(), 1);
