@@ -7,6 +7,11 @@ namespace {
 constexpr int kContextFull = CONTEXT_FULL; // the x64 definition
 }
 
+dbg_breakpoint::~dbg_breakpoint() {
+    remove();
+    target_.forget_awaiting(this);
+}
+
 bool dbg_breakpoint::plant() {
     if (planted())
         return true;
@@ -63,12 +68,23 @@ bool dbg_breakpoint::hits(const DEBUG_EVENT& event, DWORD process_id, std::uint6
 }
 
 bool dbg_breakpoint_list::add(std::uint64_t address, std::uint64_t stack_bound, int kind) {
-    if (used_ == kSlots)
+    for (auto& slot : slots_) {
+        if (slot)
+            continue;
+        slot = std::make_unique<dbg_breakpoint>(target_, address, stack_bound, kind);
+        if (slot->plant())
+            return true;
+        slot.reset();
         return false;
-    slots_[used_] = std::make_unique<dbg_breakpoint>(target_, address, stack_bound, kind);
-    bool planted = slots_[used_]->plant();
-    ++used_;
-    return planted;
+    }
+    return false;
+}
+
+dbg_breakpoint* dbg_breakpoint_list::find(std::uint64_t address) const {
+    for (const auto& slot : slots_)
+        if (slot && slot->address() == address)
+            return slot.get();
+    return nullptr;
 }
 
 dbg_breakpoint* dbg_breakpoint_list::find_hit(const DEBUG_EVENT& event, DWORD process_id,
@@ -79,8 +95,17 @@ dbg_breakpoint* dbg_breakpoint_list::find_hit(const DEBUG_EVENT& event, DWORD pr
     return nullptr;
 }
 
+bool dbg_breakpoint_list::remove(std::uint64_t address) {
+    for (auto& slot : slots_) {
+        if (slot && slot->address() == address) {
+            slot.reset();
+            return true;
+        }
+    }
+    return false;
+}
+
 void dbg_breakpoint_list::clear() {
-    for (std::size_t i = 0; i < used_; ++i)
-        slots_[i].reset();
-    used_ = 0;
+    for (auto& slot : slots_)
+        slot.reset();
 }

@@ -21,7 +21,7 @@ public:
     dbg_breakpoint(const dbg_breakpoint&) = delete;
     dbg_breakpoint& operator=(const dbg_breakpoint&) = delete;
     // Destroying a breakpoint takes it out of the code first.
-    ~dbg_breakpoint() { remove(); }
+    ~dbg_breakpoint();
 
     std::uint64_t address() const { return address_; }
     int kind() const { return kind_; }
@@ -50,15 +50,17 @@ public:
 
     explicit dbg_breakpoint_list(dbg_target& target) : target_(target) {}
 
-    // Creates and plants a breakpoint in the slot after the last used one; false when the list
-    // has taken its 100 breakpoints since it was last cleared.
+    // Creates and plants a breakpoint in the first free slot; false, and nothing kept, when all
+    // 100 slots are taken or the breakpoint cannot be planted.
     bool add(std::uint64_t address, std::uint64_t stack_bound, int kind);
+    dbg_breakpoint* find(std::uint64_t address) const;
     dbg_breakpoint* find_hit(const DEBUG_EVENT& event, DWORD process_id, std::uint64_t stack_pointer) const;
+    // Takes the breakpoint at the address out of the code and destroys it; false when none is there.
+    bool remove(std::uint64_t address);
     // Destroys every breakpoint, which takes it out of the code.
     void clear();
 
 private:
     dbg_target& target_;
     std::array<std::unique_ptr<dbg_breakpoint>, kSlots> slots_;
-    std::size_t used_ = 0;
 };

@@ -1,6 +1,8 @@
 // One debugged program and the debugger thread that owns it.
 #include "dbg_target.h"
 
+#include "dbg_call_length.h"
+#include "dbg_eiffel_string.h"
 #include "dbg_errors.h"
 #include "dbg_library.h"
 #include "dbg_process_memory.h"
@@ -9,7 +11,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 constexpr unsigned kFirstEventText = 1015;
@@ -23,6 +27,11 @@ constexpr std::size_t kCommandLineSize = 1024;
 constexpr DWORD kMaxDebugString = 512;
 constexpr UINT kClosedExitCode = 1; // exit code of a program ended by terminate
 constexpr DWORD kStartupFlags = STARTF_USESHOWWINDOW | STARTF_FORCEONFEEDBACK;
+constexpr DWORD kTrapFlag = 0x100;
+constexpr int kSystemExceptionCode = 10000;
+constexpr std::size_t kTagLength = 1023;
+constexpr std::int32_t kAccessViolationFlagWord = SW_RT_AV_FLAG;
+const char* const kUnknown = "Unknown";
 
 std::atomic<std::uint32_t> target_serial{0};
 
@@ -130,6 +139,7 @@ void dbg_target::plant_stop_at_start() {
 bool dbg_target::terminate(dbg_target* target) {
     if (target == nullptr)
         return false;
+    target->user_.clear();
     target->temporary_.clear();
     if (!target->join_thread())
         return false;
@@ -155,6 +165,57 @@ bool dbg_target::go() {
         return false;
     signal_and_wait(dbg_ev_go);
     return true;
+}
+
+bool dbg_target::step(dbg_event command) {
+    int status = status_;
+    if (status == dbg_exception && command != dbg_ev_step_out)
+        status_ = status = dbg_stopped;
+    if (status != dbg_stopped)
+        return false;
+    signal_and_wait(command);
+    return true;
+}
+
+bool dbg_target::go_to(const char* file, int line) {
+    int status = status_;
+    if (status == dbg_exception)
+        status_ = status = dbg_stopped;
+    if (status != dbg_stopped)
+        return false;
+    pending_ = lines_.addresses_of(file, line);
+    if (pending_.empty())
+        return false;
+    signal_and_wait(dbg_ev_go_to_cursor);
+    return true;
+}
+
+bool dbg_target::raise(std::int32_t code) {
+    if (status_ == dbg_exception || threads_.empty())
+        return false;
+    threads_.front()->raise_code = code;
+    set_event(dbg_ev_raise);
+    return true;
+}
+
+bool dbg_target::add_breakpoints(const char* file, int line) {
+    pending_ = lines_.addresses_of(file, line);
+    if (pending_.empty())
+        return false;
+    signal_and_wait(dbg_ev_add_breakpoint);
+    return command_succeeded_;
+}
+
+bool dbg_target::remove_breakpoints(const char* file, int line) {
+    pending_ = lines_.addresses_of(file, line);
+    if (pending_.empty() || user_.find(pending_.front()) == nullptr)
+        return false;
+    signal_and_wait(dbg_ev_remove_breakpoint);
+    return true;
+}
+
+void dbg_target::clear_breakpoints() {
+    signal_and_wait(dbg_ev_clear_breakpoints);
 }
 
 // The thread acknowledges every run command through OK once it has continued the program; a
@@ -230,11 +291,50 @@ void dbg_target::serve(int index) {
         set_event(dbg_ev_active);
         reset_event(dbg_ev_resume);
         break;
+    case dbg_ev_step_into:
+    case dbg_ev_step_over:
+        run_mode_ = index == dbg_ev_step_into ? dbg_mode_step_into : dbg_mode_step_over;
+        reset_event(static_cast<dbg_event>(index));
+        run_tail();
+        break;
+    case dbg_ev_step_out:
+    case dbg_ev_go_to_cursor:
+        temporary_.clear();
+        if (index == dbg_ev_step_out) {
+            CONTEXT context;
+            if (read_context(context, CONTEXT_FULL))
+                plant_return_breakpoint(context);
+        } else {
+            for (std::uint64_t address : pending_)
+                if (!in_either_list(address))
+                    temporary_.add(address, 0, dbg_bp_plain);
+        }
+        reset_event(static_cast<dbg_event>(index));
+        [[fallthrough]];
     case dbg_ev_go:
         run_mode_ = dbg_mode_go;
         reset_event(dbg_ev_go);
         run_tail();
         break;
+    case dbg_ev_add_breakpoint:
+    case dbg_ev_remove_breakpoint:
+    case dbg_ev_clear_breakpoints:
+        change_breakpoints(static_cast<dbg_event>(index));
+        break;
+    case dbg_ev_raise: {
+        bool running = status_ == dbg_running;
+        if (running)
+            suspend_all();
+        redirect_to_raise();
+        reset_event(dbg_ev_raise);
+        if (running)
+            resume_all();
+        if (status_ == dbg_stopped) {
+            run_mode_ = dbg_mode_go;
+            run_tail(false);
+        }
+        break;
+    }
     case dbg_ev_active:
         pump_event();
         break;
@@ -252,7 +352,81 @@ void dbg_target::suspend_program() {
     post(dbg_notify_stopped);
 }
 
-void dbg_target::run_tail() {
+// A running program is held still while its code changes.
+void dbg_target::change_breakpoints(dbg_event command) {
+    bool running = status_ == dbg_running;
+    if (running)
+        suspend_all();
+    if (command == dbg_ev_add_breakpoint)
+        add_user_breakpoints();
+    else if (command == dbg_ev_remove_breakpoint)
+        for (std::uint64_t address : pending_)
+            user_.remove(address);
+    else
+        user_.clear();
+    reset_event(command);
+    if (running)
+        resume_all();
+    set_event(dbg_ev_ok);
+}
+
+// A temporary breakpoint where a user breakpoint goes is replaced by it.
+void dbg_target::add_user_breakpoints() {
+    bool all = true;
+    for (std::uint64_t address : pending_) {
+        if (user_.find(address) != nullptr)
+            continue;
+        temporary_.remove(address);
+        all = user_.add(address, 0, dbg_bp_plain) && all;
+    }
+    command_succeeded_ = all;
+}
+
+// A user breakpoint under the instruction about to run is lifted for that one instruction.
+void dbg_target::lift_breakpoint_at_instruction() {
+    alignas(16) CONTEXT context{};
+    context.ContextFlags = CONTEXT_CONTROL;
+    HANDLE thread = main_thread_handle();
+    if (awaiting_ != nullptr || thread == nullptr || !GetThreadContext(thread, &context))
+        return;
+    dbg_breakpoint* under = user_.find(context.Rip);
+    if (under != nullptr && under->planted() && under->remove())
+        awaiting_ = under;
+}
+
+void dbg_target::set_trap_flag(bool set) {
+    alignas(16) CONTEXT context{};
+    context.ContextFlags = CONTEXT_FULL;
+    HANDLE thread = main_thread_handle();
+    if (thread == nullptr || !GetThreadContext(thread, &context))
+        return;
+    DWORD flags = set ? (context.EFlags | kTrapFlag) : (context.EFlags & ~kTrapFlag);
+    if (flags == context.EFlags)
+        return;
+    context.EFlags = flags;
+    SetThreadContext(thread, &context);
+}
+
+// The run time's raise routine returns to where the program was.
+void dbg_target::redirect_to_raise() {
+    CONTEXT context;
+    if (modules_.empty() || threads_.empty() || !read_context(context, CONTEXT_FULL))
+        return;
+    const dbg_runtime_tables& tables = modules_.back()->tables();
+    dbg_process_memory memory(process_.get());
+    try {
+        memory.write<std::int32_t>(tables.word(SW_RT_RAISE_CODE), threads_.front()->raise_code);
+        memory.write<std::uint64_t>(tables.word(SW_RT_RAISE_RETURN), context.Rip);
+    } catch (const dbg_proc_acc_error&) {
+        return;
+    }
+    context.Rip = tables.word(SW_RT_RAISE_ROUTINE);
+    SetThreadContext(main_thread_handle(), &context);
+}
+
+void dbg_target::run_tail(bool acknowledge) {
+    lift_breakpoint_at_instruction();
+    prepare_run();
     status_ = dbg_running;
     resume_all();
     if (event_pending_) {
@@ -261,7 +435,8 @@ void dbg_target::run_tail() {
         event_pending_ = false;
     }
     set_event(dbg_ev_active);
-    set_event(dbg_ev_ok);
+    if (acknowledge)
+        set_event(dbg_ev_ok);
 }
 
 // Ends a program that still runs and waits, for a bounded time, for its exit event, so the exit
@@ -289,10 +464,21 @@ void dbg_target::close_program() {
     }
 }
 
+// A failure while one event is handled costs that event only: the program runs on.
 void dbg_target::pump_event() {
     if (!WaitForDebugEvent(&last_event_, kPumpTimeoutMs))
         return;
     event_pending_ = true;
+    try {
+        dispatch_event();
+    } catch (const dbg_proc_acc_error&) {
+        continue_event();
+    } catch (const std::bad_alloc&) {
+        continue_event();
+    }
+}
+
+void dbg_target::dispatch_event() {
     if (last_event_.dwProcessId != process_id_) {
         ContinueDebugEvent(last_event_.dwProcessId, last_event_.dwThreadId, DBG_CONTINUE);
         event_pending_ = false;
@@ -386,18 +572,28 @@ void dbg_target::on_exit_thread() {
     continue_event();
 }
 
-// Breakpoints stop the program or let it run on; every other exception goes back to the program,
-// which handles it or ends.
+// The classification gives the new status: stopped, stopped at an exception, running on, or an
+// exception handed back to the program.
 void dbg_target::on_exception() {
     DWORD code = last_event_.u.Exception.ExceptionRecord.ExceptionCode;
-    int status = dbg_running;
-    if (code == EXCEPTION_BREAKPOINT)
+    int status;
+    if (code == EXCEPTION_SINGLE_STEP)
+        status = on_single_step();
+    else if (code == EXCEPTION_BREAKPOINT)
         status = on_breakpoint();
-    else if (code != EXCEPTION_SINGLE_STEP)
-        status = dbg_passed_on;
+    else if (code == SW_EIFFEL_EXCEPTION)
+        status = on_eiffel_exception();
+    else
+        status = on_system_exception(code);
     if (status == dbg_stopped) {
         stop_at(status);
         post(dbg_notify_stopped);
+        return;
+    }
+    if (status == dbg_exception) {
+        stop_at(status);
+        continue_status_ = DBG_EXCEPTION_NOT_HANDLED;
+        post(dbg_notify_exception);
         return;
     }
     status_ = status;
@@ -405,15 +601,279 @@ void dbg_target::on_exception() {
     continue_event();
 }
 
-// A temporary breakpoint stops the program at a line start or a return; a breakpoint instruction
-// of the program itself lets it run on.
-int dbg_target::on_breakpoint() {
-    dbg_breakpoint* hit = temporary_.find_hit(last_event_, process_id_, main_stack_pointer());
-    if (hit == nullptr)
+bool dbg_target::read_context(CONTEXT& context, DWORD flags) const {
+    HANDLE thread = main_thread_handle();
+    context = CONTEXT{};
+    context.ContextFlags = flags;
+    return thread != nullptr && GetThreadContext(thread, &context);
+}
+
+// The trap flag carries a lifted breakpoint over its instruction and drives the steps.
+void dbg_target::prepare_run() {
+    set_trap_flag(awaiting_ != nullptr);
+    if (run_mode_ == dbg_mode_step_into) {
+        set_trap_flag(true);
+        return;
+    }
+    CONTEXT context;
+    if (run_mode_ == dbg_mode_step_over && read_context(context, CONTEXT_FULL))
+        prepare_step_over(context);
+}
+
+// Leaving the routine stops in the caller; a call or repeated string instruction is run over
+// with a breakpoint behind it, bound to this stack depth unless the routine has not set up its
+// frame yet or the program is outside its own code.
+void dbg_target::prepare_step_over(const CONTEXT& context) {
+    plant_return_breakpoint(context);
+    std::uint8_t code[16];
+    SIZE_T read = 0;
+    ReadProcessMemory(process_.get(), reinterpret_cast<LPCVOID>(context.Rip), code, sizeof code, &read);
+    unsigned length = dbg_call_length(code, read);
+    if (length == 0) {
+        set_trap_flag(true);
+        return;
+    }
+    run_mode_ = dbg_mode_go;
+    std::uint64_t behind = context.Rip + length;
+    if (in_either_list(behind))
+        return;
+    bool unbound = routine_entry_of(context.Rip) == context.Rip || in_runtime_range(context.Rip) ||
+                   !in_code(context.Rip);
+    temporary_.add(behind, unbound ? 0 : context.Rsp, dbg_bp_step_over);
+}
+
+void dbg_target::plant_return_breakpoint(const CONTEXT& context) {
+    std::uint64_t address = return_address(context);
+    if (address != 0 && in_code(address) && !in_either_list(address))
+        temporary_.add(address, context.Rsp, dbg_bp_return);
+}
+
+// The root routine returns to no routine of the program.
+std::uint64_t dbg_target::return_address(const CONTEXT& context) const {
+    std::uint64_t routine = routine_descriptor_at(context.Rip);
+    if (routine == 0 || routine == routine_descriptor_at(root_routine_))
+        return 0;
+    dbg_process_memory memory(process_.get());
+    try {
+        if (routine_entry_of(context.Rip) == context.Rip)
+            return memory.read<std::uint64_t>(context.Rsp);
+        return memory.read<std::uint64_t>(context.Rbp + SW_FRAME_RETURN);
+    } catch (const dbg_proc_acc_error&) {
+        return 0;
+    }
+}
+
+bool dbg_target::in_either_list(std::uint64_t address) const {
+    return user_.find(address) != nullptr || temporary_.find(address) != nullptr;
+}
+
+std::uint64_t dbg_target::routine_entry_of(std::uint64_t address) const {
+    bool in_range = std::any_of(modules_.begin(), modules_.end(),
+                                [address](const auto& module) { return module->in_routine_range(address); });
+    auto after = std::upper_bound(routines_.begin(), routines_.end(), address);
+    return in_range && after != routines_.begin() ? *(after - 1) : 0;
+}
+
+std::uint64_t dbg_target::routine_descriptor_at(std::uint64_t address) const {
+    std::uint64_t entry = routine_entry_of(address);
+    if (entry == 0)
+        return 0;
+    try {
+        return dbg_process_memory(process_.get())
+            .read<std::uint64_t>(entry - SW_ROUTINE_DESCRIPTOR_BEFORE_ENTRY);
+    } catch (const dbg_proc_acc_error&) {
+        return 0;
+    }
+}
+
+bool dbg_target::in_first_runtime_range(std::uint64_t address) const {
+    return std::any_of(modules_.begin(), modules_.end(),
+                       [address](const auto& module) { return module->in_first_runtime_range(address); });
+}
+
+bool dbg_target::in_runtime_range(std::uint64_t address) const {
+    return std::any_of(modules_.begin(), modules_.end(), [address](const auto& module) {
+        return module->in_first_runtime_range(address) || module->in_second_runtime_range(address);
+    });
+}
+
+// The breakpoint lifted for one instruction goes back in; a step stops at the next line start.
+int dbg_target::on_single_step() {
+    if (awaiting_ != nullptr) {
+        awaiting_->plant();
+        awaiting_ = nullptr;
+    }
+    set_trap_flag(false);
+    if (run_mode_ == dbg_mode_go)
         return dbg_running;
-    bool stop = lines_.exact(hit->address()) != nullptr || hit->kind() == dbg_bp_return;
+    CONTEXT context;
+    if (read_context(context, CONTEXT_CONTROL) && lines_.exact(context.Rip) != nullptr) {
+        temporary_.clear();
+        return dbg_stopped;
+    }
+    prepare_run();
+    return dbg_running;
+}
+
+// A user breakpoint stops the program at a line start and is lifted, to go back in after the
+// next instruction; a temporary breakpoint stops it at a line start or a return; a breakpoint
+// instruction of the program itself lets it run on.
+int dbg_target::on_breakpoint() {
+    std::uint64_t stack_pointer = main_stack_pointer();
+    if (dbg_breakpoint* user = user_.find_hit(last_event_, process_id_, stack_pointer)) {
+        if (user->remove())
+            awaiting_ = user;
+        if (lines_.exact(user->address()) != nullptr) {
+            temporary_.clear();
+            return dbg_stopped;
+        }
+        set_trap_flag(awaiting_ != nullptr);
+        return dbg_running;
+    }
+    dbg_breakpoint* hit = temporary_.find_hit(last_event_, process_id_, stack_pointer);
+    if (hit != nullptr) {
+        bool stop = lines_.exact(hit->address()) != nullptr || hit->kind() == dbg_bp_return;
+        bool step_on = !stop && hit->kind() == dbg_bp_step_over;
+        temporary_.clear();
+        if (step_on) {
+            run_mode_ = dbg_mode_step_over;
+            prepare_run();
+        }
+        return stop ? dbg_stopped : dbg_running;
+    }
+    // A temporary breakpoint reached at another stack depth, as in a recursive call.
+    auto at = reinterpret_cast<std::uint64_t>(last_event_.u.Exception.ExceptionRecord.ExceptionAddress);
+    dbg_breakpoint* inner = temporary_.find(at);
+    if (inner != nullptr && inner->remove()) {
+        awaiting_ = inner;
+        run_mode_ = dbg_mode_go;
+        set_trap_flag(true);
+    }
+    return dbg_running;
+}
+
+// The report of an exception stop goes into the main thread; the stop clears the temporary
+// breakpoints.
+int dbg_target::stop_for_exception() {
     temporary_.clear();
-    return stop ? dbg_stopped : dbg_running;
+    return dbg_exception;
+}
+
+int dbg_target::on_eiffel_exception() {
+    const EXCEPTION_RECORD& record = last_event_.u.Exception.ExceptionRecord;
+    dbg_thread* main = threads_.empty() ? nullptr : threads_.front().get();
+    if (main == nullptr)
+        return dbg_passed_on;
+    dbg_exception_report& report = main->report;
+    dbg_process_memory memory(process_.get());
+    std::uint8_t bytes[SW_EXC_SIZE];
+    try {
+        if (record.NumberParameters < 1 || record.ExceptionInformation[0] == 0)
+            throw dbg_proc_acc_error{};
+        memory.read(record.ExceptionInformation[0], bytes, sizeof bytes);
+    } catch (const dbg_proc_acc_error&) {
+        report = {kUnknown, kUnknown, kUnknown, 0, 0};
+        return stop_for_exception();
+    }
+    auto word = [&bytes](int offset) {
+        std::uint64_t value;
+        std::memcpy(&value, bytes + offset, sizeof value);
+        return value;
+    };
+    std::uint32_t handled;
+    std::memcpy(&handled, bytes + SW_EXC_HANDLED, sizeof handled);
+    main->exception_code_address = word(SW_EXC_CODE_ADDRESS);
+    main->exception_frame_word = word(SW_EXC_FRAME_WORD);
+    dbg_exception_report filled;
+    try {
+        filled.code = memory.read<std::int32_t>(word(SW_EXC_CODE));
+    } catch (const dbg_proc_acc_error&) {
+        filled.code = 0;
+    }
+    if (!dbg_library::get().stop_table.stops(filled.code) && handled != 0) {
+        run_mode_ = dbg_mode_go;
+        return dbg_passed_on;
+    }
+    auto guarded = [](auto read) {
+        try {
+            return read();
+        } catch (const dbg_proc_acc_error&) {
+            return decltype(read())();
+        }
+    };
+    filled.tag = guarded([&] {
+        std::uint64_t tag = memory.read<std::uint64_t>(word(SW_EXC_TAG));
+        return tag == 0 ? std::string() : memory.read_text(tag, kTagLength);
+    });
+    auto eiffel_text = [&](int offset) {
+        return guarded([&] {
+            std::uint64_t reference = memory.read<std::uint64_t>(word(offset));
+            return reference == 0 ? std::string() : dbg_read_eiffel_string(memory, reference);
+        });
+    };
+    filled.routine = eiffel_text(SW_EXC_ROUTINE_NAME);
+    filled.text = eiffel_text(SW_EXC_MESSAGE);
+    filled.object = guarded([&] { return memory.read<std::uint64_t>(word(SW_EXC_OBJECT)); });
+    report = filled;
+    return stop_for_exception();
+}
+
+int dbg_target::on_system_exception(DWORD code) {
+    dbg_process_memory memory(process_.get());
+    const dbg_module* main_module = modules_.empty() ? nullptr : modules_.back().get();
+    if (code == EXCEPTION_ACCESS_VIOLATION && main_module != nullptr) {
+        try {
+            if (memory.read<std::uint32_t>(main_module->tables().word(kAccessViolationFlagWord)) != 0)
+                return dbg_passed_on;
+        } catch (const dbg_proc_acc_error&) {
+            // an unreadable flag means the program does not handle them
+        }
+    }
+    if (!dbg_library::get().stop_table.stops(kSystemExceptionCode) || threads_.empty())
+        return dbg_passed_on;
+    dbg_thread& main = *threads_.front();
+    alignas(16) CONTEXT context{};
+    context.ContextFlags = CONTEXT_FULL;
+    dbg_exception_report report;
+    report.text = dbg_texts::windows_exception(code);
+    report.code = kSystemExceptionCode;
+    if (GetThreadContext(main.handle(), &context)) {
+        main.exception_frame_word = context.Rbp;
+        main.exception_code_address = context.Rip;
+        if (in_code(context.Rip)) {
+            report.routine = routine_name_at(memory, context.Rip);
+            try {
+                report.object = memory.read<std::uint64_t>(context.Rbp + SW_FRAME_CURRENT);
+            } catch (const dbg_proc_acc_error&) {
+                report.object = 0;
+            }
+        }
+    }
+    main.report = report;
+    return stop_for_exception();
+}
+
+bool dbg_target::in_code(std::uint64_t address) const {
+    return std::any_of(modules_.begin(), modules_.end(),
+                       [address](const auto& module) { return module->in_code(address); });
+}
+
+// The routine holding a code address is the last one whose entry is at or below it; its
+// descriptor's address lies in the 8 bytes before the entry.
+std::string dbg_target::routine_name_at(const dbg_process_memory& memory, std::uint64_t address) const {
+    auto after = std::upper_bound(routines_.begin(), routines_.end(), address);
+    if (after == routines_.begin())
+        return {};
+    try {
+        std::uint64_t descriptor =
+            memory.read<std::uint64_t>(*(after - 1) - SW_ROUTINE_DESCRIPTOR_BEFORE_ENTRY);
+        auto size = memory.read<std::uint32_t>(descriptor + SW_ROUTINE_SIZE);
+        if (size <= SW_ROUTINE_VARIABLE)
+            return {};
+        return memory.read_text(descriptor + SW_ROUTINE_VARIABLE, size - SW_ROUTINE_VARIABLE - 1);
+    } catch (const dbg_proc_acc_error&) {
+        return {};
+    }
 }
 
 std::uint64_t dbg_target::main_stack_pointer() const {
@@ -469,18 +929,21 @@ void dbg_target::handle_announcement(const std::string& text) {
 
 // Tables that cannot be read register no module: the program then counts as one that announced none.
 void dbg_target::register_tables(std::uint64_t address, bool main) {
-    dbg_runtime_tables tables;
-    tables.address = address;
+    std::unique_ptr<dbg_module> module;
     try {
-        dbg_process_memory(process_.get()).read(address, tables.record.data(), tables.record.size());
+        module = dbg_module::read(dbg_process_memory(process_.get()), address);
     } catch (const dbg_proc_acc_error&) {
         return;
     }
-    tables_.insert(tables_.begin(), tables);
+    const auto& added = module->routines();
+    bool below = !modules_.empty() &&
+                 module->tables().word(SW_RT_CODE_LOW) < modules_.front()->tables().word(SW_RT_CODE_LOW);
+    routines_.insert(below ? routines_.begin() : routines_.end(), added.begin(), added.end());
     if (main) {
-        root_routine_ = tables.word(SW_RT_ROOT_ROUTINE);
+        root_routine_ = module->tables().word(SW_RT_ROOT_ROUTINE);
         tables_announced_ = true;
     }
+    modules_.insert(modules_.begin(), std::move(module));
 }
 
 void dbg_target::continue_event(int status) {

@@ -6,7 +6,7 @@
 #include "dbg_breakpoint.h"
 #include "dbg_handle.h"
 #include "dbg_line_table.h"
-#include "dbg_runtime_tables.h"
+#include "dbg_module.h"
 #include "dbg_thread.h"
 
 #include <windows.h>
@@ -76,7 +76,38 @@ public:
     bool request_break();
     // Lets a program at its start, or at a stop, run on; false when the status does not allow it.
     bool go();
+    // The steps run from a stop (an exception stop first becomes a plain one); step out only from
+    // a plain stop. False when the status does not allow the command.
+    bool step(dbg_event command);
+    // Runs to the code of a file and line; false when it has none or the status does not allow it.
+    bool go_to(const char* file, int line);
     void set_trace_mode(bool trace) { lines_.set_filter(trace); }
+    // Makes the program raise an exception with the code through its run time's raise routine; a
+    // stopped program goes on into it. False at an exception stop.
+    bool raise(std::int32_t code);
+    // Resolves the file and line and hands the user breakpoints to the thread. Adding fails when
+    // the line has no code or a breakpoint could not be planted; removing when no user
+    // breakpoint stands there.
+    bool add_breakpoints(const char* file, int line);
+    bool remove_breakpoints(const char* file, int line);
+    void clear_breakpoints();
+    const dbg_line_table& lines() const { return lines_; }
+    const std::vector<std::uint64_t>& pending() const { return pending_; }
+    // The main thread's report of the last exception stop; nullptr once the thread has gone.
+    const dbg_thread* main_thread() const { return threads_.empty() ? nullptr : threads_.front().get(); }
+    // Lookups over the announced modules, for the thread and the inspection.
+    std::uint64_t routine_entry_of(std::uint64_t address) const;
+    std::uint64_t routine_descriptor_at(std::uint64_t address) const;
+    bool in_runtime_range(std::uint64_t address) const;
+    bool in_first_runtime_range(std::uint64_t address) const;
+    bool in_code(std::uint64_t address) const;
+    bool read_context(CONTEXT& context, DWORD flags) const;
+    const std::vector<std::unique_ptr<dbg_module>>& modules() const { return modules_; }
+    // A breakpoint being destroyed is no longer the one awaiting re-insertion.
+    void forget_awaiting(const dbg_breakpoint* breakpoint) {
+        if (awaiting_ == breakpoint)
+            awaiting_ = nullptr;
+    }
 
     HANDLE process() const { return process_.get(); }
     // The main thread is the first of the program's threads; nullptr once it has gone.
@@ -104,8 +135,11 @@ private:
     void serve(int index);
     void close_program();
     void suspend_program();
-    void run_tail();
+    // Continues the program; a continue the thread starts by itself is acknowledged to no one.
+    void run_tail(bool acknowledge = true);
+    void redirect_to_raise();
     void pump_event();
+    void dispatch_event();
     void on_create_process();
     void on_exit_process();
     void on_load_library();
@@ -115,6 +149,20 @@ private:
     std::uint64_t main_stack_pointer() const;
     void plant_stop_at_start();
     void stop_at(int status);
+    int on_eiffel_exception();
+    int on_system_exception(DWORD code);
+    int stop_for_exception();
+    int on_single_step();
+    void prepare_run();
+    void prepare_step_over(const CONTEXT& context);
+    void plant_return_breakpoint(const CONTEXT& context);
+    std::uint64_t return_address(const CONTEXT& context) const;
+    bool in_either_list(std::uint64_t address) const;
+    void lift_breakpoint_at_instruction();
+    void set_trap_flag(bool set);
+    void change_breakpoints(dbg_event command);
+    void add_user_breakpoints();
+    std::string routine_name_at(const dbg_process_memory& memory, std::uint64_t address) const;
     void on_create_thread();
     void on_exit_thread();
     void handle_announcement(const std::string& text);
@@ -133,7 +181,11 @@ private:
     dbg_handle executable_file_;
     std::vector<std::unique_ptr<dbg_thread>> threads_;
     std::uint32_t exit_code_ = 0;
+    dbg_breakpoint_list user_{*this};
     dbg_breakpoint_list temporary_{*this}; // stepping, go to cursor, stop at start; cleared at every stop
+    dbg_breakpoint* awaiting_ = nullptr;   // lifted after its hit, planted again after one instruction
+    std::vector<std::uint64_t> pending_;   // the last resolution of a file and line
+    std::atomic<bool> command_succeeded_{false};
     std::atomic<HWND> client_window_;
     dbg_handle events_[dbg_event_count];
     dbg_handle init_ack_;
@@ -141,7 +193,8 @@ private:
     dbg_handle thread_;
     DEBUG_EVENT last_event_{};
     bool event_pending_ = false;
-    std::vector<dbg_runtime_tables> tables_; // newest first
+    std::vector<std::unique_ptr<dbg_module>> modules_; // newest first; the last is the main module
+    std::vector<std::uint64_t> routines_;              // entry addresses of all modules, ascending
     std::atomic<bool> tables_announced_{false};
     std::uint64_t root_routine_ = 0;
     dbg_line_table lines_;

@@ -1,7 +1,20 @@
-// One thread of the debugged program, in creation order; the first is the main thread.
+// One thread of the debugged program, in creation order; the first is the main thread. It keeps
+// where its last exception stop happened and the report of that stop.
 #pragma once
 
 #include "dbg_handle.h"
+
+#include <cstdint>
+#include <string>
+
+// What the front end reads about the last exception stop; absent texts are empty.
+struct dbg_exception_report {
+    std::string text;
+    std::string routine;
+    std::string tag;
+    std::uint64_t object = 0;
+    std::int32_t code = 0;
+};
 
 class dbg_thread {
 public:
@@ -14,6 +27,11 @@ public:
     // Suspending an already suspended thread, or resuming a running one, does nothing.
     void suspend();
     void resume();
+
+    dbg_exception_report report;
+    std::uint64_t exception_frame_word = 0; // the first frame of the call stack at an exception stop
+    std::uint64_t exception_code_address = 0;
+    std::int32_t raise_code = 0;
 
 private:
     dbg_handle handle_;

@@ -12,9 +12,14 @@
 namespace {
 constexpr DWORD kWaitMs = 30000; // generous: only a failing test waits this long
 constexpr int kStopped = 2, kExited = 3, kExceptionPassed = 7, kStarted = 6, kRunning = 1;
-constexpr WPARAM kNotifyStopped = 29002, kNotifyExited = 29003, kNotifyStartFailed = 29004;
+constexpr int kException = 5;
+constexpr WPARAM kNotifyStopped = 29002, kNotifyExited = 29003, kNotifyStartFailed = 29004,
+                 kNotifyException = 29005;
 
 using Target = void*;
+struct Frame {
+    unsigned long long word, code;
+};
 
 // The exports, found by their names in stepwick.dll. The library stays loaded: a failed test may
 // leave a target whose debugger thread still runs in it.
@@ -32,6 +37,71 @@ struct Stepwick {
     void (*go)(Target) = find<decltype(go)>("program_go");
     unsigned char (*last_boolean)() = find<decltype(last_boolean)>("get_last_boolean");
     int (*last_integer)() = find<decltype(last_integer)>("get_last_integer");
+    const char* (*last_string)() = find<decltype(last_string)>("get_last_string");
+    unsigned long long (*last_pointer)() = find<decltype(last_pointer)>("get_last_pointer");
+    void (*set_last_string)(const char*) = find<decltype(set_last_string)>("set_last_string");
+    int (*breakpoint_add)(Target, const char*, int) = find<decltype(breakpoint_add)>("breakpoint_add");
+    int (*breakpoint_remove)(Target, const char*,
+                             int) = find<decltype(breakpoint_remove)>("breakpoint_remove");
+    int (*breakpoint_clear_all)(Target) = find<decltype(breakpoint_clear_all)>("breakpoint_clear_all");
+    int (*exception_text)(Target) = find<decltype(exception_text)>("get_exception_text");
+    int (*exception_routine)(Target) = find<decltype(exception_routine)>("get_exception_routine");
+    int (*exception_tag)(Target) = find<decltype(exception_tag)>("get_exception_tag");
+    int (*exception_object)(Target) = find<decltype(exception_object)>("get_exception_object");
+    int (*exception_code)(Target) = find<decltype(exception_code)>("get_exception_code");
+    void (*clear_stop_exceptions)() = find<decltype(clear_stop_exceptions)>("dbg_clear_stop_exceptions");
+    void (*set_stop_exception)(int, char) = find<decltype(set_stop_exception)>("dbg_set_stop_exception");
+    const char* (*exception_name)(int) = find<decltype(exception_name)>("dbg_get_exception_name");
+    int (*exception_item)(int) = find<decltype(exception_item)>("dbg_get_exception_item");
+    void (*step_over)(Target) = find<decltype(step_over)>("program_step_over");
+    void (*step_into)(Target) = find<decltype(step_into)>("program_step_into");
+    void (*step_out)(Target) = find<decltype(step_out)>("program_step_out");
+    void (*go_to_cursor)(Target, const char*, int) = find<decltype(go_to_cursor)>("program_go_to_cursor");
+    int (*frames_count)(Target) = find<decltype(frames_count)>("dbg_get_stack_frames_count");
+    unsigned long long (*stack)(Target, Frame*) = find<decltype(stack)>("dbg_get_stack");
+    int (*line_by_bp)(Target, const Frame*) = find<decltype(line_by_bp)>("line_by_bp");
+    const char* (*file_by_bp)(Target, const Frame*) = find<decltype(file_by_bp)>("file_by_bp");
+    const char* (*routine_name)(Target, const Frame*) = find<decltype(routine_name)>("routine_name");
+    unsigned long long (*object)(Target, const Frame*) = find<decltype(object)>("get_object");
+    const void* (*class_magic)(Target,
+                               unsigned long long) = find<decltype(class_magic)>("dbg_get_class_magic");
+    const char* (*class_name)(Target, const void*) = find<decltype(class_name)>("dbg_get_class_name");
+    int (*attr_count)(Target, const void*) = find<decltype(attr_count)>("dbg_get_attr_count");
+    const char* (*attr_name)(Target, const void*, int) = find<decltype(attr_name)>("dbg_get_attr_name");
+    int (*attr_offset)(Target, const void*, int) = find<decltype(attr_offset)>("dbg_get_attr_offset");
+    int (*is_string)(Target, unsigned long long) = find<decltype(is_string)>("dbg_is_string");
+    unsigned (*dword_param)(Target, unsigned long long, int,
+                            char) = find<decltype(dword_param)>("get_dword_param");
+    unsigned long long (*ptr_param)(Target, unsigned long long, int,
+                                    char) = find<decltype(ptr_param)>("get_ptr_param");
+    const char* (*string_param)(Target, unsigned long long, int,
+                                char) = find<decltype(string_param)>("get_string_param");
+    int (*array_count)(Target, unsigned long long) = find<decltype(array_count)>("dbg_get_array_count");
+    int (*array_lower)(Target, unsigned long long) = find<decltype(array_lower)>("dbg_get_array_lower");
+    unsigned char (*array_value)(Target, unsigned long long, int,
+                                 int) = find<decltype(array_value)>("dbg_get_array_value");
+    unsigned long long (*first_routine)(Target,
+                                        const void*) = find<decltype(first_routine)>("dbg_get_frst_routine");
+    unsigned long long (*next_routine)(Target,
+                                       const void*) = find<decltype(next_routine)>("dbg_get_next_routine");
+    const char* (*routine_name_of)(Target, unsigned long long) =
+        find<decltype(routine_name_of)>("dbg_get_routine_name");
+    int (*is_once)(Target, unsigned long long) = find<decltype(is_once)>("dbg_is_once");
+    int (*is_once_called)(Target, unsigned long long) = find<decltype(is_once_called)>("dbg_is_once_called");
+    unsigned char (*once_value)(Target, unsigned long long,
+                                int) = find<decltype(once_value)>("dbg_get_once_value");
+    void (*raise)(Target, int) = find<decltype(raise)>("dbg_raise_exception");
+    unsigned long long (*routine_id)(Target, const Frame*) = find<decltype(routine_id)>("dbg_get_routine_id");
+    int (*args_count)(Target, unsigned long long) = find<decltype(args_count)>("dbg_get_args_count");
+    int (*arg_loc_count)(Target, unsigned long long) = find<decltype(arg_loc_count)>("dbg_get_arg_loc_count");
+    const char* (*arg_name)(Target, unsigned long long, int) = find<decltype(arg_name)>("dbg_get_arg_name");
+    int (*arg_offset)(Target, unsigned long long, int) = find<decltype(arg_offset)>("dbg_get_arg_offset");
+    int (*is_function)(Target, unsigned long long) = find<decltype(is_function)>("dbg_is_function");
+    int (*has_rescue)(Target, const Frame*) = find<decltype(has_rescue)>("has_rescue_clause");
+    int (*set_dword)(Target, unsigned long long, int,
+                     unsigned) = find<decltype(set_dword)>("set_dword_param");
+    unsigned char (*result_value)(Target, const Frame*,
+                                  int) = find<decltype(result_value)>("dbg_get_result_value");
 };
 
 // The front end's window: a message-only window that records the notifications it receives.
@@ -230,9 +300,7 @@ TEST_F(DebugTarget, AnnouncementsTextsAndHandledExceptionsLetTheProgramRunOn) {
         std::string echoed;
         std::string not_echoed;
     } cases[] = {
-        {"begin", "begin 0x", ""},
-        {"rescue", "rescue 0x", ""},
-        {"texts", text_511, text_512}, // a text of 512 bytes or more is skipped
+        {"begin", "begin 0x", ""}, {"texts", text_511, text_512}, // a text of 512 bytes or more is skipped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -294,4 +362,324 @@ TEST_F(DebugTarget, TwoTargetsAtOnceNeverSignalEachOther) {
     EXPECT_TRUE(first_status == kRunning || first_status == kExceptionPassed) << first_status;
     EXPECT_EQ(sw.terminate(first), 1);
     EXPECT_EQ(sw.terminate(second), 1);
+}
+
+TEST_F(DebugTarget, ABreakpointOnALineWithoutCodeGoesToTheNextLineAndStopsThere) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "spin", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(sw.breakpoint_add(target, "ROOT_CLASS.E", 13), 1); // the blank line before the spin test
+    EXPECT_EQ(sw.last_boolean(), 1);
+    EXPECT_EQ(sw.last_integer(), 14);
+    EXPECT_STREQ(sw.last_string(), "root_class.e");
+    EXPECT_EQ(sw.breakpoint_add(target, "root_class.e", 13), 1); // a second time keeps one breakpoint
+    EXPECT_EQ(sw.breakpoint_add(target, "no_class.e", 14), 0);
+    EXPECT_EQ(sw.breakpoint_remove(target, "root_class.e", 12), 0);
+    EXPECT_EQ(sw.last_boolean(), 0);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    EXPECT_EQ(sw.status(target), kStopped);
+    EXPECT_EQ(sw.breakpoint_remove(target, "root_class.e", 13), 1);
+    sw.go(target);
+    EXPECT_FALSE(front_end.wait_for(kNotifyStopped, 300));
+    EXPECT_EQ(sw.terminate(target), 1);
+}
+
+TEST_F(DebugTarget, AUserBreakpointGoesBackInAfterEachHit) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "recursion 3", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 42), 1); // lands on if (n > 1), once per activation
+    EXPECT_EQ(sw.last_integer(), 43);
+    sw.go(target);
+    for (int activation = 0; activation < 3; ++activation) {
+        SCOPED_TRACE(activation);
+        ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+        sw.go(target);
+    }
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_FALSE(front_end.wait_for(kNotifyStopped, 0));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 0); // every covered byte came back
+}
+
+TEST_F(DebugTarget, ADivideByZeroStopsWithItsTextAndCodeAndGoesBackToTheProgram) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "divide", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyException));
+    EXPECT_EQ(sw.status(target), kException);
+    EXPECT_EQ(sw.exception_text(target), 1);
+    EXPECT_STREQ(sw.last_string(), "Integer divide by zero.");
+    sw.exception_code(target);
+    EXPECT_EQ(sw.last_integer(), 10000);
+    sw.exception_routine(target);
+    EXPECT_STREQ(sw.last_string(), "divide");
+    sw.go(target); // the program gets the exception and ends as it chooses
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 4);
+}
+
+TEST_F(DebugTarget, ExceptionsWhoseStopFlagIsClearedGoStraightToTheProgram) {
+    sw.set_stop_exception(10000, 0);
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "divide", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_FALSE(front_end.wait_for(kNotifyException, 0));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 4);
+    sw.set_stop_exception(10000, 1);
+}
+
+TEST_F(DebugTarget, AnEiffelExceptionStopsWithItsReport) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "eiffel", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyException));
+    EXPECT_EQ(sw.status(target), kException);
+    struct Case {
+        int (*read)(Target);
+        const char* expected;
+    } texts[] = {
+        {sw.exception_text, "raised"}, {sw.exception_routine, "fail"}, {sw.exception_tag, "not_reached"}};
+    for (const Case& c : texts) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(c.read(target), 1);
+        EXPECT_STREQ(sw.last_string(), c.expected);
+    }
+    sw.exception_code(target);
+    EXPECT_EQ(sw.last_integer(), 10006);
+    sw.exception_object(target);
+    EXPECT_NE(sw.last_pointer(), 0u);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 3);
+}
+
+TEST_F(DebugTarget, AClearedStopTableLetsOnlyTheCodesSetAgainStop) {
+    sw.clear_stop_exceptions();
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "rescue", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go(target); // the rescued exception runs on without a stop
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_FALSE(front_end.wait_for(kNotifyException, 0));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 0);
+    for (int i = 1; i <= 64; ++i)
+        sw.set_stop_exception(sw.exception_item(i), 1);
+    sw.set_stop_exception(sw.exception_item(65), 1);
+}
+
+TEST(StepwickRegisters, ExceptionNamesAndTheLastString) {
+    Stepwick sw;
+    EXPECT_STREQ(sw.exception_name(10035), "  RESERVED");
+    EXPECT_EQ(sw.last_boolean(), 1);
+    EXPECT_STREQ(sw.exception_name(20000), "User raise exception");
+    EXPECT_EQ(sw.exception_name(10064), nullptr);
+    EXPECT_EQ(sw.last_boolean(), 0);
+    EXPECT_EQ(sw.exception_item(65), 20000);
+    EXPECT_EQ(sw.exception_item(66), 0);
+    sw.set_last_string(nullptr);
+    EXPECT_EQ(sw.last_string(), nullptr);
+    sw.set_last_string("kept");
+    EXPECT_STREQ(sw.last_string(), "kept");
+}
+
+namespace {
+// The top frames of a stopped program, with their lines and routines.
+struct StackView {
+    Frame frames[100]{};
+    int count = 0;
+};
+
+StackView read_stack(Stepwick& sw, Target target) {
+    StackView view;
+    view.count = sw.frames_count(target);
+    sw.stack(target, view.frames);
+    return view;
+}
+} // namespace
+
+TEST_F(DebugTarget, StepsOverARecursiveCallAndOutToTheCallerAndReadsTheFrames) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "recursion 3", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 43), 1);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+
+    StackView stack = read_stack(sw, target);
+    ASSERT_GE(stack.count, 2);
+    EXPECT_LE(stack.count, 100);
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 43);
+    EXPECT_STREQ(sw.file_by_bp(target, &stack.frames[0]), "root_class.e");
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "factorial");
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[1]), "make");
+    EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, 24, 0), 3u); // the argument n
+    EXPECT_EQ(sw.last_boolean(), 1);
+
+    // The routines' visible entries: make's hidden local is skipped.
+    unsigned long long factorial = sw.routine_id(target, &stack.frames[0]);
+    EXPECT_EQ(sw.is_function(target, factorial), 1);
+    EXPECT_EQ(sw.has_rescue(target, &stack.frames[0]), 0);
+    EXPECT_EQ(sw.args_count(target, factorial), 1);
+    EXPECT_STREQ(sw.arg_name(target, factorial, 1), "n");
+    EXPECT_EQ(sw.arg_offset(target, factorial, 1), 24);
+    EXPECT_EQ(sw.arg_name(target, factorial, 2), nullptr);
+    unsigned long long make = sw.routine_id(target, &stack.frames[1]);
+    EXPECT_EQ(sw.is_function(target, make), 0);
+    EXPECT_EQ(sw.args_count(target, make), 2);
+    EXPECT_EQ(sw.arg_loc_count(target, make), 2);
+    EXPECT_STREQ(sw.arg_name(target, make, 2), "argument");
+
+    // Current, its class and its attributes, as the program set them.
+    unsigned long long current = sw.object(target, &stack.frames[0]);
+    EXPECT_EQ(current, sw.object(target, &stack.frames[1]));
+    const void* root_class = sw.class_magic(target, current);
+    ASSERT_NE(root_class, nullptr);
+    EXPECT_STREQ(sw.class_name(target, root_class), "ROOT_CLASS");
+    ASSERT_EQ(sw.attr_count(target, root_class), 3);
+    EXPECT_STREQ(sw.attr_name(target, root_class, 1), "name");
+    EXPECT_STREQ(sw.attr_name(target, root_class, 2), "count");
+    EXPECT_STREQ(sw.attr_name(target, root_class, 3), "items");
+    EXPECT_EQ(sw.attr_name(target, root_class, 4), nullptr);
+    EXPECT_EQ(sw.dword_param(target, current, sw.attr_offset(target, root_class, 2), 0), 42u);
+    EXPECT_EQ(sw.set_dword(target, current, sw.attr_offset(target, root_class, 2), 43), 1);
+    EXPECT_EQ(sw.dword_param(target, current, sw.attr_offset(target, root_class, 2), 0), 43u);
+    // A NUL inside the STRING comes back as 0x80, and the 0x80 byte as itself.
+    EXPECT_STREQ(sw.string_param(target, current, sw.attr_offset(target, root_class, 1), 0),
+                 "root\x80with\x80");
+    unsigned long long name = sw.ptr_param(target, current, 0, 0);
+    EXPECT_EQ(sw.is_string(target, name), 1);
+    EXPECT_EQ(sw.is_string(target, current), 0);
+
+    ASSERT_EQ(sw.breakpoint_remove(target, "root_class.e", 43), 1);
+    sw.step_over(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    stack = read_stack(sw, target);
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 44);
+
+    // Over the recursive call: the inner activations pass the breakpoint behind it.
+    sw.step_over(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    stack = read_stack(sw, target);
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 44);
+    EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, 24, 0), 3u);
+    EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, -8, 1), 1u); // the product is not stored yet
+    EXPECT_EQ(sw.result_value(target, &stack.frames[0], 2), 1);
+    EXPECT_EQ(sw.last_integer(), 1);
+
+    sw.step_out(target);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    stack = read_stack(sw, target);
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "make");
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 14);
+
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 0);
+}
+
+TEST_F(DebugTarget, StepIntoEntersTheCalledRoutineAndGoToCursorRunsToALine) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "recursion 2", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go_to_cursor(target, "root_class.e", 44);
+    EXPECT_EQ(sw.last_boolean(), 0); // only a stopped program runs to a line
+    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 12), 1);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    ASSERT_EQ(sw.breakpoint_clear_all(target), 1);
+    sw.step_into(target); // through the run time's atoi to the rest of the line
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    StackView stack = read_stack(sw, target);
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 12);
+    sw.step_into(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    stack = read_stack(sw, target);
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "factorial");
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 40);
+    EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, -8, 1), 0u); // no Result before the prologue
+    EXPECT_EQ(sw.last_boolean(), 0);
+
+    sw.go_to_cursor(target, "root_class.e", 45);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    stack = read_stack(sw, target);
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 45);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+}
+
+TEST_F(DebugTarget, ArraysAndOnceValuesReadBackAsTheProgramSetThem) {
+    constexpr int kInteger = 2, kAddress = 6;
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "exit 0", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 25), 1); // after the once routine ran
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    StackView stack = read_stack(sw, target);
+    unsigned long long current = sw.object(target, &stack.frames[0]);
+    const void* root_class = sw.class_magic(target, current);
+    ASSERT_NE(root_class, nullptr);
+
+    unsigned long long items = sw.ptr_param(target, current, sw.attr_offset(target, root_class, 3), 0);
+    EXPECT_STREQ(sw.class_name(target, sw.class_magic(target, items)), "ARRAY [INTEGER]");
+    EXPECT_EQ(sw.array_count(target, items), 1);
+    EXPECT_EQ(sw.last_integer(), 3);
+    EXPECT_EQ(sw.array_lower(target, items), 1);
+    EXPECT_EQ(sw.last_integer(), 5);
+    struct Case {
+        int index;
+        int value;
+    } values[] = {{5, 10}, {6, -20}, {7, 30}};
+    for (const Case& c : values) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(sw.array_value(target, items, kInteger, c.index), 1);
+        EXPECT_EQ(sw.last_integer(), c.value);
+    }
+    EXPECT_EQ(sw.array_value(target, items, 7, 5), 0); // no such kind
+
+    unsigned long long once = 0;
+    for (unsigned long long r = sw.first_routine(target, root_class); r != 0;
+         r = sw.next_routine(target, root_class))
+        if (std::string(sw.routine_name_of(target, r)) == "long_named")
+            once = r;
+    ASSERT_NE(once, 0u);
+    EXPECT_EQ(sw.is_once(target, once), 1);
+    EXPECT_EQ(sw.is_once_called(target, once), 1);
+    EXPECT_EQ(sw.once_value(target, once, kInteger), 1);
+    EXPECT_EQ(sw.last_integer(), 7);
+    unsigned long long make = sw.first_routine(target, root_class);
+    EXPECT_STREQ(sw.routine_name_of(target, make), "make");
+    EXPECT_EQ(sw.is_once(target, make), 0);
+    EXPECT_EQ(sw.once_value(target, make, kAddress), 0);
+
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+}
+
+TEST_F(DebugTarget, ARaiseAtAStopRunsTheProgramIntoItsRaiseRoutine) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "exit 0", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 14), 1);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    sw.raise(target, 20000);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyException)); // no further command needed
+    EXPECT_EQ(sw.status(target), kException);
+    sw.exception_code(target);
+    EXPECT_EQ(sw.last_integer(), 20000);
+    sw.exception_routine(target);
+    EXPECT_STREQ(sw.last_string(), "raise");
+    sw.raise(target, 20000);
+    EXPECT_EQ(sw.last_boolean(), 0); // not at an exception stop
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 3); // the program had no rescue clause for it
 }

@@ -38,7 +38,7 @@ ROUTINE void attempt(void* Current);
 ROUTINE void attempt_rescue(void* Current);
 ROUTINE long long long_named(void* Current);
 
-enum { TYPE_ROOT = 1, TYPE_STRING = 2, TYPE_INTEGER = 3, TYPE_POINTER = 4, TYPE_COUNT = 4 };
+enum { TYPE_ROOT = 1, TYPE_STRING = 2, TYPE_INTEGER = 3, TYPE_POINTER = 4, TYPE_ARRAY = 5, TYPE_COUNT = 5 };
 enum { EXIT_EIFFEL_FAILURE = 3, EXIT_DIVIDE = 4, EXIT_SILENT = 9 };
 enum { EIFFEL_CHECK_VIOLATION = 10006 };
 
@@ -52,6 +52,7 @@ static int32_t raise_code;
 static uint64_t raise_return;
 static void* root_object;
 static unsigned char* class_descriptors[TYPE_COUNT + 1];
+static unsigned char* long_named_once; /* the once data of long_named */
 
 static void* arena_alloc(size_t size) {
     size = (size + 15) & ~(size_t)15;
@@ -129,6 +130,18 @@ static void* make_string(const char* characters, uint32_t count) {
     return object;
 }
 
+/* An ARRAY of 32-bit integers numbered from lower. */
+static void* make_int_array(const int32_t* items, uint32_t count, int32_t lower) {
+    unsigned char* area = arena_alloc(SW_AREA_ITEMS + 4 * count);
+    memcpy(area + SW_AREA_ITEMS, items, 4 * count);
+    void* object = make_object(SW_HEADER_ARRAY | TYPE_ARRAY, 24);
+    put64(object, SW_ARRAY_AREA, address_of(area));
+    put32(object, SW_ARRAY_COUNT, count);
+    put32(object, SW_ARRAY_LOWER, (uint32_t)lower);
+    put32(object, SW_ARRAY_ITEM_SIZE, 4);
+    return object;
+}
+
 /* ---- descriptors -------------------------------------------------------------------------- */
 
 struct attribute {
@@ -197,7 +210,10 @@ static void* make_routine_descriptor(const struct routine* routine, unsigned cha
     put16(descriptor, SW_ROUTINE_ENTRIES, (uint16_t)routine->entry_count);
     put64(descriptor, SW_ROUTINE_RESULT_TYPE,
           routine->result_type ? address_of(class_descriptors[routine->result_type]) : 0);
-    put64(descriptor, SW_ROUTINE_ONCE_DATA, routine->once ? address_of(arena_alloc(16)) : 0);
+    unsigned char* once = routine->once ? arena_alloc(16) : NULL;
+    if (routine->code == (void*)long_named)
+        long_named_once = once;
+    put64(descriptor, SW_ROUTINE_ONCE_DATA, address_of(once));
     put16(descriptor, SW_ROUTINE_ENTRY_TABLE, (uint16_t)table);
     strcpy((char*)descriptor + SW_ROUTINE_VARIABLE, routine->name);
     size_t at = table + 16; /* count m = 0 */
@@ -246,17 +262,19 @@ static int by_address(const void* a, const void* b) {
 }
 
 static void build_classes(void) {
-    static const struct attribute root_attributes[] = {{"name", TYPE_STRING, 0}, {"count", TYPE_INTEGER, 8}};
+    static const struct attribute root_attributes[] = {
+        {"name", TYPE_STRING, 0}, {"count", TYPE_INTEGER, 8}, {"items", TYPE_ARRAY, 16}};
     static const struct attribute string_attributes[] = {{"area", TYPE_POINTER, 0},
                                                          {"count", TYPE_INTEGER, 8}};
     void* codes[ROUTINE_COUNT];
     for (int i = 0; i < ROUTINE_COUNT; ++i)
         codes[i] = routines[i].code;
     class_descriptors[TYPE_ROOT] =
-        make_class(TYPE_ROOT, 0, "ROOT_CLASS", root_attributes, 2, codes, ROUTINE_COUNT);
+        make_class(TYPE_ROOT, 0, "ROOT_CLASS", root_attributes, 3, codes, ROUTINE_COUNT);
     class_descriptors[TYPE_STRING] = make_class(TYPE_STRING, 0, "STRING", string_attributes, 2, NULL, 0);
     class_descriptors[TYPE_INTEGER] = make_class(TYPE_INTEGER, 0x50, "INTEGER", NULL, 0, NULL, 0);
     class_descriptors[TYPE_POINTER] = make_class(TYPE_POINTER, 0x50, "POINTER", NULL, 0, NULL, 0);
+    class_descriptors[TYPE_ARRAY] = make_class(TYPE_ARRAY, 0, "ARRAY [INTEGER]", NULL, 0, NULL, 0);
 }
 
 static void* build_layout_block(void) {
@@ -281,7 +299,7 @@ static void* build_routine_table(void) {
     return table;
 }
 
-RUNTIME void rt_raise(void);
+void rt_raise(void); /* the run time's raise routine, below */
 
 static void* build_tables(void) {
     uint64_t code_start, code_end, runtime_start, runtime_end;
@@ -351,10 +369,18 @@ RUNTIME void rt_eiffel_raise(int32_t code, const char* routine_name, const char*
     RaiseException(SW_EIFFEL_EXCEPTION, 0, 1, &parameter);
 }
 
-/* Entered by the engine in place of the current instruction, with the code in raise_code. */
-RUNTIME void rt_raise(void) {
+RUNTIME void rt_raise_body(void) {
     rt_eiffel_raise(raise_code, "raise", "user", root_object, NULL);
 }
+
+/* Entered by the engine in place of the current instruction, with the code in raise_code: it makes
+   the frame a call would have made, returning to where the program was. */
+__asm__(".section x.rt,\"x\"\n"
+        ".globl rt_raise\n"
+        "rt_raise:\n"
+        "\tpushq raise_return(%rip)\n"
+        "\tjmp rt_raise_body\n"
+        ".text\n");
 
 static LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
     DWORD code = exception->ExceptionRecord->ExceptionCode;
@@ -382,9 +408,11 @@ int main(int argc, char** argv) {
     AddVectoredExceptionHandler(1, on_exception);
     unsigned char* tables = build_tables();
     static const char name[] = "root\0with\x80";
-    root_object = make_object(TYPE_ROOT, 16);
+    static const int32_t items[] = {10, -20, 30};
+    root_object = make_object(TYPE_ROOT, 24);
     put64(root_object, 0, address_of(make_string(name, sizeof name - 1)));
     put32(root_object, 8, 42);
+    put64(root_object, 16, address_of(make_int_array(items, 3, 5)));
     announce("start", tables);
     if (strcmp(mode, "begin") == 0)
         announce("begin", build_module_tables(tables));
@@ -456,5 +484,7 @@ ROUTINE void attempt_rescue(void* Current) {
 #line 1 "long_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.e"
 ROUTINE long long long_named(void* Current) {
     long long Result = 7;
+    put64(long_named_once, SW_ONCE_RESULT, (uint64_t)Result);
+    long_named_once[SW_ONCE_CALLED] = 1;
     return Result;
 }

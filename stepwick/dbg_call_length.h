@@ -1,0 +1,10 @@
+// Length of the call or repeated string instruction at the instruction pointer, so that step over
+// can run over it with a breakpoint behind it; 0 for any other instruction.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Operand-size, address-size and REX prefixes count one byte each, also a REX prefix between a
+// repeat prefix and its string instruction. bytes holds size bytes of code.
+unsigned dbg_call_length(const std::uint8_t* bytes, std::size_t size);
