@@ -68,8 +68,12 @@ PathParts FolderOf(const std::string& file) {
     return folder;
 }
 
+// A drive's root keeps its backslash: "C:" alone names the drive's current folder, which would
+// not read back as the same project.
 std::string Join(const PathParts& parts) {
     std::string path = parts.root;
+    if (parts.names.empty() && path.size() == 2 && path[1] == ':')
+        return path + '\\';
     for (const std::string& name : parts.names) {
         if (!path.empty() && path.back() != '\\')
             path += '\\';
@@ -115,7 +119,7 @@ std::string resolve_project_path(const std::string& resource_file, const std::st
         }
     }
     std::string resolved = Join(result);
-    if (!path.empty() && path.back() == '\\')
+    if (!path.empty() && path.back() == '\\' && (resolved.empty() || resolved.back() != '\\'))
         resolved += '\\';
     return resolved;
 }

@@ -1,0 +1,23 @@
+// What every target holds the store to beyond not crashing: whatever a reader accepts, the
+// writer writes, and what the writer wrote reads back to the very same bytes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class stobject;
+class zvbase;
+
+// Aborts with the text when the condition fails, so the fuzzer keeps the input.
+void fuzz_require(bool condition, const char* what);
+
+// Runs read and frees what the store raised; false when it raised.
+bool fuzz_refused(const std::function<void()>& read);
+
+// The resource file at path, opened from memory as the calling program's resource; null when the
+// store refuses it.
+zvbase* fuzz_open_carried(const std::string& path, const void* data, std::size_t size);
+
+// The binary resource file that the store writes for the handle.
+std::vector<char> fuzz_binary_file_of(const zvbase& base, const std::string& path);
