@@ -28,6 +28,13 @@ public:
     NestingGuard& operator=(const NestingGuard&) = delete;
 };
 
+// A container read from a file grows by half its size at a time, so a long list costs time in
+// proportion to its children rather than to their square; the space follows what was read.
+template <class Contents> void GrowForReading(Contents& contents) {
+    if (contents.size() == contents.get_capacity())
+        contents.resize(contents.get_capacity() + contents.get_capacity() / 2 + 1);
+}
+
 } // namespace
 
 stobject* compound_stobject::walk(const int* path, int n, int step) const {
@@ -93,6 +100,11 @@ void ordered_stobjects::add(stobject* child) {
     contents.append(child);
 }
 
+void ordered_stobjects::add_read_child(stobject* child) {
+    GrowForReading(contents);
+    add(child);
+}
+
 void ordered_stobjects::remove(stobject* child) {
     detach(child);
     delete child;
@@ -151,11 +163,15 @@ void sorted_stobjects::add(stobject* child) {
     contents.add(child);
 }
 
+// The writer gives a sorted container's children in ascending order of their unique signs. Any
+// other order is a broken file; refusing it also spares a hostile one an insertion at the front
+// for every child.
 void sorted_stobjects::add_read_child(stobject* child) {
-    if (has_sign(child->sign())) {
+    if (count() > 0 && child->sign() <= item_at(count())->sign()) {
         delete child;
         throw new mexception(mexception::ReadingFile, -1);
     }
+    GrowForReading(contents);
     add(child);
 }
 

@@ -284,6 +284,8 @@ TEST(BinaryFormat, BrokenFilesOpenAsNull) {
         {"child count beyond the data", ValidStart().Int(0).Int(0x7FFFFFFF).Item(Integer, 1).Int(0).bytes},
         {"duplicate sign under the root",
          ValidStart().Int(0).Int(2).Item(Integer, 5).Int(0).Item(Integer, 5).Int(0).bytes},
+        {"signs out of order under the root",
+         ValidStart().Int(0).Int(2).Item(Integer, 6).Int(0).Item(Integer, 5).Int(0).bytes},
         {"nesting deeper than any form", Nested(1001)},
     };
     ScratchFolder folder;
