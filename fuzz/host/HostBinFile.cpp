@@ -1,5 +1,7 @@
-// CBinFile over the C library's files, for the host build.
+// CBinFile over the C library's files, for the host build; memory files are read in place.
 #include "zvfileio/streams/CBinFile.h"
+
+#include "HostResources.h"
 
 #include "zvfileio/exceptions/file_exception.h"
 
@@ -15,7 +17,13 @@ std::FILE* FileOf(void* handle) {
 } // namespace
 
 CBinFile::CBinFile(const char* path, int for_reading) : owns_handle(true) {
-    handle = std::fopen(path, for_reading ? "rb" : "wb");
+    const std::string* memory = for_reading ? host_memory_file_at(path) : nullptr;
+    if (memory && memory->empty())
+        handle = std::fopen("/dev/null", "rb"); // fmemopen refuses an empty buffer
+    else if (memory)
+        handle = fmemopen(const_cast<char*>(memory->data()), memory->size(), "rb");
+    else
+        handle = std::fopen(path, for_reading ? "rb" : "wb");
     if (!handle)
         throw static_cast<unsigned>(errno);
 }

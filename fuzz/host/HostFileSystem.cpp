@@ -1,5 +1,5 @@
 // What the resource file handle needs of the system, on the host: paths stay as they are,
-// carried resources come from memory, and saving writes the target in place.
+// carried resources and memory files come from memory, and saving writes the target in place.
 #include "HostResources.h"
 
 #include "zvfileio/streams/CBinFile.h"
@@ -14,7 +14,24 @@ std::map<std::string, ModuleResource>& Carried() {
     return carried;
 }
 
+std::map<std::string, std::string>& MemoryFiles() {
+    static std::map<std::string, std::string> files;
+    return files;
+}
+
 } // namespace
+
+void host_memory_file(const char* path, const void* data, std::size_t size) {
+    if (data)
+        MemoryFiles()[path].assign(static_cast<const char*>(data), size);
+    else
+        MemoryFiles().erase(path);
+}
+
+const std::string* host_memory_file_at(const char* path) {
+    auto found = MemoryFiles().find(path);
+    return found == MemoryFiles().end() ? nullptr : &found->second;
+}
 
 void host_carry_resource(const char* type, const void* data, std::size_t size) {
     if (data)

@@ -7,6 +7,7 @@
 #include "zvfileio/BinaryFormat.h"
 #include "zvfileio/exceptions/file_exception.h"
 #include "zvfileio/exceptions/mexception.h"
+#include "zvfileio/names/name_server.h"
 #include "zvfileio/zvbase.h"
 
 #include <cstdio>
@@ -41,5 +42,11 @@ zvbase* fuzz_open_carried(const std::string& path, const void* data, std::size_t
 std::vector<char> fuzz_binary_file_of(const zvbase& base, const std::string& path) {
     ByteStream stream;
     write_binary_file(base, stream, path);
+    return stream.Bytes();
+}
+
+std::vector<char> fuzz_binary_names_of(const name_server& names) {
+    ByteStream stream;
+    names.write_binary(stream);
     return stream.Bytes();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class name_server;
 class stobject;
 class zvbase;
 
@@ -21,3 +22,6 @@ zvbase* fuzz_open_carried(const std::string& path, const void* data, std::size_t
 
 // The binary resource file that the store writes for the handle.
 std::vector<char> fuzz_binary_file_of(const zvbase& base, const std::string& path);
+
+// The binary name file that the store writes for the name server.
+std::vector<char> fuzz_binary_names_of(const name_server& names);

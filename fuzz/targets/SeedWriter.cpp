@@ -1,10 +1,16 @@
 // Writes the seed corpus of the fuzz targets with the store's own writers: resource files and
 // single items that hold every tag, nesting, anchors and references, the colour sign and texts
-// with quotes and line breaks. Usage: fuzz_seeds FOLDER, which gets one folder per target.
+// with quotes and line breaks, in both formats, and the name files in both forms.
+// Usage: fuzz_seeds FOLDER, which gets one folder per target.
 #include "ByteStream.h"
 #include "FuzzChecks.h"
+#include "FuzzNames.h"
 
+#include "host/HostResources.h"
+
+#include "zvfileio/names/name_server.h"
 #include "zvfileio/objects/stobject.h"
+#include "zvfileio/text/CWriterTextFormFile.h"
 #include "zvfileio/zvbase.h"
 #include "zvfileio/zvfileio.h"
 
@@ -47,8 +53,12 @@ bool Save(const std::string& path, const std::vector<char>& bytes) {
     return std::fclose(file) == 0 && written;
 }
 
+// The handle as a binary and as a text resource file.
 bool SaveFile(const std::string& folder, const char* name, const zvbase& base) {
-    return Save(folder + "/binary_file/" + name, fuzz_binary_file_of(base, "C:\\fuzz\\" + std::string(name)));
+    std::string path = "C:\\fuzz\\" + std::string(name);
+    std::string text = CWriterTextFormFile(default_name_files()).write(base, path + ".zvt");
+    return Save(folder + "/binary_file/" + name + ".zvf", fuzz_binary_file_of(base, path + ".zvf")) &&
+           Save(folder + "/text_file/" + name + ".zvt", std::vector<char>(text.begin(), text.end()));
 }
 
 bool SaveItem(const std::string& folder, const char* name, stobject* item) {
@@ -64,8 +74,8 @@ bool WriteFiles(const std::string& folder) {
     zvbase java("C:\\fuzz\\java\\Sample", zvbase::java_project);
     FillForms(java);
     java.set_custom_flag(0x11, 1);
-    return SaveFile(folder, "empty.zvf", empty) && SaveFile(folder, "eiffel.zvf", eiffel) &&
-           SaveFile(folder, "java.zvf", java);
+    return SaveFile(folder, "empty", empty) && SaveFile(folder, "eiffel", eiffel) &&
+           SaveFile(folder, "java", java);
 }
 
 bool WriteItems(const std::string& folder) {
@@ -84,6 +94,20 @@ bool WriteItems(const std::string& folder) {
            SaveItem(folder, "children", forms.form("CUSTOMER", 1));
 }
 
+// Both name files as text, and each as the binary name file the store writes for it.
+bool WriteNames(const std::string& folder) {
+    const name_file_paths& paths = default_name_files();
+    for (const std::string* path : {&paths.properties, &paths.widgets}) {
+        const std::string* text = host_memory_file_at(path->c_str());
+        std::string name = path == &paths.properties ? "properties" : "widgets";
+        std::unique_ptr<name_server> names(name_server::load_text_file(path->c_str()));
+        if (!text || !Save(folder + "/name_text/" + name, std::vector<char>(text->begin(), text->end())) ||
+            !Save(folder + "/name_binary/" + name, fuzz_binary_names_of(*names)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -92,9 +116,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::error_code failed;
-    for (const char* target : {"binary_file", "item_block"})
+    fuzz_name_files_in_place();
+    for (const char* target : {"binary_file", "item_block", "text_file", "name_text", "name_binary"})
         std::filesystem::create_directories(std::string(argv[1]) + "/" + target, failed);
-    if (failed || !WriteFiles(argv[1]) || !WriteItems(argv[1])) {
+    if (failed || !WriteFiles(argv[1]) || !WriteItems(argv[1]) || !WriteNames(argv[1])) {
         std::fprintf(stderr, "fuzz_seeds: cannot write the seeds into %s\n", argv[1]);
         return 1;
     }

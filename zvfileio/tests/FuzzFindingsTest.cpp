@@ -58,27 +58,34 @@ stobject* ReadItem(const std::vector<unsigned char>& bytes) {
 
 } // namespace
 
+// Each resource file is saved in its own format, opened again and saved again.
 TEST(FuzzFindings, ResourceFilesOpenOrAreRefusedAndWhatOpensSavesAlike) {
-    std::vector<std::string> files = FindingsOf("binary_file");
-    ASSERT_FALSE(files.empty());
+    struct {
+        const char* reader;
+        void (*save)(zvbase*, const char*);
+    } formats[] = {{"binary_file", zvf_saveas_base}, {"text_file", zvf_saveastext_base}};
     ScratchFolder folder;
     zvtest::MessageBoxHook boxes;
-    for (const std::string& file : files) {
-        SCOPED_TRACE(file);
-        zvbase* base = zvf_open_base(file.c_str());
-        if (!base)
-            continue;
-        std::string first = folder.File("first.zvf");
-        std::string second = folder.File("second.zvf");
-        zvf_saveas_base(base, first.c_str());
-        std::string project = zvf_get_project_name(base);
-        zvf_close_base(base);
-        zvbase* again = zvf_open_base(first.c_str());
-        ASSERT_NE(nullptr, again);
-        EXPECT_EQ(project, zvf_get_project_name(again));
-        zvf_saveas_base(again, second.c_str());
-        zvf_close_base(again);
-        EXPECT_EQ("", FirstDifference(ReadBytes(first), ReadBytes(second)));
+    for (const auto& format : formats) {
+        std::vector<std::string> files = FindingsOf(format.reader);
+        ASSERT_FALSE(files.empty()) << format.reader;
+        for (const std::string& file : files) {
+            SCOPED_TRACE(file);
+            zvbase* base = zvf_open_base(file.c_str());
+            if (!base)
+                continue;
+            std::string first = folder.File("first");
+            std::string second = folder.File("second");
+            format.save(base, first.c_str());
+            std::string project = zvf_get_project_name(base);
+            zvf_close_base(base);
+            zvbase* again = zvf_open_base(first.c_str());
+            ASSERT_NE(nullptr, again);
+            EXPECT_EQ(project, zvf_get_project_name(again));
+            format.save(again, second.c_str());
+            zvf_close_base(again);
+            EXPECT_EQ("", FirstDifference(ReadBytes(first), ReadBytes(second)));
+        }
     }
     EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -208,6 +208,8 @@ bool CReaderTextFormFile::read_text(std::string& text) {
             static_cast<const char*>(std::memchr(cursor, '"', static_cast<std::size_t>(line_end - cursor)));
         text.assign(cursor, close ? close : line_end);
         cursor = close ? close + 1 : line_end;
+        if (text.find('\0') != std::string::npos)
+            broken(); // as in escaped texts: the store's texts end at a zero byte
         return true;
     }
     text.clear();

@@ -1,0 +1,26 @@
+// read_whole_file on the host: a memory file, else the file through the C library.
+#include "zvfileio/system/WholeFile.h"
+
+#include "HostResources.h"
+
+#include "zvfileio/exceptions/file_exception.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+std::string read_whole_file(const char* path) {
+    if (const std::string* memory = host_memory_file_at(path))
+        return *memory;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), std::fclose);
+    if (!file)
+        throw static_cast<unsigned>(errno);
+    std::string bytes;
+    char block[65536];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file.get())) > 0)
+        bytes.append(block, got);
+    if (std::ferror(file.get()))
+        throw new file_exception(file_exception::ReadFailed, errno);
+    return bytes;
+}
