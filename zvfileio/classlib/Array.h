@@ -47,11 +47,11 @@ public:
     void insert(T* element, int index) {
         ZV_REQUIRE(index >= 1, "index >= 1");
         if (index > capacity) {
-            resize(index + step);
+            resize(std::max(index + step, grown_capacity()));
             _size = index;
         } else {
             if (_size == capacity)
-                resize(capacity + step);
+                resize(grown_capacity());
             if (index <= _size) {
                 std::copy_backward(data + index - 1, data + _size, data + _size + 1);
                 ++_size;
@@ -114,6 +114,9 @@ public:
     Array copy() const { return Array(*this); }
 
 private:
+    // At least a step; past a few steps half the capacity, so a long list fills in linear time.
+    int grown_capacity() const { return capacity + std::max(step, capacity / 2); }
+
     T** data;
     int _size = 0;
     int capacity;

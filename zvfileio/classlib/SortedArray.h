@@ -19,8 +19,6 @@ public:
 
     int count() const { return items.size(); }
     int size() const { return items.size(); }
-    int get_capacity() const { return items.get_capacity(); }
-    void resize(int new_capacity) { items.resize(new_capacity); }
     T* item(int index) const { return items.item(index); }
     SortedArray copy() const { return SortedArray(*this); }
 

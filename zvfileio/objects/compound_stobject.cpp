@@ -28,13 +28,6 @@ public:
     NestingGuard& operator=(const NestingGuard&) = delete;
 };
 
-// A container read from a file grows by half its size at a time, so a long list costs time in
-// proportion to its children rather than to their square; the space follows what was read.
-template <class Contents> void GrowForReading(Contents& contents) {
-    if (contents.size() == contents.get_capacity())
-        contents.resize(contents.get_capacity() + contents.get_capacity() / 2 + 1);
-}
-
 } // namespace
 
 stobject* compound_stobject::walk(const int* path, int n, int step) const {
@@ -98,11 +91,6 @@ stobject* ordered_stobjects::clone() const {
 void ordered_stobjects::add(stobject* child) {
     adopt(this, child);
     contents.append(child);
-}
-
-void ordered_stobjects::add_read_child(stobject* child) {
-    GrowForReading(contents);
-    add(child);
 }
 
 void ordered_stobjects::remove(stobject* child) {
@@ -171,7 +159,6 @@ void sorted_stobjects::add_read_child(stobject* child) {
         delete child;
         throw new mexception(mexception::ReadingFile, -1);
     }
-    GrowForReading(contents);
     add(child);
 }
 

@@ -30,7 +30,7 @@ public:
 protected:
     using stobject::stobject;
     // A child read from a file; refuses what a well-formed file never holds.
-    virtual void add_read_child(stobject* child) = 0;
+    virtual void add_read_child(stobject* child) { add(child); }
     void clone_children_into(compound_stobject& copy) const;
     static void adopt(compound_stobject* container, stobject* child);
 };
@@ -53,9 +53,6 @@ public:
     void detach(stobject* child);
     void insert_at(stobject* child_obj, int pos);
     void move_to_end(stobject* child, int to_first);
-
-protected:
-    void add_read_child(stobject* child) override;
 
 private:
     Array<stobject> contents{5, 3};
