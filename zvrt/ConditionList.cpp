@@ -22,6 +22,8 @@ bool ChainIsTrue(jobject object, stobject* chain) {
 } // namespace
 
 bool zvrt_condition_holds(jobject object, stobject* list) {
+    if (!list)
+        return true;
     int pos = zvf_get_first_prop_position(list);
     bool orMode = false;
     stobject* first = pos ? zvf_item_by_position(list, pos) : nullptr;
