@@ -86,23 +86,24 @@ const LetterSlots* SlotsOf(char letter) {
     return nullptr;
 }
 
-// The slots of a field's type (its first letter); "invalid tag" for any other letter.
-const LetterSlots& FieldSlots(const char* signature) {
+// The slots of a field's type (its first letter, or the slot letter given); "invalid tag" for any
+// other letter.
+const LetterSlots& FieldSlots(const char* signature, char slot) {
     const LetterSlots* slots = SlotsOf(signature[0]);
     if (!slots || !slots->get)
         throw new CDescriptionException("invalid tag");
-    return *slots;
+    return slot ? *SlotsOf(slot) : *slots;
 }
 
-// The slots of a method's result (the letter after ')').
-const LetterSlots& ResultSlots(const char* signature) {
+// The slots of a method's result (the letter after ')', or the slot letter given).
+const LetterSlots& ResultSlots(const char* signature, char slot) {
     const char* close = signature;
     while (*close && *close != ')')
         ++close;
     const LetterSlots* slots = *close ? SlotsOf(close[1]) : nullptr;
     if (!slots)
         throw new CDescriptionException("invalid feature signature");
-    return *slots;
+    return slot ? *SlotsOf(slot) : *slots;
 }
 
 // A name and signature the program can be asked about; neither is ever handed over null.
@@ -131,35 +132,37 @@ void RequireObject(jobject object, const char* name) {
 
 } // namespace
 
-jvalue zvrt_internal_get_field(jclass cls, jobject object, const char* name, const char* signature) {
+jvalue zvrt_internal_get_field(jclass cls, jobject object, const char* name, const char* signature,
+                               char slot) {
     JNIEnv* env = zvrt_host();
     RequireObject(object, name);
     jfieldID id = FieldId(env, cls, name, signature, false, "field not found ");
-    return FieldSlots(signature).get(env, object, id);
+    return FieldSlots(signature, slot).get(env, object, id);
 }
 
-jvalue zvrt_internal_get_static_field(jclass cls, const char* name, const char* signature) {
+jvalue zvrt_internal_get_static_field(jclass cls, const char* name, const char* signature, char slot) {
     JNIEnv* env = zvrt_host();
     jfieldID id = FieldId(env, cls, name, signature, true, "static field not found ");
-    return FieldSlots(signature).getStatic(env, cls, id);
+    return FieldSlots(signature, slot).getStatic(env, cls, id);
 }
 
 void zvrt_internal_set_field(jclass cls, jobject object, const char* name, const char* signature,
-                             jvalue value) {
+                             jvalue value, char slot) {
     JNIEnv* env = zvrt_host();
     RequireObject(object, name);
     jfieldID id = FieldId(env, cls, name, signature, false, "field not found");
-    FieldSlots(signature).set(env, object, id, value);
+    FieldSlots(signature, slot).set(env, object, id, value);
 }
 
-void zvrt_internal_set_static_field(jclass cls, const char* name, const char* signature, jvalue value) {
+void zvrt_internal_set_static_field(jclass cls, const char* name, const char* signature, jvalue value,
+                                    char slot) {
     JNIEnv* env = zvrt_host();
     jfieldID id = FieldId(env, cls, name, signature, true, "static field not found");
-    FieldSlots(signature).setStatic(env, cls, id, value);
+    FieldSlots(signature, slot).setStatic(env, cls, id, value);
 }
 
-jvalue zvrt_internal_call_method(jobject object, const char* name, const char* signature,
-                                 const jvalue* args) {
+jvalue zvrt_internal_call_method(jobject object, const char* name, const char* signature, const jvalue* args,
+                                 char slot) {
     JNIEnv* env = zvrt_host();
     if (!object)
         throw new CFeatureException("feature call on void target ", name ? name : "");
@@ -168,15 +171,15 @@ jvalue zvrt_internal_call_method(jobject object, const char* name, const char* s
     jmethodID id = cls ? (*env)->GetMethodID(env, cls, name, signature) : nullptr;
     if (zvrt_host_raised(env) || !id)
         throw new CFeatureException("Unknown procedure ", name);
-    return ResultSlots(signature).call(env, object, id, args);
+    return ResultSlots(signature, slot).call(env, object, id, args);
 }
 
 jvalue zvrt_internal_call_static_method(jclass cls, const char* name, const char* signature,
-                                        const jvalue* args) {
+                                        const jvalue* args, char slot) {
     JNIEnv* env = zvrt_host();
     RequireNames(name, signature, "Unknown static procedure ", "invalid feature signature");
     jmethodID id = (*env)->GetStaticMethodID(env, cls, name, signature);
     if (zvrt_host_raised(env) || !id)
         throw new CFeatureException("Unknown static procedure ", name);
-    return ResultSlots(signature).callStatic(env, cls, id, args);
+    return ResultSlots(signature, slot).callStatic(env, cls, id, args);
 }

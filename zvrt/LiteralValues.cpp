@@ -10,15 +10,7 @@ namespace {
 
 // A stored text as a new string of the program; a text the item holds as null stays Void.
 jobject HostString(const char* text) {
-    if (!text)
-        return nullptr;
-    JNIEnv* env = zvrt_host();
-    jstring string = (*env)->NewStringUTF(env, text);
-    if (zvrt_host_raised(env))
-        throw new CFeatureException("Can't get literal ", text);
-    if (!string)
-        throw new CDescriptionException("Can't get literal ", text);
-    return string;
+    return text ? zvrt_new_host_string(text, "Can't get literal ") : nullptr;
 }
 
 } // namespace

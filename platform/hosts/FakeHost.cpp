@@ -65,6 +65,9 @@ std::string Hex(const void* handle) {
 jvalue Convert(jvalue value, char from, char to) {
     if (from == to || (IsReference(from) && IsReference(to)))
         return value;
+    // The long slots carry an Eiffel reference whole.
+    if ((IsReference(from) && to == 'J') || (from == 'J' && IsReference(to)))
+        return value;
     jlong wide = 0;
     switch (from) {
     case 'Z':
@@ -824,10 +827,13 @@ Member* FakeHost::MemberOf(const void* id, std::size_t base, std::vector<Member>
 
 // Java: the slot's type is the field's type. Eiffel: the int slots also serve booleans, characters
 // and the other small types; a reference never goes through them, since it would lose its upper half.
+// The long slots serve all of these and references too (integers sign-extended).
 bool FakeHost::SlotFitsType(char slotLetter, char typeLetter, const std::string& what) {
     bool fits = slotLetter == typeLetter || (IsReference(slotLetter) && IsReference(typeLetter));
     if (kind_ == HostKind::Eiffel && slotLetter == 'I')
         fits = fits || std::string("ZBCS").find(typeLetter) != std::string::npos;
+    if (kind_ == HostKind::Eiffel && slotLetter == 'J')
+        fits = fits || std::string("ZBCSIL[").find(typeLetter) != std::string::npos;
     if (!fits)
         Fault(std::string("slot of type ") + slotLetter + " used for " + what + " of type " + typeLetter);
     return fits;

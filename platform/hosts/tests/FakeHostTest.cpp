@@ -130,6 +130,25 @@ TEST(FakeHost, ReadingAFieldThroughASlotOfAnotherTypeIsAFault) {
     }
 }
 
+TEST(FakeHost, EiffelLongSlotsCarryReferencesWholeAndIntegersSignExtended) {
+    FakeHost host(HostKind::Eiffel);
+    DefineAccount(host);
+    host.DefineClass("PERSON");
+    JNIEnv* env = host.Env();
+    jobject account = host.NewObject("ACCOUNT");
+    jobject person = host.NewObject("PERSON");
+    jclass cls = host.ClassHandle("ACCOUNT");
+    host.SetFieldValue(account, "balance", MakeInt(-3));
+    jfieldID owner = (*env)->GetFieldID(env, cls, "owner", "I");
+    jfieldID balance = (*env)->GetFieldID(env, cls, "balance", "I");
+    (*env)->SetLongField(env, account, owner, MakeRef(person).j);
+    EXPECT_EQ(person, host.FieldValue(account, "owner").l);
+    EXPECT_EQ(CellBits(MakeRef(person)),
+              static_cast<unsigned long long>((*env)->GetLongField(env, account, owner)));
+    EXPECT_EQ(-3, (*env)->GetLongField(env, account, balance));
+    EXPECT_THAT(host.Faults(), IsEmpty());
+}
+
 TEST(FakeHost, OnlyAskingAndClearingAreAllowedWhileAnExceptionIsPending) {
     FakeHost host(HostKind::Java);
     JNIEnv* env = host.Env();

@@ -1,0 +1,29 @@
+// The exception box.
+#include "ExceptionBox.h"
+
+#include "PendingException.h"
+
+#include <string>
+
+void zvrt_show_exception_box(HWND owner, bool closeForm, const char* name, const char* message) {
+    const char* pending = zvrt_pending_exception_text();
+    std::string text =
+        std::string(message ? message : "") + "\n" + (pending ? pending : "") + "\n\nTerminate application?";
+    const char* caption = name && *name ? name : "Unhandled exception";
+    UINT buttons = owner ? MB_YESNOCANCEL : MB_OKCANCEL;
+    int answer =
+        MessageBoxA(owner, text.c_str(), caption, buttons | MB_SETFOREGROUND | MB_TASKMODAL | MB_ICONERROR);
+    if (answer == IDYES || answer == IDOK || (answer == IDNO && !closeForm))
+        ExitProcess(static_cast<UINT>(-1));
+    if (answer == IDNO) {
+        if (HWND form = GetParent(owner))
+            DestroyWindow(form);
+    }
+}
+
+void zvrt_report_window_exception(HWND window, const char* name, const char* message) {
+    if (!zvrt_exception_pending())
+        return;
+    zvrt_show_exception_box(window, false, name, message);
+    zvrt_clear_exception();
+}
