@@ -1,6 +1,8 @@
 // Action program shapes and position rules.
 #include "ActionLayout.h"
 
+#include "FormLayout.h"
+
 #include "PropertyIds.h"
 #include "zvfileio/zvfileio.h"
 
@@ -119,8 +121,8 @@ stobject* NewComment(const char* text) {
 stobject* NewSetFocus() {
     stobject* instruction = NewContainer(SetFocus, OrderedTag);
     stobject* argument = zvf_add_property(instruction, OrderedTag, Argument, nullptr);
-    zvf_set_prop_str(zvf_add_property(argument, StringTag, ClassName, nullptr), "INTEGER");
-    zvf_set_prop_str(zvf_add_property(argument, StringTag, ArgumentName, nullptr), "widget index");
+    AddString(argument, ClassName, "INTEGER");
+    AddString(argument, ArgumentName, "widget index");
     return instruction;
 }
 

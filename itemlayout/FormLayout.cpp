@@ -13,6 +13,13 @@ namespace {
 
 constexpr int kNewFormStyle = 0x14CF0000; // visible, clip siblings, caption, system menu, sizing, min/max
 
+void AddEmptyLists(stobject* category, std::initializer_list<int> events) {
+    for (int event : events)
+        zvf_add_property(category, OrderedTag, event, nullptr);
+}
+
+} // namespace
+
 stobject* AddInt(stobject* owner, int sign, int value) {
     stobject* item = zvf_add_property(owner, IntegerTag, sign, nullptr);
     zvf_set_prop_int(item, value);
@@ -30,13 +37,6 @@ stobject* AddChar(stobject* owner, int sign, char value) {
     zvf_set_prop_char(item, value);
     return item;
 }
-
-void AddEmptyLists(stobject* category, std::initializer_list<int> events) {
-    for (int event : events)
-        zvf_add_property(category, OrderedTag, event, nullptr);
-}
-
-} // namespace
 
 void WriteRect(stobject* item, const Rect& rect) {
     stobject* size = zvf_get_prop(item, Size);

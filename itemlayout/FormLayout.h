@@ -14,6 +14,11 @@ struct Rect {
 
 constexpr int kDefaultColour = 0x40000000;
 
+// Simple items added under an owner with their value set; the result is the new item.
+stobject* AddInt(stobject* owner, int sign, int value);
+stobject* AddString(stobject* owner, int sign, const char* text);
+stobject* AddChar(stobject* owner, int sign, char value);
+
 // The window settings under Properties / Window that forms and widgets share.
 struct WindowSettings {
     int style;

@@ -53,10 +53,6 @@ constexpr KindStyle kStyles[] = {
     {EnumCombobox, kTabStop | kVScroll | 0x3},
 };
 
-void AddInt(stobject* owner, int sign, int value) {
-    zvf_set_prop_int(zvf_add_property(owner, IntegerTag, sign, nullptr), value);
-}
-
 void AddPane(stobject* panes, int minSize, int size) {
     stobject* pane = zvf_add_property(panes, OrderedTag, Entry, nullptr);
     AddInt(pane, PaneMinSize, minSize);
@@ -68,7 +64,7 @@ void WriteKindParts(stobject* item, int kind) {
     switch (kind) {
     case ListView: {
         stobject* group = zvf_add_property(properties, OrderedTag, ListViewGroup, nullptr);
-        zvf_set_prop_str(zvf_add_property(group, StringTag, ClassName, nullptr), "");
+        AddString(group, ClassName, "");
         zvf_add_property(group, OrderedTag, Columns, nullptr);
         break;
     }

@@ -15,7 +15,7 @@ namespace zvtest {
 namespace {
 
 void AddString(stobject* owner, int sign, const std::string& text) {
-    zvf_set_prop_str(zvf_add_property(owner, StringTag, sign, nullptr), text.c_str());
+    itemlayout::AddString(owner, sign, text.c_str());
 }
 
 void WriteArgument(stobject* link, const Arg& arg) {
@@ -29,7 +29,7 @@ void WriteArgument(stobject* link, const Arg& arg) {
 }
 
 void WriteLink(stobject* link, const Link& description) {
-    zvf_set_prop_char(zvf_add_property(link, CharacterTag, FeatureKind, nullptr), description.kind);
+    itemlayout::AddChar(link, FeatureKind, description.kind);
     AddString(link, ClassName, description.className);
     AddString(link, FeatureName, description.featureName);
     AddString(link, Signature, description.signature);

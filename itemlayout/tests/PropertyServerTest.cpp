@@ -1,5 +1,7 @@
 #include "PropertyServer.h"
 
+#include "FormLayout.h"
+
 #include "PropertyIds.h"
 #include "zvfileio/zvfileio.h"
 
@@ -8,6 +10,8 @@
 #include <string>
 
 using namespace zvid;
+using itemlayout::AddInt;
+using itemlayout::AddString;
 
 namespace {
 
@@ -17,18 +21,6 @@ struct Root {
     stobject* item = zvf_add_form(base, "TEST", 1, "test");
     ~Root() { zvf_close_base(base); }
 };
-
-stobject* AddInt(stobject* owner, int sign, int value) {
-    stobject* item = zvf_add_property(owner, IntegerTag, sign, nullptr);
-    zvf_set_prop_int(item, value);
-    return item;
-}
-
-stobject* AddString(stobject* owner, int sign, const char* text) {
-    stobject* item = zvf_add_property(owner, StringTag, sign, nullptr);
-    zvf_set_prop_str(item, text);
-    return item;
-}
 
 } // namespace
 
