@@ -1,5 +1,10 @@
 #include "GTKWindow.h"
 
+#include "BankModel.h"
+#include "FormLayout.h"
+#include "GTKGridItems.h"
+#include "WidgetKind.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -227,6 +232,22 @@ TEST(GTKWindow, DraggingAColumnLineResizesTheColumnAndBelowItsMinimumCollapsesIt
     ExpectRect({7, 2, 198, 98}, grid.Placed(child));
 }
 
+TEST(GTKWindow, DraggingWhereTwoLinesCrossResizesTheColumnAndTheRow) {
+    Grid grid;
+    grid.SetPanes(true, {{3, 50, -1}, {3, 20, -1}});
+    grid.SetPanes(false, {{3, 30, -1}, {3, 20, -1}});
+    HWND child = grid.AddChild(1, 1);
+
+    grid.Mouse(WM_LBUTTONDOWN, 52, 32);
+    grid.Mouse(WM_MOUSEMOVE, 81, 61);
+    grid.Mouse(WM_LBUTTONUP, 81, 61);
+    EXPECT_EQ(78, grid.Column(0).size);
+    GTKPane row{};
+    grid.Send(GTKM_GETROW, 0, &row);
+    EXPECT_EQ(58, row.size);
+    ExpectRect({85, 65, 198, 98}, grid.Placed(child));
+}
+
 TEST(GTKWindow, ADragIsClampedToTheContentAndCancelledWhenTheCaptureIsLost) {
     Grid grid;
     grid.SetPanes(true, {{3, 50, -1}, {3, 20, -1}});
@@ -242,4 +263,58 @@ TEST(GTKWindow, ADragIsClampedToTheContentAndCancelledWhenTheCaptureIsLost) {
     grid.Mouse(WM_MOUSEMOVE, 60, 10);
     grid.Mouse(WM_LBUTTONUP, 60, 10);
     EXPECT_EQ(193, grid.Column(0).size);
+}
+
+namespace {
+
+stobject* AddPane(stobject* panes, int minSize, int size) {
+    stobject* pane = zvf_add_property(panes, zvid::SortedTag, zvid::Entry, nullptr);
+    itemlayout::AddInt(pane, zvid::PaneMinSize, minSize);
+    itemlayout::AddInt(pane, zvid::PaneSize, size);
+    return pane;
+}
+
+// A cell as the splitter page writes it, or with the widget first, where a hand-edited file may put it.
+stobject* AddCell(stobject* grid, int column, int row, bool widgetFirst) {
+    stobject* cell = zvf_add_property(grid, zvid::OrderedTag, zvid::Entry, nullptr);
+    if (widgetFirst)
+        zvf_add_property(cell, zvid::SortedTag, zvkind::WidgetsPanel, nullptr);
+    itemlayout::AddInt(cell, zvid::CellRow, row);
+    itemlayout::AddInt(cell, zvid::CellColumn, column);
+    if (!widgetFirst)
+        zvf_add_property(cell, zvid::SortedTag, zvkind::WidgetsPanel, nullptr);
+    return cell;
+}
+
+} // namespace
+
+TEST(GTKGridItems, PanesFillTheGridAndEachCellsWidgetIsFoundByItsSign) {
+    OwnedItem item(zvf_create_property(zvid::OrderedTag, zvkind::SplittedArea, nullptr));
+    stobject* columns = zvf_add_property(item.get(), zvid::OrderedTag, zvid::SplitterColumns, nullptr);
+    AddPane(columns, 10, 60);
+    AddPane(columns, 3, 20);
+    AddPane(zvf_add_property(item.get(), zvid::OrderedTag, zvid::SplitterRows, nullptr), 4, 40);
+    stobject* written = AddCell(item.get(), 1, 0, false);
+    stobject* reordered = AddCell(item.get(), 0, 0, true);
+    stobject* empty = zvf_add_property(item.get(), zvid::OrderedTag, zvid::Entry, nullptr);
+    itemlayout::AddInt(empty, zvid::CellColumn, 1);
+
+    Grid grid;
+    GTKFillPanes(grid.Window(), item.get());
+    EXPECT_EQ(2, grid.Send(GTKM_GETCOLUMNCOUNT, 0, nullptr));
+    EXPECT_EQ(1, grid.Send(GTKM_GETROWCOUNT, 0, nullptr));
+    EXPECT_EQ(10, grid.Column(0).minSize);
+    EXPECT_EQ(60, grid.Column(0).size);
+    GTKPane row{};
+    grid.Send(GTKM_GETROW, 0, &row);
+    EXPECT_EQ(4, row.minSize);
+    EXPECT_EQ(40, row.size);
+
+    std::vector<GTKCellItem> cells = GTKReadCells(item.get());
+    ASSERT_EQ(2u, cells.size()) << "a cell without a widget is left out";
+    EXPECT_EQ(1, cells[0].cell.column);
+    EXPECT_EQ(0, cells[0].cell.row);
+    EXPECT_EQ(zvf_get_prop(written, zvkind::WidgetsPanel), cells[0].widget);
+    EXPECT_EQ(0, cells[1].cell.column);
+    EXPECT_EQ(zvf_get_prop(reordered, zvkind::WidgetsPanel), cells[1].widget);
 }
