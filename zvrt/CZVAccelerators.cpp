@@ -1,7 +1,6 @@
 // Building the joined accelerator table of a form and running its accelerators' actions.
 #include "CZVAccelerators.h"
 
-#include "CActionWidget.h"
 #include "CZVMenuForm.h"
 #include "ErrorBoxes.h"
 #include "PropertyIds.h"
@@ -99,10 +98,6 @@ int CZVAccelerators::RunCommand(int command) {
     });
     if (!found)
         return 0;
-    form_.Activate();
-    stobject* actions = zvf_get_prop(found, zvid::Actions);
-    ZVRT_ASSERT(actions);
-    form_.FormActions().RunAction(actions);
-    form_.UpdateForm();
+    form_.RunChosen(found);
     return 1;
 }

@@ -7,7 +7,6 @@
 #include "ConditionList.h"
 #include "ErrorBoxes.h"
 #include "GuardedEntries.h"
-#include "PendingException.h"
 #include "PropertyIds.h"
 #include "ZvrtModule.h"
 #include "zvfileio/zvfileio.h"
@@ -184,11 +183,7 @@ int CZVMenu::RunCommand(int command) {
         zvrt_assert_msg("Menu item position not found", ZVRT_SOURCE_FILE, __LINE__);
         return 0;
     }
-    form_.Activate();
-    stobject* actions = zvf_get_prop(entry, zvid::Actions);
-    ZVRT_ASSERT(actions);
-    form_.FormActions().RunAction(actions);
-    form_.UpdateForm();
+    form_.RunChosen(entry);
     return 1;
 }
 

@@ -4,10 +4,15 @@
 #pragma once
 
 class CActionWidget;
+class stobject;
 
 class CZVMenuForm {
 public:
     virtual ~CZVMenuForm() = default;
+    // Runs the Actions of a chosen menu entry or accelerator on the form, which becomes the active
+    // form first and is updated after.
+    void RunChosen(stobject* item);
+
     virtual CActionWidget& FormActions() = 0;
     // The form becomes the active form.
     virtual void Activate() = 0;
