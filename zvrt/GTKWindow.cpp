@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -83,10 +84,10 @@ void GTKRegisterWindowClass(HINSTANCE module) {
 
 LRESULT CALLBACK GTKWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE) {
-        if (!SetPropA(window, kGTKObjectProperty, new CGTKWindow(window))) {
-            delete CGTKWindow::FromWindow(window);
+        auto grid = std::make_unique<CGTKWindow>(window);
+        if (!SetPropA(window, kGTKObjectProperty, grid.get()))
             return -1;
-        }
+        grid.release();
         return 0;
     }
     CGTKWindow* grid = CGTKWindow::FromWindow(window);

@@ -190,6 +190,34 @@ TEST(GTKWindow, TheLayoutPlacesEachWindowInItsCellWithinTheMargins) {
     EXPECT_EQ(182, grid.Column(0).actualSize) << "192 of content less one gap";
 }
 
+TEST(GTKWindow, ACellFrameIsSunkenWithItsLinesInsideTheRectangle) {
+    Grid grid;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 20, -20, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(nullptr, bitmap);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all{0, 0, 20, 20};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    CGTKWindow::FromWindow(grid.Window())->DrawCellFrame(dc, 3, RECT{2, 3, 12, 15});
+    struct {
+        int x, y, colour;
+    } pixels[] = {{2, 3, COLOR_BTNSHADOW},      {2, 10, COLOR_BTNSHADOW},  {11, 3, COLOR_BTNHIGHLIGHT},
+                  {11, 14, COLOR_BTNHIGHLIGHT}, {3, 4, COLOR_WINDOWFRAME}, {3, 12, COLOR_WINDOWFRAME},
+                  {10, 4, COLOR_BTNFACE},       {10, 13, COLOR_BTNFACE}};
+    for (const auto& p : pixels) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_EQ(GetSysColor(p.colour), GetPixel(dc, p.x, p.y));
+    }
+    EXPECT_EQ(RGB(255, 255, 255), GetPixel(dc, 12, 15)) << "nothing on the rectangle's right or bottom edge";
+    EXPECT_EQ(RGB(255, 255, 255), GetPixel(dc, 5, 8)) << "the inside is left alone";
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+}
+
 TEST(GTKWindow, TheCursorShowsWhichLinesThePointerIsOn) {
     Grid grid;
     grid.SetPanes(true, {{3, 50, -1}, {3, 20, -1}});
