@@ -71,7 +71,7 @@ void GTKDistributePanes(std::vector<GTKPane>& panes, int length, int gap) {
     }
 }
 
-void GTKRegisterWindowClass(HINSTANCE module) {
+bool GTKRegisterWindowClass(HINSTANCE module) {
     WNDCLASSA windowClass{};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = GTKWindowProc;
@@ -79,7 +79,7 @@ void GTKRegisterWindowClass(HINSTANCE module) {
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     windowClass.lpszClassName = kGTKWindowClass;
-    RegisterClassA(&windowClass); // already registered by an earlier caller: nothing to do
+    return RegisterClassA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 LRESULT CALLBACK GTKWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

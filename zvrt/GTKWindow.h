@@ -51,8 +51,8 @@ struct GTKCell {
 // Shares out the length over the panes, a gap between two of them, from the first pane on.
 void GTKDistributePanes(std::vector<GTKPane>& panes, int length, int gap);
 
-// Registers the window class with the module; a second registration fails harmlessly.
-void GTKRegisterWindowClass(HINSTANCE module);
+// Registers the window class with the module; true also when an earlier caller registered it.
+bool GTKRegisterWindowClass(HINSTANCE module);
 // The grid window's own procedure, for a window that subclasses a grid window.
 LRESULT CALLBACK GTKWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

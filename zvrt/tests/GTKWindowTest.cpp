@@ -23,7 +23,7 @@ struct PaneCase {
 class Grid {
 public:
     Grid() {
-        GTKRegisterWindowClass(GetModuleHandleA(nullptr));
+        EXPECT_TRUE(GTKRegisterWindowClass(GetModuleHandleA(nullptr)));
         parent_ =
             CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
         window_ = CreateWindowExA(0, kGTKWindowClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 100, parent_,
@@ -110,6 +110,7 @@ TEST(GTKPaneRule, KeepsRequestedSizesWhileThereIsRoomAndCollapsesWhatNoLongerFit
 
 TEST(GTKWindow, ANewGridHasOneColumnAndOneRowAndGrowsByInsertion) {
     Grid grid;
+    EXPECT_TRUE(GTKRegisterWindowClass(GetModuleHandleA(nullptr))) << "a second registration is no failure";
     EXPECT_EQ(1, grid.Send(GTKM_GETCOLUMNCOUNT, 0, nullptr));
     EXPECT_EQ(1, grid.Send(GTKM_GETROWCOUNT, 0, nullptr));
     GTKPane first = grid.Column(0);
