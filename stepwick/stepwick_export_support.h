@@ -5,6 +5,7 @@
 #include "dbg_errors.h"
 #include "dbg_target.h"
 
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -21,6 +22,11 @@ template <typename F, typename R> R guarded(F inspect, R failure) {
     } catch (const std::bad_alloc&) {
         return failure;
     }
+}
+
+// A double or other 8-byte value that the front end passes as two 32-bit words.
+inline std::uint64_t join_words(std::uint32_t low, std::uint32_t high) {
+    return (std::uint64_t(high) << 32) | low;
 }
 
 inline const char* keep(std::string& buffer, const std::string& text) {

@@ -312,7 +312,7 @@ int stepwick_set_ptr_param(dbg_target* target, std::uint64_t base, int offset, s
 
 int stepwick_set_double_param(dbg_target* target, std::uint64_t base, int offset, std::uint32_t low,
                               std::uint32_t high) {
-    return write_param<std::uint64_t>(target, base, offset, (std::uint64_t(high) << 32) | low);
+    return write_param<std::uint64_t>(target, base, offset, join_words(low, high));
 }
 
 std::uint64_t stepwick_get_routine_id(dbg_target* target, const dbg_frame* frame) {

@@ -97,10 +97,6 @@ template <typename T> bool write_value(const dbg_target& target, std::uint64_t a
     }
 }
 
-std::uint64_t join_words(std::uint32_t low, std::uint32_t high) {
-    return (std::uint64_t(high) << 32) | low;
-}
-
 struct array_layout {
     std::uint64_t area;
     std::int32_t count;
@@ -331,6 +327,7 @@ int stepwick_put_once_double(dbg_target* target, std::uint64_t routine, std::uin
 }
 
 unsigned char stepwick_get_result_value(dbg_target* target, const dbg_frame* frame, int kind) {
+    dbg_library::get().last_boolean = 0;
     if (!stopped(target) || frame == nullptr || !known_kind(kind))
         return 0;
     return guarded(

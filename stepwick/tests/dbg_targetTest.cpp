@@ -138,6 +138,9 @@ struct Stepwick {
     int (*put_once_double)(Target, unsigned long long, unsigned,
                            unsigned) = find<decltype(put_once_double)>("dbg_put_once_double");
     double (*last_double)() = find<decltype(last_double)>("get_last_double");
+    double (*last_real)() = find<decltype(last_real)>("get_last_real");
+    void (*set_last_double)(unsigned, unsigned) = find<decltype(set_last_double)>("set_last_double");
+    void (*set_last_real)(unsigned, unsigned) = find<decltype(set_last_real)>("set_last_real");
     void (*set_last_boolean)(unsigned char) = find<decltype(set_last_boolean)>("set_last_boolean");
 };
 
@@ -224,6 +227,33 @@ protected:
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+
+    // Starts the debuggee in the mode and runs it to its first stop at the line; nullptr, with the
+    // program ended, when it does not get there.
+    Target run_to(const char* mode, const char* file, int line, char trace_mode = 1) {
+        Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), mode, nullptr, 0, trace_mode, 0);
+        if (target == nullptr) {
+            ADD_FAILURE() << "the debuggee did not start";
+            return nullptr;
+        }
+        if (sw.breakpoint_add(target, file, line) == 1) {
+            sw.go(target);
+            if (front_end.wait_for(kNotifyStopped))
+                return target;
+        }
+        ADD_FAILURE() << "no stop at " << file << " line " << line;
+        sw.terminate(target);
+        return nullptr;
+    }
+
+    // Runs a stopped program to its end past every breakpoint (a line may have code at more than
+    // one place) and ends the target.
+    void run_to_exit(Target target) {
+        EXPECT_EQ(sw.breakpoint_clear_all(target), 1);
+        sw.go(target);
+        EXPECT_TRUE(front_end.wait_for(kNotifyExited));
+        EXPECT_EQ(sw.terminate(target), 1);
     }
 
     Stepwick sw;
@@ -521,6 +551,19 @@ TEST(StepwickRegisters, ExceptionNamesAndTheLastString) {
     EXPECT_EQ(sw.last_string(), nullptr);
     sw.set_last_string("kept");
     EXPECT_STREQ(sw.last_string(), "kept");
+    // 8-byte values come as their low and high words.
+    struct Case {
+        void (*set)(unsigned, unsigned);
+        double (*get)();
+        double value;
+    } doubles[] = {{sw.set_last_double, sw.last_double, -2.5}, {sw.set_last_real, sw.last_real, 1e300}};
+    for (const Case& c : doubles) {
+        SCOPED_TRACE(c.value);
+        unsigned long long bits;
+        std::memcpy(&bits, &c.value, sizeof bits);
+        c.set(static_cast<unsigned>(bits), static_cast<unsigned>(bits >> 32));
+        EXPECT_EQ(c.get(), c.value);
+    }
 }
 
 namespace {
@@ -659,6 +702,9 @@ TEST_F(DebugTarget, StepIntoEntersTheCalledRoutineAndGoToCursorRunsToALine) {
     EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 40);
     EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, -8, 1), 0u); // no Result before the prologue
     EXPECT_EQ(sw.last_boolean(), 0);
+    sw.set_last_boolean(1);
+    EXPECT_EQ(sw.result_value(target, &stack.frames[0], 2), 0);
+    EXPECT_EQ(sw.last_boolean(), 0);
 
     sw.go_to_cursor(target, "root_class.e", 45);
     EXPECT_EQ(sw.last_boolean(), 1);
@@ -696,12 +742,9 @@ RootView read_root(Stepwick& sw, Target target) {
 
 TEST_F(DebugTarget, OnceValuesWrittenBeforeTheFirstCallMarkTheRoutineCalled) {
     constexpr int kInteger = 2, kDouble = 5;
-    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "exit 0", nullptr, 0, 1, 0);
+    Target target = run_to("exit 0", "root_class.e", 24); // before the once routine runs
     ASSERT_NE(target, nullptr);
-    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 24), 1); // before the once routine runs
     ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 25), 1); // after it
-    sw.go(target);
-    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
     RootView root = read_root(sw, target);
     ASSERT_NE(root.root_class, nullptr);
     unsigned long long once = routine_named(sw, target, root.root_class, "long_named");
@@ -727,19 +770,13 @@ TEST_F(DebugTarget, OnceValuesWrittenBeforeTheFirstCallMarkTheRoutineCalled) {
     ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
     EXPECT_EQ(sw.once_value(target, once, kInteger), 1);
     EXPECT_EQ(sw.last_integer(), 7);
-    ASSERT_EQ(sw.breakpoint_clear_all(target), 1); // the line has code at more than one place
-    sw.go(target);
-    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
-    EXPECT_EQ(sw.terminate(target), 1);
+    run_to_exit(target);
 }
 
 TEST_F(DebugTarget, ArraysAndOnceValuesReadBackAsTheProgramSetThem) {
     constexpr int kInteger = 2, kAddress = 6;
-    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "exit 0", nullptr, 0, 1, 0);
+    Target target = run_to("exit 0", "root_class.e", 25); // after the once routine ran
     ASSERT_NE(target, nullptr);
-    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 25), 1); // after the once routine ran
-    sw.go(target);
-    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
     RootView root = read_root(sw, target);
     ASSERT_NE(root.root_class, nullptr);
 
@@ -793,18 +830,12 @@ TEST_F(DebugTarget, ArraysAndOnceValuesReadBackAsTheProgramSetThem) {
     EXPECT_EQ(sw.once_value(target, make, kAddress), 0);
     EXPECT_EQ(sw.once_string(target, make), nullptr);
 
-    ASSERT_EQ(sw.breakpoint_clear_all(target), 1); // the line has code at more than one place
-    sw.go(target);
-    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
-    EXPECT_EQ(sw.terminate(target), 1);
+    run_to_exit(target);
 }
 
 TEST_F(DebugTarget, BasicTypesAreKnownByTheirFlagsAndTheirNames) {
-    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "exit 0", nullptr, 0, 1, 0);
+    Target target = run_to("exit 0", "root_class.e", 25);
     ASSERT_NE(target, nullptr);
-    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 25), 1);
-    sw.go(target);
-    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
     RootView root = read_root(sw, target);
     ASSERT_NE(root.root_class, nullptr);
     unsigned long long items =
@@ -828,28 +859,19 @@ TEST_F(DebugTarget, BasicTypesAreKnownByTheirFlagsAndTheirNames) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.test(target, c.descriptor), c.expected);
     }
-    ASSERT_EQ(sw.breakpoint_clear_all(target), 1); // the line has code at more than one place
-    sw.go(target);
-    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
-    EXPECT_EQ(sw.terminate(target), 1);
+    run_to_exit(target);
 }
 
 TEST_F(DebugTarget, AStringResultReadsBackWithItsZeroCharacter) {
-    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "runtime 2", nullptr, 0, 1, 0);
+    Target target = run_to("runtime 2", "second_class.e", 62); // return Result
     ASSERT_NE(target, nullptr);
-    ASSERT_EQ(sw.breakpoint_add(target, "second_class.e", 62), 1); // return Result
-    sw.go(target);
-    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
     StackView stack = read_stack(sw, target);
     EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "greeting");
     EXPECT_STREQ(sw.result_string(target, &stack.frames[0]), "root\x80with\x80");
     EXPECT_EQ(sw.last_boolean(), 1);
     EXPECT_STREQ(sw.class_name(target, sw.function_type(target, sw.routine_id(target, &stack.frames[0]))),
                  "STRING");
-    EXPECT_EQ(sw.breakpoint_clear_all(target), 1);
-    sw.go(target);
-    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
-    EXPECT_EQ(sw.terminate(target), 1);
+    run_to_exit(target);
 }
 
 TEST_F(DebugTarget, StopsInTheRunTimeFindTheServedRoutineAndCurrentsClass) {
@@ -868,11 +890,8 @@ TEST_F(DebugTarget, StopsInTheRunTimeFindTheServedRoutineAndCurrentsClass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " line " + std::to_string(c.line));
-        Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), c.mode, nullptr, 0, 0, 0);
+        Target target = run_to(c.mode, "runtime.c", c.line, 0); // the run time's lines count
         ASSERT_NE(target, nullptr);
-        ASSERT_EQ(sw.breakpoint_add(target, "runtime.c", c.line), 1);
-        sw.go(target);
-        ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
         StackView stack = read_stack(sw, target);
         ASSERT_GE(stack.count, 3);
         if (c.routine != nullptr) {
@@ -889,20 +908,15 @@ TEST_F(DebugTarget, StopsInTheRunTimeFindTheServedRoutineAndCurrentsClass) {
         EXPECT_EQ(sw.is_expanded_current(target, &stack.frames[1]), 1);
         EXPECT_STREQ(sw.class_name(target, sw.current_magic(target, &stack.frames[1])), "INTEGER");
         EXPECT_EQ(sw.object_param(target, stack.frames[1].word, 16, 1, 0), stack.frames[1].word + 16);
-        sw.go(target);
-        ASSERT_TRUE(front_end.wait_for(kNotifyExited));
-        EXPECT_EQ(sw.terminate(target), 1);
+        run_to_exit(target);
     }
 }
 
 TEST_F(DebugTarget, AStepOverARoutineThatIsRescuedEndsAtTheRescueClause) {
     constexpr int kCheckViolation = 10006;
     sw.set_stop_exception(kCheckViolation, 0); // the program handles it: no stop at the exception
-    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "rescue", nullptr, 0, 1, 0);
+    Target target = run_to("rescue", "second_class.e", 31); // the raise
     ASSERT_NE(target, nullptr);
-    ASSERT_EQ(sw.breakpoint_add(target, "second_class.e", 31), 1); // the raise
-    sw.go(target);
-    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
     ASSERT_EQ(sw.breakpoint_clear_all(target), 1);
     sw.step_over(target);
     ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
