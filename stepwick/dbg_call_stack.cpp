@@ -12,10 +12,6 @@ namespace {
 constexpr std::uint16_t kExpandedCurrent = 0x20;
 
 std::atomic<bool> next_unstarted_is_four{true};
-
-bool unstarted(std::uint64_t word) {
-    return word == dbg_call_stack::kUnstartedCounted || word == dbg_call_stack::kUnstarted;
-}
 } // namespace
 
 dbg_frame dbg_call_stack::top(bool counting) const {

@@ -21,6 +21,8 @@ public:
 
     explicit dbg_call_stack(const dbg_target& target) : target_(target) {}
 
+    static bool unstarted(std::uint64_t word) { return word == kUnstartedCounted || word == kUnstarted; }
+
     // Frames from the top; counting gives the unstarted frame the word 1, other requests
     // alternate between 4 and 1. next receives the frame word after the last frame walked.
     std::vector<dbg_frame> frames(bool counting, std::uint64_t* next = nullptr) const;

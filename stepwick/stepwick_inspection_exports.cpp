@@ -257,9 +257,14 @@ double stepwick_get_double_param(dbg_target* target, std::uint64_t base, int off
     return read_param<double>(target, base, offset, result);
 }
 
+// Only a Result that does not exist yet tells so in the last boolean.
 const char* stepwick_get_string_param(dbg_target* target, std::uint64_t base, int offset, char result) {
     if (!stopped(target))
         return nullptr;
+    if (result != 0 && dbg_call_stack::unstarted(base)) {
+        dbg_library::get().last_boolean = 0;
+        return nullptr;
+    }
     return guarded(
         [&]() -> const char* {
             dbg_process_memory memory(target->process());

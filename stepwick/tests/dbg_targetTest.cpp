@@ -705,6 +705,9 @@ TEST_F(DebugTarget, StepIntoEntersTheCalledRoutineAndGoToCursorRunsToALine) {
     sw.set_last_boolean(1);
     EXPECT_EQ(sw.result_value(target, &stack.frames[0], 2), 0);
     EXPECT_EQ(sw.last_boolean(), 0);
+    sw.set_last_boolean(1);
+    EXPECT_EQ(sw.string_param(target, stack.frames[0].word, -8, 1), nullptr);
+    EXPECT_EQ(sw.last_boolean(), 0);
 
     sw.go_to_cursor(target, "root_class.e", 45);
     EXPECT_EQ(sw.last_boolean(), 1);
