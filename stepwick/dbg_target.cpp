@@ -932,11 +932,11 @@ void dbg_target::handle_announcement(const std::string& text) {
     continue_event();
 }
 
-// A step runs over calls in go mode with its breakpoints behind the call and at the return; they
-// still tell that a step is in progress.
+// A step over runs over a call in go mode, with its breakpoint behind the call telling that the
+// step is still in progress.
 bool dbg_target::stepping() const {
     return (run_mode_ & (dbg_mode_step_into | dbg_mode_step_over)) != 0 ||
-           temporary_.holds_kind(dbg_bp_return) || temporary_.holds_kind(dbg_bp_step_over);
+           temporary_.holds_kind(dbg_bp_step_over);
 }
 
 // An exception caught by a rescue clause leaves the stepped routine past the breakpoints of the
