@@ -171,6 +171,14 @@ enum sw_exception_record_layout {
     SW_EXC_SIZE = 72
 };
 
+/* A stop inside the first run-time range: the run time keeps the descriptor of the routine it
+   serves on the stack while it saves rbx, else in the block rbx points at. */
+enum sw_runtime_frame_layout {
+    SW_RTFRAME_PUSH_RBX = 0x53,
+    SW_RTFRAME_STACK_DESCRIPTOR = 16,
+    SW_RTFRAME_RBX_DESCRIPTOR = 24
+};
+
 enum sw_frame_record_layout { SW_FRAMEREC_WORD = 0, SW_FRAMEREC_CODE = 8, SW_FRAMEREC_SIZE = 16 };
 
 /* Windows exception code of an Eiffel exception; its first parameter is the record's address. */

@@ -87,6 +87,13 @@ dbg_breakpoint* dbg_breakpoint_list::find(std::uint64_t address) const {
     return nullptr;
 }
 
+bool dbg_breakpoint_list::holds_kind(int kind) const {
+    for (const auto& slot : slots_)
+        if (slot && slot->kind() == kind)
+            return true;
+    return false;
+}
+
 dbg_breakpoint* dbg_breakpoint_list::find_hit(const DEBUG_EVENT& event, DWORD process_id,
                                               std::uint64_t stack_pointer) const {
     for (const auto& slot : slots_)

@@ -54,6 +54,7 @@ public:
     // 100 slots are taken or the breakpoint cannot be planted.
     bool add(std::uint64_t address, std::uint64_t stack_bound, int kind);
     dbg_breakpoint* find(std::uint64_t address) const;
+    bool holds_kind(int kind) const;
     dbg_breakpoint* find_hit(const DEBUG_EVENT& event, DWORD process_id, std::uint64_t stack_pointer) const;
     // Takes the breakpoint at the address out of the code and destroys it; false when none is there.
     bool remove(std::uint64_t address);

@@ -2,14 +2,17 @@
 #include "dbg_call_stack.h"
 
 #include "DebuggeeLayout.h"
+#include "dbg_class_lookup.h"
 #include "dbg_errors.h"
 #include "dbg_target.h"
 
 #include <atomic>
 
 namespace {
+constexpr std::uint16_t kExpandedCurrent = 0x20;
+
 std::atomic<bool> next_unstarted_is_four{true};
-}
+} // namespace
 
 dbg_frame dbg_call_stack::top(bool counting) const {
     const dbg_thread* main = target_.main_thread();
@@ -34,7 +37,7 @@ std::uint64_t dbg_call_stack::base(std::uint64_t word) const {
     CONTEXT context;
     if (!target_.read_context(context, CONTEXT_FULL))
         return 0;
-    if (word == kUnstartedCounted || word == kUnstarted)
+    if (unstarted(word))
         return context.Rsp + SW_FRAME_UNSTARTED_BASE;
     return context.Rbp;
 }
@@ -82,4 +85,56 @@ std::uint64_t dbg_call_stack::current(const dbg_frame& frame) const {
     if (at == 0 || !target_.in_code(frame.code))
         return 0;
     return dbg_process_memory(target_.process()).read<std::uint64_t>(at + SW_FRAME_CURRENT);
+}
+
+std::uint64_t dbg_call_stack::value_address(std::uint64_t base, int offset, bool result) const {
+    if (result && unstarted(base))
+        throw dbg_proc_acc_error{};
+    std::uint64_t at = this->base(base);
+    if (at == 0)
+        throw dbg_proc_acc_error{};
+    return at + static_cast<std::int64_t>(offset);
+}
+
+std::uint64_t dbg_call_stack::routine(const dbg_frame& frame) const {
+    if (frame.word != kFirstRange)
+        return target_.routine_descriptor_at(frame.code);
+    CONTEXT context;
+    if (!target_.read_context(context, CONTEXT_FULL))
+        return 0;
+    dbg_process_memory memory(target_.process());
+    if (memory.read<std::uint8_t>(context.Rip) == SW_RTFRAME_PUSH_RBX)
+        return memory.read<std::uint64_t>(context.Rsp + SW_RTFRAME_STACK_DESCRIPTOR);
+    return memory.read<std::uint64_t>(context.Rbx + SW_RTFRAME_RBX_DESCRIPTOR);
+}
+
+// In the first run-time range only a routine that runs on an expanded Current counts as one.
+bool dbg_call_stack::expanded_current(const dbg_frame& frame) const {
+    if (frame.word != kFirstRange && !target_.in_routine_range(frame.code))
+        return false;
+    std::uint64_t routine = this->routine(frame);
+    if (routine == 0)
+        return false;
+    auto flags = dbg_process_memory(target_.process()).read<std::uint16_t>(routine + SW_ROUTINE_FLAGS);
+    return frame.word == kFirstRange ? flags == kExpandedCurrent : (flags & kExpandedCurrent) != 0;
+}
+
+// The second run-time range serves the object the top frame holds; the first serves a routine,
+// whose class stands for Current.
+const dbg_class_descriptor* dbg_call_stack::current_class(const dbg_frame& frame) const {
+    dbg_process_memory memory(target_.process());
+    if (frame.word == kSecondRange)
+        return dbg_class_of(target_, memory.read<std::uint64_t>(base(kSecondRange) + SW_FRAME_CURRENT));
+    if (frame.word != kFirstRange && !expanded_current(frame))
+        return dbg_class_of(target_, current(frame));
+    std::uint64_t routine = this->routine(frame);
+    if (routine == 0)
+        return nullptr;
+    return dbg_class_at(target_, memory.read<std::uint64_t>(routine + SW_ROUTINE_CLASS));
+}
+
+std::uint64_t dbg_call_stack::line_address(const dbg_frame& frame) const {
+    dbg_frame top = this->top(true);
+    bool is_top = frame.word == top.word || (unstarted(frame.word) && unstarted(top.word));
+    return is_top || frame.code == 0 ? frame.code : frame.code - 1;
 }

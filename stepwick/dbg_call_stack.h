@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+class dbg_class_descriptor;
 class dbg_target;
 
 struct dbg_frame {
@@ -20,14 +21,29 @@ public:
 
     explicit dbg_call_stack(const dbg_target& target) : target_(target) {}
 
+    static bool unstarted(std::uint64_t word) { return word == kUnstartedCounted || word == kUnstarted; }
+
     // Frames from the top; counting gives the unstarted frame the word 1, other requests
     // alternate between 4 and 1. next receives the frame word after the last frame walked.
     std::vector<dbg_frame> frames(bool counting, std::uint64_t* next = nullptr) const;
     // Where a frame's words lie: the stack for an unstarted frame, the frame pointer for the run
     // time's ranges, else the frame word itself; 0 when the context cannot be read.
     std::uint64_t base(std::uint64_t word) const;
+    // The address of a value at the offset from a frame's base, or from any other address given as
+    // base; a Result does not exist yet in a frame whose prologue has not run. Raises
+    // dbg_proc_acc_error when there is no such address.
+    std::uint64_t value_address(std::uint64_t base, int offset, bool result) const;
     // The frame's Current, or 0 when it has none.
     std::uint64_t current(const dbg_frame& frame) const;
+    // The descriptor address of the frame's routine; for a stop in the first run-time range, the
+    // routine that the run time serves there. 0 when there is none.
+    std::uint64_t routine(const dbg_frame& frame) const;
+    // The class of the frame's Current: the routine's own class when Current is expanded.
+    const dbg_class_descriptor* current_class(const dbg_frame& frame) const;
+    bool expanded_current(const dbg_frame& frame) const;
+    // Where the frame's line is looked up: a caller's code address is the return address, which
+    // lies on the next line when the call ends its line, so the caller is taken at the call.
+    std::uint64_t line_address(const dbg_frame& frame) const;
 
 private:
     dbg_frame top(bool counting) const;

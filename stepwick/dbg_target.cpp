@@ -667,11 +667,14 @@ bool dbg_target::in_either_list(std::uint64_t address) const {
     return user_.find(address) != nullptr || temporary_.find(address) != nullptr;
 }
 
+bool dbg_target::in_routine_range(std::uint64_t address) const {
+    return std::any_of(modules_.begin(), modules_.end(),
+                       [address](const auto& module) { return module->in_routine_range(address); });
+}
+
 std::uint64_t dbg_target::routine_entry_of(std::uint64_t address) const {
-    bool in_range = std::any_of(modules_.begin(), modules_.end(),
-                                [address](const auto& module) { return module->in_routine_range(address); });
     auto after = std::upper_bound(routines_.begin(), routines_.end(), address);
-    return in_range && after != routines_.begin() ? *(after - 1) : 0;
+    return in_routine_range(address) && after != routines_.begin() ? *(after - 1) : 0;
 }
 
 std::uint64_t dbg_target::routine_descriptor_at(std::uint64_t address) const {
@@ -922,9 +925,29 @@ void dbg_target::handle_announcement(const std::string& text) {
         }
     } else if (text.find("begin") != std::string::npos) {
         register_tables(address, false);
+    } else if (text.find("rescue") != std::string::npos) {
+        plant_rescue_breakpoint(address);
     }
     run_mode_ = dbg_mode_go;
     continue_event();
+}
+
+// A step over runs over a call in go mode, with its breakpoint behind the call telling that the
+// step is still in progress.
+bool dbg_target::stepping() const {
+    return (run_mode_ & (dbg_mode_step_into | dbg_mode_step_over)) != 0 ||
+           temporary_.holds_kind(dbg_bp_step_over);
+}
+
+// An exception caught by a rescue clause leaves the stepped routine past the breakpoints of the
+// step, so the step ends at the rescue clause instead.
+void dbg_target::plant_rescue_breakpoint(std::uint64_t address) {
+    CONTEXT context;
+    if (!stepping() || !in_code(address) || in_either_list(address) ||
+        !read_context(context, CONTEXT_CONTROL))
+        return;
+    if (routine_descriptor_at(context.Rip) != routine_descriptor_at(root_routine_))
+        temporary_.add(address, 0, dbg_bp_plain);
 }
 
 // Tables that cannot be read register no module: the program then counts as one that announced none.

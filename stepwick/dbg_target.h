@@ -101,6 +101,7 @@ public:
     bool in_runtime_range(std::uint64_t address) const;
     bool in_first_runtime_range(std::uint64_t address) const;
     bool in_code(std::uint64_t address) const;
+    bool in_routine_range(std::uint64_t address) const;
     bool read_context(CONTEXT& context, DWORD flags) const;
     const std::vector<std::unique_ptr<dbg_module>>& modules() const { return modules_; }
     // A breakpoint being destroyed is no longer the one awaiting re-insertion.
@@ -167,6 +168,8 @@ private:
     void on_exit_thread();
     void handle_announcement(const std::string& text);
     void register_tables(std::uint64_t address, bool main);
+    bool stepping() const;
+    void plant_rescue_breakpoint(std::uint64_t address);
     // Continues the last debug event; the status becomes the given one (running by default).
     void continue_event(int status = dbg_running);
     void acknowledge_start();

@@ -4,6 +4,7 @@
 #include "dbg_line_table.h"
 #include "dbg_target.h"
 #include "dbg_texts.h"
+#include "stepwick_export_support.h"
 
 #include <cstring>
 #include <new>
@@ -25,8 +26,8 @@ int report_text(dbg_target* target, std::string dbg_exception_report::*text) {
     return 1;
 }
 
-double join_words(std::uint32_t low, std::uint32_t high) {
-    std::uint64_t bits = (std::uint64_t(high) << 32) | low;
+double double_of(std::uint32_t low, std::uint32_t high) {
+    std::uint64_t bits = join_words(low, high);
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -221,11 +222,11 @@ void stepwick_set_last_pointer(std::uint64_t value) {
 }
 
 void stepwick_set_last_real(std::uint32_t low, std::uint32_t high) {
-    dbg_library::get().last_real = join_words(low, high);
+    dbg_library::get().last_real = double_of(low, high);
 }
 
 void stepwick_set_last_double(std::uint32_t low, std::uint32_t high) {
-    dbg_library::get().last_double = join_words(low, high);
+    dbg_library::get().last_double = double_of(low, high);
 }
 
 void stepwick_set_last_string(const char* text) {

@@ -3,140 +3,42 @@
 // failure value.
 #include "DebuggeeLayout.h"
 #include "dbg_call_stack.h"
+#include "dbg_class_lookup.h"
 #include "dbg_eiffel_string.h"
-#include "dbg_errors.h"
 #include "dbg_library.h"
-#include "dbg_target.h"
+#include "stepwick_export_support.h"
 
 #include <algorithm>
 #include <atomic>
-#include <new>
 
 namespace {
-constexpr std::uint32_t kInvalidHeader = 0x80000000u;
-constexpr std::uint64_t kResultBases[] = {dbg_call_stack::kUnstartedCounted, dbg_call_stack::kUnstarted};
-
-bool stopped(const dbg_target* target) {
-    return target != nullptr && target->status() != dbg_running;
-}
-
-// Runs an inspection, turning every failure inside into the failure value.
-template <typename F, typename R> R guarded(F inspect, R failure) {
-    try {
-        return inspect();
-    } catch (const dbg_proc_acc_error&) {
-        return failure;
-    } catch (const std::bad_alloc&) {
-        return failure;
-    }
-}
-
-const dbg_class_descriptor* class_of(const dbg_target& target, std::uint64_t object) {
-    if (object == 0)
-        return nullptr;
-    dbg_process_memory memory(target.process());
-    for (const auto& module : target.modules()) {
-        if (!module->holds_object(memory, object))
-            continue;
-        auto header = memory.read<std::uint32_t>(object + SW_OBJECT_HEADER);
-        if (header & kInvalidHeader)
-            return nullptr;
-        return module->by_type_id(header & SW_HEADER_TYPE_MASK);
-    }
-    return nullptr;
-}
-
 std::uint32_t header_of(const dbg_target& target, std::uint64_t object) {
-    if (class_of(target, object) == nullptr)
+    if (dbg_class_of(target, object) == nullptr)
         return 0;
     return dbg_process_memory(target.process()).read<std::uint32_t>(object + SW_OBJECT_HEADER);
 }
 
-// The address of a value: a frame base for the frame words, else the base itself, plus the offset.
-std::uint64_t value_address(const dbg_target& target, std::uint64_t base, int offset, bool result) {
-    for (std::uint64_t unstarted : kResultBases)
-        if (result && base == unstarted)
-            throw dbg_proc_acc_error{};
-    std::uint64_t at = dbg_call_stack(target).base(base);
-    if (at == 0)
-        throw dbg_proc_acc_error{};
-    return at + static_cast<std::int64_t>(offset);
+// The line entry of a frame whose code lies in the program's code.
+const dbg_line_entry* line_of(const dbg_target& target, const dbg_frame& frame) {
+    std::uint64_t address = dbg_call_stack(target).line_address(frame);
+    return target.in_code(address) ? target.lines().covering(address) : nullptr;
 }
 
-const char* keep(std::string& buffer, const std::string& text) {
-    buffer = text;
-    return buffer.c_str();
+// A type reference of a descriptor or routine, looked up in the class table that holds the class.
+const dbg_class_descriptor* type_in(const dbg_target& target, const dbg_class_descriptor* holder,
+                                    std::uint64_t reference) {
+    if (holder == nullptr)
+        return nullptr;
+    return holder->module().by_type_reference(dbg_process_memory(target.process()), reference);
 }
 
-enum value_kind {
-    kind_boolean,
-    kind_character,
-    kind_integer,
-    kind_pointer,
-    kind_real,
-    kind_double,
-    kind_address
-};
-
-// Reads a value of the kind at the address into its last-value register, cleared first; the
-// address kind stores the address itself. The last boolean tells whether the read succeeded.
-bool read_kind(const dbg_target& target, std::uint64_t address, int kind) {
-    dbg_library& library = dbg_library::get();
-    dbg_process_memory memory(target.process());
-    library.last_boolean = 0;
-    switch (kind) {
-    case kind_boolean:
-        library.last_boolean = static_cast<std::uint8_t>(memory.read<std::uint32_t>(address) & 0xFF);
-        return true;
-    case kind_character:
-        library.last_character = 0;
-        library.last_character = static_cast<std::uint8_t>(memory.read<std::uint32_t>(address) & 0xFF);
-        break;
-    case kind_integer:
-        library.last_integer = 0;
-        library.last_integer = memory.read<std::int32_t>(address);
-        break;
-    case kind_pointer:
-        library.last_pointer = 0;
-        library.last_pointer = memory.read<std::uint64_t>(address);
-        break;
-    case kind_real:
-    case kind_double: {
-        std::atomic<double>& target_register = kind == kind_real ? library.last_real : library.last_double;
-        target_register = 0;
-        target_register = memory.read<double>(address);
-        break;
-    }
-    case kind_address:
-        library.last_pointer = address;
-        break;
-    default:
-        return false;
-    }
-    library.last_boolean = 1;
-    return true;
-}
-
-struct array_layout {
-    std::uint64_t area;
-    std::int32_t count;
-    std::int32_t lower;
-    std::int32_t item_size;
-};
-
-array_layout array_of(const dbg_target& target, std::uint64_t array) {
-    dbg_process_memory memory(target.process());
-    return {memory.read<std::uint64_t>(array + SW_ARRAY_AREA),
-            memory.read<std::int32_t>(array + SW_ARRAY_COUNT),
-            memory.read<std::int32_t>(array + SW_ARRAY_LOWER),
-            memory.read<std::int32_t>(array + SW_ARRAY_ITEM_SIZE)};
-}
-
-std::uint64_t once_data_of(const dbg_target& target, std::uint64_t routine) {
-    auto once = dbg_process_memory(target.process()).read<std::uint64_t>(routine + SW_ROUTINE_ONCE_DATA);
-    if (once == 0)
-        throw dbg_proc_acc_error{};
-    return once;
+// Basic types are told apart by the name of their class.
+int is_basic_named(const dbg_class_descriptor* descriptor, const char* name) {
+    if (descriptor == nullptr ||
+        (descriptor->flags() & dbg_class_descriptor::kBasic) != dbg_class_descriptor::kBasic)
+        return 0;
+    std::optional<std::string> class_name = descriptor->name();
+    return class_name && class_name->find(name) != std::string::npos ? 1 : 0;
 }
 
 std::atomic<std::size_t> routine_iteration{0};
@@ -158,23 +60,11 @@ template <typename T> T read_param(dbg_target* target, std::uint64_t base, int o
     return guarded(
         [&] {
             auto value = dbg_process_memory(target->process())
-                             .read<T>(value_address(*target, base, offset, result != 0));
+                             .read<T>(dbg_call_stack(*target).value_address(base, offset, result != 0));
             library.last_boolean = 1;
             return value;
         },
         T());
-}
-
-// Reads one 32-bit field of an array object into the last integer.
-int array_field(dbg_target* target, std::uint64_t array, std::int32_t array_layout::*field) {
-    if (!stopped(target))
-        return 0;
-    return guarded(
-        [&] {
-            dbg_library::get().last_integer = array_of(*target, array).*field;
-            return 1;
-        },
-        0);
 }
 
 // The entries of a routine (arguments first, then locals) that the front end sees: hidden
@@ -219,7 +109,7 @@ template <typename T> int write_param(dbg_target* target, std::uint64_t base, in
     return guarded(
         [&] {
             dbg_process_memory(target->process())
-                .write<T>(value_address(*target, base, offset, false), value);
+                .write<T>(dbg_call_stack(*target).value_address(base, offset, false), value);
             library.last_boolean = 1;
             return 1;
         },
@@ -259,21 +149,26 @@ std::uint64_t stepwick_get_stack(dbg_target* target, dbg_frame* frames) {
 }
 
 const char* stepwick_file_by_bp(dbg_target* target, const dbg_frame* frame) {
-    if (!stopped(target) || frame == nullptr || !target->in_code(frame->code))
-        return nullptr;
-    const dbg_line_entry* entry = target->lines().covering(frame->code);
-    if (entry == nullptr)
+    if (!stopped(target) || frame == nullptr)
         return nullptr;
     return guarded(
-        [&] { return keep(dbg_library::get().file_name_buffer, target->lines().file_name(*entry)); },
+        [&]() -> const char* {
+            const dbg_line_entry* entry = line_of(*target, *frame);
+            return entry ? keep(dbg_library::get().file_name_buffer, target->lines().file_name(*entry))
+                         : nullptr;
+        },
         static_cast<const char*>(nullptr));
 }
 
 int stepwick_line_by_bp(dbg_target* target, const dbg_frame* frame) {
-    if (!stopped(target) || frame == nullptr || !target->in_code(frame->code))
+    if (!stopped(target) || frame == nullptr)
         return -1;
-    const dbg_line_entry* entry = target->lines().covering(frame->code);
-    return entry != nullptr ? static_cast<std::int16_t>(entry->line) : -1;
+    return guarded(
+        [&] {
+            const dbg_line_entry* entry = line_of(*target, *frame);
+            return entry != nullptr ? static_cast<int>(static_cast<std::int16_t>(entry->line)) : -1;
+        },
+        -1);
 }
 
 const char* stepwick_routine_name(dbg_target* target, const dbg_frame* frame) {
@@ -281,7 +176,7 @@ const char* stepwick_routine_name(dbg_target* target, const dbg_frame* frame) {
         return nullptr;
     return guarded(
         [&]() -> const char* {
-            std::uint64_t descriptor = target->routine_descriptor_at(frame->code);
+            std::uint64_t descriptor = dbg_call_stack(*target).routine(*frame);
             if (descriptor == 0)
                 return nullptr;
             return keep(dbg_library::get().routine_name_buffer, routine_name_of(*target, descriptor));
@@ -298,7 +193,7 @@ std::uint64_t stepwick_get_object(dbg_target* target, const dbg_frame* frame) {
 const dbg_class_descriptor* stepwick_get_class_magic(dbg_target* target, std::uint64_t object) {
     if (!stopped(target))
         return nullptr;
-    return guarded([&] { return class_of(*target, object); },
+    return guarded([&] { return dbg_class_of(*target, object); },
                    static_cast<const dbg_class_descriptor*>(nullptr));
 }
 
@@ -362,42 +257,24 @@ double stepwick_get_double_param(dbg_target* target, std::uint64_t base, int off
     return read_param<double>(target, base, offset, result);
 }
 
+// Only a Result that does not exist yet tells so in the last boolean.
 const char* stepwick_get_string_param(dbg_target* target, std::uint64_t base, int offset, char result) {
     if (!stopped(target))
         return nullptr;
+    if (result != 0 && dbg_call_stack::unstarted(base)) {
+        dbg_library::get().last_boolean = 0;
+        return nullptr;
+    }
     return guarded(
         [&]() -> const char* {
             dbg_process_memory memory(target->process());
-            auto reference = memory.read<std::uint64_t>(value_address(*target, base, offset, result != 0));
+            auto reference =
+                memory.read<std::uint64_t>(dbg_call_stack(*target).value_address(base, offset, result != 0));
             if (reference == 0)
                 return nullptr;
             return keep(dbg_library::get().string_buffer, dbg_read_eiffel_string(memory, reference));
         },
         static_cast<const char*>(nullptr));
-}
-
-int stepwick_get_array_count(dbg_target* target, std::uint64_t array) {
-    return array_field(target, array, &array_layout::count);
-}
-
-int stepwick_get_array_lower(dbg_target* target, std::uint64_t array) {
-    return array_field(target, array, &array_layout::lower);
-}
-
-// Array indices are not compared with the count: only unreadable memory fails.
-unsigned char stepwick_get_array_value(dbg_target* target, std::uint64_t array, int kind, int index) {
-    if (!stopped(target) || kind < kind_boolean || kind > kind_address)
-        return 0;
-    return guarded(
-        [&]() -> unsigned char {
-            array_layout layout = array_of(*target, array);
-            std::uint64_t at = layout.area + SW_AREA_ITEMS +
-                               static_cast<std::int64_t>(index - layout.lower) * layout.item_size;
-            if (!read_kind(*target, at, kind))
-                return 0;
-            return kind == kind_boolean ? 1 : dbg_library::get().last_boolean.load();
-        },
-        static_cast<unsigned char>(0));
 }
 
 const char* stepwick_get_routine_name(dbg_target* target, std::uint64_t routine) {
@@ -406,41 +283,6 @@ const char* stepwick_get_routine_name(dbg_target* target, std::uint64_t routine)
     return guarded(
         [&] { return keep(dbg_library::get().routine_name_buffer, routine_name_of(*target, routine)); },
         static_cast<const char*>(nullptr));
-}
-
-int stepwick_is_once(dbg_target* target, std::uint64_t routine) {
-    if (!stopped(target) || routine == 0)
-        return 0;
-    return guarded([&] { return once_data_of(*target, routine) != 0 ? 1 : 0; }, 0);
-}
-
-int stepwick_is_once_called(dbg_target* target, std::uint64_t routine) {
-    if (!stopped(target) || routine == 0)
-        return 0;
-    return guarded(
-        [&] {
-            return static_cast<int>(dbg_process_memory(target->process())
-                                        .read<std::uint8_t>(once_data_of(*target, routine) + SW_ONCE_CALLED));
-        },
-        0);
-}
-
-unsigned char stepwick_get_once_value(dbg_target* target, std::uint64_t routine, int kind) {
-    if (!stopped(target) || routine == 0 || kind < kind_boolean || kind > kind_address)
-        return 0;
-    return guarded(
-        [&]() -> unsigned char {
-            std::uint64_t at = once_data_of(*target, routine) + SW_ONCE_RESULT;
-            if (kind == kind_address) {
-                auto reference = dbg_process_memory(target->process()).read<std::uint64_t>(at);
-                dbg_library::get().last_pointer = reference != 0 ? reference + 4 : 0;
-                return 1;
-            }
-            if (!read_kind(*target, at, kind))
-                return 0;
-            return kind == kind_boolean ? 1 : dbg_library::get().last_boolean.load();
-        },
-        static_cast<unsigned char>(0));
 }
 
 int stepwick_get_routines_count(dbg_target* target, const dbg_class_descriptor* descriptor) {
@@ -475,13 +317,13 @@ int stepwick_set_ptr_param(dbg_target* target, std::uint64_t base, int offset, s
 
 int stepwick_set_double_param(dbg_target* target, std::uint64_t base, int offset, std::uint32_t low,
                               std::uint32_t high) {
-    return write_param<std::uint64_t>(target, base, offset, (std::uint64_t(high) << 32) | low);
+    return write_param<std::uint64_t>(target, base, offset, join_words(low, high));
 }
 
 std::uint64_t stepwick_get_routine_id(dbg_target* target, const dbg_frame* frame) {
     if (!stopped(target) || frame == nullptr)
         return 0;
-    return target->routine_descriptor_at(frame->code);
+    return guarded([&] { return dbg_call_stack(*target).routine(*frame); }, std::uint64_t(0));
 }
 
 int stepwick_has_rescue_clause(dbg_target* target, const dbg_frame* frame) {
@@ -490,7 +332,7 @@ int stepwick_has_rescue_clause(dbg_target* target, const dbg_frame* frame) {
         return 0;
     return guarded(
         [&] {
-            std::uint64_t routine = target->routine_descriptor_at(frame->code);
+            std::uint64_t routine = dbg_call_stack(*target).routine(*frame);
             if (routine == 0)
                 return 0;
             return dbg_process_memory(target->process()).read<std::uint64_t>(routine + SW_ROUTINE_RESCUE) != 0
@@ -549,35 +391,108 @@ int stepwick_get_arg_offset(dbg_target* target, std::uint64_t routine, int n) {
     return guarded([&] { return static_cast<int>(entry_of(*target, routine, n).offset); }, 0);
 }
 
-// The Result of the frame's routine: in the once data for a once routine, else in the frame.
-unsigned char stepwick_get_result_value(dbg_target* target, const dbg_frame* frame, int kind) {
-    if (!stopped(target) || frame == nullptr || kind < kind_boolean || kind > kind_address)
-        return 0;
-    return guarded(
-        [&]() -> unsigned char {
-            std::uint64_t routine = target->routine_descriptor_at(frame->code);
-            if (routine == 0)
-                return 0;
-            dbg_process_memory memory(target->process());
-            auto once = memory.read<std::uint64_t>(routine + SW_ROUTINE_ONCE_DATA);
-            std::uint64_t at = once != 0 ? once + SW_ONCE_RESULT
-                                         : value_address(*target, frame->word, SW_FRAME_RESULT, true);
-            if (kind == kind_address) {
-                dbg_library::get().last_pointer = memory.read<std::uint64_t>(at);
-                return 1;
-            }
-            if (!read_kind(*target, at, kind))
-                return 0;
-            return kind == kind_boolean ? 1 : dbg_library::get().last_boolean.load();
-        },
-        static_cast<unsigned char>(0));
-}
-
 int stepwick_is_expanded(dbg_target*, const dbg_class_descriptor* descriptor) {
     return descriptor != nullptr && (descriptor->flags() & dbg_class_descriptor::kExpanded) ? 1 : 0;
 }
+int stepwick_is_boolean(dbg_target*, const dbg_class_descriptor* descriptor) {
+    return is_basic_named(descriptor, "BOOLEAN");
+}
 
-int stepwick_put_array_str_value() {
-    return 0; // strings of the program cannot be written
+int stepwick_is_character(dbg_target*, const dbg_class_descriptor* descriptor) {
+    return is_basic_named(descriptor, "CHARACTER");
+}
+
+int stepwick_is_integer(dbg_target*, const dbg_class_descriptor* descriptor) {
+    return is_basic_named(descriptor, "INTEGER");
+}
+
+int stepwick_is_real(dbg_target*, const dbg_class_descriptor* descriptor) {
+    return is_basic_named(descriptor, "REAL");
+}
+
+int stepwick_is_double(dbg_target*, const dbg_class_descriptor* descriptor) {
+    return is_basic_named(descriptor, "DOUBLE");
+}
+
+int stepwick_is_pointer(dbg_target*, const dbg_class_descriptor* descriptor) {
+    return is_basic_named(descriptor, "POINTER");
+}
+
+// An expanded value lies in the frame or object itself: its address is the value.
+std::uint64_t stepwick_get_object_param(dbg_target* target, std::uint64_t base, int offset, char expanded,
+                                        char result) {
+    if (expanded == 0)
+        return read_param<std::uint64_t>(target, base, offset, result);
+    dbg_library& library = dbg_library::get();
+    library.last_boolean = 0;
+    if (!stopped(target))
+        return 0;
+    return guarded(
+        [&] {
+            std::uint64_t address = dbg_call_stack(*target).value_address(base, offset, result != 0);
+            library.last_boolean = 1;
+            return address;
+        },
+        std::uint64_t(0));
+}
+
+const dbg_class_descriptor* stepwick_get_current_magic(dbg_target* target, const dbg_frame* frame) {
+    if (!stopped(target) || frame == nullptr)
+        return nullptr;
+    return guarded([&] { return dbg_call_stack(*target).current_class(*frame); },
+                   static_cast<const dbg_class_descriptor*>(nullptr));
+}
+
+int stepwick_is_expanded_current(dbg_target* target, const dbg_frame* frame) {
+    if (!stopped(target) || frame == nullptr)
+        return 0;
+    return guarded([&] { return dbg_call_stack(*target).expanded_current(*frame) ? 1 : 0; }, 0);
+}
+
+const dbg_class_descriptor* stepwick_get_attr_type(dbg_target* target, const dbg_class_descriptor* descriptor,
+                                                   int n) {
+    if (!stopped(target) || descriptor == nullptr)
+        return nullptr;
+    return guarded(
+        [&]() -> const dbg_class_descriptor* {
+            std::optional<std::uint64_t> type = descriptor->attribute_type(n <= 0 ? 1 : n);
+            return type ? type_in(*target, descriptor, *type) : nullptr;
+        },
+        static_cast<const dbg_class_descriptor*>(nullptr));
+}
+
+const dbg_class_descriptor* stepwick_get_array_item_type(dbg_target* target, std::uint64_t array) {
+    if (!stopped(target))
+        return nullptr;
+    return guarded(
+        [&]() -> const dbg_class_descriptor* {
+            const dbg_class_descriptor* descriptor = dbg_class_of(*target, array);
+            return descriptor ? type_in(*target, descriptor, descriptor->item_type()) : nullptr;
+        },
+        static_cast<const dbg_class_descriptor*>(nullptr));
+}
+
+const dbg_class_descriptor* stepwick_get_function_type(dbg_target* target, std::uint64_t routine) {
+    if (!stopped(target) || routine == 0)
+        return nullptr;
+    return guarded(
+        [&] {
+            auto result =
+                dbg_process_memory(target->process()).read<std::uint64_t>(routine + SW_ROUTINE_RESULT_TYPE);
+            return dbg_class_at(*target, result);
+        },
+        static_cast<const dbg_class_descriptor*>(nullptr));
+}
+
+const dbg_class_descriptor* stepwick_get_arg_type(dbg_target* target, std::uint64_t routine, int n) {
+    if (!stopped(target) || routine == 0)
+        return nullptr;
+    return guarded(
+        [&] {
+            auto owner =
+                dbg_process_memory(target->process()).read<std::uint64_t>(routine + SW_ROUTINE_CLASS);
+            return type_in(*target, dbg_class_at(*target, owner), entry_of(*target, routine, n).type);
+        },
+        static_cast<const dbg_class_descriptor*>(nullptr));
 }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -102,6 +103,45 @@ struct Stepwick {
                      unsigned) = find<decltype(set_dword)>("set_dword_param");
     unsigned char (*result_value)(Target, const Frame*,
                                   int) = find<decltype(result_value)>("dbg_get_result_value");
+    const void* (*current_magic)(Target,
+                                 const Frame*) = find<decltype(current_magic)>("dbg_get_current_magic");
+    int (*is_expanded_current)(Target,
+                               const Frame*) = find<decltype(is_expanded_current)>("dbg_is_expanded_current");
+    const void* (*attr_type)(Target, const void*, int) = find<decltype(attr_type)>("dbg_get_attr_type");
+    const void* (*item_type)(Target,
+                             unsigned long long) = find<decltype(item_type)>("dbg_get_array_item_type");
+    const void* (*function_type)(Target,
+                                 unsigned long long) = find<decltype(function_type)>("dbg_get_function_type");
+    const void* (*arg_type)(Target, unsigned long long, int) = find<decltype(arg_type)>("dbg_get_arg_type");
+    using ClassTest = int (*)(Target, const void*);
+    ClassTest is_boolean = find<ClassTest>("dbg_is_boolean");
+    ClassTest is_character = find<ClassTest>("dbg_is_character");
+    ClassTest is_integer = find<ClassTest>("dbg_is_integer");
+    ClassTest is_real = find<ClassTest>("dbg_is_real");
+    ClassTest is_double = find<ClassTest>("dbg_is_double");
+    ClassTest is_pointer = find<ClassTest>("dbg_is_pointer");
+    unsigned long long (*object_param)(Target, unsigned long long, int, char,
+                                       char) = find<decltype(object_param)>("get_object_param");
+    const char* (*string_item)(Target, unsigned long long,
+                               int) = find<decltype(string_item)>("dbg_get_string_array_value");
+    int (*put_int_item)(Target, unsigned long long, int,
+                        int) = find<decltype(put_int_item)>("dbg_put_array_int_value");
+    int (*put_ptr_item)(Target, unsigned long long, int,
+                        unsigned long long) = find<decltype(put_ptr_item)>("dbg_put_array_ptr_value");
+    const char* (*result_string)(Target,
+                                 const Frame*) = find<decltype(result_string)>("dbg_get_result_str_value");
+    int (*put_result_int)(Target, const Frame*,
+                          int) = find<decltype(put_result_int)>("dbg_put_result_int_value");
+    const char* (*once_string)(Target,
+                               unsigned long long) = find<decltype(once_string)>("dbg_get_once_string");
+    int (*put_once_int)(Target, unsigned long long, int) = find<decltype(put_once_int)>("dbg_put_once_int");
+    int (*put_once_double)(Target, unsigned long long, unsigned,
+                           unsigned) = find<decltype(put_once_double)>("dbg_put_once_double");
+    double (*last_double)() = find<decltype(last_double)>("get_last_double");
+    double (*last_real)() = find<decltype(last_real)>("get_last_real");
+    void (*set_last_double)(unsigned, unsigned) = find<decltype(set_last_double)>("set_last_double");
+    void (*set_last_real)(unsigned, unsigned) = find<decltype(set_last_real)>("set_last_real");
+    void (*set_last_boolean)(unsigned char) = find<decltype(set_last_boolean)>("set_last_boolean");
 };
 
 // The front end's window: a message-only window that records the notifications it receives.
@@ -187,6 +227,33 @@ protected:
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+
+    // Starts the debuggee in the mode and runs it to its first stop at the line; nullptr, with the
+    // program ended, when it does not get there.
+    Target run_to(const char* mode, const char* file, int line, char trace_mode = 1) {
+        Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), mode, nullptr, 0, trace_mode, 0);
+        if (target == nullptr) {
+            ADD_FAILURE() << "the debuggee did not start";
+            return nullptr;
+        }
+        if (sw.breakpoint_add(target, file, line) == 1) {
+            sw.go(target);
+            if (front_end.wait_for(kNotifyStopped))
+                return target;
+        }
+        ADD_FAILURE() << "no stop at " << file << " line " << line;
+        sw.terminate(target);
+        return nullptr;
+    }
+
+    // Runs a stopped program to its end past every breakpoint (a line may have code at more than
+    // one place) and ends the target.
+    void run_to_exit(Target target) {
+        EXPECT_EQ(sw.breakpoint_clear_all(target), 1);
+        sw.go(target);
+        EXPECT_TRUE(front_end.wait_for(kNotifyExited));
+        EXPECT_EQ(sw.terminate(target), 1);
     }
 
     Stepwick sw;
@@ -484,6 +551,19 @@ TEST(StepwickRegisters, ExceptionNamesAndTheLastString) {
     EXPECT_EQ(sw.last_string(), nullptr);
     sw.set_last_string("kept");
     EXPECT_STREQ(sw.last_string(), "kept");
+    // 8-byte values come as their low and high words.
+    struct Case {
+        void (*set)(unsigned, unsigned);
+        double (*get)();
+        double value;
+    } doubles[] = {{sw.set_last_double, sw.last_double, -2.5}, {sw.set_last_real, sw.last_real, 1e300}};
+    for (const Case& c : doubles) {
+        SCOPED_TRACE(c.value);
+        unsigned long long bits;
+        std::memcpy(&bits, &c.value, sizeof bits);
+        c.set(static_cast<unsigned>(bits), static_cast<unsigned>(bits >> 32));
+        EXPECT_EQ(c.get(), c.value);
+    }
 }
 
 namespace {
@@ -515,6 +595,8 @@ TEST_F(DebugTarget, StepsOverARecursiveCallAndOutToTheCallerAndReadsTheFrames) {
     EXPECT_STREQ(sw.file_by_bp(target, &stack.frames[0]), "root_class.e");
     EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "factorial");
     EXPECT_STREQ(sw.routine_name(target, &stack.frames[1]), "make");
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[1]),
+              12); // the call ends its line: the caller is at the call
     EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, 24, 0), 3u); // the argument n
     EXPECT_EQ(sw.last_boolean(), 1);
 
@@ -526,23 +608,38 @@ TEST_F(DebugTarget, StepsOverARecursiveCallAndOutToTheCallerAndReadsTheFrames) {
     EXPECT_STREQ(sw.arg_name(target, factorial, 1), "n");
     EXPECT_EQ(sw.arg_offset(target, factorial, 1), 24);
     EXPECT_EQ(sw.arg_name(target, factorial, 2), nullptr);
+    EXPECT_STREQ(sw.class_name(target, sw.function_type(target, factorial)), "INTEGER");
+    EXPECT_STREQ(sw.class_name(target, sw.arg_type(target, factorial, 1)), "INTEGER");
+    EXPECT_EQ(sw.arg_type(target, factorial, 2), nullptr);
     unsigned long long make = sw.routine_id(target, &stack.frames[1]);
     EXPECT_EQ(sw.is_function(target, make), 0);
+    EXPECT_EQ(sw.function_type(target, make), nullptr);
     EXPECT_EQ(sw.args_count(target, make), 2);
     EXPECT_EQ(sw.arg_loc_count(target, make), 2);
     EXPECT_STREQ(sw.arg_name(target, make, 2), "argument");
+    EXPECT_STREQ(sw.class_name(target, sw.arg_type(target, make, 2)), "POINTER");
 
     // Current, its class and its attributes, as the program set them.
     unsigned long long current = sw.object(target, &stack.frames[0]);
     EXPECT_EQ(current, sw.object(target, &stack.frames[1]));
     const void* root_class = sw.class_magic(target, current);
     ASSERT_NE(root_class, nullptr);
+    EXPECT_EQ(sw.current_magic(target, &stack.frames[0]), root_class);
+    EXPECT_EQ(sw.is_expanded_current(target, &stack.frames[0]), 0);
     EXPECT_STREQ(sw.class_name(target, root_class), "ROOT_CLASS");
-    ASSERT_EQ(sw.attr_count(target, root_class), 3);
-    EXPECT_STREQ(sw.attr_name(target, root_class, 1), "name");
-    EXPECT_STREQ(sw.attr_name(target, root_class, 2), "count");
-    EXPECT_STREQ(sw.attr_name(target, root_class, 3), "items");
-    EXPECT_EQ(sw.attr_name(target, root_class, 4), nullptr);
+    ASSERT_EQ(sw.attr_count(target, root_class), 4);
+    struct Attribute {
+        const char* name;
+        const char* type; // given by type id, or by the address of its descriptor for items
+    } attributes[] = {
+        {"name", "STRING"}, {"count", "INTEGER"}, {"items", "ARRAY [INTEGER]"}, {"names", "ARRAY [STRING]"}};
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_STREQ(sw.attr_name(target, root_class, n), attributes[n - 1].name);
+        EXPECT_STREQ(sw.class_name(target, sw.attr_type(target, root_class, n)), attributes[n - 1].type);
+    }
+    EXPECT_EQ(sw.attr_name(target, root_class, 5), nullptr);
+    EXPECT_EQ(sw.attr_type(target, root_class, 5), nullptr);
     EXPECT_EQ(sw.dword_param(target, current, sw.attr_offset(target, root_class, 2), 0), 42u);
     EXPECT_EQ(sw.set_dword(target, current, sw.attr_offset(target, root_class, 2), 43), 1);
     EXPECT_EQ(sw.dword_param(target, current, sw.attr_offset(target, root_class, 2), 0), 43u);
@@ -568,6 +665,9 @@ TEST_F(DebugTarget, StepsOverARecursiveCallAndOutToTheCallerAndReadsTheFrames) {
     EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, -8, 1), 1u); // the product is not stored yet
     EXPECT_EQ(sw.result_value(target, &stack.frames[0], 2), 1);
     EXPECT_EQ(sw.last_integer(), 1);
+    EXPECT_EQ(sw.put_result_int(target, &stack.frames[0], -5), 1);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, -8, 1), static_cast<unsigned>(-5));
 
     sw.step_out(target);
     EXPECT_EQ(sw.last_boolean(), 1);
@@ -602,6 +702,12 @@ TEST_F(DebugTarget, StepIntoEntersTheCalledRoutineAndGoToCursorRunsToALine) {
     EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 40);
     EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, -8, 1), 0u); // no Result before the prologue
     EXPECT_EQ(sw.last_boolean(), 0);
+    sw.set_last_boolean(1);
+    EXPECT_EQ(sw.result_value(target, &stack.frames[0], 2), 0);
+    EXPECT_EQ(sw.last_boolean(), 0);
+    sw.set_last_boolean(1);
+    EXPECT_EQ(sw.string_param(target, stack.frames[0].word, -8, 1), nullptr);
+    EXPECT_EQ(sw.last_boolean(), 0);
 
     sw.go_to_cursor(target, "root_class.e", 45);
     EXPECT_EQ(sw.last_boolean(), 1);
@@ -613,20 +719,74 @@ TEST_F(DebugTarget, StepIntoEntersTheCalledRoutineAndGoToCursorRunsToALine) {
     EXPECT_EQ(sw.terminate(target), 1);
 }
 
+namespace {
+// The descriptor address of the routine of a class with the given name.
+unsigned long long routine_named(Stepwick& sw, Target target, const void* owner, const char* name) {
+    for (unsigned long long r = sw.first_routine(target, owner); r != 0; r = sw.next_routine(target, owner))
+        if (std::string(sw.routine_name_of(target, r)) == name)
+            return r;
+    return 0;
+}
+
+// The root object and its class at a stop in one of its routines.
+struct RootView {
+    unsigned long long current = 0;
+    const void* root_class = nullptr;
+};
+
+RootView read_root(Stepwick& sw, Target target) {
+    StackView stack = read_stack(sw, target);
+    RootView view;
+    view.current = sw.object(target, &stack.frames[0]);
+    view.root_class = sw.class_magic(target, view.current);
+    return view;
+}
+} // namespace
+
+TEST_F(DebugTarget, OnceValuesWrittenBeforeTheFirstCallMarkTheRoutineCalled) {
+    constexpr int kInteger = 2, kDouble = 5;
+    Target target = run_to("exit 0", "root_class.e", 24); // before the once routine runs
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 25), 1); // after it
+    RootView root = read_root(sw, target);
+    ASSERT_NE(root.root_class, nullptr);
+    unsigned long long once = routine_named(sw, target, root.root_class, "long_named");
+    ASSERT_NE(once, 0u);
+    EXPECT_EQ(sw.is_once_called(target, once), 0);
+    EXPECT_EQ(sw.put_once_int(target, once, 1234), 1);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    EXPECT_EQ(sw.is_once_called(target, once), 1);
+    EXPECT_EQ(sw.once_value(target, once, kInteger), 1);
+    EXPECT_EQ(sw.last_integer(), 1234);
+    const double written = -2.5;
+    unsigned long long bits;
+    std::memcpy(&bits, &written, sizeof bits);
+    EXPECT_EQ(
+        sw.put_once_double(target, once, static_cast<unsigned>(bits), static_cast<unsigned>(bits >> 32)), 1);
+    EXPECT_EQ(sw.once_value(target, once, kDouble), 1);
+    EXPECT_EQ(sw.last_double(), written);
+    unsigned long long make = sw.first_routine(target, root.root_class);
+    EXPECT_EQ(sw.put_once_int(target, make, 1), 0); // no once routine
+    EXPECT_EQ(sw.last_boolean(), 0);
+
+    sw.go(target); // the program's own value replaces the one written
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    EXPECT_EQ(sw.once_value(target, once, kInteger), 1);
+    EXPECT_EQ(sw.last_integer(), 7);
+    run_to_exit(target);
+}
+
 TEST_F(DebugTarget, ArraysAndOnceValuesReadBackAsTheProgramSetThem) {
     constexpr int kInteger = 2, kAddress = 6;
-    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "exit 0", nullptr, 0, 1, 0);
+    Target target = run_to("exit 0", "root_class.e", 25); // after the once routine ran
     ASSERT_NE(target, nullptr);
-    ASSERT_EQ(sw.breakpoint_add(target, "root_class.e", 25), 1); // after the once routine ran
-    sw.go(target);
-    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
-    StackView stack = read_stack(sw, target);
-    unsigned long long current = sw.object(target, &stack.frames[0]);
-    const void* root_class = sw.class_magic(target, current);
-    ASSERT_NE(root_class, nullptr);
+    RootView root = read_root(sw, target);
+    ASSERT_NE(root.root_class, nullptr);
 
-    unsigned long long items = sw.ptr_param(target, current, sw.attr_offset(target, root_class, 3), 0);
+    unsigned long long items =
+        sw.ptr_param(target, root.current, sw.attr_offset(target, root.root_class, 3), 0);
     EXPECT_STREQ(sw.class_name(target, sw.class_magic(target, items)), "ARRAY [INTEGER]");
+    EXPECT_STREQ(sw.class_name(target, sw.item_type(target, items)), "INTEGER");
     EXPECT_EQ(sw.array_count(target, items), 1);
     EXPECT_EQ(sw.last_integer(), 3);
     EXPECT_EQ(sw.array_lower(target, items), 1);
@@ -641,25 +801,136 @@ TEST_F(DebugTarget, ArraysAndOnceValuesReadBackAsTheProgramSetThem) {
         EXPECT_EQ(sw.last_integer(), c.value);
     }
     EXPECT_EQ(sw.array_value(target, items, 7, 5), 0); // no such kind
+    EXPECT_EQ(sw.put_int_item(target, items, 6, 99), 1);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    EXPECT_EQ(sw.array_value(target, items, kInteger, 6), 1);
+    EXPECT_EQ(sw.last_integer(), 99);
+    EXPECT_EQ(sw.array_value(target, items, kInteger, 7), 1); // its neighbour is untouched
+    EXPECT_EQ(sw.last_integer(), 30);
 
-    unsigned long long once = 0;
-    for (unsigned long long r = sw.first_routine(target, root_class); r != 0;
-         r = sw.next_routine(target, root_class))
-        if (std::string(sw.routine_name_of(target, r)) == "long_named")
-            once = r;
+    // Items that are references: a whole reference goes in.
+    unsigned long long names =
+        sw.ptr_param(target, root.current, sw.attr_offset(target, root.root_class, 4), 0);
+    EXPECT_STREQ(sw.class_name(target, sw.item_type(target, names)), "STRING"); // by descriptor address
+    EXPECT_STREQ(sw.string_item(target, names, 1), "one");
+    EXPECT_EQ(sw.last_boolean(), 1);
+    EXPECT_STREQ(sw.string_item(target, names, 2), "two");
+    ASSERT_EQ(sw.array_value(target, names, 3, 2), 1);
+    EXPECT_EQ(sw.put_ptr_item(target, names, 1, sw.last_pointer()), 1);
+    EXPECT_STREQ(sw.string_item(target, names, 1), "two");
+    EXPECT_EQ(sw.string_item(target, 0, 1), nullptr);
+    EXPECT_EQ(sw.last_boolean(), 0);
+
+    unsigned long long once = routine_named(sw, target, root.root_class, "long_named");
     ASSERT_NE(once, 0u);
     EXPECT_EQ(sw.is_once(target, once), 1);
     EXPECT_EQ(sw.is_once_called(target, once), 1);
     EXPECT_EQ(sw.once_value(target, once, kInteger), 1);
     EXPECT_EQ(sw.last_integer(), 7);
-    unsigned long long make = sw.first_routine(target, root_class);
+    unsigned long long make = sw.first_routine(target, root.root_class);
     EXPECT_STREQ(sw.routine_name_of(target, make), "make");
     EXPECT_EQ(sw.is_once(target, make), 0);
     EXPECT_EQ(sw.once_value(target, make, kAddress), 0);
+    EXPECT_EQ(sw.once_string(target, make), nullptr);
 
+    run_to_exit(target);
+}
+
+TEST_F(DebugTarget, BasicTypesAreKnownByTheirFlagsAndTheirNames) {
+    Target target = run_to("exit 0", "root_class.e", 25);
+    ASSERT_NE(target, nullptr);
+    RootView root = read_root(sw, target);
+    ASSERT_NE(root.root_class, nullptr);
+    unsigned long long items =
+        sw.ptr_param(target, root.current, sw.attr_offset(target, root.root_class, 3), 0);
+    const void* integer = sw.attr_type(target, root.root_class, 2);
+    const void* array = sw.class_magic(target, items); // "ARRAY [INTEGER]", but no basic type
+    const void* pointer = sw.arg_type(target, sw.first_routine(target, root.root_class), 1);
+    struct Case {
+        const char* name;
+        Stepwick::ClassTest test;
+        const void* descriptor;
+        int expected;
+    } cases[] = {
+        {"integer", sw.is_integer, integer, 1},  {"integer of an array", sw.is_integer, array, 0},
+        {"pointer", sw.is_pointer, pointer, 1},  {"integer is no pointer", sw.is_pointer, integer, 0},
+        {"boolean", sw.is_boolean, integer, 0},  {"character", sw.is_character, integer, 0},
+        {"real", sw.is_real, integer, 0},        {"double", sw.is_double, integer, 0},
+        {"no class", sw.is_integer, nullptr, 0}, {"root class", sw.is_integer, root.root_class, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.test(target, c.descriptor), c.expected);
+    }
+    run_to_exit(target);
+}
+
+TEST_F(DebugTarget, AStringResultReadsBackWithItsZeroCharacter) {
+    Target target = run_to("runtime 2", "second_class.e", 62); // return Result
+    ASSERT_NE(target, nullptr);
+    StackView stack = read_stack(sw, target);
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "greeting");
+    EXPECT_STREQ(sw.result_string(target, &stack.frames[0]), "root\x80with\x80");
+    EXPECT_EQ(sw.last_boolean(), 1);
+    EXPECT_STREQ(sw.class_name(target, sw.function_type(target, sw.routine_id(target, &stack.frames[0]))),
+                 "STRING");
+    run_to_exit(target);
+}
+
+TEST_F(DebugTarget, StopsInTheRunTimeFindTheServedRoutineAndCurrentsClass) {
+    struct Case {
+        const char* mode;
+        int line;
+        const char* routine; // of the top frame
+        const char* current_class;
+        int expanded;
+    } cases[] = {
+        // First range: the descriptor on the stack while rbx is saved, then at rbx + 24.
+        {"runtime 2", 4, "expanded_work", "INTEGER", 1},
+        {"runtime 2", 6, "long_named", "ROOT_CLASS", 0},
+        // Second range: no routine, the class of the object the frame holds as Current.
+        {"runtime 3", 6, nullptr, "ROOT_CLASS", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " line " + std::to_string(c.line));
+        Target target = run_to(c.mode, "runtime.c", c.line, 0); // the run time's lines count
+        ASSERT_NE(target, nullptr);
+        StackView stack = read_stack(sw, target);
+        ASSERT_GE(stack.count, 3);
+        if (c.routine != nullptr) {
+            EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), c.routine);
+        } else {
+            EXPECT_EQ(sw.routine_name(target, &stack.frames[0]), nullptr);
+        }
+        EXPECT_STREQ(sw.class_name(target, sw.current_magic(target, &stack.frames[0])), c.current_class);
+        EXPECT_EQ(sw.is_expanded_current(target, &stack.frames[0]), c.expanded);
+        EXPECT_EQ(sw.has_rescue(target, &stack.frames[0]), 0);
+        // The calling routine runs on an expanded Current: its class is the routine's own.
+        EXPECT_STREQ(sw.routine_name(target, &stack.frames[1]), "expanded_work");
+        EXPECT_EQ(sw.line_by_bp(target, &stack.frames[1]), 53);
+        EXPECT_EQ(sw.is_expanded_current(target, &stack.frames[1]), 1);
+        EXPECT_STREQ(sw.class_name(target, sw.current_magic(target, &stack.frames[1])), "INTEGER");
+        EXPECT_EQ(sw.object_param(target, stack.frames[1].word, 16, 1, 0), stack.frames[1].word + 16);
+        run_to_exit(target);
+    }
+}
+
+TEST_F(DebugTarget, AStepOverARoutineThatIsRescuedEndsAtTheRescueClause) {
+    constexpr int kCheckViolation = 10006;
+    sw.set_stop_exception(kCheckViolation, 0); // the program handles it: no stop at the exception
+    Target target = run_to("rescue", "second_class.e", 31); // the raise
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_clear_all(target), 1);
+    sw.step_over(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    StackView stack = read_stack(sw, target);
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "attempt_rescue");
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 40);
     sw.go(target);
     ASSERT_TRUE(front_end.wait_for(kNotifyExited));
     EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 0); // the rescue clause ran in place of the rest of the routine
+    sw.set_stop_exception(kCheckViolation, 1);
 }
 
 TEST_F(DebugTarget, ARaiseAtAStopRunsTheProgramIntoItsRaiseRoutine) {

@@ -16,6 +16,8 @@
      eiffel             an Eiffel exception without rescue clause (the program exits 3)
      rescue             an Eiffel exception caught by a rescue clause, then exit 0
      texts              debug strings of 511 bytes ("A"s) and of 512 bytes ("B"s), then exit 0
+     runtime N          a STRING function, then a routine on an expanded Current that calls into the
+                        run time, which lies in its first run-time range (N = 2) or its second (N = 3)
    Before anything else it sends "cmdline=[...]" and "cwd=[...]" as debug strings. */
 #include "DebuggeeLayout.h"
 
@@ -37,9 +39,21 @@ ROUTINE void fail(void* Current);
 ROUTINE void attempt(void* Current);
 ROUTINE void attempt_rescue(void* Current);
 ROUTINE long long long_named(void* Current);
+ROUTINE void expanded_work(void* Current);
+ROUTINE void* greeting(void* Current);
+RUNTIME void rt_serve(void* Current, void* pushed, void* kept);
 
-enum { TYPE_ROOT = 1, TYPE_STRING = 2, TYPE_INTEGER = 3, TYPE_POINTER = 4, TYPE_ARRAY = 5, TYPE_COUNT = 5 };
-enum { EXIT_EIFFEL_FAILURE = 3, EXIT_DIVIDE = 4, EXIT_SILENT = 9 };
+enum {
+    TYPE_ROOT = 1,
+    TYPE_STRING = 2,
+    TYPE_INTEGER = 3,
+    TYPE_POINTER = 4,
+    TYPE_ARRAY = 5,
+    TYPE_STRING_ARRAY = 6,
+    TYPE_COUNT = 6
+};
+enum { EXIT_EIFFEL_FAILURE = 3, EXIT_DIVIDE = 4, EXIT_NOT_RESCUED = 8, EXIT_SILENT = 9 };
+enum { EXPANDED_CURRENT = 0x20 };
 enum { EIFFEL_CHECK_VIOLATION = 10006 };
 
 static _Alignas(16) unsigned char arena[1 << 16];
@@ -53,6 +67,8 @@ static uint64_t raise_return;
 static void* root_object;
 static unsigned char* class_descriptors[TYPE_COUNT + 1];
 static unsigned char* long_named_once; /* the once data of long_named */
+static uint64_t saved_rbx;
+static void* volatile rt_served;
 
 static void* arena_alloc(size_t size) {
     size = (size + 15) & ~(size_t)15;
@@ -130,15 +146,15 @@ static void* make_string(const char* characters, uint32_t count) {
     return object;
 }
 
-/* An ARRAY of 32-bit integers numbered from lower. */
-static void* make_int_array(const int32_t* items, uint32_t count, int32_t lower) {
-    unsigned char* area = arena_alloc(SW_AREA_ITEMS + 4 * count);
-    memcpy(area + SW_AREA_ITEMS, items, 4 * count);
-    void* object = make_object(SW_HEADER_ARRAY | TYPE_ARRAY, 24);
+/* An ARRAY of items of the given size, numbered from lower. */
+static void* make_array(uint16_t type, const void* items, uint32_t item_size, uint32_t count, int32_t lower) {
+    unsigned char* area = arena_alloc(SW_AREA_ITEMS + item_size * count);
+    memcpy(area + SW_AREA_ITEMS, items, item_size * count);
+    void* object = make_object(SW_HEADER_ARRAY | type, 24);
     put64(object, SW_ARRAY_AREA, address_of(area));
     put32(object, SW_ARRAY_COUNT, count);
     put32(object, SW_ARRAY_LOWER, (uint32_t)lower);
-    put32(object, SW_ARRAY_ITEM_SIZE, 4);
+    put32(object, SW_ARRAY_ITEM_SIZE, item_size);
     return object;
 }
 
@@ -150,7 +166,7 @@ struct attribute {
     uint32_t offset;
 };
 
-static unsigned char* make_class(uint16_t type_id, uint16_t flags, const char* name,
+static unsigned char* make_class(uint16_t type_id, uint16_t flags, const char* name, uint64_t item_type,
                                  const struct attribute* attributes, uint16_t attribute_count,
                                  void** routines, uint16_t routine_count) {
     size_t size = SW_CLASS_VARIABLE + attribute_count * 12u + strlen(name) + 1;
@@ -165,6 +181,7 @@ static unsigned char* make_class(uint16_t type_id, uint16_t flags, const char* n
     put16(descriptor, SW_CLASS_ATTRIBUTES, attribute_count);
     put16(descriptor, SW_CLASS_FLAGS, flags);
     put16(descriptor, SW_CLASS_TYPE_ID, type_id);
+    put64(descriptor, SW_CLASS_ITEM_TYPE, item_type);
     put64(descriptor, SW_CLASS_ROUTINE_ARRAY, address_of(code_addresses));
     size_t at = SW_CLASS_VARIABLE;
     for (unsigned i = 0; i < attribute_count; ++i, at += 8)
@@ -194,6 +211,8 @@ struct routine {
     uint64_t result_type;
     void* rescue;
     int once;
+    uint16_t flags;
+    int class_type; /* 0: the root class */
 };
 
 static void* make_routine_descriptor(const struct routine* routine, unsigned char* class_descriptor) {
@@ -207,6 +226,7 @@ static void* make_routine_descriptor(const struct routine* routine, unsigned cha
     put32(descriptor, SW_ROUTINE_SIZE, (uint32_t)size);
     put64(descriptor, SW_ROUTINE_CLASS, address_of(class_descriptor));
     put64(descriptor, SW_ROUTINE_RESCUE, address_of(routine->rescue));
+    put16(descriptor, SW_ROUTINE_FLAGS, routine->flags);
     put16(descriptor, SW_ROUTINE_ENTRIES, (uint16_t)routine->entry_count);
     put64(descriptor, SW_ROUTINE_RESULT_TYPE,
           routine->result_type ? address_of(class_descriptors[routine->result_type]) : 0);
@@ -228,6 +248,10 @@ static void* make_routine_descriptor(const struct routine* routine, unsigned cha
     return descriptor;
 }
 
+static void* routine_descriptor(void* entry) {
+    return *(void**)((unsigned char*)entry - SW_ROUTINE_DESCRIPTOR_BEFORE_ENTRY);
+}
+
 /* The 8 bytes before every entry, left free by the compiler, receive the descriptor's address. */
 static void place_descriptor(void* entry, void* descriptor) {
     unsigned char* slot = (unsigned char*)entry - SW_ROUTINE_DESCRIPTOR_BEFORE_ENTRY;
@@ -245,14 +269,16 @@ static const struct entry factorial_entries[] = {{"n", 24, TYPE_INTEGER}};
 static const struct entry divide_entries[] = {{"a", 24, TYPE_INTEGER}, {"b", 32, TYPE_INTEGER}};
 
 static const struct routine routines[] = {
-    {(void*)make, "make", make_entries, 3, 0, NULL, 0},
-    {(void*)factorial, "factorial", factorial_entries, 1, TYPE_INTEGER, NULL, 0},
-    {(void*)spin, "spin", NULL, 0, 0, NULL, 0},
-    {(void*)divide, "divide", divide_entries, 2, TYPE_INTEGER, NULL, 0},
-    {(void*)fail, "fail", NULL, 0, 0, NULL, 0},
-    {(void*)attempt, "attempt", NULL, 0, 0, (void*)attempt_rescue, 0},
-    {(void*)attempt_rescue, "attempt_rescue", NULL, 0, 0, NULL, 0},
-    {(void*)long_named, "long_named", NULL, 0, TYPE_INTEGER, NULL, 1},
+    {(void*)make, "make", make_entries, 3, 0, NULL, 0, 0, 0},
+    {(void*)factorial, "factorial", factorial_entries, 1, TYPE_INTEGER, NULL, 0, 0, 0},
+    {(void*)spin, "spin", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)divide, "divide", divide_entries, 2, TYPE_INTEGER, NULL, 0, 0, 0},
+    {(void*)fail, "fail", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)attempt, "attempt", NULL, 0, 0, (void*)attempt_rescue, 0, 0, 0},
+    {(void*)attempt_rescue, "attempt_rescue", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)long_named, "long_named", NULL, 0, TYPE_INTEGER, NULL, 1, 0, 0},
+    {(void*)expanded_work, "expanded_work", NULL, 0, 0, NULL, 0, EXPANDED_CURRENT, TYPE_INTEGER},
+    {(void*)greeting, "greeting", NULL, 0, TYPE_STRING, NULL, 0, 0, 0},
 };
 enum { ROUTINE_COUNT = sizeof routines / sizeof routines[0] };
 
@@ -261,20 +287,26 @@ static int by_address(const void* a, const void* b) {
     return x < y ? -1 : x > y;
 }
 
+/* Type references are type ids or, for some, the address of the type's descriptor. */
 static void build_classes(void) {
-    static const struct attribute root_attributes[] = {
-        {"name", TYPE_STRING, 0}, {"count", TYPE_INTEGER, 8}, {"items", TYPE_ARRAY, 16}};
     static const struct attribute string_attributes[] = {{"area", TYPE_POINTER, 0},
                                                          {"count", TYPE_INTEGER, 8}};
+    class_descriptors[TYPE_STRING] = make_class(TYPE_STRING, 0, "STRING", 0, string_attributes, 2, NULL, 0);
+    class_descriptors[TYPE_INTEGER] = make_class(TYPE_INTEGER, 0x50, "INTEGER", 0, NULL, 0, NULL, 0);
+    class_descriptors[TYPE_POINTER] = make_class(TYPE_POINTER, 0x50, "POINTER", 0, NULL, 0, NULL, 0);
+    class_descriptors[TYPE_ARRAY] =
+        make_class(TYPE_ARRAY, 0, "ARRAY [INTEGER]", TYPE_INTEGER, NULL, 0, NULL, 0);
+    class_descriptors[TYPE_STRING_ARRAY] = make_class(
+        TYPE_STRING_ARRAY, 0, "ARRAY [STRING]", address_of(class_descriptors[TYPE_STRING]), NULL, 0, NULL, 0);
+    const struct attribute root_attributes[] = {{"name", TYPE_STRING, 0},
+                                                {"count", TYPE_INTEGER, 8},
+                                                {"items", address_of(class_descriptors[TYPE_ARRAY]), 16},
+                                                {"names", TYPE_STRING_ARRAY, 24}};
     void* codes[ROUTINE_COUNT];
     for (int i = 0; i < ROUTINE_COUNT; ++i)
         codes[i] = routines[i].code;
     class_descriptors[TYPE_ROOT] =
-        make_class(TYPE_ROOT, 0, "ROOT_CLASS", root_attributes, 3, codes, ROUTINE_COUNT);
-    class_descriptors[TYPE_STRING] = make_class(TYPE_STRING, 0, "STRING", string_attributes, 2, NULL, 0);
-    class_descriptors[TYPE_INTEGER] = make_class(TYPE_INTEGER, 0x50, "INTEGER", NULL, 0, NULL, 0);
-    class_descriptors[TYPE_POINTER] = make_class(TYPE_POINTER, 0x50, "POINTER", NULL, 0, NULL, 0);
-    class_descriptors[TYPE_ARRAY] = make_class(TYPE_ARRAY, 0, "ARRAY [INTEGER]", NULL, 0, NULL, 0);
+        make_class(TYPE_ROOT, 0, "ROOT_CLASS", 0, root_attributes, 4, codes, ROUTINE_COUNT);
 }
 
 static void* build_layout_block(void) {
@@ -290,8 +322,8 @@ static void* build_routine_table(void) {
     uint64_t entries[ROUTINE_COUNT];
     for (int i = 0; i < ROUTINE_COUNT; ++i) {
         entries[i] = address_of(routines[i].code);
-        place_descriptor(routines[i].code,
-                         make_routine_descriptor(&routines[i], class_descriptors[TYPE_ROOT]));
+        int type = routines[i].class_type ? routines[i].class_type : TYPE_ROOT;
+        place_descriptor(routines[i].code, make_routine_descriptor(&routines[i], class_descriptors[type]));
     }
     qsort(entries, ROUTINE_COUNT, sizeof entries[0], by_address);
     put32(table, SW_RTAB_COUNT, ROUTINE_COUNT);
@@ -301,7 +333,8 @@ static void* build_routine_table(void) {
 
 void rt_raise(void); /* the run time's raise routine, below */
 
-static void* build_tables(void) {
+/* The run time's own code lies in its first run-time range, or in its second when asked. */
+static void* build_tables(int second_range) {
     uint64_t code_start, code_end, runtime_start, runtime_end;
     section_bounds("x.code", &code_start, &code_end);
     section_bounds("x.rt", &runtime_start, &runtime_end);
@@ -315,7 +348,7 @@ static void* build_tables(void) {
     put64(tables, SW_RT_CLASS_ARRAY, address_of(class_array));
     put64(tables, SW_RT_CODE_LOW, code_start - 1);
     put64(tables, SW_RT_RANGE1_START, runtime_start);
-    put64(tables, SW_RT_RANGE1_END, runtime_end);
+    put64(tables, SW_RT_RANGE1_END, second_range ? runtime_start : runtime_end);
     put64(tables, SW_RT_RANGE2_END, runtime_end);
     put64(tables, SW_RT_ROUTINE_LOW, code_start - 1);
     put64(tables, SW_RT_CODE_HIGH, code_end);
@@ -382,12 +415,25 @@ __asm__(".section x.rt,\"x\"\n"
         "\tjmp rt_raise_body\n"
         ".text\n");
 
+/* As the run time does, a rescue clause runs in place of the routine that raised: the routine's
+   frame is left and the clause entered as if its caller had called it. */
+static void enter_rescue(CONTEXT* context, const unsigned char* record) {
+    uint64_t frame;
+    memcpy(&frame, record + SW_EXC_FRAME_WORD, 8);
+    context->Rsp = frame + SW_FRAME_RETURN;
+    context->Rbp = *(uint64_t*)frame;
+    context->Rcx = address_of(exception_object);
+    context->Rip = address_of(pending_rescue);
+}
+
 static LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
     DWORD code = exception->ExceptionRecord->ExceptionCode;
     if (code == SW_EIFFEL_EXCEPTION) {
         if (pending_rescue == NULL)
             ExitProcess(EXIT_EIFFEL_FAILURE);
         announce("rescue", pending_rescue);
+        enter_rescue(exception->ContextRecord,
+                     (const unsigned char*)exception->ExceptionRecord->ExceptionInformation[0]);
         return EXCEPTION_CONTINUE_EXECUTION;
     }
     if (code == EXCEPTION_INT_DIVIDE_BY_ZERO)
@@ -406,13 +452,15 @@ int main(int argc, char** argv) {
     while (strcmp(mode, "hang") == 0)
         Sleep(100);
     AddVectoredExceptionHandler(1, on_exception);
-    unsigned char* tables = build_tables();
+    unsigned char* tables = build_tables(strcmp(mode, "runtime") == 0 && strcmp(argument, "3") == 0);
     static const char name[] = "root\0with\x80";
     static const int32_t items[] = {10, -20, 30};
-    root_object = make_object(TYPE_ROOT, 24);
+    uint64_t names[] = {address_of(make_string("one", 3)), address_of(make_string("two", 3))};
+    root_object = make_object(TYPE_ROOT, 32);
     put64(root_object, 0, address_of(make_string(name, sizeof name - 1)));
     put32(root_object, 8, 42);
-    put64(root_object, 16, address_of(make_int_array(items, 3, 5)));
+    put64(root_object, 16, address_of(make_array(TYPE_ARRAY, items, 4, 3, 5)));
+    put64(root_object, 24, address_of(make_array(TYPE_STRING_ARRAY, names, 8, 2, 1)));
     announce("start", tables);
     if (strcmp(mode, "begin") == 0)
         announce("begin", build_module_tables(tables));
@@ -440,6 +488,8 @@ ROUTINE void make(void* Current, const char* mode, const char* argument) {
     if (strcmp(mode, "exit") == 0)
         program_exit_code = atoi(argument);
     long_named(Current);
+    if (strcmp(mode, "runtime") == 0 && greeting(Current) != NULL)
+        expanded_work(Current);
 }
 
 #line 40 "root_class.e"
@@ -473,7 +523,7 @@ ROUTINE void fail(void* Current) {
 #line 30 "second_class.e"
 ROUTINE void attempt(void* Current) {
     rt_eiffel_raise(EIFFEL_CHECK_VIOLATION, "attempt", "caught", Current, (void*)attempt_rescue);
-    attempt_rescue(Current);
+    program_exit_code = EXIT_NOT_RESCUED;
 }
 
 #line 40 "second_class.e"
@@ -487,4 +537,30 @@ ROUTINE long long long_named(void* Current) {
     put64(long_named_once, SW_ONCE_RESULT, (uint64_t)Result);
     long_named_once[SW_ONCE_CALLED] = 1;
     return Result;
+}
+
+#line 50 "second_class.e"
+ROUTINE void expanded_work(void* Current) {
+    void* pushed = routine_descriptor(expanded_work);
+    void* kept = routine_descriptor(long_named);
+    rt_serve(Current, pushed, kept);
+}
+
+#line 60 "second_class.e"
+ROUTINE void* greeting(void* Current) {
+    void* Result = *(void**)Current;
+    return Result;
+}
+
+/* The run time serving a routine: while it saves rbx the routine's descriptor lies on the stack,
+   then in the block rbx points at. rbx goes back before the return; the call to address_of keeps
+   the home area of calls below the locals, where the stack slot is written. */
+#line 1 "runtime.c"
+RUNTIME void rt_serve(void* Current, void* pushed, void* kept) {
+    uint64_t block[4] = {0, 0, 0, address_of(kept)};
+    __asm__ volatile("mov %0, 16(%%rsp)" : : "a"(pushed) : "memory");
+    __asm__ volatile("push %rbx\n\tpop %rbx");
+    __asm__ volatile("mov %%rbx, %0\n\tmov %1, %%rbx" : "=m"(saved_rbx) : "a"(block) : "memory");
+    rt_served = Current;
+    __asm__ volatile("mov %0, %%rbx" : : "m"(saved_rbx));
 }
