@@ -205,6 +205,16 @@ FakeClass& FakeClass::AddStaticMethod(const std::string& name, const std::string
     return *this;
 }
 
+FakeClass& FakeClass::AddAgreedField(const std::string& name, const std::string& signature) {
+    fields_.push_back({name, signature, false, ZeroCell(), true});
+    return *this;
+}
+
+FakeClass& FakeClass::AddAgreedMethod(const std::string& name, const std::string& signature, MethodBody body) {
+    methods_.push_back({name, signature, false, std::move(body), true});
+    return *this;
+}
+
 // The table's functions: each logs its call, checks what it is given against the model and answers
 // as the host kind does.
 struct FakeHost::Slots {
@@ -783,8 +793,9 @@ void* FakeHost::LookupMember(int slot, jclass cls, const char* name, const char*
     const bool isMethod = base == kMethodBase;
     const std::vector<Member>& list = owner->*members;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].name == name && list[i].isStatic == isStatic &&
-            SignatureFits(list[i].signature, signature, isMethod)) {
+        bool fits = SignatureFits(list[i].signature, signature, isMethod) ||
+                    (list[i].agreed && list[i].signature == signature);
+        if (list[i].name == name && list[i].isStatic == isStatic && fits) {
             jobject id = Handle(base, (owner->index_ << kMemberBits) | i);
             SetResult(MakeRef(id));
             return id;

@@ -58,6 +58,7 @@ struct FakeField {
     std::string signature; // the field's type descriptor ("I", "Ljava/lang/String;", "[I")
     bool isStatic;
     jvalue staticValue;
+    bool agreed = false; // found under its own signature by either kind of host
 };
 
 struct FakeMethod {
@@ -65,6 +66,7 @@ struct FakeMethod {
     std::string signature; // the method's descriptor ("(II)I")
     bool isStatic;
     MethodBody body;
+    bool agreed = false; // found under its own signature by either kind of host
 };
 
 class FakeClass {
@@ -75,6 +77,11 @@ public:
                               jvalue value = ZeroCell());
     FakeClass& AddMethod(const std::string& name, const std::string& signature, MethodBody body);
     FakeClass& AddStaticMethod(const std::string& name, const std::string& signature, MethodBody body);
+    // Features that the run time asks for under fixed names and signatures of their own (the nodes
+    // of tree views, the objects of displayable-object widgets): an Eiffel program offers them
+    // under that exact signature too, besides its usual ones.
+    FakeClass& AddAgreedField(const std::string& name, const std::string& signature);
+    FakeClass& AddAgreedMethod(const std::string& name, const std::string& signature, MethodBody body);
     const std::string& Name() const { return name_; }
 
 private:

@@ -173,3 +173,27 @@ TEST(FakeHost, StringTextsMustBeReleasedToTheStringThatGaveThem) {
     (*env)->ReleaseStringUTFChars(env, name, text);
     EXPECT_THAT(host.Faults(), IsEmpty());
 }
+
+TEST(FakeHost, AgreedFeaturesAreFoundUnderTheirOwnSignatureByBothKinds) {
+    for (HostKind kind : {HostKind::Eiffel, HostKind::Java}) {
+        SCOPED_TRACE(kind == HostKind::Eiffel ? "Eiffel" : "Java");
+        FakeHost host(kind);
+        host.DefineClass("NODE").AddAgreedField("hWnd", "J").AddAgreedMethod(
+            "zv_item", "(I)Ljava/lang/Object;",
+            [](FakeHost&, jobject self, const jvalue* args) { return MakeRef(args[0].i == 1 ? self : nullptr); });
+        JNIEnv* env = host.Env();
+        jobject node = host.NewObject("NODE");
+        jclass cls = (*env)->GetObjectClass(env, node);
+        jmethodID item = (*env)->GetMethodID(env, cls, "zv_item", "(I)Ljava/lang/Object;");
+        ASSERT_NE(nullptr, item);
+        jvalue one = MakeInt(1);
+        EXPECT_EQ(node, (*env)->CallObjectMethodA(env, node, item, &one));
+        jfieldID window = (*env)->GetFieldID(env, cls, "hWnd", "J");
+        ASSERT_NE(nullptr, window);
+        (*env)->SetLongField(env, node, window, 0x123456789abLL);
+        EXPECT_EQ(0x123456789abLL, host.FieldValue(node, "hWnd").j);
+        EXPECT_EQ(nullptr, (*env)->GetMethodID(env, cls, "zv_item", "(J)Ljava/lang/Object;"));
+        (*env)->ExceptionClear(env);
+        EXPECT_THAT(host.Faults(), IsEmpty());
+    }
+}
