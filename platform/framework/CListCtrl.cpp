@@ -1,9 +1,19 @@
 // The list-view control's calls.
 #include "CListCtrl.h"
 
+#include "ControlFromHandle.h"
+#include "CEdit.h"
+#include "CImageList.h"
+
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
+
+BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    return CWnd::Create(WC_LISTVIEWA, nullptr, dwStyle, rect, pParentWnd, nID);
+}
 
 int CListCtrl::InsertColumn(int nCol, LPCSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem) {
     LVCOLUMNA column{};
@@ -22,12 +32,34 @@ int CListCtrl::InsertColumn(int nCol, LPCSTR lpszColumnHeading, int nFormat, int
 }
 
 int CListCtrl::InsertItem(int nItem, LPCSTR lpszItem, int nImage) {
+    return InsertItem(LVIF_TEXT | (nImage >= 0 ? LVIF_IMAGE : 0), nItem, lpszItem, 0, 0, nImage, 0);
+}
+
+int CListCtrl::InsertItem(UINT nMask, int nItem, LPCSTR lpszItem, UINT nState, UINT nStateMask, int nImage,
+                          LPARAM lParam) {
     LVITEMA item{};
-    item.mask = LVIF_TEXT | (nImage >= 0 ? LVIF_IMAGE : 0);
+    item.mask = nMask;
     item.iItem = nItem;
     item.pszText = const_cast<LPSTR>(lpszItem);
+    item.state = nState;
+    item.stateMask = nStateMask;
     item.iImage = nImage;
+    item.lParam = lParam;
     return InsertItem(&item);
+}
+
+BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCSTR lpszItem, int nImage, UINT nState,
+                        UINT nStateMask, LPARAM lParam) {
+    LVITEMA item{};
+    item.mask = nMask;
+    item.iItem = nItem;
+    item.iSubItem = nSubItem;
+    item.pszText = const_cast<LPSTR>(lpszItem);
+    item.iImage = nImage;
+    item.state = nState;
+    item.stateMask = nStateMask;
+    item.lParam = lParam;
+    return SetItem(&item);
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR lpszText) {
@@ -84,4 +116,38 @@ int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const {
     if (pFlags)
         *pFlags = info.flags;
     return item;
+}
+
+BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const {
+    // The part wanted goes in where the rectangle comes out.
+    lpRect->left = static_cast<LONG>(nCode);
+    return static_cast<BOOL>(SendMessage(LVM_GETITEMRECT, nItem, reinterpret_cast<LPARAM>(lpRect)));
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
+    return CImageList::FromHandle(
+        SetImageList(pImageList ? pImageList->m_hImageList : nullptr, nImageListType));
+}
+
+CImageList* CListCtrl::GetImageList(int nImageListType) const {
+    return CImageList::FromHandle(
+        reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, nImageListType)));
+}
+
+CEdit* CListCtrl::EditLabel(int nItem) {
+    return zvfw::ControlFromHandle<CEdit>(reinterpret_cast<HWND>(SendMessage(LVM_EDITLABELA, nItem)));
+}
+
+CEdit* CListCtrl::GetEditControl() const {
+    return zvfw::ControlFromHandle<CEdit>(reinterpret_cast<HWND>(SendMessage(LVM_GETEDITCONTROL)));
+}
+
+CImageList* CListCtrl::CreateDragImage(int nItem, LPPOINT lpPoint) {
+    HIMAGELIST list = reinterpret_cast<HIMAGELIST>(
+        SendMessage(LVM_CREATEDRAGIMAGE, nItem, reinterpret_cast<LPARAM>(lpPoint)));
+    if (!list)
+        return nullptr;
+    auto* image = new CImageList;
+    image->Attach(list);
+    return image;
 }
