@@ -1,6 +1,7 @@
 // The file, colour and font dialogs, each driven from its own hook: the explorer dialog's
 // notifications type a name and press its buttons, the other dialogs are answered as they start.
 #include "Framework.h"
+#include "ScratchFolder.h"
 
 #include <dlgs.h>
 #include <gtest/gtest.h>
@@ -33,14 +34,6 @@ private:
     }
     UINT_PTR m_timer;
 };
-
-std::string TempFolder() {
-    char path[MAX_PATH] = "";
-    ::GetTempPathA(sizeof(path), path);
-    std::string folder = std::string(path) + "zvfw-dialogs-" + std::to_string(::GetCurrentProcessId());
-    ::CreateDirectoryA(folder.c_str(), nullptr);
-    return folder;
-}
 
 const char kResourceFilter[] =
     "ZV Resource Files (*.zvf)|*.zvf|ZV Text Resource Files (*.zvt)|*.zvt|All Files (*.*)|*.*||";
@@ -92,9 +85,8 @@ protected:
 
 class FileDialog : public ::testing::Test {
 protected:
-    void SetUp() override { m_folder = TempFolder(); }
-    void TearDown() override { ::RemoveDirectoryA(m_folder.c_str()); }
-    std::string m_folder;
+    zvtest::ScratchFolder m_scratch;
+    const std::string m_folder = m_scratch.Path();
     DialogWatchdog m_watchdog;
 };
 
