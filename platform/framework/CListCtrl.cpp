@@ -125,8 +125,9 @@ BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const {
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
-    return CImageList::FromHandle(
-        SetImageList(pImageList ? pImageList->m_hImageList : nullptr, nImageListType));
+    HIMAGELIST list = pImageList ? pImageList->m_hImageList : nullptr;
+    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
+        SendMessage(LVM_SETIMAGELIST, nImageListType, reinterpret_cast<LPARAM>(list))));
 }
 
 CImageList* CListCtrl::GetImageList(int nImageListType) const {

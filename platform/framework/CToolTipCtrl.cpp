@@ -15,7 +15,8 @@ BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
 
 TTTOOLINFOA CToolTipCtrl::ToolInfo(CWnd* pWnd, UINT_PTR nIDTool) {
     TTTOOLINFOA info{};
-    info.cbSize = sizeof(info);
+    // The size every version of the control takes; the newest field is unused here.
+    info.cbSize = TTTOOLINFOA_V2_SIZE;
     HWND hWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
     if (nIDTool == 0) {
         info.uFlags = TTF_IDISHWND;

@@ -154,7 +154,7 @@ BOOL CTreeCtrl::SetItemChildren(HTREEITEM hItem, int nChildren) {
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const {
     // The item goes in where the rectangle comes out.
-    *reinterpret_cast<HTREEITEM*>(lpRect) = hItem;
+    std::memcpy(lpRect, &hItem, sizeof(hItem));
     return static_cast<BOOL>(SendMessage(TVM_GETITEMRECT, bTextOnly, reinterpret_cast<LPARAM>(lpRect)));
 }
 
