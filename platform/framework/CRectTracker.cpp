@@ -173,39 +173,48 @@ void CRectTracker::Draw(CDC* pDC) const {
     rect.NormalizeRect();
     const int saved = pDC->SaveDC();
     pDC->SetBkMode(TRANSPARENT);
-    if (m_nStyle & (solidLine | dottedLine)) {
-        CPen pen(m_nStyle & dottedLine ? PS_DOT : PS_SOLID, 1, RGB(0, 0, 0));
-        pDC->SelectObject(&pen);
-        pDC->SelectStockObject(NULL_BRUSH);
-        pDC->Rectangle(rect);
-        pDC->SelectStockObject(BLACK_PEN);
-    }
-    if (m_nStyle & (hatchInside | hatchedBorder)) {
-        CBrush hatch;
-        hatch.CreateHatchBrush(HS_BDIAGONAL, RGB(0, 0, 0));
-        if (m_nStyle & hatchInside)
-            pDC->FillRect(rect, &hatch);
-        if (m_nStyle & hatchedBorder) {
-            CRect outer = rect;
-            outer.InflateRect(m_nHandleSize, m_nHandleSize);
-            const CRect strips[] = {{outer.left, outer.top, outer.right, rect.top},
-                                    {outer.left, rect.bottom, outer.right, outer.bottom},
-                                    {outer.left, rect.top, rect.left, rect.bottom},
-                                    {rect.right, rect.top, outer.right, rect.bottom}};
-            for (const CRect& strip : strips)
-                pDC->FillRect(strip, &hatch);
-        }
-    }
-    if (HasHandles()) {
-        const UINT mask = GetHandleMask();
-        for (int handle = hitTopLeft; handle < hitMiddle; ++handle) {
-            CRect square;
-            GetHandleRect(handle, &square);
-            if (mask & (1u << handle))
-                pDC->FillSolidRect(square, RGB(0, 0, 0));
-        }
-    }
+    if (m_nStyle & (solidLine | dottedLine))
+        DrawLine(pDC, rect);
+    if (m_nStyle & (hatchInside | hatchedBorder))
+        DrawHatching(pDC, rect);
+    if (HasHandles())
+        DrawHandles(pDC);
     pDC->RestoreDC(saved);
+}
+
+void CRectTracker::DrawLine(CDC* pDC, const CRect& rect) const {
+    CPen pen(m_nStyle & dottedLine ? PS_DOT : PS_SOLID, 1, RGB(0, 0, 0));
+    pDC->SelectObject(&pen);
+    pDC->SelectStockObject(NULL_BRUSH);
+    pDC->Rectangle(rect);
+    pDC->SelectStockObject(BLACK_PEN);
+}
+
+void CRectTracker::DrawHatching(CDC* pDC, const CRect& rect) const {
+    CBrush hatch;
+    hatch.CreateHatchBrush(HS_BDIAGONAL, RGB(0, 0, 0));
+    if (m_nStyle & hatchInside)
+        pDC->FillRect(rect, &hatch);
+    if (!(m_nStyle & hatchedBorder))
+        return;
+    CRect outer = rect;
+    outer.InflateRect(m_nHandleSize, m_nHandleSize);
+    const CRect strips[] = {{outer.left, outer.top, outer.right, rect.top},
+                            {outer.left, rect.bottom, outer.right, outer.bottom},
+                            {outer.left, rect.top, rect.left, rect.bottom},
+                            {rect.right, rect.top, outer.right, rect.bottom}};
+    for (const CRect& strip : strips)
+        pDC->FillRect(strip, &hatch);
+}
+
+void CRectTracker::DrawHandles(CDC* pDC) const {
+    const UINT mask = GetHandleMask();
+    for (int handle = hitTopLeft; handle < hitMiddle; ++handle) {
+        CRect square;
+        GetHandleRect(handle, &square);
+        if (mask & (1u << handle))
+            pDC->FillSolidRect(square, RGB(0, 0, 0));
+    }
 }
 
 void CRectTracker::DrawTrackerRect(LPCRECT lpRect, CWnd* pWndClipTo, CDC* pDC, CWnd* pWnd) {

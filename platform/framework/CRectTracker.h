@@ -81,5 +81,8 @@ protected:
 
 private:
     class Tracking;
+    void DrawLine(CDC* pDC, const CRect& rect) const;
+    void DrawHatching(CDC* pDC, const CRect& rect) const;
+    void DrawHandles(CDC* pDC) const;
     BOOL TrackHandle(int nHandle, CWnd* pWnd, CPoint point, CWnd* pWndClipTo);
 };
