@@ -14,6 +14,20 @@ namespace {
 LPARAM Item(HTREEITEM hItem) {
     return reinterpret_cast<LPARAM>(hItem);
 }
+
+TVITEMA ItemOf(HTREEITEM hItem, UINT mask, LPCSTR text, int image, int selectedImage, UINT state,
+               UINT stateMask, LPARAM lParam) {
+    TVITEMA item{};
+    item.hItem = hItem;
+    item.mask = mask;
+    item.pszText = const_cast<LPSTR>(text);
+    item.iImage = image;
+    item.iSelectedImage = selectedImage;
+    item.state = state;
+    item.stateMask = stateMask;
+    item.lParam = lParam;
+    return item;
+}
 } // namespace
 
 BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
@@ -32,13 +46,7 @@ HTREEITEM CTreeCtrl::InsertItem(UINT nMask, LPCSTR lpszItem, int nImage, int nSe
     TVINSERTSTRUCTA insert{};
     insert.hParent = hParent;
     insert.hInsertAfter = hInsertAfter;
-    insert.item.mask = nMask;
-    insert.item.pszText = const_cast<LPSTR>(lpszItem);
-    insert.item.iImage = nImage;
-    insert.item.iSelectedImage = nSelectedImage;
-    insert.item.state = nState;
-    insert.item.stateMask = nStateMask;
-    insert.item.lParam = lParam;
+    insert.item = ItemOf(nullptr, nMask, lpszItem, nImage, nSelectedImage, nState, nStateMask, lParam);
     return InsertItem(&insert);
 }
 
@@ -66,15 +74,7 @@ BOOL CTreeCtrl::SetItem(TVITEMA* pItem) {
 
 BOOL CTreeCtrl::SetItem(HTREEITEM hItem, UINT nMask, LPCSTR lpszItem, int nImage, int nSelectedImage,
                         UINT nState, UINT nStateMask, LPARAM lParam) {
-    TVITEMA item{};
-    item.hItem = hItem;
-    item.mask = nMask;
-    item.pszText = const_cast<LPSTR>(lpszItem);
-    item.iImage = nImage;
-    item.iSelectedImage = nSelectedImage;
-    item.state = nState;
-    item.stateMask = nStateMask;
-    item.lParam = lParam;
+    TVITEMA item = ItemOf(hItem, nMask, lpszItem, nImage, nSelectedImage, nState, nStateMask, lParam);
     return SetItem(&item);
 }
 
