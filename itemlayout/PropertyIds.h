@@ -136,6 +136,7 @@ constexpr int SetFocus = 254;
 
 // Binding ids: the children of a Bindings map, one per bindable property.
 namespace binding {
+constexpr int MultiLine = 194;
 constexpr int TextAlignment = 198;
 constexpr int X = 207;
 constexpr int Y = 208;
@@ -152,7 +153,9 @@ constexpr int TabStop = 219;
 constexpr int FontName = 220;
 constexpr int FontSize = 221;
 constexpr int FontStyle = 222;
+constexpr int Colored = 229;
 constexpr int EnvokeOnEscape = 230;
+constexpr int EnvokeOnEnter = 231;
 constexpr int VAlignment = 232;
 constexpr int FormTypeBinding = 234;
 constexpr int ModalBinding = 250;

@@ -41,6 +41,11 @@ int CActionInterpreter::RunAction(stobject* list) {
             zvrt_raise_native_exception("Abnormal return");
             site_.ReportException("Retry");
             result = 0;
+        } catch (...) {
+            // Nothing may leave the event handler that runs the action for the window procedure.
+            zvrt_set_unknown_exception("RunAction");
+            site_.ReportException("Exception (action)");
+            result = 0;
         }
     } while (retry);
     return result;

@@ -3,6 +3,7 @@
 #include "ActionLayout.h"
 #include "BankModel.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,7 +47,11 @@ struct Counter : ActionSite {
         };
     }
 
-    jobject HostObject() override { return object; }
+    jobject HostObject() override {
+        if (throwing)
+            throw std::runtime_error("lost");
+        return object;
+    }
     void ReportException(const char* message) override {
         if (!zvrt_exception_pending())
             return;
@@ -59,6 +64,7 @@ struct Counter : ActionSite {
     jobject object;
     int ticks = 0;
     int flakyCalls = 0;
+    bool throwing = false;
     std::vector<std::pair<std::string, std::string>> reports;
     std::vector<unsigned> focused;
 };
@@ -189,4 +195,14 @@ TEST(ActionInterpreter, AnAbsentOrEmptyActionYieldsZero) {
     EXPECT_EQ(0, interpreter.RunAction(nullptr));
     EXPECT_EQ(0, interpreter.RunAction(action.list.get()));
     EXPECT_TRUE(interpreter.EvaluateCondition(nullptr));
+}
+
+TEST(ActionInterpreter, NoOtherExceptionLeavesTheAction) {
+    Counter counter;
+    Action action;
+    action.program.Call(Calling("tick"));
+    counter.throwing = true;
+    EXPECT_EQ(0, CActionInterpreter(counter).RunAction(action.list.get()));
+    EXPECT_THAT(counter.reports,
+                ElementsAre(Pair("Exception (action)", "Unknown exception in function \"RunAction\"")));
 }

@@ -1,0 +1,27 @@
+// The push button: runs its action when pressed, may be the form's default or cancel button, and
+// may be drawn by the widget itself in its own colour.
+#pragma once
+
+#include "CZVRT_StaticControl.h"
+
+class CZVRT_ButtonControl : public CZVRT_StaticControl {
+public:
+    CZVRT_AbstractWidget* Clone() override;
+    bool GetProperties() override;
+    LRESULT OnCommand(WPARAM wparam, HWND control) override;
+    void OnDrawItem(int controlId, DRAWITEMSTRUCT* data) override;
+    void ApplyStyleBindings(stobject* bindings) override;
+
+    // The form's cancel button: it needs no valid value of the focused widget.
+    bool InvokesOnEscape() const { return invokeOnEscape_; }
+    bool IsDefault() const { return default_; }
+
+private:
+    void BindAlignment(stobject* bindings, int bindingId, DWORD mask, const DWORD (&bits)[3],
+                       const char* failure);
+    void DrawTitle(HDC dc, RECT rect, UINT format, bool disabled);
+
+    bool invokeOnEscape_ = false;
+    bool default_ = false;
+    bool ownerDrawn_ = false;
+};

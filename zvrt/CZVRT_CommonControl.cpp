@@ -1,0 +1,160 @@
+// Controls: font, window creation and the widget window procedure.
+#include "CZVRT_CommonControl.h"
+
+#include "CZVRT_AbstractForm.h"
+#include "DrawingHelpers.h"
+#include "ErrorBoxes.h"
+#include "GuardedEntries.h"
+#include "PendingException.h"
+#include "PropertyIds.h"
+#include "ValidationMessages.h"
+#include "ZvrtModule.h"
+#include "zvfileio/zvfileio.h"
+
+using namespace zvid;
+
+namespace {
+
+constexpr int kChildFormType = 6;
+
+} // namespace
+
+bool CZVRT_CommonControl::GetProperties() {
+    return CZVRT_AbstractWidget::GetProperties() && ReadFont();
+}
+
+bool CZVRT_CommonControl::ReadFont() {
+    stobject* font = ItemAt({Properties, Window, Font});
+    if (!font)
+        return false;
+    stobject* name = zvf_get_prop(font, FontName);
+    stobject* style = zvf_get_prop(font, Style);
+    stobject* size = zvf_get_prop(font, Size);
+    stobject* colour = zvf_get_prop(font, Color);
+    if (!name || !style || !size || !colour)
+        return false;
+    const char* face = GetPropStr(name);
+    fontName_ = face ? face : "";
+    fontStyle_ = GetPropInt(style);
+    fontSize_ = GetPropInt(size);
+    fontColour_ = static_cast<DWORD>(GetPropInt(colour));
+    if (stobject* bound = Binding(bindings_, binding::FontName)) {
+        const char* text = zvrt_get_string(object_, bound);
+        if (zvrt_exception_pending())
+            ReportException("Set Font Exception (font name)");
+        ownedFontName_ = text ? text : "";
+        fontName_ = ownedFontName_.c_str();
+    }
+    BindInt(bindings_, binding::FontSize, fontSize_, "Set Font Exception (font size)");
+    BindInt(bindings_, binding::FontStyle, fontStyle_, "Set Font Exception (font style)");
+    return true;
+}
+
+bool CZVRT_CommonControl::Create(HWND parentWindow, int controlId) {
+    parentWindow_ = parentWindow;
+    if (!GetProperties()) {
+        MessageBoxA(nullptr, className_, "Error getting properties", MB_ICONERROR);
+        return false;
+    }
+    style_ = (style_ | WS_CHILD) & ~WS_VISIBLE;
+    exStyle_ |= WS_EX_NOPARENTNOTIFY;
+    window_ =
+        CreateWindowExA(exStyle_, className_, title_.c_str(), style_, x_, y_, width_, height_, parentWindow,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), zvrt_module(), nullptr);
+    if (!window_) {
+        zvrt_assert_msg("Error opening form (Cannot create widget)", ZVRT_SOURCE_FILE, __LINE__);
+        return false;
+    }
+    SetPropA(window_, kZvrtRespProp, static_cast<CZVRT_AbstractWidget*>(this));
+    font_ = zvrt_make_font(window_, fontName_, fontSize_, fontStyle_);
+    previousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_CommonControl::WidgetWndProc)));
+    return true;
+}
+
+LRESULT CZVRT_CommonControl::HandleMessage(UINT, WPARAM, LPARAM) {
+    return 0;
+}
+
+void CZVRT_CommonControl::ShowValidationError(const char* text) {
+    CZVRT_AbstractContainer* container = GetParent();
+    zvrt_show_validation_error(container ? container->WindowHandle() : nullptr, text);
+}
+
+void CZVRT_CommonControl::MarkInvalid(const char* text, bool beep) {
+    if (CZVRT_AbstractContainer* container = GetParent())
+        container->PostInvalid(this, text, beep);
+}
+
+bool CZVRT_CommonControl::CanLoseFocus(HWND) {
+    return true;
+}
+
+bool CZVRT_CommonControl::FocusHandlingOn() {
+    CZVRT_AbstractContainer* container = GetParent();
+    if (!container || container->InvalidWidget())
+        return false;
+    auto* form = dynamic_cast<CZVRT_AbstractForm*>(container);
+    return (form && form->FormType() == kChildFormType) || IsActive();
+}
+
+LRESULT CALLBACK CZVRT_CommonControl::WidgetWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto* widget = dynamic_cast<CZVRT_CommonControl*>(FromWindow(window));
+    if (!widget)
+        return 1;
+    try {
+        return widget->Dispatch(message, wparam, lparam);
+    } catch (...) {
+        zvrt_set_unknown_exception("WidgetWndProc");
+        widget->ReportException("Exception (window message)");
+    }
+    return 0;
+}
+
+LRESULT CZVRT_CommonControl::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_SETFOCUS:
+        if (FocusHandlingOn())
+            OnActivate();
+        break;
+    case WM_KILLFOCUS:
+        if (FocusHandlingOn() && CanLoseFocus(reinterpret_cast<HWND>(wparam)))
+            OnDeactivate();
+        break;
+    case WM_KEYDOWN:
+        if (FocusHandlingOn())
+            OnKeyDown(wparam, lparam);
+        break;
+    case WM_CHAR:
+        if (FocusHandlingOn())
+            return OnChar(wparam, lparam);
+        break;
+    case WM_MOUSEMOVE:
+        RunEvent(Mouse, OnMouseMove);
+        break;
+    case WM_LBUTTONDOWN:
+        RunEvent(Mouse, OnMouseDown);
+        break;
+    case WM_LBUTTONUP:
+        RunEvent(Mouse, OnMouseUp);
+        RunEvent(Mouse, OnClick);
+        break;
+    case WM_LBUTTONDBLCLK:
+        RunEvent(Mouse, OnDoubleClick);
+        if (HandleDoubleClick(LOWORD(lparam), HIWORD(lparam)))
+            return 1;
+        break;
+    case WM_NCDESTROY:
+        return OnWindowGone(wparam, lparam);
+    }
+    return CallWindowProcA(previousProc_, window_, message, wparam, lparam);
+}
+
+// The handle may be given to another window once this one is gone: the widget lets go of it.
+LRESULT CZVRT_CommonControl::OnWindowGone(WPARAM wparam, LPARAM lparam) {
+    HWND window = window_;
+    RemovePropA(window, kZvrtRespProp);
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc_));
+    window_ = nullptr;
+    return CallWindowProcA(previousProc_, window, WM_NCDESTROY, wparam, lparam);
+}

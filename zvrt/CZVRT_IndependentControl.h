@@ -1,0 +1,10 @@
+// Controls that read several values of their own instead of one value expression.
+#pragma once
+
+#include "CZVRT_CommonControl.h"
+
+class CZVRT_IndependentControl : public CZVRT_CommonControl {
+public:
+    jobject GetIdentity() override { return nullptr; }
+    bool CanLoseFocus(HWND) override { return Validate(); }
+};

@@ -1,0 +1,22 @@
+// The radio button: stands for a value of its own and stores it in the integer it shares with
+// the other buttons of its group; it is checked while that integer holds its value.
+#pragma once
+
+#include "CZVRT_EditableControl.h"
+
+class CZVRT_RadioBtnControl : public CZVRT_EditableControl {
+public:
+    CZVRT_AbstractWidget* Clone() override;
+    bool GetProperties() override;
+    bool Update(CZVRT_AbstractWidget* changed) override;
+    void WriteValue() override;
+    LRESULT OnCommand(WPARAM wparam, HWND control) override;
+
+    int OwnValue() const { return ownValue_; }
+
+private:
+    stobject* ownValueExpression_ = nullptr;
+    bool firstRead_ = true;
+    bool ownValueBound_ = false;
+    int ownValue_ = 0;
+};
