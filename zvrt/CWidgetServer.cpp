@@ -27,6 +27,9 @@ std::map<int, ZvrtWidgetFactory>& Factories() {
     return factories;
 }
 
+// The process's server once it is made; a kind whose file registers later still joins it.
+CWidgetServer* liveServer = nullptr;
+
 ZvrtWidgetFactory FactoryOf(int sign) {
     auto found = Factories().find(sign);
     return found == Factories().end() ? nullptr : found->second;
@@ -36,14 +39,24 @@ ZvrtWidgetFactory FactoryOf(int sign) {
 
 CWidgetKindRegistration::CWidgetKindRegistration(int sign, ZvrtWidgetFactory factory) {
     Factories()[sign] = factory;
+    if (liveServer)
+        liveServer->AddKind(sign);
 }
 
 CWidgetServer::CWidgetServer() {
-    if (ZvrtWidgetFactory form = FactoryOf(FirstFormSign))
-        formPrototype_.reset(form());
+    AddKind(FirstFormSign);
     for (int sign : kRunTimeKinds)
-        if (ZvrtWidgetFactory factory = FactoryOf(sign))
-            Register(sign, factory());
+        AddKind(sign);
+}
+
+void CWidgetServer::AddKind(int sign) {
+    ZvrtWidgetFactory factory = FactoryOf(sign);
+    if (!factory)
+        return;
+    if (sign == FirstFormSign)
+        formPrototype_.reset(factory());
+    else
+        Register(sign, factory());
 }
 
 CWidgetServer::~CWidgetServer() = default;
@@ -74,5 +87,6 @@ CZVRT_AbstractWidget* CWidgetServer::LookupItem(stobject* item) const {
 
 CWidgetServer& zvrt_widget_server() {
     static CWidgetServer server;
+    liveServer = &server;
     return server;
 }

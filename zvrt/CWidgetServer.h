@@ -30,6 +30,9 @@ public:
     // at run time: it shows as the combo box of its value's type.
     CZVRT_AbstractWidget* LookupItem(stobject* item) const;
 
+    // Makes the prototype of a kind whose factory is registered.
+    void AddKind(int sign);
+
 private:
     std::map<int, std::unique_ptr<CZVRT_AbstractWidget>> entries_;
     std::unique_ptr<CZVRT_AbstractWidget> formPrototype_;

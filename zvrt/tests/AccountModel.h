@@ -7,9 +7,12 @@
 #include "WidgetKind.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // ACCOUNT: active (Z), choice (I), colour (I), wide (Z), label (a string), ok (Z, true at first)
-// answered by valid(), ticks counted by tick(), fail() raises in the program.
+// answered by valid(), ticks counted by tick(), calls of down(), up() and click() recorded in
+// order, fail() raises in the program.
 struct Account {
     Account() : host(zvhost::HostKind::Java), fixture(), form(fixture.AddForm("ACCOUNT", 1, "Accounts")) {
         using namespace zvhost;
@@ -27,12 +30,22 @@ struct Account {
                            ++ticks;
                            return ZeroCell();
                        })
+            .AddMethod("down", "()V", Recording("down"))
+            .AddMethod("up", "()V", Recording("up"))
+            .AddMethod("click", "()V", Recording("click"))
             .AddMethod("fail", "()V", [](FakeHost& h, jobject, const jvalue*) {
                 h.Raise("java/lang/IllegalStateException");
                 return ZeroCell();
             });
         object = host.NewObject("ACCOUNT");
         Set("ok", MakeBoolean(true));
+    }
+
+    zvhost::MethodBody Recording(const char* name) {
+        return [this, name](zvhost::FakeHost&, jobject, const jvalue*) {
+            calls.push_back(name);
+            return zvhost::ZeroCell();
+        };
     }
 
     static zvtest::Chain Field(const char* name, const char* signature) {
@@ -59,5 +72,6 @@ struct Account {
     zvtest::Widget form;
     jobject object = nullptr;
     int ticks = 0;
+    std::vector<std::string> calls; // of down(), up() and click()
     std::unique_ptr<TestForm> shown;
 };
