@@ -34,3 +34,45 @@ TEST(WidgetActions, SetFocusGivesTheFocusToTheNumberedChildOfTheContainer) {
     EXPECT_EQ(1, form.RunEvent(zvid::General, zvid::OnEnter));
     EXPECT_EQ(form.Child(1)->WindowHandle(), GetFocus());
 }
+
+TEST(WidgetFocus, APressWhileTheFocusedWidgetIsInvalidIsSwallowedExceptByACancelButton) {
+    Account account;
+    account.Set("ok", MakeBoolean(false));
+    account.Add(zvkind::Checkbox)
+        .Bind(Account::Field("active", "Z"))
+        .SetBool({zvid::Properties, zvid::Validate, zvid::MessageOn}, false)
+        .Event(zvid::State, zvid::IsValid)
+        .Call(Account::Valid());
+    account.Add(zvkind::Button).Bound().Call(Account::Calling("tick"));
+    zvtest::Widget cancel = account.Add(zvkind::Button);
+    cancel.SetBool({zvid::Properties, zvid::ButtonGroup, zvid::InvokeOnEscape}, true);
+    cancel.Bound().Call(Account::Calling("click"));
+    TestForm& form = account.Show();
+    for (int index : {1, 2}) {
+        ::SetFocus(form.Child(0)->WindowHandle());
+        ASSERT_EQ(form.Child(0)->WindowHandle(), GetFocus());
+        HWND button = form.Child(index)->WindowHandle();
+        form.HandleMessage(WM_COMMAND, MAKEWPARAM(100 + index, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        TestForm::Pump();
+    }
+    EXPECT_EQ(0, account.ticks);
+    EXPECT_EQ(std::vector<std::string>{"click"}, account.calls);
+}
+
+TEST(WidgetFocus, AnInvalidCheckBoxKeepsTheFocusAfterItsClick) {
+    Account account;
+    account.Set("ok", MakeBoolean(false));
+    account.Add(zvkind::Checkbox)
+        .Bind(Account::Field("active", "Z"))
+        .SetBool({zvid::Properties, zvid::Validate, zvid::MessageOn}, false)
+        .Event(zvid::State, zvid::IsValid)
+        .Call(Account::Valid());
+    account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
+    TestForm& form = account.Show();
+    HWND box = form.Child(0)->WindowHandle();
+    ::SetFocus(form.Child(1)->WindowHandle());
+    form.HandleMessage(WM_COMMAND, MAKEWPARAM(100, BN_CLICKED), reinterpret_cast<LPARAM>(box));
+    EXPECT_EQ(box, GetFocus());
+    TestForm::Pump();
+    EXPECT_EQ(box, GetFocus());
+}
