@@ -42,17 +42,53 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wparam, LPARAM lparam) {
     return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
+LRESULT CALLBACK TextProc(int code, WPARAM wparam, LPARAM lparam) {
+    auto* call = reinterpret_cast<CWPRETSTRUCT*>(lparam);
+    if (code == HC_ACTION && call->message == WM_INITDIALOG && current && IsMessageBox(call->hwnd))
+        current->TextSet(call->hwnd);
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
 } // namespace
 
 MessageBoxHook::MessageBoxHook(bool echo)
-    : hook_(SetWindowsHookExA(WH_CBT, CbtProc, nullptr, GetCurrentThreadId())), echo_(echo) {
+    : hook_(SetWindowsHookExA(WH_CBT, CbtProc, nullptr, GetCurrentThreadId())),
+      textHook_(SetWindowsHookExA(WH_CALLWNDPROCRET, TextProc, nullptr, GetCurrentThreadId())), echo_(echo) {
     current = this;
 }
 
 MessageBoxHook::~MessageBoxHook() {
     if (current == this)
         current = nullptr;
+    UnhookWindowsHookEx(static_cast<HHOOK>(textHook_));
     UnhookWindowsHookEx(static_cast<HHOOK>(hook_));
+}
+
+void MessageBoxHook::TextSet(void* handle) {
+    HWND box = static_cast<HWND>(handle);
+    // A handle may come again for a later box: the last one recorded is this one.
+    for (std::size_t i = windows_.size(); i-- > 0;)
+        if (windows_[i] == handle) {
+            boxes_[i].text = WindowText(GetDlgItem(box, kMessageBoxTextId));
+            Echo(i);
+            return;
+        }
+}
+
+// Each box once, with its text when it has one by then.
+void MessageBoxHook::Echo(std::size_t index) {
+    if (!echo_ || echoed_[index] || boxes_[index].text.empty())
+        return;
+    echoed_[index] = true;
+    std::fprintf(stderr, "BOX %s: %s\n", boxes_[index].caption.c_str(), boxes_[index].text.c_str());
+    std::fflush(stderr);
+}
+
+std::vector<std::string> MessageBoxHook::Texts() const {
+    std::vector<std::string> texts;
+    for (const RecordedBox& box : boxes_)
+        texts.push_back(box.text);
+    return texts;
 }
 
 void MessageBoxHook::Handle(void* handle) {
@@ -63,12 +99,12 @@ void MessageBoxHook::Handle(void* handle) {
         answers_.pop_front();
     }
     boxes_.push_back({WindowText(box), WindowText(GetDlgItem(box, kMessageBoxTextId)), answer});
-    if (echo_) {
-        std::fprintf(stderr, "BOX %s: %s\n", boxes_.back().caption.c_str(), boxes_.back().text.c_str());
-        std::fflush(stderr);
-    }
+    windows_.push_back(handle);
+    echoed_.push_back(false);
+    Echo(boxes_.size() - 1);
     // Posted, not sent: the box's own loop takes it once the box is up.
-    PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
 }
 
 } // namespace zvtest

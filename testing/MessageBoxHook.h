@@ -1,6 +1,8 @@
 // Answers the message boxes of the calling thread without a person: each box's caption and text
 // are recorded and the box is closed with the button the test scripted, so no test blocks on a
-// modal box. A WH_CBT hook on the thread that installs it.
+// modal box. A WH_CBT hook on the thread that installs it answers the box when it is activated; a
+// task-modal box can be activated before it has set its text, so a second hook reads the text
+// again once the box has handled WM_INITDIALOG.
 #pragma once
 
 #include <deque>
@@ -28,14 +30,21 @@ public:
     // OK, Yes, Abort, Retry, Ignore, No, Cancel that they have.
     void Answer(int button) { answers_.push_back(button); }
     const std::vector<RecordedBox>& Boxes() const { return boxes_; }
+    std::vector<std::string> Texts() const;
     void Clear() { boxes_.clear(); }
 
-    // Called by the hook procedure for a box being activated.
+    // Called by the hook procedures for a box being activated and for a box that set its text.
     void Handle(void* box);
+    void TextSet(void* box);
 
 private:
+    void Echo(std::size_t index);
+
     void* hook_;
+    void* textHook_;
     bool echo_;
+    std::vector<void*> windows_; // of the recorded boxes
+    std::vector<bool> echoed_;
     std::deque<int> answers_;
     std::vector<RecordedBox> boxes_;
 };

@@ -22,3 +22,10 @@ TEST(MessageBoxHook, UnscriptedBoxGetsItsFirstButton) {
     EXPECT_EQ(IDYES, MessageBoxA(nullptr, "Terminate application?", "Error", MB_YESNO));
     EXPECT_EQ(IDRETRY, MessageBoxA(nullptr, "Again?", "Error", MB_RETRYCANCEL));
 }
+
+TEST(MessageBoxHook, RecordsTheTextOfTaskModalBoxes) {
+    MessageBoxHook hook;
+    MessageBoxA(nullptr, "Terminate application?", "Error", MB_OKCANCEL | MB_TASKMODAL | MB_ICONERROR);
+    ASSERT_EQ(1u, hook.Boxes().size());
+    EXPECT_EQ("Terminate application?", hook.Boxes()[0].text);
+}

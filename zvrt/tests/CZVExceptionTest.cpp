@@ -1,6 +1,5 @@
 #include "CZVException.h"
 
-#include "BoxTexts.h"
 #include "MessageBoxHook.h"
 #include "RegisteredHost.h"
 
@@ -76,7 +75,6 @@ TEST(CZVException, ReportShowsTheDescriptionAsAnUnhandledException) {
     for (const auto& c : cases) {
         RegisteredHost host(c.kind);
         MessageBoxHook hook;
-        BoxTexts texts;
         if (c.answer == IDNO)
             hook.Answer(IDNO);
         std::unique_ptr<CZVException> exception(c.make());
@@ -84,7 +82,7 @@ TEST(CZVException, ReportShowsTheDescriptionAsAnUnhandledException) {
         exception->Report();
         ASSERT_EQ(1u, hook.Boxes().size());
         EXPECT_EQ("Unhandled exception", hook.Boxes()[0].caption);
-        EXPECT_EQ(std::vector<std::string>{description}, texts.Texts());
+        EXPECT_EQ(std::vector<std::string>{description}, hook.Texts());
         EXPECT_EQ(c.answer, hook.Boxes()[0].answer);
     }
 }

@@ -1,7 +1,6 @@
 #include "CZVRT_AbstractContainer.h"
 
 #include "AccountModel.h"
-#include "BoxTexts.h"
 #include "CWidgetServer.h"
 #include "CZVRT_StaticControl.h"
 #include "MessageBoxHook.h"
@@ -62,11 +61,10 @@ TEST(Container, AChildOfUnknownKindIsLeftOutAndTheOthersKeepTheirOrderAndIds) {
     zvf_add_property(zvf_get_prop(account.form.Item(), zvid::Children), zvid::OrderedTag, 0, nullptr);
     account.Add(zvkind::Label, "fourth");
     MessageBoxHook hook;
-    BoxTexts texts;
     hook.Answer(IDNO);
     TestForm& form = account.Show();
-    ASSERT_EQ(1u, texts.Texts().size());
-    EXPECT_EQ(0u, texts.Texts()[0].find("OpenForm: Unknown child control 0 "));
+    ASSERT_EQ(1u, hook.Texts().size());
+    EXPECT_EQ(0u, hook.Texts()[0].find("OpenForm: Unknown child control 0 "));
     ASSERT_EQ(3, form.ChildCount());
     std::vector<std::string> titles;
     std::vector<int> ids;
@@ -159,11 +157,10 @@ TEST(Container, AReportWithoutAnInvalidWidgetIsAnAssertion) {
     Account account;
     TestForm& form = account.Show();
     MessageBoxHook hook;
-    BoxTexts texts;
     hook.Answer(IDNO);
     EXPECT_EQ(0, form.HandleMessage(WM_ZVRT_INVALID, 0, 1));
-    ASSERT_EQ(1u, texts.Texts().size());
-    EXPECT_EQ(0u, texts.Texts()[0].find("Invalid widget lost"));
+    ASSERT_EQ(1u, hook.Texts().size());
+    EXPECT_EQ(0u, hook.Texts()[0].find("Invalid widget lost"));
 }
 
 TEST(Container, ASecondInvalidWidgetIsAnAssertionAndReplacesTheFirst) {
@@ -172,13 +169,12 @@ TEST(Container, ASecondInvalidWidgetIsAnAssertionAndReplacesTheFirst) {
     account.Add(zvkind::Label);
     TestForm& form = account.Show();
     MessageBoxHook hook;
-    BoxTexts texts;
     hook.Answer(IDNO);
     form.PostInvalid(form.Child(0), "first", false);
     form.PostInvalid(form.Child(1), "second", false);
     EXPECT_EQ(form.Child(1), form.InvalidWidget());
     // The assertion box's own loop already handles the first report.
-    ASSERT_EQ(2u, texts.Texts().size());
-    EXPECT_EQ(0u, texts.Texts()[0].find("Invalid widget already assigned"));
-    EXPECT_EQ("first", texts.Texts()[1]);
+    ASSERT_EQ(2u, hook.Texts().size());
+    EXPECT_EQ(0u, hook.Texts()[0].find("Invalid widget already assigned"));
+    EXPECT_EQ("first", hook.Texts()[1]);
 }

@@ -1,7 +1,6 @@
 #include "CZVRT_AbstractWidget.h"
 
 #include "AccountModel.h"
-#include "BoxTexts.h"
 #include "MessageBoxHook.h"
 #include "PropertyIds.h"
 #include "zvfileio/zvfileio.h"
@@ -195,12 +194,11 @@ TEST(WidgetValidation, AFailedValidationShowsItsMessageThroughTheContainerAndBee
         TestForm& form = account.Show();
         CZVRT_AbstractWidget& widget = *form.Child(0);
         MessageBoxHook hook;
-        BoxTexts texts;
         EXPECT_FALSE(widget.Validate());
         EXPECT_EQ(&widget, form.InvalidWidget());
         TestForm::Pump();
         EXPECT_EQ(nullptr, form.InvalidWidget());
-        EXPECT_EQ(c.texts, texts.Texts());
+        EXPECT_EQ(c.texts, hook.Texts());
         for (const auto& box : hook.Boxes())
             EXPECT_EQ("Validation Error", box.caption);
     }
@@ -215,13 +213,12 @@ TEST(WidgetValidation, WithoutValidationSettingsTheAssertionBoxComesFirst) {
         .Call(Account::Valid());
     TestForm& form = account.Show();
     MessageBoxHook hook;
-    BoxTexts texts;
     hook.Answer(IDNO);
     EXPECT_FALSE(form.Child(0)->Validate());
     TestForm::Pump();
-    ASSERT_EQ(2u, texts.Texts().size());
-    EXPECT_NE(std::string::npos, texts.Texts()[0].find("ZV_Validate not set"));
-    EXPECT_EQ("Invalid value", texts.Texts()[1]);
+    ASSERT_EQ(2u, hook.Texts().size());
+    EXPECT_NE(std::string::npos, hook.Texts()[0].find("ZV_Validate not set"));
+    EXPECT_EQ("Invalid value", hook.Texts()[1]);
 }
 
 TEST(WidgetWindowProcedure, MouseEventsRunWhileAnInvalidWidgetWaitsAndFocusEventsDoNot) {
@@ -271,12 +268,11 @@ TEST(WidgetActions, StateListsAndEventsOfTheItem) {
 TEST(WidgetActions, AFailedCallWithoutHandlerShowsTheBoxCaptionedByTheClassName) {
     FailingClick scene;
     MessageBoxHook hook;
-    BoxTexts texts;
     hook.Answer(IDCANCEL);
     EXPECT_EQ(0, scene.Click());
     ASSERT_EQ(1u, hook.Boxes().size());
     EXPECT_EQ("Button", hook.Boxes()[0].caption);
-    EXPECT_EQ(std::vector<std::string>{kFailedBox}, texts.Texts());
+    EXPECT_EQ(std::vector<std::string>{kFailedBox}, hook.Texts());
     EXPECT_FALSE(zvrt_exception_pending());
 }
 
@@ -297,11 +293,10 @@ TEST(WidgetActions, TheHandlerShowsItsMessageAndEndsAsItsFinallyModeSays) {
         scene.widget.SetValue({zvid::OnException, zvid::RescueMessage}, Literal{zvid::StringTag, "Sorry"});
         CZVRT_AbstractWidget& widget = scene.Shown();
         MessageBoxHook hook;
-        BoxTexts texts;
         widget.RunEvent(zvid::Mouse, zvid::OnClick);
         ASSERT_EQ(1u, hook.Boxes().size());
         EXPECT_EQ("Accounts", hook.Boxes()[0].caption);
-        EXPECT_EQ(std::vector<std::string>{"Sorry"}, texts.Texts());
+        EXPECT_EQ(std::vector<std::string>{"Sorry"}, hook.Texts());
         EXPECT_EQ(mode == 3, bool(IsWindow(scene.account.shown->WindowHandle())));
     }
 }
@@ -312,9 +307,8 @@ TEST(WidgetActions, AFailureInsideTheRunningHandlerCountsAsHandled) {
     scene.widget.SetValue({zvid::OnException, zvid::RescueMessage}, Literal{zvid::StringTag, "Sorry"});
     CZVRT_AbstractWidget& widget = scene.Shown();
     MessageBoxHook hook;
-    BoxTexts texts;
     widget.RunEvent(zvid::Mouse, zvid::OnClick);
-    EXPECT_EQ(std::vector<std::string>{"Sorry"}, texts.Texts());
+    EXPECT_EQ(std::vector<std::string>{"Sorry"}, hook.Texts());
     EXPECT_EQ(0, scene.account.ticks);
     EXPECT_FALSE(zvrt_exception_pending());
 }
@@ -324,10 +318,9 @@ TEST(WidgetActions, AnEnabledHandlerThatDoesNothingLeavesTheBoxWithoutDescriptio
     scene.widget.Rescue(3, true);
     CZVRT_AbstractWidget& widget = scene.Shown();
     MessageBoxHook hook;
-    BoxTexts texts;
     hook.Answer(IDCANCEL);
     widget.RunEvent(zvid::Mouse, zvid::OnClick);
-    EXPECT_EQ(std::vector<std::string>{"Exception (call)\n\n\nTerminate application?"}, texts.Texts());
+    EXPECT_EQ(std::vector<std::string>{"Exception (call)\n\n\nTerminate application?"}, hook.Texts());
 }
 
 TEST(WidgetActions, WhatIsNotACallFailureSkipsTheHandler) {
@@ -354,28 +347,25 @@ TEST(WidgetActionsDeathTest, TheProcessEndsWithExitCodeMinusOne) {
                 scene.widget.SetValue({zvid::OnException, zvid::RescueMessage},
                                       Literal{zvid::StringTag, "Sorry"});
                 CZVRT_AbstractWidget& widget = scene.Shown();
-                MessageBoxHook hook;
-                BoxTexts texts(true);
+                MessageBoxHook hook(true);
                 widget.RunEvent(zvid::Mouse, zvid::OnClick);
             },
-            ::testing::ExitedWithCode(-1), "TEXT Accounts: Sorry");
+            ::testing::ExitedWithCode(-1), "BOX Accounts: Sorry");
     }
     EXPECT_EXIT(
         {
             FailingClick scene;
             CZVRT_AbstractWidget& widget = scene.Shown();
-            MessageBoxHook hook;
-            BoxTexts texts(true);
+            MessageBoxHook hook(true);
             hook.Answer(IDYES);
             widget.RunEvent(zvid::Mouse, zvid::OnClick);
         },
-        ::testing::ExitedWithCode(-1), "TEXT Button: Exception \\(call\\)");
+        ::testing::ExitedWithCode(-1), "BOX Button: Exception \\(call\\)");
     EXPECT_EXIT(
         {
-            MessageBoxHook hook;
-            BoxTexts texts(true);
+            MessageBoxHook hook(true);
             zvrt_raise_native_exception("Abnormal return");
             zvrt_report_widget_exception(nullptr, nullptr, "Lost");
         },
-        ::testing::ExitedWithCode(-1), "TEXT Unhandled exception: Lost");
+        ::testing::ExitedWithCode(-1), "BOX Unhandled exception: Lost");
 }

@@ -1,7 +1,6 @@
 #include "CZVRT_CheckboxControl.h"
 
 #include "AccountModel.h"
-#include "BoxTexts.h"
 #include "MessageBoxHook.h"
 #include "PropertyIds.h"
 
@@ -62,10 +61,9 @@ TEST(Checkbox, AFailedReadShowsUncheckedAndIsReported) {
     Account account;
     account.Add(zvkind::Checkbox).Bind(Account::Field("missing", "Z"));
     MessageBoxHook hook;
-    BoxTexts texts;
     hook.Answer(IDCANCEL);
     TestForm& form = account.Show();
     EXPECT_EQ(BST_UNCHECKED, Check(form, 0));
-    ASSERT_EQ(1u, texts.Texts().size());
-    EXPECT_EQ(0u, texts.Texts()[0].find("Check Box Control Exception (update - Value)\n"));
+    ASSERT_EQ(1u, hook.Texts().size());
+    EXPECT_EQ(0u, hook.Texts()[0].find("Check Box Control Exception (update - Value)\n"));
 }

@@ -1,7 +1,6 @@
 #include "CZVRT_RadioBtnControl.h"
 
 #include "AccountModel.h"
-#include "BoxTexts.h"
 #include "MessageBoxHook.h"
 #include "PropertyIds.h"
 
@@ -83,11 +82,10 @@ TEST(RadioButton, WithoutItsOwnValueNoWindowIsMade) {
     Account account;
     account.Add(zvkind::RadioButton).Bind(Account::Field("choice", "I"));
     MessageBoxHook hook;
-    BoxTexts texts;
     hook.Answer(IDNO);
     TestForm form(account.form.Item(), account.object);
     EXPECT_FALSE(form.Create(nullptr, 0));
-    ASSERT_FALSE(texts.Texts().empty());
-    EXPECT_EQ(0u, texts.Texts()[0].find("Radio Button value is not set!"));
+    ASSERT_FALSE(hook.Texts().empty());
+    EXPECT_EQ(0u, hook.Texts()[0].find("Radio Button value is not set!"));
     EXPECT_EQ(nullptr, form.Child(0)->WindowHandle());
 }

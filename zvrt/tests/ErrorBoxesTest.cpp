@@ -1,6 +1,5 @@
 #include "ErrorBoxes.h"
 
-#include "BoxTexts.h"
 #include "MessageBoxHook.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +27,11 @@ TEST(AssertionBox, AnsweredNoReturnsToTheCallerWithItsText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         MessageBoxHook hook;
-        BoxTexts texts;
         hook.Answer(IDNO);
         EXPECT_EQ(IDNO, c.show());
         ASSERT_EQ(1u, hook.Boxes().size());
         EXPECT_EQ("ZV Run-time Assertion Failed", hook.Boxes()[0].caption);
-        EXPECT_EQ(std::vector<std::string>{c.text}, texts.Texts());
+        EXPECT_EQ(std::vector<std::string>{c.text}, hook.Texts());
     }
 }
 
@@ -53,28 +51,25 @@ TEST(AssertionBox, AQuitRequestWaitingBeforeTheBoxIsStillWaitingAfterIt) {
 TEST(FatalErrorBoxDeathTest, EndsTheProcessWithExitCodeMinusOne) {
     EXPECT_EXIT(
         {
-            MessageBoxHook hook;
-            BoxTexts texts(true);
+            MessageBoxHook hook(true);
             zvrt_fatal_error("Resource files list is empty!");
         },
-        ::testing::ExitedWithCode(-1), "TEXT Zorvel reported Error: Resource files list is empty!");
+        ::testing::ExitedWithCode(-1), "BOX Zorvel reported Error: Resource files list is empty!");
     EXPECT_EXIT(
         {
-            MessageBoxHook hook;
-            BoxTexts texts(true);
+            MessageBoxHook hook(true);
             PostQuitMessage(0);
             zvrt_fatal_error2("Form not found", "ACCOUNT");
         },
-        ::testing::ExitedWithCode(-1), "TEXT Zorvel reported Error: Form not found \\(ACCOUNT\\)");
+        ::testing::ExitedWithCode(-1), "BOX Zorvel reported Error: Form not found \\(ACCOUNT\\)");
 }
 
 TEST(AssertionBoxDeathTest, AnsweredYesEndsTheProcessWithExitCodeMinusOne) {
     EXPECT_EXIT(
         {
-            MessageBoxHook hook;
-            BoxTexts texts(true);
+            MessageBoxHook hook(true);
             hook.Answer(IDYES);
             zvrt_assert_msg("No form active", "zvrt.cpp", 3);
         },
-        ::testing::ExitedWithCode(-1), "TEXT ZV Run-time Assertion Failed: No form active");
+        ::testing::ExitedWithCode(-1), "BOX ZV Run-time Assertion Failed: No form active");
 }

@@ -1,6 +1,5 @@
 #include "ExceptionBox.h"
 
-#include "BoxTexts.h"
 #include "CZVException.h"
 #include "MessageBoxHook.h"
 #include "PendingException.h"
@@ -17,7 +16,6 @@ TEST(ExceptionBox, ShowsTheMessageAndThePendingDescriptionUnderTheName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         MessageBoxHook hook;
-        BoxTexts texts;
         hook.Answer(IDCANCEL);
         zvrt_set_pending_exception(new CFeatureException("field not found ", "ACCOUNT", "balance"));
         zvrt_report_window_exception(nullptr, c.name, "Exception (call)");
@@ -26,7 +24,7 @@ TEST(ExceptionBox, ShowsTheMessageAndThePendingDescriptionUnderTheName) {
         EXPECT_EQ(
             std::vector<std::string>{
                 "Exception (call)\nfield not found \nACCOUNT.balance\n\nTerminate application?"},
-            texts.Texts());
+            hook.Texts());
         EXPECT_FALSE(zvrt_exception_pending());
     }
 }

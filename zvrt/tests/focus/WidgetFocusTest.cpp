@@ -1,5 +1,4 @@
 #include "AccountModel.h"
-#include "BoxTexts.h"
 #include "MessageBoxHook.h"
 #include "PropertyIds.h"
 
