@@ -80,6 +80,8 @@ public:
     int RunAction(stobject* list);
     bool TestState(int stateEvent);
     bool EvaluateCondition(stobject* list);
+    // The events of the Mouse category that a mouse message stands for.
+    void RunMouseEvents(UINT message);
 
     // Reports the pending exception under the message, captioned by the class name.
     void ReportException(const char* message) override;
@@ -148,8 +150,7 @@ protected:
 
 private:
     bool ReadWindowSettings();
-    void RefreshStyle();
-    void RefreshExStyle();
+    void RefreshStyles();
     void RefreshPosition();
     bool ShowRescueMessage(stobject* block);
     void Finish(int mode);

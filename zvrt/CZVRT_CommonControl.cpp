@@ -130,17 +130,12 @@ LRESULT CZVRT_CommonControl::Dispatch(UINT message, WPARAM wparam, LPARAM lparam
             return OnChar(wparam, lparam);
         break;
     case WM_MOUSEMOVE:
-        RunEvent(Mouse, OnMouseMove);
-        break;
     case WM_LBUTTONDOWN:
-        RunEvent(Mouse, OnMouseDown);
-        break;
     case WM_LBUTTONUP:
-        RunEvent(Mouse, OnMouseUp);
-        RunEvent(Mouse, OnClick);
+        RunMouseEvents(message);
         break;
     case WM_LBUTTONDBLCLK:
-        RunEvent(Mouse, OnDoubleClick);
+        RunMouseEvents(message);
         if (HandleDoubleClick(LOWORD(lparam), HIWORD(lparam)))
             return 1;
         break;
