@@ -142,6 +142,9 @@ LRESULT CZVRT_CommonControl::Dispatch(UINT message, WPARAM wparam, LPARAM lparam
     case WM_NCDESTROY:
         return OnWindowGone(wparam, lparam);
     }
+    // An event's actions may have closed the form, and the window with it.
+    if (!window_)
+        return 0;
     return CallWindowProcA(previousProc_, window_, message, wparam, lparam);
 }
 
