@@ -47,6 +47,10 @@ CZVRT_AbstractWidget* CZVRT_AbstractWidget::FromWindow(HWND window) {
     return window ? static_cast<CZVRT_AbstractWidget*>(GetPropA(window, kZvrtRespProp)) : nullptr;
 }
 
+void CZVRT_AbstractWidget::MarkWindow() {
+    SetPropA(window_, kZvrtRespProp, static_cast<CZVRT_AbstractWidget*>(this));
+}
+
 void CZVRT_AbstractWidget::Attach(CZVRT_AbstractContainer* parent, stobject* item, jobject object) {
     parent_ = parent;
     item_ = item;

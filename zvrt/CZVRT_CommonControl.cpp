@@ -65,7 +65,7 @@ bool CZVRT_CommonControl::Create(HWND parentWindow, int controlId) {
         zvrt_assert_msg("Error opening form (Cannot create widget)", ZVRT_SOURCE_FILE, __LINE__);
         return false;
     }
-    SetPropA(window_, kZvrtRespProp, static_cast<CZVRT_AbstractWidget*>(this));
+    MarkWindow();
     font_ = zvrt_make_font(window_, fontName_, fontSize_, fontStyle_);
     previousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
         window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_CommonControl::WidgetWndProc)));
