@@ -96,27 +96,7 @@ LRESULT CZVRT_AbstractContainer::RouteMessage(UINT message, WPARAM wparam, LPARA
     }
     if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)
         return ControlColour(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
-    return RunMouseEvents(message);
-}
-
-LRESULT CZVRT_AbstractContainer::RunMouseEvents(UINT message) {
-    switch (message) {
-    case WM_MOUSEMOVE:
-        RunEvent(Mouse, OnMouseMove);
-        break;
-    case WM_LBUTTONDOWN:
-        RunEvent(Mouse, OnMouseDown);
-        break;
-    case WM_LBUTTONUP:
-        RunEvent(Mouse, OnMouseUp);
-        RunEvent(Mouse, OnClick);
-        break;
-    case WM_LBUTTONDBLCLK:
-        RunEvent(Mouse, OnDoubleClick);
-        break;
-    default:
-        break;
-    }
+    RunMouseEvents(message);
     return 0;
 }
 

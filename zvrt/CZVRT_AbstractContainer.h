@@ -51,7 +51,6 @@ private:
     // found by its control id.
     CZVRT_AbstractWidget* WidgetOf(HWND control) const;
     LRESULT RouteMessage(UINT message, WPARAM wparam, LPARAM lparam);
-    LRESULT RunMouseEvents(UINT message);
     void PaintBackground(HDC dc);
     LRESULT ControlColour(HDC dc, HWND control);
     void ReportInvalidWidget(bool beep);

@@ -47,6 +47,10 @@ CZVRT_AbstractWidget* CZVRT_AbstractWidget::FromWindow(HWND window) {
     return window ? static_cast<CZVRT_AbstractWidget*>(GetPropA(window, kZvrtRespProp)) : nullptr;
 }
 
+void CZVRT_AbstractWidget::MarkWindow() {
+    SetPropA(window_, kZvrtRespProp, static_cast<CZVRT_AbstractWidget*>(this));
+}
+
 void CZVRT_AbstractWidget::Attach(CZVRT_AbstractContainer* parent, stobject* item, jobject object) {
     parent_ = parent;
     item_ = item;
@@ -220,8 +224,7 @@ int CZVRT_AbstractWidget::UpdateView(CZVRT_AbstractWidget* changed) {
     if (!visible)
         return 1;
     UpdateTitle();
-    RefreshStyle();
-    RefreshExStyle();
+    RefreshStyles();
     RefreshPosition();
     bool enabled = Update(changed) && std::toupper(static_cast<unsigned char>(kindLetter_)) != 'L' &&
                    IsEditEnabled() && TestState(IsEnabled);
@@ -230,24 +233,23 @@ int CZVRT_AbstractWidget::UpdateView(CZVRT_AbstractWidget* changed) {
     return 1;
 }
 
-void CZVRT_AbstractWidget::RefreshStyle() {
+// Bits that no binding names stay as the window has them.
+void CZVRT_AbstractWidget::RefreshStyles() {
     if (!bindings_)
         return;
-    DWORD live = static_cast<DWORD>(GetWindowLongA(window_, GWL_STYLE));
-    style_ = live;
-    ApplyStyleBindings(bindings_);
-    if (style_ != live)
-        SetWindowLongA(window_, GWL_STYLE, static_cast<LONG>(style_));
-}
-
-void CZVRT_AbstractWidget::RefreshExStyle() {
-    if (!bindings_)
-        return;
-    DWORD live = static_cast<DWORD>(GetWindowLongA(window_, GWL_EXSTYLE));
-    exStyle_ = live;
-    ApplyExStyleBindings(bindings_);
-    if (exStyle_ != live)
-        SetWindowLongA(window_, GWL_EXSTYLE, static_cast<LONG>(exStyle_));
+    const struct {
+        int index;
+        DWORD& field;
+        void (CZVRT_AbstractWidget::*apply)(stobject*);
+    } styles[] = {{GWL_STYLE, style_, &CZVRT_AbstractWidget::ApplyStyleBindings},
+                  {GWL_EXSTYLE, exStyle_, &CZVRT_AbstractWidget::ApplyExStyleBindings}};
+    for (const auto& style : styles) {
+        DWORD live = static_cast<DWORD>(GetWindowLongA(window_, style.index));
+        style.field = live;
+        (this->*style.apply)(bindings_);
+        if (style.field != live)
+            SetWindowLongA(window_, style.index, static_cast<LONG>(style.field));
+    }
 }
 
 void CZVRT_AbstractWidget::RefreshPosition() {
@@ -373,6 +375,26 @@ void CZVRT_AbstractWidget::ReportInvalid(stobject* validation) {
 }
 
 // Actions.
+
+void CZVRT_AbstractWidget::RunMouseEvents(UINT message) {
+    switch (message) {
+    case WM_MOUSEMOVE:
+        RunEvent(Mouse, OnMouseMove);
+        break;
+    case WM_LBUTTONDOWN:
+        RunEvent(Mouse, OnMouseDown);
+        break;
+    case WM_LBUTTONUP:
+        RunEvent(Mouse, OnMouseUp);
+        RunEvent(Mouse, OnClick);
+        break;
+    case WM_LBUTTONDBLCLK:
+        RunEvent(Mouse, OnDoubleClick);
+        break;
+    default:
+        break;
+    }
+}
 
 int CZVRT_AbstractWidget::RunEvent(int category, int event) {
     return RunAction(ItemAt({Actions, category, event}));

@@ -15,7 +15,8 @@ class stobject;
 class CZVRT_AbstractContainer;
 class CZVRT_AbstractForm;
 
-// The window property through which every window of a form finds its widget object.
+// The window property through which every window of a form finds its widget object: it holds the
+// CZVRT_AbstractWidget pointer of the object (set it with MarkWindow).
 constexpr const char* kZvrtRespProp = "Resp";
 // Posted to a container's window when one of its widgets failed its validation: wParam the text
 // to show (or none), lParam the beep flag.
@@ -80,6 +81,8 @@ public:
     int RunAction(stobject* list);
     bool TestState(int stateEvent);
     bool EvaluateCondition(stobject* list);
+    // The events of the Mouse category that a mouse message stands for.
+    void RunMouseEvents(UINT message);
 
     // Reports the pending exception under the message, captioned by the class name.
     void ReportException(const char* message) override;
@@ -111,6 +114,8 @@ protected:
     // The item at a path of the widget's item, or null.
     stobject* ItemAt(std::initializer_list<int> path) const;
 
+    // Gives the widget's window the property through which its messages find the widget.
+    void MarkWindow();
     // Reads the title through the title expression into the widget's copy.
     void GetTitle();
     // Applies a bound style bit: cleared, then set again when the program's boolean is true.
@@ -148,8 +153,7 @@ protected:
 
 private:
     bool ReadWindowSettings();
-    void RefreshStyle();
-    void RefreshExStyle();
+    void RefreshStyles();
     void RefreshPosition();
     bool ShowRescueMessage(stobject* block);
     void Finish(int mode);

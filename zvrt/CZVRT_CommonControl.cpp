@@ -65,7 +65,7 @@ bool CZVRT_CommonControl::Create(HWND parentWindow, int controlId) {
         zvrt_assert_msg("Error opening form (Cannot create widget)", ZVRT_SOURCE_FILE, __LINE__);
         return false;
     }
-    SetPropA(window_, kZvrtRespProp, static_cast<CZVRT_AbstractWidget*>(this));
+    MarkWindow();
     font_ = zvrt_make_font(window_, fontName_, fontSize_, fontStyle_);
     previousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
         window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_CommonControl::WidgetWndProc)));
@@ -130,23 +130,21 @@ LRESULT CZVRT_CommonControl::Dispatch(UINT message, WPARAM wparam, LPARAM lparam
             return OnChar(wparam, lparam);
         break;
     case WM_MOUSEMOVE:
-        RunEvent(Mouse, OnMouseMove);
-        break;
     case WM_LBUTTONDOWN:
-        RunEvent(Mouse, OnMouseDown);
-        break;
     case WM_LBUTTONUP:
-        RunEvent(Mouse, OnMouseUp);
-        RunEvent(Mouse, OnClick);
+        RunMouseEvents(message);
         break;
     case WM_LBUTTONDBLCLK:
-        RunEvent(Mouse, OnDoubleClick);
+        RunMouseEvents(message);
         if (HandleDoubleClick(LOWORD(lparam), HIWORD(lparam)))
             return 1;
         break;
     case WM_NCDESTROY:
         return OnWindowGone(wparam, lparam);
     }
+    // An event's actions may have closed the form, and the window with it.
+    if (!window_)
+        return 0;
     return CallWindowProcA(previousProc_, window_, message, wparam, lparam);
 }
 

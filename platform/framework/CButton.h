@@ -1,7 +1,8 @@
 // The button control's calls, over the control's window handle; an owner-drawn button draws
-// itself in DrawItem.
+// itself in DrawItem, and a bitmap button draws one of its four bitmaps.
 #pragma once
 
+#include "CGdiObject.h"
 #include "CWnd.h"
 
 class CButton : public CWnd {
@@ -25,4 +26,29 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+};
+
+// An owner-drawn button showing a bitmap per state: up, down (pressed), focused and disabled;
+// the last three fall back to the up bitmap when missing.
+class CBitmapButton : public CButton {
+    DECLARE_DYNAMIC(CBitmapButton)
+public:
+    BOOL LoadBitmaps(LPCSTR lpszBitmapResource, LPCSTR lpszBitmapResourceSel = nullptr,
+                     LPCSTR lpszBitmapResourceFocus = nullptr, LPCSTR lpszBitmapResourceDisabled = nullptr);
+    BOOL LoadBitmaps(UINT nIDBitmapResource, UINT nIDBitmapResourceSel = 0, UINT nIDBitmapResourceFocus = 0,
+                     UINT nIDBitmapResourceDisabled = 0);
+    // Takes over the dialog's button nID and loads the bitmaps named after its caption with the
+    // endings U, D, F and X; FALSE when the button or its U bitmap is missing.
+    BOOL AutoLoad(UINT nID, CWnd* pParent);
+    // Sizes the button to its up bitmap.
+    void SizeToContent();
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+
+    CBitmap m_bitmap;
+    CBitmap m_bitmapSel;
+    CBitmap m_bitmapFocus;
+    CBitmap m_bitmapDisabled;
+
+private:
+    const CBitmap& BitmapFor(UINT itemState) const;
 };

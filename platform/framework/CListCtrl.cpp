@@ -1,9 +1,35 @@
 // The list-view control's calls.
 #include "CListCtrl.h"
 
+#include "ControlFromHandle.h"
+#include "CEdit.h"
+#include "CImageList.h"
+
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
+
+namespace {
+LVITEMA ItemOf(UINT mask, int index, int subItem, LPCSTR text, int image, UINT state, UINT stateMask,
+               LPARAM lParam) {
+    LVITEMA item{};
+    item.mask = mask;
+    item.iItem = index;
+    item.iSubItem = subItem;
+    item.pszText = const_cast<LPSTR>(text);
+    item.iImage = image;
+    item.state = state;
+    item.stateMask = stateMask;
+    item.lParam = lParam;
+    return item;
+}
+} // namespace
+
+BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    return CWnd::Create(WC_LISTVIEWA, nullptr, dwStyle, rect, pParentWnd, nID);
+}
 
 int CListCtrl::InsertColumn(int nCol, LPCSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem) {
     LVCOLUMNA column{};
@@ -22,12 +48,19 @@ int CListCtrl::InsertColumn(int nCol, LPCSTR lpszColumnHeading, int nFormat, int
 }
 
 int CListCtrl::InsertItem(int nItem, LPCSTR lpszItem, int nImage) {
-    LVITEMA item{};
-    item.mask = LVIF_TEXT | (nImage >= 0 ? LVIF_IMAGE : 0);
-    item.iItem = nItem;
-    item.pszText = const_cast<LPSTR>(lpszItem);
-    item.iImage = nImage;
+    return InsertItem(LVIF_TEXT | (nImage >= 0 ? LVIF_IMAGE : 0), nItem, lpszItem, 0, 0, nImage, 0);
+}
+
+int CListCtrl::InsertItem(UINT nMask, int nItem, LPCSTR lpszItem, UINT nState, UINT nStateMask, int nImage,
+                          LPARAM lParam) {
+    const LVITEMA item = ItemOf(nMask, nItem, 0, lpszItem, nImage, nState, nStateMask, lParam);
     return InsertItem(&item);
+}
+
+BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCSTR lpszItem, int nImage, UINT nState,
+                        UINT nStateMask, LPARAM lParam) {
+    const LVITEMA item = ItemOf(nMask, nItem, nSubItem, lpszItem, nImage, nState, nStateMask, lParam);
+    return SetItem(&item);
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR lpszText) {
@@ -84,4 +117,39 @@ int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const {
     if (pFlags)
         *pFlags = info.flags;
     return item;
+}
+
+BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const {
+    // The part wanted goes in where the rectangle comes out.
+    lpRect->left = static_cast<LONG>(nCode);
+    return static_cast<BOOL>(SendMessage(LVM_GETITEMRECT, nItem, reinterpret_cast<LPARAM>(lpRect)));
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
+    HIMAGELIST list = pImageList ? pImageList->m_hImageList : nullptr;
+    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
+        SendMessage(LVM_SETIMAGELIST, nImageListType, reinterpret_cast<LPARAM>(list))));
+}
+
+CImageList* CListCtrl::GetImageList(int nImageListType) const {
+    return CImageList::FromHandle(
+        reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, nImageListType)));
+}
+
+CEdit* CListCtrl::EditLabel(int nItem) {
+    return zvfw::ControlFromHandle<CEdit>(reinterpret_cast<HWND>(SendMessage(LVM_EDITLABELA, nItem)));
+}
+
+CEdit* CListCtrl::GetEditControl() const {
+    return zvfw::ControlFromHandle<CEdit>(reinterpret_cast<HWND>(SendMessage(LVM_GETEDITCONTROL)));
+}
+
+CImageList* CListCtrl::CreateDragImage(int nItem, LPPOINT lpPoint) {
+    HIMAGELIST list = reinterpret_cast<HIMAGELIST>(
+        SendMessage(LVM_CREATEDRAGIMAGE, nItem, reinterpret_cast<LPARAM>(lpPoint)));
+    if (!list)
+        return nullptr;
+    auto* image = new CImageList;
+    image->Attach(list);
+    return image;
 }

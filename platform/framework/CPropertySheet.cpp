@@ -2,6 +2,8 @@
 // object as the sheet starts, with the modal loop of the framework's own.
 #include "CPropertySheet.h"
 
+#include "ControlFromHandle.h"
+
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
 namespace {
@@ -105,6 +107,13 @@ BOOL CPropertySheet::SetActivePage(int nPage) {
     if (nPage == GetActiveIndex())
         return page->OnSetActive();
     return static_cast<BOOL>(::SendMessageA(m_hWnd, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0));
+}
+
+CTabCtrl* CPropertySheet::GetTabControl() const {
+    if (!m_hWnd)
+        return nullptr;
+    return zvfw::ControlFromHandle<CTabCtrl>(
+        reinterpret_cast<HWND>(::SendMessageA(m_hWnd, PSM_GETTABCONTROL, 0, 0)));
 }
 
 void CPropertySheet::SetTitle(LPCSTR lpszText, UINT nStyle) {

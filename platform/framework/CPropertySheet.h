@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CPropertyPage.h"
+#include "CTabCtrl.h"
 
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     BOOL SetActivePage(CPropertyPage* pPage) { return SetActivePage(GetPageIndex(pPage)); }
     void SetTitle(LPCSTR lpszText, UINT nStyle = 0);
     void EnableStackedTabs(BOOL bStacked) { m_bStacked = bStacked; }
+    // The sheet's tab control while the sheet is up, as a temporary wrapper; null before.
+    CTabCtrl* GetTabControl() const;
 
     void SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
     void SetWizardButtons(DWORD dwFlags);

@@ -57,6 +57,14 @@ struct Account {
     zvtest::Widget Add(int kind, const char* caption = "w", itemlayout::Rect rect = {10, 10, 80, 20}) {
         return form.Add(kind, rect, caption);
     }
+    // A check box of active whose validity is ok(), which is made false: it fails its validation.
+    zvtest::Widget AddInvalidCheckbox(bool messageOn) {
+        Set("ok", zvhost::MakeBoolean(false));
+        zvtest::Widget box = Add(zvkind::Checkbox).Bind(Field("active", "Z"));
+        box.SetBool({zvid::Properties, zvid::Validate, zvid::MessageOn}, messageOn);
+        box.Event(zvid::State, zvid::IsValid).Call(Valid());
+        return box;
+    }
     jvalue Get(const char* field) { return host.FieldValue(object, field); }
     void Set(const char* field, jvalue value) { host.SetFieldValue(object, field, value); }
 

@@ -285,6 +285,17 @@ TEST(WidgetActions, NoInTheBoxClosesTheForm) {
     EXPECT_FALSE(IsWindow(scene.account.shown->WindowHandle()));
 }
 
+TEST(WidgetActions, AnEventThatClosesTheFormEndsTheMessageOfTheGoneWindow) {
+    FailingClick scene;
+    CZVRT_AbstractWidget& widget = scene.Shown();
+    HWND window = widget.WindowHandle();
+    MessageBoxHook hook;
+    hook.Answer(IDNO);
+    EXPECT_EQ(0, SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(2, 2)));
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(nullptr, widget.WindowHandle());
+}
+
 TEST(WidgetActions, TheHandlerShowsItsMessageAndEndsAsItsFinallyModeSays) {
     for (int mode : {3, 2}) {
         SCOPED_TRACE(mode);

@@ -41,12 +41,7 @@ TEST(Checkbox, AClickWritesTheFieldRunsTheChangeListAndReadsTheFormAgain) {
 
 TEST(Checkbox, AnInvalidStateIsWrittenAndMarkedAndTheFormIsNotRead) {
     Account account;
-    account.Set("ok", MakeBoolean(false));
-    account.Add(zvkind::Checkbox)
-        .Bind(Account::Field("active", "Z"))
-        .SetBool({zvid::Properties, zvid::Validate, zvid::MessageOn}, false)
-        .Event(zvid::State, zvid::IsValid)
-        .Call(Account::Valid());
+    account.AddInvalidCheckbox(false);
     account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
     TestForm& form = account.Show();
     Click(form, 0);

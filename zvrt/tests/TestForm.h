@@ -29,7 +29,7 @@ public:
                                   GetModuleHandleA(nullptr), nullptr);
         if (!window_)
             return false;
-        SetPropA(window_, kZvrtRespProp, static_cast<CZVRT_AbstractWidget*>(this));
+        MarkWindow();
         return CreateChildren(window_);
     }
 

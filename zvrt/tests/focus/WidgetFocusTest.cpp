@@ -7,12 +7,7 @@ using zvtest::MessageBoxHook;
 
 TEST(WidgetFocus, TheContainerGivesTheFocusBackToTheInvalidWidget) {
     Account account;
-    account.Set("ok", MakeBoolean(false));
-    account.Add(zvkind::Checkbox)
-        .Bind(Account::Field("active", "Z"))
-        .SetBool({zvid::Properties, zvid::Validate, zvid::MessageOn}, true)
-        .Event(zvid::State, zvid::IsValid)
-        .Call(Account::Valid());
+    account.AddInvalidCheckbox(true);
     account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
     TestForm& form = account.Show();
     ::SetFocus(form.Child(1)->WindowHandle());
@@ -36,12 +31,7 @@ TEST(WidgetActions, SetFocusGivesTheFocusToTheNumberedChildOfTheContainer) {
 
 TEST(WidgetFocus, APressWhileTheFocusedWidgetIsInvalidIsSwallowedExceptByACancelButton) {
     Account account;
-    account.Set("ok", MakeBoolean(false));
-    account.Add(zvkind::Checkbox)
-        .Bind(Account::Field("active", "Z"))
-        .SetBool({zvid::Properties, zvid::Validate, zvid::MessageOn}, false)
-        .Event(zvid::State, zvid::IsValid)
-        .Call(Account::Valid());
+    account.AddInvalidCheckbox(false);
     account.Add(zvkind::Button).Bound().Call(Account::Calling("tick"));
     zvtest::Widget cancel = account.Add(zvkind::Button);
     cancel.SetBool({zvid::Properties, zvid::ButtonGroup, zvid::InvokeOnEscape}, true);
@@ -60,12 +50,7 @@ TEST(WidgetFocus, APressWhileTheFocusedWidgetIsInvalidIsSwallowedExceptByACancel
 
 TEST(WidgetFocus, AnInvalidCheckBoxKeepsTheFocusAfterItsClick) {
     Account account;
-    account.Set("ok", MakeBoolean(false));
-    account.Add(zvkind::Checkbox)
-        .Bind(Account::Field("active", "Z"))
-        .SetBool({zvid::Properties, zvid::Validate, zvid::MessageOn}, false)
-        .Event(zvid::State, zvid::IsValid)
-        .Call(Account::Valid());
+    account.AddInvalidCheckbox(false);
     account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
     TestForm& form = account.Show();
     HWND box = form.Child(0)->WindowHandle();
