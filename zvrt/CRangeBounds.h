@@ -1,0 +1,38 @@
+// The bounds of the range widgets (progress bars, trackbars, up-down controls) and the integer
+// reads and writes of the program's object that they share, each reporting its failure at once.
+#pragma once
+
+class stobject;
+class CZVRT_AbstractWidget;
+
+// A minimum and a maximum expression found under Properties / group / section of a widget's item.
+// Bounds the program supplies are read at every refresh; literal ones only at the first.
+class CRangeBounds {
+public:
+    CRangeBounds() = default;
+    CRangeBounds(stobject* item, int group, int section);
+
+    stobject* Minimum() const { return minimum_; }
+    stobject* Maximum() const { return maximum_; }
+    bool Complete() const { return minimum_ && maximum_; }
+    // Both are there with their kind letters and not both are literals.
+    bool Bound() const;
+    // One of those that are there is a feature of the program rather than a literal.
+    bool AnyBound() const;
+
+private:
+    stobject* minimum_ = nullptr;
+    stobject* maximum_ = nullptr;
+};
+
+// The kind letter of an expression's last link; 0 when it carries none.
+char zvrt_expression_kind(stobject* expression);
+
+// Registers the classes of the common controls; one that cannot be registered shows as the failed
+// creation of its widget's window.
+void zvrt_init_common_controls(unsigned long classes);
+
+// An integer of the widget's object; a failure is reported under the text and reads as 0.
+int zvrt_widget_read_integer(CZVRT_AbstractWidget& widget, stobject* expression, const char* failure);
+void zvrt_widget_write_integer(CZVRT_AbstractWidget& widget, stobject* expression, int value,
+                               const char* failure);

@@ -1,0 +1,53 @@
+// Progress bars.
+#include "CZVRT_ProgressControl.h"
+
+#include "CWidgetServer.h"
+#include "ErrorBoxes.h"
+#include "PropertyIds.h"
+#include "WidgetKind.h"
+
+#include <commctrl.h>
+
+using namespace zvid;
+
+ZVRT_REGISTER_WIDGET(zvkind::Progress, CZVRT_ProgressControl);
+
+CZVRT_ProgressControl::CZVRT_ProgressControl() {
+    zvrt_init_common_controls(ICC_PROGRESS_CLASS);
+}
+
+CZVRT_AbstractWidget* CZVRT_ProgressControl::Clone() {
+    auto* widget = new CZVRT_ProgressControl;
+    widget->className_ = PROGRESS_CLASSA;
+    return widget;
+}
+
+bool CZVRT_ProgressControl::GetProperties() {
+    if (!CZVRT_EditableControl::GetProperties())
+        return false;
+    range_ = CRangeBounds(item_, ProgressGroup, Range);
+    if (!range_.Minimum())
+        zvrt_assert_msg("Progress range missed (min)", ZVRT_SOURCE_FILE, __LINE__);
+    if (!range_.Maximum())
+        zvrt_assert_msg("Progress range missed (max)", ZVRT_SOURCE_FILE, __LINE__);
+    return range_.Complete();
+}
+
+// The range message carries each bound in 16 bits.
+bool CZVRT_ProgressControl::Update(CZVRT_AbstractWidget*) {
+    if (firstRead_ || range_.Bound()) {
+        int maximum = zvrt_widget_read_integer(*this, range_.Maximum(),
+                                               "Progress Control Exception (update - RangeMax)");
+        int minimum = zvrt_widget_read_integer(*this, range_.Minimum(),
+                                               "Progress Control Exception (update - RangeMin)");
+        if (maximum < minimum)
+            zvrt_assert_msg("Progress range is empty", ZVRT_SOURCE_FILE, __LINE__);
+        SendMessageA(window_, PBM_SETRANGE, 0, MAKELPARAM(minimum, maximum));
+        SendMessageA(window_, PBM_SETSTEP, 1, 0);
+    }
+    int value =
+        zvrt_widget_read_integer(*this, valueExpression_, "Progress Control Exception (update - Value)");
+    SendMessageA(window_, PBM_SETPOS, static_cast<WPARAM>(value), 0);
+    firstRead_ = false;
+    return true;
+}
