@@ -210,7 +210,8 @@ FakeClass& FakeClass::AddAgreedField(const std::string& name, const std::string&
     return *this;
 }
 
-FakeClass& FakeClass::AddAgreedMethod(const std::string& name, const std::string& signature, MethodBody body) {
+FakeClass& FakeClass::AddAgreedMethod(const std::string& name, const std::string& signature,
+                                      MethodBody body) {
     methods_.push_back({name, signature, false, std::move(body), true});
     return *this;
 }

@@ -178,9 +178,12 @@ TEST(FakeHost, AgreedFeaturesAreFoundUnderTheirOwnSignatureByBothKinds) {
     for (HostKind kind : {HostKind::Eiffel, HostKind::Java}) {
         SCOPED_TRACE(kind == HostKind::Eiffel ? "Eiffel" : "Java");
         FakeHost host(kind);
-        host.DefineClass("NODE").AddAgreedField("hWnd", "J").AddAgreedMethod(
-            "zv_item", "(I)Ljava/lang/Object;",
-            [](FakeHost&, jobject self, const jvalue* args) { return MakeRef(args[0].i == 1 ? self : nullptr); });
+        host.DefineClass("NODE")
+            .AddAgreedField("hWnd", "J")
+            .AddAgreedMethod("zv_item", "(I)Ljava/lang/Object;",
+                             [](FakeHost&, jobject self, const jvalue* args) {
+                                 return MakeRef(args[0].i == 1 ? self : nullptr);
+                             });
         JNIEnv* env = host.Env();
         jobject node = host.NewObject("NODE");
         jclass cls = (*env)->GetObjectClass(env, node);
