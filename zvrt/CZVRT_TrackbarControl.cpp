@@ -1,0 +1,91 @@
+// Trackbars.
+#include "CZVRT_TrackbarControl.h"
+
+#include "CWidgetServer.h"
+#include "CZVRT_AbstractForm.h"
+#include "ErrorBoxes.h"
+#include "PropertyIds.h"
+#include "WidgetKind.h"
+
+#include <commctrl.h>
+
+using namespace zvid;
+
+ZVRT_REGISTER_WIDGET(zvkind::Trackbar, CZVRT_TrackbarControl);
+
+CZVRT_TrackbarControl::CZVRT_TrackbarControl() {
+    zvrt_init_common_controls(ICC_BAR_CLASSES);
+}
+
+CZVRT_AbstractWidget* CZVRT_TrackbarControl::Clone() {
+    auto* widget = new CZVRT_TrackbarControl;
+    widget->className_ = TRACKBAR_CLASSA;
+    return widget;
+}
+
+bool CZVRT_TrackbarControl::GetProperties() {
+    if (!CZVRT_EditableControl::GetProperties())
+        return false;
+    range_ = CRangeBounds(item_, TrackbarGroup, Range);
+    selection_ = CRangeBounds(item_, TrackbarGroup, Selection);
+    if (!range_.Minimum())
+        zvrt_assert_msg("Trackbar range missed (min)", ZVRT_SOURCE_FILE, __LINE__);
+    if (!range_.Maximum())
+        zvrt_assert_msg("Trackbar range missed (max)", ZVRT_SOURCE_FILE, __LINE__);
+    return range_.Complete();
+}
+
+bool CZVRT_TrackbarControl::Update(CZVRT_AbstractWidget*) {
+    int low = 0;
+    int high = 0;
+    if (firstRead_ || range_.Bound())
+        UpdateRange(low, high);
+    if (firstRead_ || selection_.AnyBound())
+        UpdateSelection(low, high);
+    held_ = zvrt_widget_read_integer(*this, valueExpression_, "Track Bar Control Exception (update - Value)");
+    SendMessageA(window_, TBM_SETPOS, TRUE, held_);
+    firstRead_ = false;
+    return true;
+}
+
+void CZVRT_TrackbarControl::UpdateRange(int& low, int& high) {
+    high =
+        zvrt_widget_read_integer(*this, range_.Maximum(), "Track Bar Control Exception (update - RangeMax)");
+    low =
+        zvrt_widget_read_integer(*this, range_.Minimum(), "Track Bar Control Exception (update - RangeMin)");
+    if (high < low)
+        zvrt_assert_msg("Trackbar range is empty", ZVRT_SOURCE_FILE, __LINE__);
+    SendMessageA(window_, TBM_SETRANGEMAX, FALSE, high);
+    SendMessageA(window_, TBM_SETRANGEMIN, TRUE, low);
+    long long page = (static_cast<long long>(high) - low) / 10;
+    SendMessageA(window_, TBM_SETPAGESIZE, 0, static_cast<LPARAM>(page));
+}
+
+// A selection bound that is not given takes the range bound read in the same refresh, or 0.
+void CZVRT_TrackbarControl::UpdateSelection(int low, int high) {
+    if (selection_.Minimum())
+        low = zvrt_widget_read_integer(*this, selection_.Minimum(),
+                                       "Track Bar Control Exception (update - Selection From)");
+    if (selection_.Maximum())
+        high = zvrt_widget_read_integer(*this, selection_.Maximum(),
+                                        "Track Bar Control Exception (update - Selection To)");
+    SendMessageA(window_, TBM_SETSELSTART, FALSE, low);
+    SendMessageA(window_, TBM_SETSELEND, TRUE, high);
+}
+
+// Only the plain scroll codes count: while the thumb is dragged its position rides in the high word,
+// so the move is written once, when tracking ends.
+LRESULT CZVRT_TrackbarControl::OnScroll(WPARAM wparam, HWND) {
+    if (wparam > TB_ENDTRACK)
+        return 0;
+    int position = static_cast<int>(SendMessageA(window_, TBM_GETPOS, 0, 0));
+    if (position == held_)
+        return 0;
+    held_ = position;
+    zvrt_widget_write_integer(*this, valueExpression_, position,
+                              "Track Bar Control Exception (OnScroll - set value)");
+    RunEvent(Mouse, OnClick);
+    if (CZVRT_AbstractForm* form = GetForm())
+        form->Update(this);
+    return 0;
+}

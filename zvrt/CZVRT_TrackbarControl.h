@@ -1,0 +1,27 @@
+// The trackbar: shows an integer of the program's object between two bounds, with an optional
+// selection, and writes the position the user moves it to.
+#pragma once
+
+#include "CRangeBounds.h"
+#include "CZVRT_EditableControl.h"
+
+class CZVRT_TrackbarControl : public CZVRT_EditableControl {
+public:
+    CZVRT_TrackbarControl();
+    CZVRT_AbstractWidget* Clone() override;
+    // The range is required: without it the trackbar cannot be shown and its window is not made.
+    bool GetProperties() override;
+    bool Update(CZVRT_AbstractWidget* changed) override;
+    // A move that ends away from the value last read writes it, runs the click and change actions
+    // and reads the forms again.
+    LRESULT OnScroll(WPARAM wparam, HWND control) override;
+
+private:
+    void UpdateRange(int& low, int& high);
+    void UpdateSelection(int low, int high);
+
+    CRangeBounds range_;
+    CRangeBounds selection_;
+    bool firstRead_ = true;
+    int held_ = 0;
+};
