@@ -1,0 +1,26 @@
+// The date-time picker: shows up to eight integers of the program's object (year, month, day of
+// the week, day, hour, minute, second, milliseconds) as one date and time and writes every valid
+// change the user makes.
+#pragma once
+
+#include "CZVRT_IndependentControl.h"
+
+class CZVRT_DateTimePickerControl : public CZVRT_IndependentControl {
+public:
+    // The fields the program does not supply show the time the widget was made.
+    CZVRT_DateTimePickerControl();
+    CZVRT_AbstractWidget* Clone() override;
+    bool GetProperties() override;
+    // False when the control refuses the date read (a month of 13), which disables the widget.
+    bool Update(CZVRT_AbstractWidget* changed) override;
+    LRESULT OnNotify(int controlId, NMHDR* header) override;
+
+    static constexpr int kFieldCount = 8;
+
+private:
+    // Writes the fields the program supplies from the record; false when it supplies none.
+    bool WriteFields();
+
+    stobject* fields_[kFieldCount] = {};
+    SYSTEMTIME record_;
+};
