@@ -1,0 +1,27 @@
+// The features that the program's objects offer the run time under fixed names and signatures,
+// outside the feature chains of the forms: the node protocol of tree views and the message
+// function and window field of displayable objects. Window and bitmap handles travel in 64-bit
+// integers, so none loses its upper half on the way. Each lookup and call clears what the program
+// raised, so no exception of the program is left pending.
+#pragma once
+
+#include "zvjni.h"
+
+#include <string>
+
+struct CAgreedMethod {
+    const char* owner; // the widget kind that asks, named by a failure
+    const char* name;
+    const char* signature; // results: I, J or an object
+};
+
+// The method of the object's class; null when it has none.
+jmethodID zvrt_find_agreed(jobject object, const CAgreedMethod& method);
+// Calls a method found for the object's class. When the program raised, a routine-call exception
+// naming the owner and the feature is left pending instead and the result is zero.
+jvalue zvrt_call_agreed(jobject object, jmethodID id, const CAgreedMethod& method,
+                        const jvalue* args = nullptr);
+// The text of a string of the program; false for Void or a string whose text cannot be had.
+bool zvrt_agreed_text(jobject string, std::string& text);
+// Writes the object's 64-bit integer field of that name; an object without it is left as it is.
+void zvrt_set_agreed_field(jobject object, const char* name, jlong value);

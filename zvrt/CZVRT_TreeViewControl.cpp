@@ -1,0 +1,202 @@
+// Tree views of the program's objects.
+#include "CZVRT_TreeViewControl.h"
+
+#include "AgreedFeatures.h"
+#include "CRangeBounds.h"
+#include "CWidgetServer.h"
+#include "CZVRT_AbstractForm.h"
+#include "ErrorBoxes.h"
+#include "GuardedEntries.h"
+#include "NativeInterface.h"
+#include "PendingException.h"
+#include "PropertyIds.h"
+#include "WaitCursor.h"
+#include "WidgetKind.h"
+
+using namespace zvid;
+
+ZVRT_REGISTER_WIDGET(zvkind::TreeView, CZVRT_TreeViewControl);
+
+namespace {
+
+constexpr CAgreedMethod kCount = {"TreeView", "zv_count", "()I"};
+constexpr CAgreedMethod kItem = {"TreeView", "zv_item", "(I)Ljava/lang/Object;"};
+constexpr CAgreedMethod kText = {"TreeView", "text", "()Ljava/lang/String;"};
+constexpr CAgreedMethod kBitmap = {"TreeView", "bitmap_handle", "()J"};
+constexpr CAgreedMethod kSelectedBitmap = {"TreeView", "bitmap_selected_handle", "()J"};
+
+constexpr const char* kCountMissing = "Function \"count\" not found in the TreeView class";
+constexpr const char* kItemMissing = "Function \"item\" not found in the TreeView class";
+constexpr const char* kTextMissing = "Function \"text\" not found in the TreeView class";
+constexpr const char* kBitmapMissing = "Function \"bitmap_handle\" not found in the TreeView class";
+constexpr const char* kSelectedBitmapMissing =
+    "Function \"bitmap_selected_handle\" not found in the TreeView class";
+
+constexpr DWORD kTreeStyle =
+    TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_DISABLEDRAGDROP | TVS_SHOWSELALWAYS;
+
+} // namespace
+
+CZVRT_TreeViewControl::CZVRT_TreeViewControl() {
+    zvrt_init_common_controls(ICC_TREEVIEW_CLASSES);
+}
+
+// The list stays with the widget; a window still alive lets go of it first.
+CZVRT_TreeViewControl::~CZVRT_TreeViewControl() {
+    if (window_ && IsWindow(window_))
+        SendMessageA(window_, TVM_SETIMAGELIST, TVSIL_NORMAL, 0);
+    if (images_)
+        ImageList_Destroy(images_);
+}
+
+CZVRT_AbstractWidget* CZVRT_TreeViewControl::Clone() {
+    auto* widget = new CZVRT_TreeViewControl;
+    widget->className_ = WC_TREEVIEWA;
+    return widget;
+}
+
+bool CZVRT_TreeViewControl::GetProperties() {
+    if (!CZVRT_EditableControl::GetProperties())
+        return false;
+    style_ = (style_ | kTreeStyle) & ~TVS_EDITLABELS;
+    selectedItem_ = ItemAt({Properties, TreeViewGroup, SelectedItem, Callback});
+    return true;
+}
+
+int CZVRT_TreeViewControl::UpdateView(CZVRT_AbstractWidget* changed) {
+    if (changed == this)
+        return 1;
+    return CZVRT_EditableControl::UpdateView(changed);
+}
+
+bool CZVRT_TreeViewControl::Update(CZVRT_AbstractWidget*) {
+    rebuilding_ = true;
+    SendMessageA(window_, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(window_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    ReplaceImages();
+    jobject root = zvrt_get_eif_field_value(object_, valueExpression_).l;
+    if (zvrt_exception_pending())
+        ReportException("Tree View Control Exception (update - Value)");
+    if (root)
+        ListChildren(root, TVI_ROOT);
+    SendMessageA(window_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(window_, nullptr, TRUE);
+    rebuilding_ = false;
+    return root != nullptr;
+}
+
+void CZVRT_TreeViewControl::ReplaceImages() {
+    HIMAGELIST images = ImageList_Create(16, 15, ILC_COLOR, 2, 100);
+    SendMessageA(window_, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images));
+    if (images_)
+        ImageList_Destroy(images_);
+    images_ = images;
+}
+
+// Children are asked for by 1-based indices of an Eiffel program and 0-based ones of a Java program.
+void CZVRT_TreeViewControl::ListChildren(jobject object, HTREEITEM parent) {
+    if (!object) {
+        zvrt_assert_msg("Void tree item", ZVRT_SOURCE_FILE, __LINE__);
+        return;
+    }
+    jvalue count;
+    if (!Ask(object, kCount, kCountMissing, count))
+        return;
+    int first = zvrt_is_eiffel_host() ? 1 : 0;
+    int image = 0;
+    int selectedImage = 0;
+    for (int i = 0; i < count.i; ++i) {
+        jvalue index = zvrt_zero_cell();
+        index.i = first + i;
+        jvalue child;
+        if (!Ask(object, kItem, kItemMissing, child, &index))
+            return;
+        if (child.l)
+            ListChild(child.l, parent, image, selectedImage);
+    }
+}
+
+// A child without a caption is left out; one without a bitmap shows the images of the child before it.
+void CZVRT_TreeViewControl::ListChild(jobject child, HTREEITEM parent, int& image, int& selectedImage) {
+    jvalue caption;
+    std::string text;
+    if (!Ask(child, kText, kTextMissing, caption) || !zvrt_agreed_text(caption.l, text))
+        return;
+    jvalue grandchildren, bitmap, selectedBitmap;
+    if (!Ask(child, kCount, kCountMissing, grandchildren) || !Ask(child, kBitmap, kBitmapMissing, bitmap) ||
+        !Ask(child, kSelectedBitmap, kSelectedBitmapMissing, selectedBitmap))
+        return;
+    image = AddBitmap(bitmap.j, image);
+    selectedImage = AddBitmap(selectedBitmap.j, selectedImage);
+    TVINSERTSTRUCTA insert = {};
+    insert.hParent = parent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_PARAM | TVIF_SELECTEDIMAGE | TVIF_CHILDREN;
+    insert.item.pszText = const_cast<char*>(text.c_str());
+    insert.item.iImage = image;
+    insert.item.iSelectedImage = selectedImage;
+    insert.item.lParam = reinterpret_cast<LPARAM>(child);
+    insert.item.cChildren = grandchildren.i > 0 ? 1 : 0;
+    SendMessageA(window_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert));
+}
+
+bool CZVRT_TreeViewControl::Ask(jobject node, const CAgreedMethod& method, const char* missing,
+                                jvalue& answer, const jvalue* args) {
+    answer = zvrt_zero_cell();
+    jmethodID id = zvrt_find_agreed(node, method);
+    if (!id) {
+        zvrt_assert_msg(missing, ZVRT_SOURCE_FILE, __LINE__);
+        return false;
+    }
+    answer = zvrt_call_agreed(node, id, method, args);
+    if (zvrt_exception_pending())
+        ReportException((std::string("Tree View Control Exception (list - ") + method.name + ")").c_str());
+    return true;
+}
+
+// A handle that is no bitmap adds nothing.
+int CZVRT_TreeViewControl::AddBitmap(jlong bitmap, int image) {
+    if (!bitmap)
+        return image;
+    int added = ImageList_Add(images_, reinterpret_cast<HBITMAP>(static_cast<INT_PTR>(bitmap)), nullptr);
+    return added >= 0 ? added : image;
+}
+
+jobject CZVRT_TreeViewControl::NodeObject(HTREEITEM node) {
+    TVITEMA item = {};
+    item.mask = TVIF_HANDLE | TVIF_PARAM;
+    item.hItem = node;
+    if (!node || !SendMessageA(window_, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
+        return nullptr;
+    return reinterpret_cast<jobject>(item.lParam);
+}
+
+LRESULT CZVRT_TreeViewControl::OnNotify(int, NMHDR* header) {
+    auto* change = reinterpret_cast<NMTREEVIEWA*>(header);
+    if (header->code == TVN_ITEMEXPANDINGA)
+        OnExpanding(change->itemNew.hItem);
+    else if (header->code == TVN_SELCHANGEDA && !rebuilding_)
+        OnSelectionChanged(change->itemNew.hItem);
+    return 0;
+}
+
+// Expanding selects the node; its children are listed the first time only.
+void CZVRT_TreeViewControl::OnExpanding(HTREEITEM node) {
+    WaitCursor wait;
+    SendMessageA(window_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(node));
+    if (SendMessageA(window_, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(node)))
+        return;
+    ListChildren(NodeObject(node), node);
+}
+
+void CZVRT_TreeViewControl::OnSelectionChanged(HTREEITEM node) {
+    if (!selectedItem_)
+        return;
+    jvalue selected = zvrt_zero_cell();
+    selected.l = NodeObject(node);
+    zvrt_set_field_value(object_, selectedItem_, selected);
+    if (zvrt_exception_pending())
+        ReportException("tree View Control Exception (OnNotify - current selection)");
+    if (CZVRT_AbstractForm* form = GetForm())
+        form->Update(this);
+}

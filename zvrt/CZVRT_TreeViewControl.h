@@ -1,0 +1,43 @@
+// The tree view: shows the objects of the program as a tree that they supply themselves through the
+// node protocol (zv_count, zv_item, text, bitmap_handle, bitmap_selected_handle), built level by
+// level as the user expands it; the selected node's object can be written into the program.
+#pragma once
+
+#include "AgreedFeatures.h"
+#include "CZVRT_EditableControl.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+class CZVRT_TreeViewControl : public CZVRT_EditableControl {
+public:
+    CZVRT_TreeViewControl();
+    ~CZVRT_TreeViewControl() override;
+    CZVRT_AbstractWidget* Clone() override;
+    bool GetProperties() override;
+    // The tree keeps its expanded nodes after its own selection changes.
+    int UpdateView(CZVRT_AbstractWidget* changed) override;
+    // Rebuilds the tree from the root's children; false when there is no root.
+    bool Update(CZVRT_AbstractWidget* changed) override;
+    LRESULT OnNotify(int controlId, NMHDR* header) override;
+
+private:
+    // Lists the children of the object under the parent node.
+    void ListChildren(jobject object, HTREEITEM parent);
+    void ListChild(jobject child, HTREEITEM parent, int& image, int& selectedImage);
+    // Asks the node for a feature of the protocol; a node without it is the assertion box and false.
+    bool Ask(jobject node, const CAgreedMethod& method, const char* missing, jvalue& answer,
+             const jvalue* args = nullptr);
+    // The image of a bitmap the program gives, or the one given when it gives none.
+    int AddBitmap(jlong bitmap, int image);
+    void ReplaceImages();
+    jobject NodeObject(HTREEITEM node);
+    void OnExpanding(HTREEITEM node);
+    void OnSelectionChanged(HTREEITEM node);
+
+    stobject* selectedItem_ = nullptr;
+    HIMAGELIST images_ = nullptr;
+    // Set while the tree is refilled: what the control tells then is no choice of the user.
+    bool rebuilding_ = false;
+};
