@@ -1,0 +1,129 @@
+#include "CZVRT_DisplayableObject.h"
+
+#include "GaugeModel.h"
+#include "MessageBoxHook.h"
+#include "PropertyIds.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using zvhost::FakeHost;
+using zvhost::HostKind;
+using zvtest::MessageBoxHook;
+
+namespace {
+
+struct Message {
+    jlong window;
+    jint message;
+    jlong wparam;
+    jlong lparam;
+};
+
+// CANVAS: records every message it is handed and leaves each to the run time (answer 1); with
+// a window field it is told its window.
+struct Canvas {
+    Canvas(HostKind kind, bool withWindowField, const char* title = "w") : gauge(kind) {
+        zvhost::FakeClass& cls = gauge.host.DefineClass("CANVAS");
+        if (withWindowField)
+            cls.AddAgreedField("hWnd", "J");
+        cls.AddAgreedMethod("internal_handle_message", "(JIJJ)I",
+                            [this](FakeHost&, jobject, const jvalue* args) {
+                                messages.push_back({args[0].j, args[1].i, args[2].j, args[3].j});
+                                return zvhost::MakeInt(1);
+                            });
+        object = gauge.host.NewObject("CANVAS");
+        gauge.SetObject("root", object);
+        gauge.Add(zvkind::DisplayableObject, {20, 30, 120, 60}, title).Bind(Gauge::Reference("root"));
+    }
+
+    const Message* Find(UINT message) const {
+        for (const Message& m : messages)
+            if (m.message == static_cast<jint>(message))
+                return &m;
+        return nullptr;
+    }
+
+    Gauge gauge;
+    jobject object = nullptr;
+    std::vector<Message> messages;
+};
+
+} // namespace
+
+TEST(DisplayableObject, TheObjectGetsItsWindowAndEveryMessageWhole) {
+    for (bool withWindowField : {true, false}) {
+        SCOPED_TRACE(withWindowField);
+        Canvas canvas(HostKind::Java, withWindowField);
+        canvas.gauge.Show();
+        HWND window = canvas.gauge.Window(0);
+        auto handle = static_cast<jlong>(reinterpret_cast<INT_PTR>(window));
+        if (withWindowField) {
+            EXPECT_EQ(handle, canvas.gauge.host.FieldValue(canvas.object, "hWnd").j);
+        }
+        const Message* size = canvas.Find(WM_SIZE);
+        const Message* move = canvas.Find(WM_MOVE);
+        ASSERT_TRUE(size && move);
+        EXPECT_EQ(handle, size->window);
+        EXPECT_EQ(SIZE_RESTORED, size->wparam);
+        EXPECT_EQ(MAKELPARAM(120, 60), size->lparam);
+        EXPECT_EQ(MAKELPARAM(20, 30), move->lparam);
+        const WPARAM wide = static_cast<WPARAM>(0x123456789ULL);
+        const LPARAM negative = -0x1122334455LL;
+        SendMessageA(window, WM_APP + 7, wide, negative);
+        const Message* custom = canvas.Find(WM_APP + 7);
+        ASSERT_NE(nullptr, custom);
+        EXPECT_EQ(static_cast<jlong>(wide), custom->wparam);
+        EXPECT_EQ(negative, custom->lparam);
+    }
+}
+
+TEST(DisplayableObject, WhatTheObjectLeavesToTheRunTimeShowsTheTitleCentred) {
+    Canvas canvas(HostKind::Eiffel, true, "Drawn");
+    canvas.gauge.Show();
+    HWND window = canvas.gauge.Window(0);
+    ASSERT_NE(nullptr, canvas.Find(WM_PAINT));
+    RECT client;
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    COLORREF background = GetSysColor(COLOR_WINDOW);
+    RECT ink = {client.right, client.bottom, -1, -1};
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            if (GetPixel(dc, x, y) != background) {
+                ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x),
+                       std::max<LONG>(ink.bottom, y)};
+            }
+    ReleaseDC(window, dc);
+    ASSERT_LT(ink.left, ink.right) << "nothing was painted";
+    EXPECT_NEAR(client.right / 2.0, (ink.left + ink.right) / 2.0, 2.0);
+    EXPECT_NEAR(client.bottom / 2.0, (ink.top + ink.bottom) / 2.0, 2.0);
+    EXPECT_LT(ink.right - ink.left, client.right / 2);
+}
+
+TEST(DisplayableObject, AVoidObjectOrOneWithoutTheMessageFunctionIsNotShown) {
+    struct Case {
+        const char* className; // of the bound object; none for Void
+        const char* text;
+    } cases[] = {
+        {nullptr, "Object associated with DisplayableObject widget cannot be Void"},
+        {"NODE",
+         "Object associated with DisplayableObject widget should function \"internal_handle_message\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Gauge gauge;
+        if (c.className)
+            gauge.SetObject("root", gauge.host.NewObject(c.className));
+        gauge.Add(zvkind::DisplayableObject).Bind(Gauge::Reference("root"));
+        MessageBoxHook hook;
+        hook.Answer(IDNO);
+        TestForm form(gauge.form.Item(), gauge.object);
+        EXPECT_FALSE(form.Show());
+        ASSERT_EQ(2u, hook.Boxes().size());
+        EXPECT_EQ(0u, hook.Texts()[0].find(c.text));
+        EXPECT_EQ("Error getting properties", hook.Boxes()[1].caption);
+        EXPECT_EQ(nullptr, form.Child(0)->WindowHandle());
+    }
+}
