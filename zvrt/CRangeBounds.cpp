@@ -2,6 +2,7 @@
 #include "CRangeBounds.h"
 
 #include "CZVRT_AbstractWidget.h"
+#include "ErrorBoxes.h"
 #include "Evaluator.h"
 #include "GuardedEntries.h"
 #include "PendingException.h"
@@ -29,6 +30,14 @@ bool IsProgramFeature(stobject* expression) {
 
 CRangeBounds::CRangeBounds(stobject* item, int group, int section)
     : minimum_(BoundAt(item, group, section, RangeMin)), maximum_(BoundAt(item, group, section, RangeMax)) {}
+
+bool CRangeBounds::Required(const char* minimumMissing, const char* maximumMissing) const {
+    if (!minimum_)
+        zvrt_assert_msg(minimumMissing, ZVRT_SOURCE_FILE, __LINE__);
+    if (!maximum_)
+        zvrt_assert_msg(maximumMissing, ZVRT_SOURCE_FILE, __LINE__);
+    return Complete();
+}
 
 bool CRangeBounds::Bound() const {
     return Complete() && zvrt_expression_kind(minimum_) && zvrt_expression_kind(maximum_) && AnyBound();

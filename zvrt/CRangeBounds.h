@@ -15,6 +15,8 @@ public:
     stobject* Minimum() const { return minimum_; }
     stobject* Maximum() const { return maximum_; }
     bool Complete() const { return minimum_ && maximum_; }
+    // For bounds a widget cannot do without: each missing one is an assertion box with its text.
+    bool Required(const char* minimumMissing, const char* maximumMissing) const;
     // Both are there with their kind letters and not both are literals.
     bool Bound() const;
     // One of those that are there is a feature of the program rather than a literal.

@@ -26,11 +26,7 @@ bool CZVRT_ProgressControl::GetProperties() {
     if (!CZVRT_EditableControl::GetProperties())
         return false;
     range_ = CRangeBounds(item_, ProgressGroup, Range);
-    if (!range_.Minimum())
-        zvrt_assert_msg("Progress range missed (min)", ZVRT_SOURCE_FILE, __LINE__);
-    if (!range_.Maximum())
-        zvrt_assert_msg("Progress range missed (max)", ZVRT_SOURCE_FILE, __LINE__);
-    return range_.Complete();
+    return range_.Required("Progress range missed (min)", "Progress range missed (max)");
 }
 
 // The range message carries each bound in 16 bits.

@@ -28,11 +28,7 @@ bool CZVRT_TrackbarControl::GetProperties() {
         return false;
     range_ = CRangeBounds(item_, TrackbarGroup, Range);
     selection_ = CRangeBounds(item_, TrackbarGroup, Selection);
-    if (!range_.Minimum())
-        zvrt_assert_msg("Trackbar range missed (min)", ZVRT_SOURCE_FILE, __LINE__);
-    if (!range_.Maximum())
-        zvrt_assert_msg("Trackbar range missed (max)", ZVRT_SOURCE_FILE, __LINE__);
-    return range_.Complete();
+    return range_.Required("Trackbar range missed (min)", "Trackbar range missed (max)");
 }
 
 bool CZVRT_TrackbarControl::Update(CZVRT_AbstractWidget*) {
