@@ -18,14 +18,8 @@ const char* Text(const char* text) {
 
 // Loaded once per process from the library's strings.
 const char* AssertionCaption() {
-    static char caption[32];
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        if (LoadStringA(zvrt_module(), IDS_ASSERT_CAPTION, caption, sizeof caption) <= 0)
-            lstrcpynA(caption, "ZV Run-Time Assertion failed", sizeof caption);
-    }
-    return caption;
+    static CModuleString caption(IDS_ASSERT_CAPTION, "ZV Run-Time Assertion failed");
+    return caption.Get();
 }
 
 // A quit request that came before the box would close it at once; it is kept and handed on to the

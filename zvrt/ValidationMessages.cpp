@@ -10,14 +10,8 @@ bool messagesOn = true;
 
 // Loaded once per process from the library's strings.
 const char* ValidationCaption() {
-    static char caption[32];
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        if (LoadStringA(zvrt_module(), IDS_VALIDATION_CAPTION, caption, sizeof caption) <= 0)
-            lstrcpynA(caption, "Validation Error", sizeof caption);
-    }
-    return caption;
+    static CModuleString caption(IDS_VALIDATION_CAPTION, "Validation Error");
+    return caption.Get();
 }
 
 } // namespace

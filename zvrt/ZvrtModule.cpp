@@ -12,3 +12,12 @@ HINSTANCE zvrt_module() {
 void zvrt_set_module(HINSTANCE handle) {
     module = handle;
 }
+
+const char* CModuleString::Get() {
+    if (!loaded_) {
+        loaded_ = true;
+        if (LoadStringA(zvrt_module(), id_, text_, sizeof text_) <= 0)
+            lstrcpynA(text_, fallback_, sizeof text_);
+    }
+    return text_;
+}

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "BankModel.h"
-#include "TestForm.h"
+#include "WidgetTestForm.h"
 #include "WidgetKind.h"
 
 #include <memory>
@@ -69,8 +69,8 @@ struct Account {
     void Set(const char* field, jvalue value) { host.SetFieldValue(object, field, value); }
 
     // The form object over the form item, with its windows made and its widgets read.
-    TestForm& Show() {
-        shown = std::make_unique<TestForm>(form.Item(), object);
+    WidgetTestForm& Show() {
+        shown = std::make_unique<WidgetTestForm>(form.Item(), object);
         EXPECT_TRUE(shown->Show());
         return *shown;
     }
@@ -81,5 +81,5 @@ struct Account {
     jobject object = nullptr;
     int ticks = 0;
     std::vector<std::string> calls; // of down(), up() and click()
-    std::unique_ptr<TestForm> shown;
+    std::unique_ptr<WidgetTestForm> shown;
 };

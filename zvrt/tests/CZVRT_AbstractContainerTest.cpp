@@ -62,7 +62,7 @@ TEST(Container, AChildOfUnknownKindIsLeftOutAndTheOthersKeepTheirOrderAndIds) {
     account.Add(zvkind::Label, "fourth");
     MessageBoxHook hook;
     hook.Answer(IDNO);
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     ASSERT_EQ(1u, hook.Texts().size());
     EXPECT_EQ(0u, hook.Texts()[0].find("OpenForm: Unknown child control 0 "));
     ASSERT_EQ(3, form.ChildCount());
@@ -81,7 +81,7 @@ TEST(Container, DrawingAndCommandsReachOnlyTheChildOfTheirId) {
     Account account;
     account.Add(zvkind::Label);
     account.Add(kRecordingKind);
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     RecordingLabel::routed.clear();
     DRAWITEMSTRUCT draw = {};
     for (int id : {99, 100, 101, 102})
@@ -107,7 +107,7 @@ TEST(Container, AClickOnTheBareFormRunsItsMouseEventsInOrder) {
     account.form.Event(zvid::Mouse, zvid::OnClick).Call(Account::Calling("click"));
     account.form.Event(zvid::Mouse, zvid::OnMouseUp).Call(Account::Calling("up"));
     account.form.Event(zvid::Mouse, zvid::OnMouseDown).Call(Account::Calling("down"));
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     SendMessageA(form.WindowHandle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageA(form.WindowHandle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     EXPECT_THAT(account.calls, ElementsAre("down", "up", "click"));
@@ -126,7 +126,7 @@ TEST(Container, TheBackgroundIsPaintedInTheFormsColour) {
         SCOPED_TRACE(c.value);
         Account account;
         account.form.SetInt({zvid::Properties, zvid::Window, zvid::Color}, c.value);
-        TestForm& form = account.Show();
+        WidgetTestForm& form = account.Show();
         EXPECT_EQ(c.painted, ErasedColour(form));
     }
 }
@@ -137,7 +137,7 @@ TEST(Container, ControlColoursComeFromTheWidgetOfTheControl) {
         .SetInt({zvid::Properties, zvid::Window, zvid::Color}, 0x0000FF)
         .SetInt({zvid::Properties, zvid::Window, zvid::Font, zvid::Color}, 0x00FF00);
     account.Add(zvkind::Label);
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     HDC dc = GetDC(form.WindowHandle());
     SetTextColor(dc, RGB(1, 2, 3));
     LRESULT brush = form.HandleMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
@@ -155,7 +155,7 @@ TEST(Container, ControlColoursComeFromTheWidgetOfTheControl) {
 
 TEST(Container, AReportWithoutAnInvalidWidgetIsAnAssertion) {
     Account account;
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     MessageBoxHook hook;
     hook.Answer(IDNO);
     EXPECT_EQ(0, form.HandleMessage(WM_ZVRT_INVALID, 0, 1));
@@ -167,7 +167,7 @@ TEST(Container, ASecondInvalidWidgetIsAnAssertionAndReplacesTheFirst) {
     Account account;
     account.Add(zvkind::Label);
     account.Add(zvkind::Label);
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     MessageBoxHook hook;
     hook.Answer(IDNO);
     form.PostInvalid(form.Child(0), "first", false);

@@ -92,7 +92,7 @@ TEST(WidgetSettings, BoundStyleBitsAndPositionFollowTheObjectAtEveryRefresh) {
         .SetInt({zvid::Properties, zvid::Window, zvid::Style}, SS_CENTER | WS_TABSTOP)
         .BindProperty(zvid::binding::Group, Account::Field("wide", "Z"))
         .BindProperty(zvid::binding::Width, Account::Field("choice", "I"));
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     CZVRT_AbstractWidget& label = *form.Child(0);
     EXPECT_EQ(DWORD(WS_GROUP | WS_TABSTOP | SS_CENTER),
               LiveStyle(label) & (WS_GROUP | WS_TABSTOP | SS_CENTER));
@@ -111,7 +111,7 @@ TEST(WidgetSettings, AMissingWindowSettingFailsTheCreationWithItsBox) {
     zvtest::Widget label = account.Add(zvkind::Label);
     zvf_delete_property(PropertyServer::GetProp3(label.Item(), zvid::Properties, zvid::Window, zvid::Style));
     MessageBoxHook hook;
-    TestForm form(account.form.Item(), account.object);
+    WidgetTestForm form(account.form.Item(), account.object);
     EXPECT_FALSE(form.Create(nullptr, 0));
     ASSERT_EQ(1u, hook.Boxes().size());
     EXPECT_EQ("Error getting properties", hook.Boxes()[0].caption);
@@ -124,7 +124,7 @@ TEST(WidgetRefresh, AHiddenWidgetIsNotReadUntilItIsVisibleAgain) {
     zvtest::Widget box = account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
     box.Event(zvid::State, zvid::IsVisible).Call(Account::Valid());
     account.Set("active", MakeBoolean(true));
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     HWND window = form.Child(0)->WindowHandle();
     EXPECT_FALSE(IsWindowVisible(window));
     EXPECT_EQ(BST_UNCHECKED, SendMessageA(window, BM_GETCHECK, 0, 0));
@@ -143,7 +143,7 @@ TEST(WidgetRefresh, ALiteralValueOrAFalseEnabledListDisablesTheWidget) {
         .Event(zvid::State, zvid::IsEnabled)
         .Call(Account::Valid());
     account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     EXPECT_FALSE(IsWindowEnabled(form.Child(0)->WindowHandle()));
     EXPECT_FALSE(IsWindowEnabled(form.Child(1)->WindowHandle()));
     EXPECT_TRUE(IsWindowEnabled(form.Child(2)->WindowHandle()));
@@ -158,7 +158,7 @@ TEST(WidgetRefresh, ABoundTitleIsReadAgainAndALiteralOneIsKept) {
     account.Add(zvkind::Label)
         .BindProperty(zvid::binding::Title, Account::Field("label", "Ljava/lang/String;"));
     account.Add(zvkind::Label, "Fixed");
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     char text[64];
     GetWindowTextA(form.Child(0)->WindowHandle(), text, sizeof text);
     EXPECT_STREQ("Before", text);
@@ -191,12 +191,12 @@ TEST(WidgetValidation, AFailedValidationShowsItsMessageThroughTheContainerAndBee
         if (c.message)
             box.SetValue({zvid::Properties, zvid::Validate, zvid::RescueMessage},
                          Literal{zvid::StringTag, c.message});
-        TestForm& form = account.Show();
+        WidgetTestForm& form = account.Show();
         CZVRT_AbstractWidget& widget = *form.Child(0);
         MessageBoxHook hook;
         EXPECT_FALSE(widget.Validate());
         EXPECT_EQ(&widget, form.InvalidWidget());
-        TestForm::Pump();
+        WidgetTestForm::Pump();
         EXPECT_EQ(nullptr, form.InvalidWidget());
         EXPECT_EQ(c.texts, hook.Texts());
         for (const auto& box : hook.Boxes())
@@ -211,11 +211,11 @@ TEST(WidgetValidation, WithoutValidationSettingsTheAssertionBoxComesFirst) {
         .Bind(Account::Field("active", "Z"))
         .Event(zvid::State, zvid::IsValid)
         .Call(Account::Valid());
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     MessageBoxHook hook;
     hook.Answer(IDNO);
     EXPECT_FALSE(form.Child(0)->Validate());
-    TestForm::Pump();
+    WidgetTestForm::Pump();
     ASSERT_EQ(2u, hook.Texts().size());
     EXPECT_NE(std::string::npos, hook.Texts()[0].find("ZV_Validate not set"));
     EXPECT_EQ("Invalid value", hook.Texts()[1]);
@@ -227,14 +227,14 @@ TEST(WidgetWindowProcedure, MouseEventsRunWhileAnInvalidWidgetWaitsAndFocusEvent
     box.Event(zvid::Mouse, zvid::OnMouseMove).Call(Account::Calling("tick"));
     box.Event(zvid::General, zvid::OnActivate).Call(Account::Calling("tick"));
     account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     form.SetFormType(6); // a child form drawn in its parent's window handles focus without being active
     HWND window = form.Child(0)->WindowHandle();
     form.PostInvalid(form.Child(1), nullptr, false);
     SendMessageA(window, WM_MOUSEMOVE, 0, 0);
     SendMessageA(window, WM_SETFOCUS, 0, 0);
     EXPECT_EQ(1, account.ticks);
-    TestForm::Pump();
+    WidgetTestForm::Pump();
     SendMessageA(window, WM_SETFOCUS, 0, 0);
     EXPECT_EQ(2, account.ticks);
 }
@@ -243,7 +243,7 @@ TEST(WidgetWindowProcedure, ADoubleClickRunsItsEventAndReachesTheControl) {
     Account account;
     zvtest::Widget box = account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
     box.Event(zvid::Mouse, zvid::OnDoubleClick).Call(Account::Calling("tick"));
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     SendMessageA(form.Child(0)->WindowHandle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(3, 3));
     EXPECT_EQ(1, account.ticks);
     EXPECT_EQ(BST_PUSHED, SendMessageA(form.Child(0)->WindowHandle(), BM_GETSTATE, 0, 0) & BST_PUSHED);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kColoured = 0x8;
 
-void Press(TestForm& form, int index) {
+void Press(WidgetTestForm& form, int index) {
     HWND button = form.Child(index)->WindowHandle();
     form.HandleMessage(WM_COMMAND, MAKEWPARAM(100 + index, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
@@ -63,7 +63,7 @@ TEST(Button, PressingRunsTheActionAndThenTheChangeListWithARead) {
     silent.Event(zvid::General, zvid::OnChange).Call(Account::Calling("click"));
     zvf_delete_property(zvf_get_prop(silent.Item(), zvid::Action));
     account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     account.Set("active", MakeBoolean(true));
     Press(form, 1);
     EXPECT_TRUE(account.calls.empty());
@@ -83,7 +83,7 @@ TEST(Button, TheCancelAndDefaultSettingsComeFromTheItemAndTheEscapeBinding) {
         .BindProperty(zvid::binding::EnvokeOnEscape, Account::Field("wide", "Z"))
         .SetInt({zvid::Properties, zvid::Window, zvid::Style}, BS_DEFPUSHBUTTON);
     account.Add(zvkind::Button);
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     auto& cancel = dynamic_cast<CZVRT_ButtonControl&>(*form.Child(0));
     auto& bound = dynamic_cast<CZVRT_ButtonControl&>(*form.Child(1));
     auto& plain = dynamic_cast<CZVRT_ButtonControl&>(*form.Child(2));
@@ -113,7 +113,7 @@ TEST(Button, AlignmentBindingsSetTheirStyleBits) {
             .SetInt({zvid::Properties, zvid::Window, zvid::Style}, BS_VCENTER | BS_CENTER)
             .BindProperty(zvid::binding::VAlignment, Account::Field("choice", "I"))
             .BindProperty(zvid::binding::TextAlignment, Account::Field("colour", "I"));
-        TestForm& form = account.Show();
+        WidgetTestForm& form = account.Show();
         EXPECT_EQ(c.bits, LiveStyle(*form.Child(0)) & 0xF00);
     }
 }
@@ -124,7 +124,7 @@ TEST(Button, AColouredButtonIsDrawnByTheWidgetAndStaysSoWhenItsBitsAreRefreshed)
     account.Add(zvkind::Button)
         .SetInt({zvid::Properties, zvid::Window, zvid::Style}, kColoured | BS_DEFPUSHBUTTON)
         .BindProperty(zvid::binding::EnvokeOnEnter, Account::Field("wide", "Z"));
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     CZVRT_AbstractWidget& button = *form.Child(0);
     EXPECT_EQ(DWORD(BS_OWNERDRAW), LiveStyle(button) & 0xF);
     ASSERT_NE(nullptr, button.Brush());

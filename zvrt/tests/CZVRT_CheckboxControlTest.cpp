@@ -11,14 +11,14 @@ using zvtest::MessageBoxHook;
 namespace {
 
 // What the control does on a click: toggle, then tell its parent.
-void Click(TestForm& form, int index) {
+void Click(WidgetTestForm& form, int index) {
     HWND box = form.Child(index)->WindowHandle();
     bool checked = SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
     SendMessageA(box, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
     form.HandleMessage(WM_COMMAND, MAKEWPARAM(100 + index, BN_CLICKED), reinterpret_cast<LPARAM>(box));
 }
 
-LRESULT Check(TestForm& form, int index) {
+LRESULT Check(WidgetTestForm& form, int index) {
     return SendMessageA(form.Child(index)->WindowHandle(), BM_GETCHECK, 0, 0);
 }
 
@@ -31,7 +31,7 @@ TEST(Checkbox, AClickWritesTheFieldRunsTheChangeListAndReadsTheFormAgain) {
         .Event(zvid::General, zvid::OnChange)
         .Call(Account::Calling("tick"));
     account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     EXPECT_EQ(BST_UNCHECKED, Check(form, 1));
     Click(form, 0);
     EXPECT_TRUE(account.Get("active").z);
@@ -43,12 +43,12 @@ TEST(Checkbox, AnInvalidStateIsWrittenAndMarkedAndTheFormIsNotRead) {
     Account account;
     account.AddInvalidCheckbox(false);
     account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     Click(form, 0);
     EXPECT_TRUE(account.Get("active").z);
     EXPECT_EQ(form.Child(0), form.InvalidWidget());
     EXPECT_EQ(BST_UNCHECKED, Check(form, 1));
-    TestForm::Pump();
+    WidgetTestForm::Pump();
     EXPECT_EQ(nullptr, form.InvalidWidget());
 }
 
@@ -57,7 +57,7 @@ TEST(Checkbox, AFailedReadShowsUncheckedAndIsReported) {
     account.Add(zvkind::Checkbox).Bind(Account::Field("missing", "Z"));
     MessageBoxHook hook;
     hook.Answer(IDCANCEL);
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     EXPECT_EQ(BST_UNCHECKED, Check(form, 0));
     ASSERT_EQ(1u, hook.Texts().size());
     EXPECT_EQ(0u, hook.Texts()[0].find("Check Box Control Exception (update - Value)\n"));

@@ -31,7 +31,7 @@ struct Choice {
         return checked;
     }
     Account account;
-    TestForm* form = nullptr;
+    WidgetTestForm* form = nullptr;
 };
 
 } // namespace
@@ -48,7 +48,7 @@ TEST(RadioButton, TheButtonsOfAChoiceShowAndWriteTheirOwnValues) {
         EXPECT_EQ(c.checked, choice.Checked());
     }
     Choice choice(2);
-    TestForm& form = choice.account.Show();
+    WidgetTestForm& form = choice.account.Show();
     choice.form = &form;
     HWND third = form.Child(2)->WindowHandle();
     form.HandleMessage(WM_COMMAND, MAKEWPARAM(102, BN_CLICKED), reinterpret_cast<LPARAM>(third));
@@ -58,7 +58,7 @@ TEST(RadioButton, TheButtonsOfAChoiceShowAndWriteTheirOwnValues) {
 
 TEST(RadioButton, TheStyleLeavesTheCheckToTheWidget) {
     Choice choice(1);
-    TestForm& form = choice.account.Show();
+    WidgetTestForm& form = choice.account.Show();
     EXPECT_EQ(DWORD(BS_RADIOBUTTON), GetWindowLongA(form.Child(0)->WindowHandle(), GWL_STYLE) & 0xF);
 }
 
@@ -69,7 +69,7 @@ TEST(RadioButton, ABoundOwnValueIsReadAtEveryRefreshAndALiteralOnlyOnce) {
     account.Add(zvkind::RadioButton)
         .Bind(Account::Field("choice", "I"))
         .SetValue({zvid::Properties, zvid::RadioGroup, zvid::Action}, Account::Field("colour", "I"));
-    TestForm& form = account.Show();
+    WidgetTestForm& form = account.Show();
     auto& radio = dynamic_cast<CZVRT_RadioBtnControl&>(*form.Child(0));
     EXPECT_EQ(5, radio.OwnValue());
     account.Set("colour", MakeInt(6));
@@ -83,7 +83,7 @@ TEST(RadioButton, WithoutItsOwnValueNoWindowIsMade) {
     account.Add(zvkind::RadioButton).Bind(Account::Field("choice", "I"));
     MessageBoxHook hook;
     hook.Answer(IDNO);
-    TestForm form(account.form.Item(), account.object);
+    WidgetTestForm form(account.form.Item(), account.object);
     EXPECT_FALSE(form.Create(nullptr, 0));
     ASSERT_FALSE(hook.Texts().empty());
     EXPECT_EQ(0u, hook.Texts()[0].find("Radio Button value is not set!"));

@@ -9,16 +9,16 @@
 
 #include <windows.h>
 
-class TestForm : public CZVRT_AbstractForm {
+class WidgetTestForm : public CZVRT_AbstractForm {
 public:
-    TestForm() = default;
-    TestForm(stobject* form, jobject object) : CZVRT_AbstractForm(form, object, "ACCOUNT") {}
-    ~TestForm() override {
+    WidgetTestForm() = default;
+    WidgetTestForm(stobject* form, jobject object) : CZVRT_AbstractForm(form, object, "ACCOUNT") {}
+    ~WidgetTestForm() override {
         if (window_ && IsWindow(window_))
             DestroyWindow(window_);
     }
 
-    CZVRT_AbstractWidget* Clone() override { return new TestForm; }
+    CZVRT_AbstractWidget* Clone() override { return new WidgetTestForm; }
 
     bool Create(HWND parentWindow, int) override {
         parentWindow_ = parentWindow;
