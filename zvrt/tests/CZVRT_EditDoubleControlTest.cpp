@@ -32,7 +32,7 @@ TEST(EditDouble, TheValueIsShownInItsFormatAndAFormatThatDoesNotFitOneRealGivesT
         Ledger ledger;
         ledger.Set("rate", MakeDouble(2.5));
         AddRate(ledger, c.format);
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         EXPECT_EQ(c.text, WindowTextOf(form.Child(0)->WindowHandle()));
     }
 }
@@ -54,7 +54,7 @@ TEST(EditDouble, TheTypedNumberIsWrittenAndTheTextShowsTheProgramsValueAgain) {
         Ledger ledger;
         ledger.Set("rate", MakeDouble(2.5));
         AddRate(ledger, "%.1f");
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         SetWindowTextA(form.Child(0)->WindowHandle(), c.typed);
         auto* edit = dynamic_cast<CZVRT_EditControl*>(form.Child(0));
         EXPECT_TRUE(edit->CanLoseFocus(nullptr));
@@ -82,10 +82,10 @@ TEST(EditDouble, TheRangeTestsTheValueTruncatedTowardZero) {
         ledger.Set("rate", MakeDouble(c.value));
         AddRate(ledger).SetValue({zvid::Properties, zvid::EditRealGroup, zvid::Range, c.bound},
                                  Literal{zvid::IntegerTag, std::to_string(c.limit)});
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         zvtest::MessageBoxHook hook;
         EXPECT_EQ(c.valid, form.Child(0)->Validate());
-        TestForm::Pump();
+        WidgetTestForm::Pump();
         EXPECT_EQ(c.valid ? 0u : 1u, hook.Boxes().size());
     }
 }

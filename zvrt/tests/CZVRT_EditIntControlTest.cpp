@@ -40,7 +40,7 @@ TEST(EditInt, TheValueIsShownInTheNumberBase) {
         Ledger ledger;
         ledger.Set("count", MakeInt(c.value));
         AddCount(ledger, c.base);
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         EXPECT_EQ(c.text, WindowTextOf(form.Child(0)->WindowHandle()));
         EXPECT_EQ(c.base >= 2 && c.base <= 16 ? c.base : 10,
                   dynamic_cast<CZVRT_EditIntControl*>(form.Child(0))->NumberBase());
@@ -63,7 +63,7 @@ TEST(EditInt, OnlyTheCharactersOfTheBaseCanBeTyped) {
         SCOPED_TRACE(std::to_string(c.base) + " " + c.typed);
         Ledger ledger;
         AddCount(ledger, c.base);
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         HWND edit = form.Child(0)->WindowHandle();
         SetWindowTextA(edit, c.text);
         int end = static_cast<int>(std::strlen(c.text));
@@ -86,7 +86,7 @@ TEST(EditInt, TheTypedTextIsWrittenUpToItsFirstNonDigitAndAnOutOfRangeNumberWrit
         Ledger ledger;
         ledger.Set("count", MakeInt(7));
         AddCount(ledger);
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         SetWindowTextA(form.Child(0)->WindowHandle(), c.typed);
         auto* edit = dynamic_cast<CZVRT_EditControl*>(form.Child(0));
         EXPECT_TRUE(edit->CanLoseFocus(nullptr));
@@ -111,11 +111,11 @@ TEST(EditInt, AValueOutsideTheRangeMarksTheWidgetInvalid) {
         if (c.withMax)
             SetBound(edit, zvid::RangeMax, 10);
         SetBound(edit, zvid::RangeMin, 1);
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         EXPECT_EQ(c.valid, form.Child(0)->Validate());
         EXPECT_EQ(c.valid ? nullptr : form.Child(0), form.InvalidWidget());
         MessageBoxHook hook;
-        TestForm::Pump();
+        WidgetTestForm::Pump();
         EXPECT_EQ(c.valid ? 0u : 1u, hook.Texts().size());
     }
 }
@@ -130,10 +130,10 @@ TEST(EditInt, TheRangeMessageIsTheProgramsTextOrTheDefault) {
         if (message)
             edit.SetValue({zvid::Properties, zvid::EditIntGroup, zvid::Range, zvid::RescueMessage},
                           Literal{zvid::StringTag, message});
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         MessageBoxHook hook;
         EXPECT_FALSE(form.Child(0)->Validate());
-        TestForm::Pump();
+        WidgetTestForm::Pump();
         ASSERT_EQ(1u, hook.Boxes().size());
         EXPECT_EQ(message && *message ? message : "Integer value is out of range", hook.Boxes()[0].text);
         EXPECT_EQ("Validation Error", hook.Boxes()[0].caption);

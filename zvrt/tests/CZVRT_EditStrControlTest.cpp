@@ -7,12 +7,12 @@ using namespace zvhost;
 
 namespace {
 
-CZVRT_EditControl* EditAt(TestForm& form, int index) {
+CZVRT_EditControl* EditAt(WidgetTestForm& form, int index) {
     return dynamic_cast<CZVRT_EditControl*>(form.Child(index));
 }
 
 // What the user leaves in the edit when the focus goes elsewhere.
-void TypeAndLeave(TestForm& form, int index, const char* text) {
+void TypeAndLeave(WidgetTestForm& form, int index, const char* text) {
     SetWindowTextA(form.Child(index)->WindowHandle(), text);
     EXPECT_TRUE(EditAt(form, index)->CanLoseFocus(nullptr));
 }
@@ -37,7 +37,7 @@ TEST(EditStr, TheTextIsWrittenTrimmedOfBlanksAtItsEndsWhenTheWidgetAsks) {
         ledger.Add(zvkind::EditStr)
             .Bind(Ledger::Field("name", "Ljava/lang/String;"))
             .SetBool({zvid::Properties, zvid::Action, zvid::AllowTrim}, c.trim);
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         TypeAndLeave(form, 0, c.typed);
         EXPECT_TRUE(EditAt(form, 0)->Modified());
         EXPECT_EQ(c.written, ledger.Text("name"));
@@ -51,7 +51,7 @@ TEST(EditStr, AnUntouchedTextWritesNothingAndTheFormIsNotReadAgain) {
         .Bind(Ledger::Field("name", "Ljava/lang/String;"))
         .Event(zvid::General, zvid::OnChange)
         .Call(Ledger::Changed());
-    TestForm& form = ledger.Show();
+    WidgetTestForm& form = ledger.Show();
     jobject before = ledger.Get("name").l;
     TypeAndLeave(form, 0, "abc");
     EXPECT_FALSE(EditAt(form, 0)->Modified());
@@ -66,7 +66,7 @@ TEST(EditStr, AChangedTextRunsTheChangeListAndEveryWidgetShowsTheNewValue) {
         .Event(zvid::General, zvid::OnChange)
         .Call(Ledger::Changed());
     ledger.Add(zvkind::Memo, {10, 40, 120, 60}).Bind(Ledger::Field("name", "Ljava/lang/String;"));
-    TestForm& form = ledger.Show();
+    WidgetTestForm& form = ledger.Show();
     EXPECT_EQ("", WindowTextOf(form.Child(1)->WindowHandle()));
     TypeAndLeave(form, 0, "Savings");
     EXPECT_EQ("Savings", ledger.Text("name"));
@@ -83,13 +83,13 @@ TEST(EditStr, AnInvalidTextIsWrittenButKeepsTheFocusAndTheFormIsNotReadAgain) {
         .Event(zvid::State, zvid::IsValid)
         .Call(Ledger::Valid());
     ledger.Add(zvkind::EditStr).Bind(Ledger::Field("name", "Ljava/lang/String;"));
-    TestForm& form = ledger.Show();
+    WidgetTestForm& form = ledger.Show();
     SetWindowTextA(form.Child(0)->WindowHandle(), "x");
     EXPECT_FALSE(EditAt(form, 0)->CanLoseFocus(nullptr));
     EXPECT_EQ("x", ledger.Text("name"));
     EXPECT_EQ(form.Child(0), form.InvalidWidget());
     EXPECT_EQ("", WindowTextOf(form.Child(1)->WindowHandle()));
-    TestForm::Pump();
+    WidgetTestForm::Pump();
 }
 
 TEST(EditStr, EditsOfAFormWhoseEditingIsOffAreDisabled) {
@@ -97,7 +97,7 @@ TEST(EditStr, EditsOfAFormWhoseEditingIsOffAreDisabled) {
     ledger.form.SetBool({zvid::Properties, zvid::FormGroup, zvid::AllEditEnabled}, false);
     ledger.Add(zvkind::EditStr).Bind(Ledger::Field("name", "Ljava/lang/String;"));
     ledger.Add(zvkind::EditInt, {10, 40, 80, 24}).Bind(Ledger::Field("count", "I"));
-    TestForm& form = ledger.Show();
+    WidgetTestForm& form = ledger.Show();
     EXPECT_FALSE(IsWindowEnabled(form.Child(0)->WindowHandle()));
     EXPECT_FALSE(IsWindowEnabled(form.Child(1)->WindowHandle()));
 }
@@ -109,7 +109,7 @@ TEST(EditStr, ABoundStyleSetsTheEditsOwnStyleBit) {
         .Bind(Ledger::Field("name", "Ljava/lang/String;"))
         .BindProperty(184, Ledger::Field("ok", "Z"))
         .BindProperty(186, Ledger::Field("ok", "Z"));
-    TestForm& form = ledger.Show();
+    WidgetTestForm& form = ledger.Show();
     LONG style = GetWindowLongA(form.Child(0)->WindowHandle(), GWL_STYLE);
     EXPECT_TRUE(style & ES_READONLY);
     EXPECT_TRUE(style & ES_PASSWORD);

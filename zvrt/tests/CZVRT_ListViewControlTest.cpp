@@ -62,7 +62,7 @@ struct Rows {
     }
 
     CZVRT_ListViewControl& Show() {
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         shown = &form;
         return *dynamic_cast<CZVRT_ListViewControl*>(form.Child(0));
     }
@@ -107,7 +107,7 @@ struct Rows {
     Ledger ledger;
     zvtest::Widget list = ledger.Add(zvkind::ListView, {10, 10, 300, 150});
     std::vector<jobject> entries;
-    TestForm* shown = nullptr;
+    WidgetTestForm* shown = nullptr;
 };
 
 } // namespace
@@ -218,7 +218,7 @@ TEST(ListView, AnEditThatFailsTheColumnsCheckMarksTheListViewInvalid) {
     rows.Leave(rows.DoubleClick(view, 1, 0), "paid");
     EXPECT_EQ("paid", rows.ledger.host.Text(rows.ledger.host.FieldValue(rows.entries[1], "note").l));
     EXPECT_EQ(&view, rows.shown->InvalidWidget());
-    TestForm::Pump();
+    WidgetTestForm::Pump();
 }
 
 TEST(ListView, ABooleanColumnOffersItsTwoTextsTrueFirstAndWritesThePickedOne) {

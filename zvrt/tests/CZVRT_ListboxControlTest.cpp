@@ -26,12 +26,12 @@ std::vector<std::string> Lines(HWND window, int kind) {
     return lines;
 }
 
-CZVRT_ArrayControl* ArrayAt(TestForm& form, int index) {
+CZVRT_ArrayControl* ArrayAt(WidgetTestForm& form, int index) {
     return dynamic_cast<CZVRT_ArrayControl*>(form.Child(index));
 }
 
 // What the control does when the user picks a line: select it, then tell its parent.
-void Pick(TestForm& form, int index, int kind, int line) {
+void Pick(WidgetTestForm& form, int index, int kind, int line) {
     HWND window = form.Child(index)->WindowHandle();
     bool list = IsList(kind);
     SendMessageA(window, list ? LB_SETCURSEL : CB_SETCURSEL, line, 0);
@@ -57,7 +57,7 @@ TEST(Listbox, ANullElementShowsVoidInAListBoxAndAnEmptyLineInAComboBox) {
         Ledger ledger;
         ledger.SetStrings("items", {"one", nullptr, "three"});
         AddItems(ledger, kind, false);
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         std::vector<std::string> expected = {"one", kind == zvkind::Listbox ? "Void" : "", "three"};
         EXPECT_EQ(expected, Lines(form.Child(0)->WindowHandle(), kind));
     }
@@ -69,7 +69,7 @@ TEST(Listbox, IntegerKindsShowTheirElementsInDecimal) {
         Ledger ledger;
         ledger.SetInts("numbers", {-3, 0, 250});
         AddItems(ledger, kind, false);
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         EXPECT_EQ((std::vector<std::string>{"-3", "0", "250"}), Lines(form.Child(0)->WindowHandle(), kind));
     }
 }
@@ -80,7 +80,7 @@ TEST(Listbox, AnEmptyArrayGivesAnEnabledWidgetAndNoArrayADisabledOne) {
         if (withArray)
             ledger.SetStrings("items", {});
         AddItems(ledger, zvkind::Listbox, false);
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         EXPECT_EQ(withArray, IsWindowEnabled(form.Child(0)->WindowHandle()) != 0);
     }
 }
@@ -99,7 +99,7 @@ TEST(Listbox, AnEiffelArrayNumbersItsItemsFromItsLowerBound) {
         ledger.SetStrings("items", {"a", "b", "c"}, 1);
         ledger.Set("selection", MakeInt(c.selection));
         AddItems(ledger, zvkind::Listbox);
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         EXPECT_EQ(c.line, ArrayAt(form, 0)->GetCurrentIndex());
     }
 }
@@ -115,7 +115,7 @@ TEST(Listbox, PickingALineWritesItsIndexFromLowerAndItsElementThenReadsTheFormsA
                       Ledger::Field("picked", "Ljava/lang/Object;"))
             .Event(zvid::General, zvid::OnChange)
             .Call(Ledger::Changed());
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         Pick(form, 0, kind, 1);
         EXPECT_EQ(2, ledger.Get("selection").i);
         EXPECT_EQ(ledger.host.Elements(array)[1].l, ledger.Get("picked").l);
@@ -133,7 +133,7 @@ TEST(Listbox, PickingTheSelectedLineAgainWritesOnlyTheElement) {
                   Ledger::Field("picked", "Ljava/lang/Object;"))
         .Event(zvid::General, zvid::OnChange)
         .Call(Ledger::Changed());
-    TestForm& form = ledger.Show();
+    WidgetTestForm& form = ledger.Show();
     ledger.Set("picked", MakeRef(nullptr));
     ledger.Set("selection", MakeInt(7));
     Pick(form, 0, zvkind::Listbox, 1);
@@ -149,7 +149,7 @@ TEST(Listbox, ALiteralSelectionIsNeverWrittenAndTheLineSelectedBeforeTheRefillSt
         .Bind(Ledger::Field("items", "[Ljava/lang/String;"))
         .SetValue({zvid::Properties, zvid::ListBoxGroup, zvid::Selection},
                   zvtest::Literal{zvid::IntegerTag, "0"});
-    TestForm& form = ledger.Show();
+    WidgetTestForm& form = ledger.Show();
     Pick(form, 0, zvkind::Listbox, 2);
     form.Refresh(nullptr, false);
     EXPECT_EQ(2, ArrayAt(form, 0)->GetCurrentIndex());
@@ -181,7 +181,7 @@ TEST(Listbox, AMultiSelectListBoxShowsTheProgramsSelectionAndHandsAllItsIndicesT
         .SetInt({zvid::Properties, zvid::Window, zvid::Style},
                 WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_MULTIPLESEL)
         .SetValue({zvid::Properties, zvid::ListBoxGroup, zvid::Selection}, Ledger::Field("numbers", "[I"));
-    TestForm& form = ledger.Show();
+    WidgetTestForm& form = ledger.Show();
     HWND window = form.Child(0)->WindowHandle();
     EXPECT_EQ(2, SendMessageA(window, LB_GETSELCOUNT, 0, 0));
     EXPECT_TRUE(SendMessageA(window, LB_GETSEL, 3, 0));

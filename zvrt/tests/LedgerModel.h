@@ -4,7 +4,7 @@
 #pragma once
 
 #include "BankModel.h"
-#include "TestForm.h"
+#include "WidgetTestForm.h"
 #include "WidgetKind.h"
 
 #include <memory>
@@ -88,8 +88,8 @@ struct Ledger {
     }
 
     // The form object over the form item, with its windows made and its widgets read.
-    TestForm& Show() {
-        shown = std::make_unique<TestForm>(form.Item(), object);
+    WidgetTestForm& Show() {
+        shown = std::make_unique<WidgetTestForm>(form.Item(), object);
         EXPECT_TRUE(shown->Show());
         return *shown;
     }
@@ -99,7 +99,7 @@ struct Ledger {
     zvtest::Widget form;
     jobject object = nullptr;
     int changes = 0;
-    std::unique_ptr<TestForm> shown;
+    std::unique_ptr<WidgetTestForm> shown;
 };
 
 inline std::string WindowTextOf(HWND window) {

@@ -27,7 +27,7 @@ TEST(EditFocus, ReachingTheTextLimitMovesToTheNextTabStopOnlyWithTheAutoTabFlag)
             .SetValue({zvid::Properties, zvid::Action, zvid::TextLimit}, Literal{zvid::IntegerTag, "3"})
             .SetInt({zvid::Properties, zvid::Action, zvid::WhenBeyond}, autoTab);
         ledger.Add(zvkind::EditInt, {10, 40, 80, 24}).Bind(Ledger::Field("count", "I"));
-        TestForm& form = ledger.Show();
+        WidgetTestForm& form = ledger.Show();
         HWND first = form.Child(0)->WindowHandle();
         ::SetFocus(first);
         ASSERT_EQ(first, GetFocus());
@@ -46,7 +46,7 @@ TEST(EditFocus, MovingTheFocusAwayWritesTheTextAndAnInvalidValueTakesTheFocusBac
     count.SetValue({zvid::Properties, zvid::EditIntGroup, zvid::Range, zvid::RangeMax},
                    Literal{zvid::IntegerTag, "10"});
     ledger.Add(zvkind::EditStr, {10, 40, 80, 24}).Bind(Ledger::Field("name", "Ljava/lang/String;"));
-    TestForm& form = ledger.Show();
+    WidgetTestForm& form = ledger.Show();
     zvrt_set_validation_messages(false);
     HWND edit = form.Child(0)->WindowHandle();
     for (const char* typed : {"8", "12"}) {
@@ -54,7 +54,7 @@ TEST(EditFocus, MovingTheFocusAwayWritesTheTextAndAnInvalidValueTakesTheFocusBac
         ::SetFocus(edit);
         SetWindowTextA(edit, typed);
         ::SetFocus(form.Child(1)->WindowHandle());
-        TestForm::Pump();
+        WidgetTestForm::Pump();
         EXPECT_EQ(std::atoi(typed), ledger.Get("count").i);
         EXPECT_EQ(std::string(typed) == "8" ? form.Child(1)->WindowHandle() : edit, GetFocus());
     }
