@@ -24,10 +24,6 @@ public:
     virtual bool IsMultiSelect();
     virtual jvalue GetSelectedItem() = 0;
 
-    int ItemCount() const { return itemCount_; }
-    int Lower() const { return lower_; }
-    int LastIndex() const { return lastIndex_; }
-
 protected:
     // Reads the array through the value expression; failures reported with the text.
     jobject ReadArray(const char* failure);

@@ -16,8 +16,8 @@ public:
     // Writes the text first; a changed, valid value runs the change list and reads the forms again.
     bool CanLoseFocus(HWND target) override;
 
+    // Whether the last write changed the program's value.
     bool Modified() const { return modified_; }
-    int TextLimit() const { return textLimit_; }
 
 protected:
     // The failure texts and the default message of one numeric edit's range check.

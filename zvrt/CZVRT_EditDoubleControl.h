@@ -14,8 +14,6 @@ public:
     void WriteValue() override;
     bool Validate() override;
 
-    const std::string& Format() const { return format_; }
-
 private:
     std::string format_;
     double value_ = 0.0;

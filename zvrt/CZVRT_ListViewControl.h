@@ -36,7 +36,6 @@ public:
     void SetCurrentIndex(int index) override;
     jvalue GetSelectedItem() override;
 
-    const std::vector<Column>& Columns() const { return columns_; }
     CZVRT_InplaceField* Editor() const { return editor_.get(); }
     // The text of a cell, read anew from the row's element; failures are reported.
     std::string CellText(jobject element, int column);

@@ -3,6 +3,7 @@
 // argument that is not there, write through %n or run past the buffer.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 enum class ZvrtFormatKind {

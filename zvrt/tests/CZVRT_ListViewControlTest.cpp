@@ -284,3 +284,30 @@ TEST(ListView, ALinkWithoutItsKindLetterThrowsTagMissed) {
     ASSERT_NE(nullptr, thrown);
     EXPECT_STREQ("Tag missed", thrown->GetDescription());
 }
+
+TEST(ListView, AnEditReadsAgainTheEditedRowTheWholeListOrNothingAsTheUpdateModeSays) {
+    struct Case {
+        int mode;
+        int elementReads;
+    };
+    const Case cases[] = {{1, 1}, {2, 0}, {0, 2}, {7, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Rows rows;
+        rows.list.SetInt({zvid::Properties, zvid::ListViewGroup, zvid::UpdateMode}, c.mode);
+        AddColumn(rows.list, {EntryField("amount", "I"), "INTEGER", {}});
+        CZVRT_ListViewControl& view = rows.Show();
+        view.SetCurrentIndex(1);
+        CZVRT_InplaceField* editor = rows.DoubleClick(view, 1, 0);
+        ASSERT_NE(nullptr, editor);
+        rows.ledger.host.ClearLog();
+        rows.Leave(editor, "40");
+        int reads = 0;
+        for (const HostCall& call : rows.ledger.host.Log())
+            reads += std::string(SlotName(call.slot)) == "GetObjectArrayElement";
+        EXPECT_EQ(c.elementReads, reads);
+        EXPECT_EQ(2, SendMessageA(view.WindowHandle(), LVM_GETITEMCOUNT, 0, 0));
+        EXPECT_EQ("40", view.CellText(rows.entries[1], 0));
+        EXPECT_EQ(1, view.GetCurrentIndex());
+    }
+}

@@ -189,3 +189,12 @@ TEST(Listbox, AMultiSelectListBoxShowsTheProgramsSelectionAndHandsAllItsIndicesT
     EXPECT_EQ(1u, fromC.size());
     (void)selection;
 }
+
+TEST(Listbox, AListBoxWithAHorizontalScrollBarScrollsOverAFixedWidth) {
+    Ledger ledger;
+    ledger.SetStrings("items", {"a"});
+    AddItems(ledger, zvkind::Listbox, false)
+        .SetInt({zvid::Properties, zvid::Window, zvid::Style}, WS_BORDER | WS_HSCROLL | LBS_NOTIFY);
+    WidgetTestForm& form = ledger.Show();
+    EXPECT_EQ(1536, SendMessageA(form.Child(0)->WindowHandle(), LB_GETHORIZONTALEXTENT, 0, 0));
+}
