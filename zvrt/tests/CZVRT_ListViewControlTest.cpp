@@ -162,6 +162,14 @@ TEST(ListView, TheRowsAreTheArraysElementsAndTheControlAsksForTheirTexts) {
     item.iSubItem = 0;
     SendMessageA(window, LVM_GETITEMTEXTA, 1, reinterpret_cast<LPARAM>(&item));
     EXPECT_STREQ("7", text);
+    // The rows are drawn by the widget: a repaint reaches it through the form and reads every cell
+    // from its element again.
+    rows.ledger.host.ClearLog();
+    EXPECT_TRUE(RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW));
+    int reads = 0;
+    for (const HostCall& call : rows.ledger.host.Log())
+        reads += call.name == "amount" || call.name == "note";
+    EXPECT_GE(reads, 6);
 }
 
 TEST(ListView, AnEiffelSelectionCountsFromLowerAndOneOutOfRangeSelectsNoRow) {
