@@ -83,6 +83,11 @@ CSize CDialogBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
     return size;
 }
 
+BOOL CDialogBar::HasCommandHandler(CCmdTarget* pTarget, UINT nID) {
+    AFX_CMDHANDLERINFO info{};
+    return pTarget->OnCmdMsg(nID, CN_COMMAND, nullptr, &info);
+}
+
 void CDialogBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
     CCmdUI state;
     for (HWND child = ::GetTopWindow(m_hWnd); child; child = ::GetNextWindow(child, GW_HWNDNEXT)) {
@@ -92,7 +97,9 @@ void CDialogBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
             continue;
         state.m_nID = static_cast<UINT>(id);
         state.m_pOther = FromHandle(child);
-        // Only push buttons stand for commands; other controls keep their state without a handler.
-        state.DoUpdate(pTarget, bDisableIfNoHndler && IsPushButton(child));
+        state.DoUpdate(pTarget, FALSE);
+        // Only push buttons stand for commands, and the bar's own handlers count as much as the frame's.
+        if (bDisableIfNoHndler && !state.m_bEnableChanged && IsPushButton(child))
+            state.Enable(HasCommandHandler(this, state.m_nID) || HasCommandHandler(pTarget, state.m_nID));
     }
 }

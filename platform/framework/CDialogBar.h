@@ -18,4 +18,7 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
     CSize m_sizeDefault;
+
+private:
+    static BOOL HasCommandHandler(CCmdTarget* pTarget, UINT nID);
 };

@@ -459,7 +459,8 @@ void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) 
     pBar->GetWindowText(caption);
     frame->SetWindowText(caption);
     frame->FitToBar();
-    frame->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A bar just floated comes up over the other windows of the application.
+    frame->SetWindowPos(&wndTop, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     if (pBar->IsVisible())
         frame->ShowWindow(SW_SHOWNA);
     RecalcLayout();

@@ -9,6 +9,7 @@ IMPLEMENT_DYNCREATE(CMiniDockFrameWnd, CMiniFrameWnd)
 BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CMiniFrameWnd)
 ON_WM_CLOSE()
 ON_WM_SIZE()
+ON_WM_GETMINMAXINFO()
 ON_MESSAGE(WM_SIZING, &CMiniDockFrameWnd::OnSizing)
 END_MESSAGE_MAP()
 
@@ -98,6 +99,12 @@ void CMiniDockFrameWnd::OnSize(UINT nType, int cx, int cy) {
     if (bar && nType != SIZE_MINIMIZED && (bar->GetBarStyle() & CBRS_SIZE_DYNAMIC))
         BarSize(bar, cx, LM_COMMIT);
     CMiniFrameWnd::OnSize(nType, cx, cy);
+}
+
+void CMiniDockFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+    Default();
+    const CSize frame = FrameSize();
+    lpMMI->ptMinTrackSize = {frame.cx + 1, frame.cy + 1};
 }
 
 void CMiniDockFrameWnd::OnClose() {

@@ -38,6 +38,8 @@ protected:
 
     afx_msg void OnClose();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // As narrow and low as the bar can be, below what the system allows a caption.
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg LRESULT OnSizing(WPARAM wParam, LPARAM lParam);
 
     CFrameWnd* m_pDockSite = nullptr;

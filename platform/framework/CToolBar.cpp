@@ -70,7 +70,8 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&controls);
     // The bar places the control itself, in rows the bar chooses.
-    DWORD controlStyle = CCS_NOPARENTALIGN | CCS_NOMOVEY | CCS_NODIVIDER | CCS_NORESIZE | TBSTYLE_FLAT;
+    DWORD controlStyle =
+        CCS_NOPARENTALIGN | CCS_NOMOVEY | CCS_NODIVIDER | CCS_NORESIZE | TBSTYLE_FLAT | TBSTYLE_WRAPABLE;
     if (dwStyle & CBRS_TOOLTIPS)
         controlStyle |= TBSTYLE_TOOLTIPS;
     if (!CreateBar(0, TOOLBARCLASSNAMEA, dwStyle, controlStyle, pParentWnd, nID))
@@ -181,32 +182,32 @@ CSize CToolBar::LaidOutSize() const {
     return CSize(all.right + borders.left + borders.right, all.bottom + borders.top + borders.bottom);
 }
 
-CSize CToolBar::WrapButtons(int nWidth) {
+int CToolBar::RowWidth() const {
     CToolBarCtrl& bar = GetToolBarCtrl();
-    const int count = bar.GetButtonCount();
     const int buttonWidth = bar.GetButtonSize().cx;
-    std::vector<TBBUTTON> buttons(static_cast<size_t>(count));
-    std::vector<bool> wraps(buttons.size(), nWidth == 0);
-    int along = 0;
-    for (int i = 0; i < count; ++i) {
-        TBBUTTON& button = buttons[static_cast<size_t>(i)];
-        bar.GetButton(i, &button);
-        if (nWidth <= 0 || (button.fsState & TBSTATE_HIDDEN))
-            continue;
-        const int width = (button.fsStyle & TBSTYLE_SEP) ? button.iBitmap : buttonWidth;
-        if (along > 0 && along + width > nWidth) {
-            wraps[static_cast<size_t>(i - 1)] = true;
-            along = 0;
-        }
-        along += width;
+    int width = 0;
+    for (int i = 0; i < bar.GetButtonCount(); ++i) {
+        TBBUTTON button{};
+        if (bar.GetButton(i, &button) && !(button.fsState & TBSTATE_HIDDEN))
+            width += (button.fsStyle & TBSTYLE_SEP) ? button.iBitmap : buttonWidth;
     }
-    for (int i = 0; i < count; ++i) {
-        const TBBUTTON& button = buttons[static_cast<size_t>(i)];
-        const BYTE state = static_cast<BYTE>((button.fsState & ~TBSTATE_WRAP) |
-                                             (wraps[static_cast<size_t>(i)] ? TBSTATE_WRAP : 0));
-        if (state != button.fsState)
-            bar.SetState(button.idCommand, state);
-    }
+    return width;
+}
+
+CSize CToolBar::WrapButtons(int nWidth) {
+    // The control breaks its rows where its window ends.
+    const int buttonWidth = GetToolBarCtrl().GetButtonSize().cx;
+    int width = nWidth;
+    if (nWidth < 0)
+        width = RowWidth() + buttonWidth / 2;
+    else if (nWidth == 0)
+        width = buttonWidth;
+    const CRect borders = BorderRect();
+    CRect window;
+    GetWindowRect(&window);
+    const int windowWidth = std::max(width, buttonWidth) + borders.left + borders.right;
+    if (window.Width() != windowWidth)
+        SetWindowPos(nullptr, 0, 0, windowWidth, window.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return LaidOutSize();
 }
 

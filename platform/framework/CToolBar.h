@@ -44,12 +44,14 @@ protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
-    // Breaks the buttons into rows no wider than nWidth (-1: one row, 0: one column) and returns
-    // the bar's size then.
+    // Lets the control break the buttons into rows no wider than nWidth (-1: one row, 0: one
+    // column) and returns the bar's size then.
     CSize WrapButtons(int nWidth);
     // The narrowest layout no higher than nHeight, else one row.
     CSize WrapToHeight(int nHeight);
     CSize LaidOutSize() const;
+    // The width of the buttons in one row.
+    int RowWidth() const;
 
     int m_nMRUWidth = 32767; // the width the bar had when it last floated
     CSize m_sizeImage{16, 15};

@@ -1,0 +1,138 @@
+// Bars around the frame's pane: docked in rows, floating in frames of their own, shown and hidden,
+// and the route of a dialog bar's commands.
+#include "BarsFixture.h"
+
+using Docking = BarsTest;
+
+namespace {
+CMiniDockFrameWnd* FloatingFrameOf(const CControlBar& bar) {
+    CWnd* frame = CWnd::FromHandlePermanent(::GetParent(::GetParent(bar.m_hWnd)));
+    return frame && frame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)) ? static_cast<CMiniDockFrameWnd*>(frame)
+                                                                      : nullptr;
+}
+} // namespace
+
+TEST_F(Docking, TheDockedBarsAndTheStatusBarSurroundThePane) {
+    CRect client;
+    MainFrame()->GetClientRect(&client);
+    const CRect toolBar = InFrame(ToolBar().m_hWnd);
+    const CRect leftSide = InFrame(DockBar(AFX_IDW_DOCKBAR_LEFT));
+    const CRect status = InFrame(StatusBar().m_hWnd);
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_TOP), ::GetParent(ToolBar().m_hWnd));
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT), ::GetParent(FormsBar().m_hWnd));
+    EXPECT_EQ(CPoint(0, 0), toolBar.TopLeft());
+    EXPECT_GT(toolBar.Height(), 0);
+    // The status bar runs along the whole bottom, the sides lie between the top and the status bar.
+    EXPECT_EQ(CRect(0, client.bottom - status.Height(), client.right, client.bottom), status);
+    EXPECT_EQ(CRect(0, toolBar.bottom, InFrame(FormsBar().m_hWnd).right, status.top), leftSide);
+    EXPECT_EQ(leftSide.TopLeft(), InFrame(FormsBar().m_hWnd).TopLeft());
+    EXPECT_EQ(CRect(leftSide.right, toolBar.bottom, client.right, status.top), PaneRect());
+}
+
+TEST_F(Docking, AFloatingBarLivesInAToolFrameOwnedByTheFrameAndClosingItHidesTheBar) {
+    EXPECT_TRUE(Palette().IsFloating());
+    CMiniDockFrameWnd* floating = FloatingFrameOf(Palette());
+    ASSERT_NE(nullptr, floating);
+    EXPECT_EQ(MainFrame()->m_hWnd, ::GetWindow(floating->m_hWnd, GW_OWNER));
+    EXPECT_TRUE(floating->GetExStyle() & WS_EX_TOOLWINDOW);
+    EXPECT_TRUE(::IsWindowVisible(floating->m_hWnd));
+    CRect window, client, bar;
+    floating->GetWindowRect(&window);
+    floating->GetClientRect(&client);
+    Palette().GetWindowRect(&bar);
+    EXPECT_EQ(CPoint(400, 100), window.TopLeft());
+    EXPECT_EQ(Palette().CalcDynamicLayout(-1, LM_HORZ | LM_MRUWIDTH), client.Size());
+    EXPECT_EQ(client.Size(), bar.Size());
+    CString caption;
+    floating->GetWindowText(caption);
+    EXPECT_STREQ("Palette", caption);
+
+    floating->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(::IsWindow(floating->m_hWnd));
+    EXPECT_FALSE(::IsWindowVisible(floating->m_hWnd));
+    EXPECT_FALSE(Palette().IsVisible());
+    MainFrame()->ShowControlBar(&Palette(), TRUE, FALSE);
+    EXPECT_TRUE(::IsWindowVisible(floating->m_hWnd));
+    EXPECT_TRUE(Palette().IsVisible());
+}
+
+TEST_F(Docking, DockingAFloatingBarAddsARowAndFloatingItAgainGivesTheRowBack) {
+    HWND floating = FloatingFrameOf(Palette())->m_hWnd;
+    MainFrame()->DockControlBar(&Palette(), AFX_IDW_DOCKBAR_TOP);
+    EXPECT_FALSE(::IsWindow(floating)) << "the emptied floating frame goes";
+    EXPECT_FALSE(Palette().IsFloating());
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_TOP), ::GetParent(Palette().m_hWnd));
+    const CRect toolBar = InFrame(ToolBar().m_hWnd);
+    const CRect palette = InFrame(Palette().m_hWnd);
+    EXPECT_EQ(CPoint(0, toolBar.bottom), palette.TopLeft());
+    EXPECT_EQ(palette.bottom, PaneRect().top);
+
+    MainFrame()->FloatControlBar(&Palette(), CPoint(300, 200));
+    ASSERT_NE(nullptr, FloatingFrameOf(Palette()));
+    EXPECT_EQ(toolBar.bottom, PaneRect().top);
+}
+
+TEST_F(Docking, ABarDockedAtAPlaceJoinsTheRowThere) {
+    CRect place;
+    ToolBar().GetWindowRect(&place);
+    place.OffsetRect(place.Width() + 40, 0);
+    MainFrame()->DockControlBar(&Palette(), AFX_IDW_DOCKBAR_TOP, &place);
+    CRect palette;
+    Palette().GetWindowRect(&palette);
+    EXPECT_EQ(place.TopLeft(), palette.TopLeft());
+    EXPECT_EQ(1, static_cast<CDockBar*>(MainFrame()->GetControlBar(AFX_IDW_DOCKBAR_TOP))->GetRowCount());
+    EXPECT_EQ(InFrame(ToolBar().m_hWnd).bottom, PaneRect().top);
+}
+
+TEST_F(Docking, ABarDocksOnlyOnTheSidesItAllows) {
+    const CRect before = InFrame(FormsBar().m_hWnd);
+    MainFrame()->DockControlBar(&FormsBar(), AFX_IDW_DOCKBAR_TOP);
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT), ::GetParent(FormsBar().m_hWnd));
+    MainFrame()->DockControlBar(&FormsBar(), AFX_IDW_DOCKBAR_RIGHT);
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_RIGHT), ::GetParent(FormsBar().m_hWnd));
+    CRect client;
+    MainFrame()->GetClientRect(&client);
+    EXPECT_EQ(client.right, InFrame(FormsBar().m_hWnd).right);
+    EXPECT_EQ(0, PaneRect().left);
+    EXPECT_EQ(client.right - before.Width(), PaneRect().right);
+}
+
+TEST_F(Docking, AHiddenBarGivesItsRoomToThePane) {
+    MainFrame()->ShowControlBar(&ToolBar(), FALSE, FALSE);
+    EXPECT_EQ(0, PaneRect().top);
+    MainFrame()->ShowControlBar(&StatusBar(), FALSE, FALSE);
+    CRect client;
+    MainFrame()->GetClientRect(&client);
+    EXPECT_EQ(client.bottom, PaneRect().bottom);
+    MainFrame()->ShowControlBar(&ToolBar(), TRUE, FALSE);
+    EXPECT_EQ(InFrame(ToolBar().m_hWnd).bottom, PaneRect().top);
+}
+
+using DialogBars = BarsTest;
+
+TEST_F(DialogBars, CommandsGoToTheBarFirstThenAlongTheFramesRoute) {
+    const struct {
+        UINT button;
+        std::vector<std::string> log;
+    } cases[] = {
+        {IDC_BAR_OWN, {"forms bar"}},
+        {ID_ROUTE_MAIN, {"main frame"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        SampleLog().clear();
+        ::SendMessageA(::GetDlgItem(FormsBar().m_hWnd, static_cast<int>(c.button)), BM_CLICK, 0, 0);
+        EXPECT_EQ(c.log, SampleLog());
+    }
+    SampleLog().clear();
+    FormsBar().SendMessage(WM_COMMAND, ID_ROUTE_APP, 0);
+    EXPECT_EQ(std::vector<std::string>{"application"}, SampleLog()) << "a menu command of the bar";
+}
+
+TEST_F(DialogBars, IdleTimeDisablesOnlyButtonsThatNobodyHandles) {
+    app_->OnIdle(0);
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(FormsBar().m_hWnd, IDC_BAR_OWN)));
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(FormsBar().m_hWnd, ID_ROUTE_MAIN)));
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(FormsBar().m_hWnd, IDC_BAR_UNHANDLED)));
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(FormsBar().m_hWnd, IDC_BAR_FORMS)));
+}
