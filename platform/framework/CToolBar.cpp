@@ -5,6 +5,7 @@
 #include "CFrameWnd.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -69,11 +70,10 @@ CToolBar::~CToolBar() {
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&controls);
-    // The bar places the control itself, in rows the bar chooses.
-    DWORD controlStyle =
-        CCS_NOPARENTALIGN | CCS_NOMOVEY | CCS_NODIVIDER | CCS_NORESIZE | TBSTYLE_FLAT | TBSTYLE_WRAPABLE;
-    if (dwStyle & CBRS_TOOLTIPS)
-        controlStyle |= TBSTYLE_TOOLTIPS;
+    // The bar places the control itself, in rows the bar chooses. The control always has its tool
+    // tip, as CBRS_TOOLTIPS may come later; the bar's style decides whether it shows.
+    const DWORD controlStyle = CCS_NOPARENTALIGN | CCS_NOMOVEY | CCS_NODIVIDER | CCS_NORESIZE | TBSTYLE_FLAT |
+                               TBSTYLE_WRAPABLE | TBSTYLE_TOOLTIPS;
     if (!CreateBar(0, TOOLBARCLASSNAMEA, dwStyle, controlStyle, pParentWnd, nID))
         return FALSE;
     GetToolBarCtrl().SetButtonStructSize(sizeof(TBBUTTON));
@@ -262,7 +262,35 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
     }
 }
 
+void CToolBar::AskOwnerForTip(NMHDR* pHeader) {
+    CWnd* owner = GetOwner();
+    if (!(m_dwStyle & CBRS_TOOLTIPS) || !owner)
+        return; // no text: no tip
+    if (pHeader->code == TTN_GETDISPINFOA) {
+        owner->SendMessage(WM_NOTIFY, pHeader->idFrom, reinterpret_cast<LPARAM>(pHeader));
+        return;
+    }
+    // A tip of wide characters gets the owner's text converted.
+    auto* wide = reinterpret_cast<NMTTDISPINFOW*>(pHeader);
+    NMTTDISPINFOA ansi{};
+    ansi.hdr = {pHeader->hwndFrom, pHeader->idFrom, static_cast<UINT>(TTN_GETDISPINFOA)};
+    ansi.uFlags = wide->uFlags;
+    ansi.lParam = wide->lParam;
+    owner->SendMessage(WM_NOTIFY, pHeader->idFrom, reinterpret_cast<LPARAM>(&ansi));
+    LPCSTR text = ansi.lpszText && !IS_INTRESOURCE(ansi.lpszText) ? ansi.lpszText : ansi.szText;
+    if (::MultiByteToWideChar(CP_ACP, 0, text, -1, wide->szText, static_cast<int>(std::size(wide->szText))) ==
+        0)
+        wide->szText[0] = L'\0';
+    wide->lpszText = wide->szText;
+}
+
 LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The tips of the control's buttons come from the owner, which the control may not ask itself.
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (message == WM_NOTIFY && (header->code == TTN_GETDISPINFOA || header->code == TTN_GETDISPINFOW)) {
+        AskOwnerForTip(header);
+        return 0;
+    }
     // The control sends its own commands and notifications to the frame: nothing is forwarded.
     if (message == WM_COMMAND || message == WM_NOTIFY)
         return CWnd::WindowProc(message, wParam, lParam);

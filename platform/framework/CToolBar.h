@@ -42,6 +42,8 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Fills the tip of the button pHeader names from the owner's answer, while the bar wants tips.
+    void AskOwnerForTip(NMHDR* pHeader);
 
 private:
     // Lets the control break the buttons into rows no wider than nWidth (-1: one row, 0: one

@@ -95,6 +95,27 @@ TEST_F(ToolBars, TipsAreTheSecondLineOfThePromptAndHotButtonsShowTheFirst) {
     EXPECT_STREQ("Ready", StatusBar().GetPaneText(0));
 }
 
+TEST_F(ToolBars, TheToolTipAsksTheFrameOnlyWhileTheBarWantsTips) {
+    HWND tips = reinterpret_cast<HWND>(ToolBar().SendMessage(TB_GETTOOLTIPS));
+    ASSERT_NE(nullptr, tips);
+    const DWORD style = ToolBar().GetBarStyle();
+    for (BOOL wanted : {TRUE, FALSE}) {
+        SCOPED_TRACE(wanted);
+        ToolBar().SetBarStyle(wanted ? style : style & ~CBRS_TOOLTIPS);
+        NMTTDISPINFOA info{};
+        info.hdr = {tips, ID_FILE_NEW, static_cast<UINT>(TTN_GETDISPINFOA)};
+        ToolBar().SendMessage(WM_NOTIFY, ID_FILE_NEW, reinterpret_cast<LPARAM>(&info));
+        EXPECT_STREQ(wanted ? "New" : "", info.lpszText ? info.lpszText : info.szText);
+    }
+    NMTTDISPINFOW wide{};
+    wide.hdr = {tips, ID_FILE_OPEN, static_cast<UINT>(TTN_GETDISPINFOW)};
+    ToolBar().SendMessage(WM_NOTIFY, ID_FILE_OPEN, reinterpret_cast<LPARAM>(&wide));
+    EXPECT_STREQ(L"", wide.szText) << "tips are off";
+    ToolBar().SetBarStyle(style);
+    ToolBar().SendMessage(WM_NOTIFY, ID_FILE_OPEN, reinterpret_cast<LPARAM>(&wide));
+    EXPECT_STREQ(L"Open", wide.lpszText);
+}
+
 TEST_F(ToolBars, TheLayoutFollowsTheModeAndTheLengthAsked) {
     // The palette: four buttons without gaps, as high as the control makes them.
     CRect first;
