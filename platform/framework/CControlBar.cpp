@@ -6,6 +6,7 @@
 #include "CFrameWnd.h"
 
 #include <algorithm>
+#include <windowsx.h>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
@@ -15,6 +16,9 @@ ON_MESSAGE(WM_IDLEUPDATECMDUI, &CControlBar::OnIdleUpdateCmdUI)
 ON_MESSAGE(WM_NCCALCSIZE, &CControlBar::OnNcCalcSize)
 ON_MESSAGE(WM_NCPAINT, &CControlBar::OnNcPaint)
 ON_WM_DESTROY()
+ON_MESSAGE(WM_NCHITTEST, &CControlBar::OnNcHitTest)
+ON_WM_NCLBUTTONDOWN()
+ON_WM_NCLBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 namespace {
@@ -235,4 +239,72 @@ void CControlBar::OnDestroy() {
 void CControlBar::PostNcDestroy() {
     if (m_bAutoDelete)
         delete this;
+}
+
+LRESULT CControlBar::OnNcHitTest(WPARAM, LPARAM lParam) {
+    const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    CRect window, client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    const BOOL onFrame = window.PtInRect(point) && !client.PtInRect(point);
+    return onFrame && m_dwDockStyle && !IsFloating() ? HTCAPTION : Default();
+}
+
+void CControlBar::OnNcLButtonDown(UINT nHitTest, CPoint point) {
+    if (nHitTest == HTCAPTION && m_pDockSite && !IsFloating())
+        TrackDrag(point);
+    else
+        Default();
+}
+
+void CControlBar::OnNcLButtonDblClk(UINT nHitTest, CPoint) {
+    if (nHitTest != HTCAPTION || !m_pDockSite || IsFloating()) {
+        Default();
+        return;
+    }
+    CRect window;
+    GetWindowRect(&window);
+    m_pDockSite->FloatControlBar(this, window.TopLeft(), IsHorizontal() ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT);
+}
+
+void CControlBar::TrackDrag(CPoint point) {
+    CRect shown;
+    GetWindowRect(&shown);
+    const CSize grip = point - shown.TopLeft();
+    CPoint origin(0, 0);
+    ClientToScreen(&origin);
+    SetCapture();
+    HDC screen = ::GetDC(nullptr);
+    ::DrawFocusRect(screen, &shown);
+    MSG msg{};
+    bool dropped = false, done = false;
+    while (!done && ::GetCapture() == m_hWnd && ::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        const bool mouse = msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP;
+        if (mouse && msg.hwnd == m_hWnd) {
+            // Mouse messages of the captured bar are in its client coordinates.
+            point = CPoint(GET_X_LPARAM(msg.lParam) + origin.x, GET_Y_LPARAM(msg.lParam) + origin.y);
+            ::DrawFocusRect(screen, &shown);
+            shown = CRect(point - grip, shown.Size());
+            ::DrawFocusRect(screen, &shown);
+            dropped = done = msg.message == WM_LBUTTONUP;
+        } else if ((msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) || msg.message == WM_RBUTTONDOWN) {
+            done = true;
+        } else {
+            ::DispatchMessageA(&msg);
+        }
+    }
+    ::DrawFocusRect(screen, &shown);
+    ::ReleaseDC(nullptr, screen);
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    if (msg.message == WM_QUIT)
+        ::PostQuitMessage(static_cast<int>(msg.wParam));
+    if (!dropped || !m_pDockSite)
+        return;
+    if (CDockBar* dockBar = m_pDockSite->DockBarAt(point, m_dwDockStyle))
+        m_pDockSite->DockControlBar(this, dockBar, &shown);
+    else
+        m_pDockSite->FloatControlBar(this, shown.TopLeft(),
+                                     IsHorizontal() ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT);
 }

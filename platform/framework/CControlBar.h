@@ -39,6 +39,7 @@ public:
     CRect BorderRect() const;
 
     CFrameWnd* m_pDockSite = nullptr; // the frame the bar was created in
+    UINT m_nLastDockBarID = 0;        // the side it last docked on, where a double click takes it back
     CDockBar* m_pDockBar = nullptr;   // the dock bar holding it, docked or floating; null in place
     DWORD m_dwDockStyle = 0;
     BOOL m_bAutoDelete = FALSE; // deletes itself with its window
@@ -64,6 +65,13 @@ protected:
     afx_msg LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNcPaint(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDestroy();
+    // A docked bar is dragged by its gripper and borders, and floats on a double click there.
+    afx_msg LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    // Follows the mouse from point (screen coordinates) until the button goes up, then docks the
+    // bar on the side it was dropped on, or floats it there; Esc or the right button leave it.
+    void TrackDrag(CPoint point);
 
     DWORD m_dwStyle = 0; // CBRS_* styles
 

@@ -86,7 +86,6 @@ int CDockBar::LayoutRows(int nLength, std::vector<Placement>* places) {
     int start = 0;
     for (const auto& row : m_rows) {
         m_rowStarts.push_back(start);
-        const size_t firstPlace = places ? places->size() : 0;
         int along = 0, thickness = 0;
         for (const Slot& slot : row) {
             if (!slot.bar->IsVisible())
@@ -102,9 +101,6 @@ int CDockBar::LayoutRows(int nLength, std::vector<Placement>* places) {
             along = from + length;
             thickness = std::max(thickness, thick);
         }
-        // The bars of a row are as thick as the row.
-        for (size_t i = firstPlace; places && i < places->size(); ++i)
-            (horz ? (*places)[i].rect.bottom : (*places)[i].rect.right) = start + thickness;
         start += thickness;
     }
     return start;

@@ -421,7 +421,24 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRec
         DockControlBar(pBar, dockBar, lpRect);
 }
 
+CDockBar* CFrameWnd::DockBarAt(CPoint point, DWORD dwDockStyle) const {
+    // Near enough: within this distance of the side's dock bar, which is empty when no bar is there.
+    const int kReach = 16;
+    for (const DockSide& side : kDockSides) {
+        CControlBar* dockBar = GetControlBar(side.id);
+        if (!dockBar || !(dwDockStyle & side.align))
+            continue;
+        CRect zone;
+        dockBar->GetWindowRect(&zone);
+        zone.InflateRect(kReach, kReach);
+        if (zone.PtInRect(point))
+            return static_cast<CDockBar*>(dockBar);
+    }
+    return nullptr;
+}
+
 void CFrameWnd::DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) {
+    pBar->m_nLastDockBarID = static_cast<UINT>(pDockBar->GetDlgCtrlID());
     CDockBar* old = pBar->m_pDockBar;
     if (old && old != pDockBar)
         old->RemoveControlBar(pBar);

@@ -71,6 +71,8 @@ public:
     // Shows or hides the bar, with its floating frame; the layout follows at once.
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     CControlBar* GetControlBar(UINT nID) const;
+    // The dock bar of a side in dwDockStyle whose edge lies near point (screen coordinates), or null.
+    CDockBar* DockBarAt(CPoint point, DWORD dwDockStyle) const;
     void AddControlBar(CControlBar* pBar);
     void RemoveControlBar(CControlBar* pBar);
     std::vector<CControlBar*> m_listControlBars;

@@ -8,6 +8,7 @@ IMPLEMENT_DYNCREATE(CMiniDockFrameWnd, CMiniFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CMiniFrameWnd)
 ON_WM_CLOSE()
+ON_WM_NCLBUTTONDBLCLK()
 ON_WM_SIZE()
 ON_WM_GETMINMAXINFO()
 ON_MESSAGE(WM_SIZING, &CMiniDockFrameWnd::OnSizing)
@@ -105,6 +106,16 @@ void CMiniDockFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
     Default();
     const CSize frame = FrameSize();
     lpMMI->ptMinTrackSize = {frame.cx + 1, frame.cy + 1};
+}
+
+void CMiniDockFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint) {
+    CControlBar* bar = GetBar();
+    if (nHitTest != HTCAPTION || !bar || !m_pDockSite) {
+        Default();
+        return;
+    }
+    // This frame goes with its last bar: nothing of it is touched after.
+    m_pDockSite->DockControlBar(bar, bar->m_nLastDockBarID);
 }
 
 void CMiniDockFrameWnd::OnClose() {

@@ -37,6 +37,8 @@ protected:
     CSize FrameSize();
 
     afx_msg void OnClose();
+    // A double click on the caption docks the bar again where it was docked last.
+    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     // As narrow and low as the bar can be, below what the system allows a caption.
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);

@@ -108,6 +108,54 @@ TEST_F(Docking, AHiddenBarGivesItsRoomToThePane) {
     EXPECT_EQ(InFrame(ToolBar().m_hWnd).bottom, PaneRect().top);
 }
 
+namespace {
+// Queues the moves of a drag to the point (screen coordinates) and its end, then presses the
+// button on the bar's gripper, which runs the drag over the queued messages.
+void DragByGripper(CControlBar& bar, CPoint to, UINT end = WM_LBUTTONUP) {
+    CRect window;
+    bar.GetWindowRect(&window);
+    const CPoint grip(window.left + 2, window.top + window.Height() / 2);
+    ASSERT_EQ(HTCAPTION, bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(grip.x, grip.y)));
+    CPoint inBar = to;
+    bar.ScreenToClient(&inBar);
+    const LPARAM at = MAKELPARAM(inBar.x, inBar.y);
+    bar.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, at);
+    if (end == WM_KEYDOWN)
+        bar.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    else
+        bar.PostMessage(end, 0, at);
+    bar.SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(grip.x, grip.y));
+}
+} // namespace
+
+TEST_F(Docking, ABarDraggedByItsGripperDocksOnTheSideItIsDroppedOnOrFloatsThere) {
+    CRect button;
+    ToolBar().GetItemRect(0, &button);
+    ToolBar().ClientToScreen(&button);
+    EXPECT_EQ(HTCLIENT, ToolBar().SendMessage(WM_NCHITTEST, 0,
+                                              MAKELPARAM(button.CenterPoint().x, button.CenterPoint().y)));
+
+    CRect client;
+    MainFrame()->GetClientRect(&client);
+    MainFrame()->ClientToScreen(&client);
+    DragByGripper(ToolBar(), client.CenterPoint(), WM_KEYDOWN);
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_TOP), ::GetParent(ToolBar().m_hWnd)) << "Esc leaves the bar";
+
+    DragByGripper(ToolBar(), client.CenterPoint());
+    ASSERT_TRUE(ToolBar().IsFloating());
+    EXPECT_EQ(0, PaneRect().top);
+
+    // A double click on the floating frame's caption docks it where it was.
+    FloatingFrameOf(ToolBar())->SendMessage(WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_TOP), ::GetParent(ToolBar().m_hWnd));
+
+    DragByGripper(ToolBar(), CPoint(client.left + 4, client.CenterPoint().y));
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT), ::GetParent(ToolBar().m_hWnd));
+    const CRect toolBar = InFrame(ToolBar().m_hWnd);
+    EXPECT_GT(toolBar.Height(), toolBar.Width()) << "a column on the side";
+    EXPECT_EQ(InFrame(DockBar(AFX_IDW_DOCKBAR_LEFT)).right, PaneRect().left);
+}
+
 using DialogBars = BarsTest;
 
 TEST_F(DialogBars, CommandsGoToTheBarFirstThenAlongTheFramesRoute) {
