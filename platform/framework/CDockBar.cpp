@@ -32,8 +32,8 @@ int CDockBar::GetRowOf(const CControlBar* pBar) const {
 }
 
 int CDockBar::RowAt(int nPosition, int nLength) {
-    LayoutRows(nLength, nullptr);
-    if (m_rows.empty() || nPosition < 0)
+    const int thickness = LayoutRows(nLength, nullptr);
+    if (nPosition < 0 || nPosition >= thickness)
         return -1;
     for (size_t row = m_rowStarts.size(); row-- > 0;)
         if (nPosition >= m_rowStarts[row])
@@ -58,13 +58,16 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect) {
     CRect client;
     GetClientRect(&client);
     const BOOL horz = IsHorizontal();
-    const int row = RowAt(horz ? place.top : place.left, horz ? client.Width() : client.Height());
+    const int across = horz ? place.top : place.left;
+    const int row = RowAt(across, horz ? client.Width() : client.Height());
     const Slot slot{pBar, std::max<int>(0, horz ? place.left : place.top)};
-    if (row < 0)
-        m_rows.push_back({slot});
-    else
-        m_rows[static_cast<size_t>(row)].push_back(slot);
-    auto& bars = row < 0 ? m_rows.back() : m_rows[static_cast<size_t>(row)];
+    // Outside the rows the bar starts a row of its own, before them when dropped before them.
+    if (row < 0) {
+        m_rows.insert(across < 0 ? m_rows.begin() : m_rows.end(), std::vector<Slot>{slot});
+        return;
+    }
+    auto& bars = m_rows[static_cast<size_t>(row)];
+    bars.push_back(slot);
     std::stable_sort(bars.begin(), bars.end(),
                      [](const Slot& a, const Slot& b) { return a.offset < b.offset; });
 }

@@ -72,16 +72,35 @@ TEST_F(Docking, DockingAFloatingBarAddsARowAndFloatingItAgainGivesTheRowBack) {
     EXPECT_EQ(toolBar.bottom, PaneRect().top);
 }
 
-TEST_F(Docking, ABarDockedAtAPlaceJoinsTheRowThere) {
-    CRect place;
-    ToolBar().GetWindowRect(&place);
-    place.OffsetRect(place.Width() + 40, 0);
-    MainFrame()->DockControlBar(&Palette(), AFX_IDW_DOCKBAR_TOP, &place);
-    CRect palette;
-    Palette().GetWindowRect(&palette);
-    EXPECT_EQ(place.TopLeft(), palette.TopLeft());
-    EXPECT_EQ(1, static_cast<CDockBar*>(MainFrame()->GetControlBar(AFX_IDW_DOCKBAR_TOP))->GetRowCount());
-    EXPECT_EQ(InFrame(ToolBar().m_hWnd).bottom, PaneRect().top);
+TEST_F(Docking, ABarDockedAtAPlaceJoinsTheRowThereOrStartsOneBeforeOrAfterTheRows) {
+    CRect toolBar;
+    ToolBar().GetWindowRect(&toolBar);
+    const struct {
+        const char* where;
+        CSize shift; // of the tool bar's place
+        int rows;
+        bool paletteFirst;
+    } cases[] = {
+        {"beside the tool bar", CSize(toolBar.Width() + 40, 0), 1, false},
+        {"above the rows", CSize(0, -toolBar.Height() - 4), 2, true},
+        {"below the rows", CSize(0, toolBar.Height() + 4), 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        MainFrame()->FloatControlBar(&Palette(), CPoint(400, 100));
+        CRect place(toolBar);
+        place.OffsetRect(c.shift);
+        MainFrame()->DockControlBar(&Palette(), AFX_IDW_DOCKBAR_TOP, &place);
+        const auto* top = static_cast<CDockBar*>(MainFrame()->GetControlBar(AFX_IDW_DOCKBAR_TOP));
+        EXPECT_EQ(c.rows, top->GetRowCount());
+        EXPECT_EQ(c.paletteFirst ? 0 : c.rows - 1, top->GetRowOf(&Palette()));
+        EXPECT_EQ(std::max(InFrame(Palette().m_hWnd).bottom, InFrame(ToolBar().m_hWnd).bottom),
+                  PaneRect().top);
+        CRect palette;
+        Palette().GetWindowRect(&palette);
+        if (c.rows == 1)
+            EXPECT_EQ(place.TopLeft(), palette.TopLeft());
+    }
 }
 
 TEST_F(Docking, ABarDocksOnlyOnTheSidesItAllows) {
