@@ -56,6 +56,36 @@ TEST_F(Docking, AFloatingBarLivesInAToolFrameOwnedByTheFrameAndClosingItHidesThe
     EXPECT_TRUE(Palette().IsVisible());
 }
 
+TEST_F(Docking, ResizingAFloatingFrameAsksTheBarForTheSizeItTakes) {
+    CMiniDockFrameWnd* floating = FloatingFrameOf(Palette());
+    ASSERT_NE(nullptr, floating);
+    CRect first, window, frame(0, 0, 0, 0);
+    Palette().GetItemRect(0, &first);
+    const CSize button = first.Size();
+    floating->GetWindowRect(&window);
+    floating->CalcWindowRect(&frame);
+    const struct {
+        const char* what;
+        WPARAM edge;
+        CSize dragged; // the client size the edge was dragged to
+        CSize taken;
+    } cases[] = {
+        {"the right edge to two buttons and a bit", WMSZ_RIGHT, CSize(2 * button.cx + 5, button.cy),
+         CSize(2 * button.cx, 2 * button.cy)},
+        {"the bottom edge to four rows and a bit", WMSZ_BOTTOM, CSize(4 * button.cx, 4 * button.cy + 3),
+         CSize(button.cx, 4 * button.cy)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RECT sizing{window.left, window.top, window.left + c.dragged.cx + frame.Width(),
+                    window.top + c.dragged.cy + frame.Height()};
+        floating->SendMessage(WM_SIZING, c.edge, reinterpret_cast<LPARAM>(&sizing));
+        EXPECT_EQ(window.TopLeft(), CPoint(sizing.left, sizing.top));
+        EXPECT_EQ(c.taken, CSize(sizing.right - sizing.left - frame.Width(),
+                                 sizing.bottom - sizing.top - frame.Height()));
+    }
+}
+
 TEST_F(Docking, DockingAFloatingBarAddsARowAndFloatingItAgainGivesTheRowBack) {
     HWND floating = FloatingFrameOf(Palette())->m_hWnd;
     MainFrame()->DockControlBar(&Palette(), AFX_IDW_DOCKBAR_TOP);
