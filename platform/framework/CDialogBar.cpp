@@ -103,3 +103,12 @@ void CDialogBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
             state.Enable(HasCommandHandler(this, state.m_nID) || HasCommandHandler(pTarget, state.m_nID));
     }
 }
+
+BOOL CDialogBar::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
+        return FALSE;
+    for (CWnd* frame = GetOwner(); frame; frame = frame->GetParentFrame())
+        if (frame->PreTranslateMessage(pMsg))
+            return TRUE;
+    return ::IsDialogMessageA(m_hWnd, pMsg);
+}

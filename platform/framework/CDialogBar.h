@@ -16,6 +16,9 @@ public:
     // Its template's size, or stretched over the length of its side.
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // Keys move between the bar's controls as in a dialog, once the frames it belongs to had
+    // them for their accelerators.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CSize m_sizeDefault;
 

@@ -233,3 +233,9 @@ TEST_F(DialogBars, IdleTimeDisablesOnlyButtonsThatNobodyHandles) {
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(FormsBar().m_hWnd, IDC_BAR_UNHANDLED)));
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(FormsBar().m_hWnd, IDC_BAR_FORMS)));
 }
+
+TEST_F(DialogBars, KeysInTheBarReachTheFramesAcceleratorsBeforeTheBarsControls) {
+    MSG key{::GetDlgItem(FormsBar().m_hWnd, IDC_BAR_FORMS), WM_KEYDOWN, VK_F7, 0, 0, {0, 0}};
+    EXPECT_TRUE(app_->PreTranslateMessage(&key));
+    EXPECT_EQ(std::vector<std::string>{"main frame"}, SampleLog());
+}
