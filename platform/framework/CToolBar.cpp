@@ -105,7 +105,8 @@ BOOL CToolBar::LoadBitmap(LPCSTR lpszResourceName) {
     auto* bitmap = static_cast<HBITMAP>(
         ::LoadImageA(AfxGetResourceHandle(), lpszResourceName, IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
     BITMAP info{};
-    const int count = bitmap && ::GetObjectA(bitmap, sizeof(info), &info) ? info.bmWidth / m_sizeImage.cx : 0;
+    const bool measured = bitmap && m_sizeImage.cx > 0 && ::GetObjectA(bitmap, sizeof(info), &info);
+    const int count = measured ? info.bmWidth / m_sizeImage.cx : 0;
     if (!m_hWnd || count <= 0) {
         if (bitmap)
             ::DeleteObject(bitmap);
