@@ -460,12 +460,10 @@ void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) 
     if (old && old->IsFloatingDockBar()) {
         frame = static_cast<CMiniDockFrameWnd*>(old->GetParent());
     } else {
-        frame = new CMiniDockFrameWnd; // deletes itself with its window
-        if (!frame->Create(this, pBar->GetBarStyle())) {
-            if (frame->m_hWnd)
-                frame->DestroyWindow();
+        // Deletes itself with its window, also when it could not be created.
+        frame = new CMiniDockFrameWnd;
+        if (!frame->Create(this, pBar->GetBarStyle()))
             return;
-        }
         if (old)
             old->RemoveControlBar(pBar);
     }

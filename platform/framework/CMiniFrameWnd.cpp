@@ -47,7 +47,10 @@ BOOL CMiniDockFrameWnd::Create(CFrameWnd* pDockSite, DWORD dwBarStyle) {
         style |= MFS_THICKFRAME;
     if (!CreateEx(0, nullptr, nullptr, style, CRect(0, 0, 0, 0), pDockSite))
         return FALSE;
-    return m_wndDockBar.Create(this, CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_FLOAT);
+    if (m_wndDockBar.Create(this, CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_FLOAT))
+        return TRUE;
+    DestroyWindow(); // the frame is gone with its window
+    return FALSE;
 }
 
 CSize CMiniDockFrameWnd::BarSize(CControlBar* pBar, int nLength, DWORD dwMode) const {

@@ -23,6 +23,7 @@ protected:
 class CMiniDockFrameWnd : public CMiniFrameWnd {
     DECLARE_DYNCREATE(CMiniDockFrameWnd)
 public:
+    // FALSE when the frame could not be made; it is gone then.
     BOOL Create(CFrameWnd* pDockSite, DWORD dwBarStyle);
     // Gives the frame the size its bar wants, keeping its top-left corner.
     void FitToBar();

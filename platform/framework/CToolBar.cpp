@@ -112,21 +112,25 @@ BOOL CToolBar::LoadBitmap(LPCSTR lpszResourceName) {
             ::DeleteObject(bitmap);
         return FALSE;
     }
-    BOOL added = FALSE;
-    if (m_hbmImageWell) {
-        TBREPLACEBITMAP replace{nullptr, reinterpret_cast<UINT_PTR>(m_hbmImageWell), nullptr,
-                                reinterpret_cast<UINT_PTR>(bitmap), count};
-        added = static_cast<BOOL>(SendMessage(TB_REPLACEBITMAP, 0, reinterpret_cast<LPARAM>(&replace)));
-    } else {
-        added = GetToolBarCtrl().AddBitmap(count, bitmap) != -1;
-    }
-    if (!added) {
+    if (!SetImageWell(bitmap, count)) {
         ::DeleteObject(bitmap);
         return FALSE;
     }
-    if (m_hbmImageWell)
+    return TRUE;
+}
+
+BOOL CToolBar::SetImageWell(HBITMAP hBitmap, int nImages) {
+    if (!m_hbmImageWell) {
+        if (GetToolBarCtrl().AddBitmap(nImages, hBitmap) == -1)
+            return FALSE;
+    } else {
+        TBREPLACEBITMAP replace{nullptr, reinterpret_cast<UINT_PTR>(m_hbmImageWell), nullptr,
+                                reinterpret_cast<UINT_PTR>(hBitmap), nImages};
+        if (!SendMessage(TB_REPLACEBITMAP, 0, reinterpret_cast<LPARAM>(&replace)))
+            return FALSE;
         ::DeleteObject(m_hbmImageWell);
-    m_hbmImageWell = bitmap;
+    }
+    m_hbmImageWell = hBitmap;
     return TRUE;
 }
 

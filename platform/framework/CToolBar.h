@@ -52,6 +52,8 @@ private:
     // The narrowest layout no higher than nHeight, else one row.
     CSize WrapToHeight(int nHeight);
     CSize LaidOutSize() const;
+    // The bar's images from now on: added, or in place of the bitmap before.
+    BOOL SetImageWell(HBITMAP hBitmap, int nImages);
     // The width of the buttons in one row.
     int RowWidth() const;
 

@@ -27,6 +27,13 @@ TEST_F(ToolBars, TheResourceGivesTheButtonsTheGapsAndTheImageSize) {
               ButtonIds(ToolBar()));
     EXPECT_EQ(3, ToolBar().CommandToIndex(ID_FILE_SAVE));
     EXPECT_EQ(CSize(23, 22), ToolBar().GetToolBarCtrl().GetButtonSize());
+
+    // Loaded again, the bar has the new buttons over the new images.
+    ASSERT_TRUE(ToolBar().LoadToolBar(IDR_PALETTE));
+    EXPECT_EQ((std::vector<UINT>{ID_TOOL_BUTTON, ID_TOOL_EDIT, ID_TOOL_LABEL, ID_TOOL_CHECKBOX}),
+              ButtonIds(ToolBar()));
+    auto images = reinterpret_cast<HIMAGELIST>(ToolBar().SendMessage(TB_GETIMAGELIST));
+    EXPECT_EQ(4, ImageList_GetImageCount(images));
 }
 
 TEST_F(ToolBars, MalformedOrMissingResourcesAreRefused) {
