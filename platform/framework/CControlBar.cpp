@@ -227,8 +227,12 @@ BOOL CControlBar::ForwardToOwner(UINT message, WPARAM wParam, LPARAM lParam, LRE
 }
 
 void CControlBar::OnDestroy() {
-    if (m_pDockBar)
-        m_pDockBar->RemoveControlBar(this);
+    if (CDockBar* dockBar = m_pDockBar) {
+        dockBar->RemoveControlBar(this);
+        // A floating frame left empty closes once this bar is gone.
+        if (dockBar->IsFloatingDockBar() && !dockBar->HoldsBars())
+            ::PostMessageA(::GetParent(dockBar->m_hWnd), WM_CLOSE, 0, 0);
+    }
     m_pDockBar = nullptr;
     if (m_pDockSite)
         m_pDockSite->RemoveControlBar(this);

@@ -125,6 +125,8 @@ void CMiniDockFrameWnd::OnClose() {
     CControlBar* bar = GetBar();
     if (bar && m_pDockSite)
         m_pDockSite->ShowControlBar(bar, FALSE, FALSE);
+    else if (!bar)
+        DestroyWindow(); // nothing left to show
     else
         ShowWindow(SW_HIDE);
 }

@@ -18,8 +18,8 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
 };
 
-// The floating frame of one bar. Closing it hides the bar; a bar of dynamic size is asked for
-// its size as the user drags the frame's edges.
+// The floating frame of one bar. Closing it hides the bar, and closes the frame for good once
+// the bar is gone; a bar of dynamic size is asked for its size as the user drags the frame's edges.
 class CMiniDockFrameWnd : public CMiniFrameWnd {
     DECLARE_DYNCREATE(CMiniDockFrameWnd)
 public:

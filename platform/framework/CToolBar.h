@@ -1,5 +1,5 @@
 // The frame's tool bar: a row of buttons from a tool-bar resource and its bitmap, over the
-// tool-bar control, which sends its commands and notifications (button drags, tool tips) to the
+// tool-bar control, which sends its commands and notifications (clicks, button drags) to the
 // frame. It lies in one row docked on the top or bottom, in one column on a side, and wraps into
 // rows when it floats.
 #pragma once

@@ -2,6 +2,8 @@
 // and the route of a dialog bar's commands.
 #include "BarsFixture.h"
 
+#include <algorithm>
+
 using Docking = BarsTest;
 
 namespace {
@@ -54,6 +56,27 @@ TEST_F(Docking, AFloatingBarLivesInAToolFrameOwnedByTheFrameAndClosingItHidesThe
     MainFrame()->ShowControlBar(&Palette(), TRUE, FALSE);
     EXPECT_TRUE(::IsWindowVisible(floating->m_hWnd));
     EXPECT_TRUE(Palette().IsVisible());
+}
+
+TEST_F(Docking, AFloatingFrameGoesWhenItsBarIsDestroyed) {
+    const auto& bars = MainFrame()->m_listControlBars;
+    HWND floating = nullptr;
+    const CControlBar* gone = nullptr;
+    {
+        CToolBar bar;
+        ASSERT_TRUE(bar.Create(MainFrame()));
+        ASSERT_TRUE(bar.LoadToolBar(IDR_PALETTE));
+        bar.EnableDocking(CBRS_ALIGN_ANY);
+        MainFrame()->FloatControlBar(&bar, CPoint(500, 300));
+        floating = FloatingFrameOf(bar)->m_hWnd;
+        gone = &bar;
+        EXPECT_NE(bars.end(), std::find(bars.begin(), bars.end(), gone));
+    }
+    EXPECT_EQ(bars.end(), std::find(bars.begin(), bars.end(), gone));
+    MSG msg;
+    while (::PeekMessageA(&msg, floating, 0, 0, PM_REMOVE))
+        ::DispatchMessageA(&msg);
+    EXPECT_FALSE(::IsWindow(floating));
 }
 
 TEST_F(Docking, ResizingAFloatingFrameAsksTheBarForTheSizeItTakes) {
