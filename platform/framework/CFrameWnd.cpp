@@ -2,12 +2,17 @@
 #include "CFrameWnd.h"
 
 #include "AfxMsgMap.h"
+#include "CControlBar.h"
+#include "CDockBar.h"
 #include "CDocument.h"
+#include "CMiniFrameWnd.h"
 #include "CView.h"
 #include "CWinApp.h"
 #include "PathText.h"
 
 #include <algorithm>
+#include <commctrl.h>
+#include <cstring>
 #include <shellapi.h>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -39,6 +44,9 @@ CFrameWnd::CFrameWnd() {
 }
 
 CFrameWnd::~CFrameWnd() {
+    // A bar that outlives its frame no longer sends it anything.
+    for (CControlBar* bar : m_listControlBars)
+        bar->m_pDockSite = nullptr;
     auto& frames = FrameList();
     frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
 }
@@ -339,4 +347,175 @@ void CFrameWnd::OnDropFiles(HDROP hDropInfo) {
 
 void CFrameWnd::PostNcDestroy() {
     delete this;
+}
+
+namespace {
+struct DockSide {
+    DWORD align;
+    UINT id;
+};
+// Top and bottom come first in the layout, so that the left and right sides lie between them.
+const DockSide kDockSides[] = {{CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP},
+                               {CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM},
+                               {CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_LEFT},
+                               {CBRS_ALIGN_RIGHT, AFX_IDW_DOCKBAR_RIGHT}};
+} // namespace
+
+void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
+    for (const DockSide& side : kDockSides) {
+        if (!(dwDockStyle & side.align) || GetControlBar(side.id))
+            continue;
+        auto* dockBar = new CDockBar;
+        if (!dockBar->Create(this, side.align, side.id)) {
+            delete dockBar;
+            continue;
+        }
+        dockBar->m_bAutoDelete = TRUE;
+    }
+    // After the bars laid out in place (the status bar), in the order of the sides.
+    for (const DockSide& side : kDockSides)
+        if (CControlBar* dockBar = GetControlBar(side.id))
+            dockBar->SetWindowPos(&wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
+    for (CControlBar* bar : m_listControlBars)
+        if (bar->m_hWnd && static_cast<UINT>(bar->GetDlgCtrlID()) == nID)
+            return bar;
+    return nullptr;
+}
+
+void CFrameWnd::AddControlBar(CControlBar* pBar) {
+    if (std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) == m_listControlBars.end())
+        m_listControlBars.push_back(pBar);
+}
+
+void CFrameWnd::RemoveControlBar(CControlBar* pBar) {
+    m_listControlBars.erase(std::remove(m_listControlBars.begin(), m_listControlBars.end(), pBar),
+                            m_listControlBars.end());
+}
+
+CDockBar* CFrameWnd::ChooseDockBar(const CControlBar* pBar) const {
+    const DWORD own = pBar->GetBarStyle() & CBRS_ALIGN_ANY;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const DockSide& side : kDockSides) {
+            const BOOL wanted = pass == 1 || (own & side.align);
+            CControlBar* dockBar = GetControlBar(side.id);
+            if (wanted && dockBar && (pBar->m_dwDockStyle & side.align))
+                return static_cast<CDockBar*>(dockBar);
+        }
+    return nullptr;
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect) {
+    CDockBar* dockBar = nullptr;
+    if (nDockBarID == 0) {
+        dockBar = ChooseDockBar(pBar);
+    } else {
+        CControlBar* named = GetControlBar(nDockBarID);
+        if (named && named->IsKindOf(RUNTIME_CLASS(CDockBar)) &&
+            (pBar->m_dwDockStyle & named->GetBarStyle() & CBRS_ALIGN_ANY))
+            dockBar = static_cast<CDockBar*>(named);
+    }
+    if (dockBar)
+        DockControlBar(pBar, dockBar, lpRect);
+}
+
+CDockBar* CFrameWnd::DockBarAt(CPoint point, DWORD dwDockStyle) const {
+    // Near enough: within this distance of the side's dock bar, which is empty when no bar is there.
+    const int kReach = 16;
+    for (const DockSide& side : kDockSides) {
+        CControlBar* dockBar = GetControlBar(side.id);
+        if (!dockBar || !(dwDockStyle & side.align))
+            continue;
+        CRect zone;
+        dockBar->GetWindowRect(&zone);
+        zone.InflateRect(kReach, kReach);
+        if (zone.PtInRect(point))
+            return static_cast<CDockBar*>(dockBar);
+    }
+    return nullptr;
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) {
+    pBar->m_nLastDockBarID = static_cast<UINT>(pDockBar->GetDlgCtrlID());
+    CDockBar* old = pBar->m_pDockBar;
+    if (old && old != pDockBar)
+        old->RemoveControlBar(pBar);
+    pDockBar->DockControlBar(pBar, lpRect);
+    DestroyIfEmptyFloating(old);
+    RecalcLayout();
+}
+
+void CFrameWnd::DestroyIfEmptyFloating(CDockBar* pDockBar) {
+    if (!pDockBar || !pDockBar->IsFloatingDockBar() || pDockBar->HoldsBars())
+        return;
+    if (CWnd* frame = pDockBar->GetParent())
+        frame->DestroyWindow();
+}
+
+void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) {
+    CDockBar* old = pBar->m_pDockBar;
+    CMiniDockFrameWnd* frame = nullptr;
+    if (old && old->IsFloatingDockBar()) {
+        frame = static_cast<CMiniDockFrameWnd*>(old->GetParent());
+    } else {
+        // Deletes itself with its window, also when it could not be created.
+        frame = new CMiniDockFrameWnd;
+        if (!frame->Create(this, pBar->GetBarStyle()))
+            return;
+        if (old)
+            old->RemoveControlBar(pBar);
+    }
+    pBar->SetBarStyle((pBar->GetBarStyle() & ~static_cast<DWORD>(CBRS_ALIGN_ANY)) |
+                      (dwStyle & CBRS_ALIGN_ANY));
+    frame->m_wndDockBar.DockControlBar(pBar);
+    CString caption;
+    pBar->GetWindowText(caption);
+    frame->SetWindowText(caption);
+    frame->FitToBar();
+    // A bar just floated comes up over the other windows of the application.
+    frame->SetWindowPos(&wndTop, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    if (pBar->IsVisible())
+        frame->ShowWindow(SW_SHOWNA);
+    RecalcLayout();
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL) {
+    const int show = bShow ? SW_SHOWNA : SW_HIDE;
+    pBar->ShowWindow(show);
+    CDockBar* dockBar = pBar->m_pDockBar;
+    if (dockBar && dockBar->IsFloatingDockBar())
+        if (CWnd* frame = dockBar->GetParent())
+            frame->ShowWindow(show);
+    RecalcLayout();
+}
+
+BOOL CFrameWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (CWnd::OnNotify(wParam, lParam, pResult))
+        return TRUE;
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header->code == TTN_GETDISPINFOA) {
+        auto* info = reinterpret_cast<NMTTDISPINFOA*>(lParam);
+        if (info->uFlags & TTF_IDISHWND)
+            return FALSE;
+        info->lpszText = info->szText;
+        return ToolTipText(static_cast<UINT>(header->idFrom), info->szText, sizeof(info->szText));
+    }
+    if (header->code == TBN_GETINFOTIPA) {
+        auto* info = reinterpret_cast<NMTBGETINFOTIPA*>(lParam);
+        return info->pszText && ToolTipText(static_cast<UINT>(info->iItem), info->pszText, info->cchTextMax);
+    }
+    return FALSE;
+}
+
+BOOL CFrameWnd::ToolTipText(UINT nID, LPSTR lpszText, int cchText) const {
+    CString prompt;
+    if (cchText <= 0 || !prompt.LoadString(nID))
+        return FALSE;
+    const char* tip = std::strchr(static_cast<LPCSTR>(prompt), '\n');
+    if (!tip)
+        return FALSE;
+    ::lstrcpynA(lpszText, tip + 1, cchText);
+    return TRUE;
 }

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CControlBar;
+class CDockBar;
 class CDocument;
 class CDocTemplate;
 class CView;
@@ -56,8 +58,29 @@ public:
 
     virtual HACCEL GetDefaultAccelerator() { return m_hAccelTable; }
 
+    // Bars: dock bars on the sides of dwDockStyle (CBRS_ALIGN_*), where bars dock in rows or from
+    // where they float in frames of their own.
+    void EnableDocking(DWORD dwDockStyle);
+    // Docks on the dock bar nDockBarID, or with 0 on the bar's own side when it may dock there,
+    // else on the first side it may dock on (top, bottom, left, right). lpRect: screen coordinates.
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    void DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = nullptr);
+    // Floats the bar in a frame of its own whose top-left corner is at point (screen
+    // coordinates), laid out along dwStyle's CBRS_ALIGN_* side.
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    // Shows or hides the bar, with its floating frame; the layout follows at once.
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    CControlBar* GetControlBar(UINT nID) const;
+    // The dock bar of a side in dwDockStyle whose edge lies near point (screen coordinates), or null.
+    CDockBar* DockBarAt(CPoint point, DWORD dwDockStyle) const;
+    void AddControlBar(CControlBar* pBar);
+    void RemoveControlBar(CControlBar* pBar);
+    std::vector<CControlBar*> m_listControlBars;
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // Tool tips of bar buttons nobody else answers get the second line of the command's prompt.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // Every frame of this thread, for idle updates of frames that are not the main window.
     static std::vector<CFrameWnd*> AllFrames();
@@ -82,6 +105,11 @@ protected:
     // Sets the caption unless the application set one of its own since the last automatic one.
     void SetAutomaticTitle(const CString& title);
     void PostNcDestroy() override;
+    // The dock bar to dock on when none is named.
+    CDockBar* ChooseDockBar(const CControlBar* pBar) const;
+    // A floating frame left without a bar goes.
+    static void DestroyIfEmptyFloating(CDockBar* pDockBar);
+    BOOL ToolTipText(UINT nID, LPSTR lpszText, int cchText) const;
 
     afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
     afx_msg void OnDestroy();

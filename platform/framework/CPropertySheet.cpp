@@ -177,8 +177,28 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
         ::SetWindowLongPtrA(m_hWnd, GWL_EXSTYLE,
                             ::GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
         HideButtons();
+        ReclaimButtonRoom();
     }
     return TRUE;
+}
+
+// The sheet ends below its tabs, with the margin it keeps on their left.
+void CPropertySheet::ReclaimButtonRoom() {
+    HWND tabs = reinterpret_cast<HWND>(::SendMessageA(m_hWnd, PSM_GETTABCONTROL, 0, 0));
+    if (!tabs)
+        return;
+    CRect tabRect;
+    ::GetWindowRect(tabs, &tabRect);
+    ScreenToClient(&tabRect);
+    CRect client;
+    GetClientRect(&client);
+    const int height = tabRect.bottom + tabRect.left;
+    if (height >= client.Height())
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() - (client.Height() - height),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 INT_PTR CPropertySheet::DoModal() {

@@ -35,7 +35,8 @@ public:
     void SetFinishText(LPCSTR lpszText);
 
     virtual INT_PTR DoModal();
-    // Modeless; with WS_CHILD in dwStyle the sheet lives inside pParentWnd, without buttons.
+    // Modeless; with WS_CHILD in dwStyle the sheet lives inside pParentWnd, without buttons and
+    // without the room they took.
     virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1),
                         DWORD dwExStyle = 0);
     void EndDialog(int nEndID);
@@ -49,6 +50,7 @@ private:
     friend int CALLBACK AfxSheetCallback(HWND, UINT, LPARAM);
     BOOL CreateSheet(HWND hWndParent, DWORD dwStyle, DWORD dwExStyle);
     void HideButtons();
+    void ReclaimButtonRoom();
     void PageApplied(int nResult);
 
     std::vector<CPropertyPage*> m_pages;

@@ -379,6 +379,8 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
 }
 
 CWnd* CWnd::GetOwner() const {
+    if (m_hWndOwner && ::IsWindow(m_hWndOwner))
+        return FromHandle(m_hWndOwner);
     HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
     return FromHandle(owner ? owner : ::GetParent(m_hWnd));
 }

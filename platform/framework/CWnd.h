@@ -71,6 +71,9 @@ public:
     // Relatives.
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
     CWnd* GetOwner() const;
+    // The window that gets this one's commands and notifications in place of its parent: a bar
+    // keeps its frame as owner while it moves between dock bars and floating frames.
+    void SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = pOwnerWnd ? pOwnerWnd->m_hWnd : nullptr; }
     CWnd* GetTopLevelParent() const;
     CFrameWnd* GetParentFrame() const;
     CFrameWnd* GetTopLevelFrame() const;
@@ -207,6 +210,7 @@ public:
 
 protected:
     WNDPROC m_pfnSuper = nullptr; // the procedure the window had before it was subclassed
+    HWND m_hWndOwner = nullptr;   // set by SetOwner
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
     friend LRESULT CALLBACK zvCreationHook(int, WPARAM, LPARAM);
     void HookProcedure();

@@ -49,3 +49,12 @@
 #include "CTabCtrl.h"
 #include "CToolTipCtrl.h"
 #include "CTreeCtrl.h"
+
+// Control bars and mini frames.
+#include "CControlBar.h"
+#include "CDialogBar.h"
+#include "CDockBar.h"
+#include "CMiniFrameWnd.h"
+#include "CStatusBar.h"
+#include "CToolBar.h"
+#include "CToolBarCtrl.h"

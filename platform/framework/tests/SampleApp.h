@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Framework.h"
+#include "SampleResource.h"
 
 #include <string>
 #include <vector>
@@ -42,12 +43,49 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// The forms bar on the left: its "Open form" button is handled by the bar itself.
+class CSampleFormsBar : public CDialogBar {
+protected:
+    afx_msg void OnOpenForm();
+    DECLARE_MESSAGE_MAP()
+};
+
 class CSampleMainFrame : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CSampleMainFrame)
+public:
+    // Set before the frame is created: a tool bar docked on top, the forms bar on the left, a
+    // palette docked on the right, to be floated, and a status bar with four indicators.
+    BOOL m_bWithBars = FALSE;
+    // The indicators show their texts once set, as a designer enables them when it first fills them.
+    BOOL m_bIndicatorsEnabled = FALSE;
+    CToolBar m_wndToolBar;
+    CToolBar m_wndPalette;
+    CStatusBar m_wndStatusBar;
+    CSampleFormsBar m_wndFormsBar;
+
 protected:
+    BOOL CreateBars();
+    afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
     afx_msg void OnRouteMain();
     afx_msg void OnDisabledByUpdate();
     afx_msg void OnUpdateDisabledByUpdate(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateIndicator(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePosition(CCmdUI* pCmdUI);
+    afx_msg void OnToolBarBeginDrag(NMHDR* pNotifyStruct, LRESULT* pResult);
+    afx_msg void OnTool(UINT nID);
+    DECLARE_MESSAGE_MAP()
+};
+
+// A floating frame with a property sheet in it, sized to the sheet.
+class CSamplePropertyFrame : public CMiniFrameWnd {
+public:
+    CPropertySheet* m_pSheet = nullptr;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
+    void PostNcDestroy() override;
+    CPropertyPage m_formPage{IDD_SAMPLE_PAGE_FORM};
+    CPropertyPage m_stylePage{IDD_SAMPLE_PAGE_STYLE};
     DECLARE_MESSAGE_MAP()
 };
 
@@ -59,6 +97,7 @@ public:
                           CDocTemplate* pTemplate) override;
 
     CString m_strProfilePath;
+    BOOL m_bWithBars = FALSE;      // the main frame's bars
     CString m_strNextPromptAnswer; // the name the Save As dialog "chooses"; empty cancels it
 
 protected:

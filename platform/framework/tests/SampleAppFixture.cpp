@@ -11,6 +11,7 @@ void SampleAppTest::SetUp() {
     app_->m_strProfilePath = PathOf("sample.ini").c_str();
     // Visible for the idle updates, but never taking the desktop's activation from other tests.
     app_->m_nCmdShow = SW_SHOWNOACTIVATE;
+    Configure(*app_);
     ASSERT_TRUE(app_->InitInstance());
 }
 

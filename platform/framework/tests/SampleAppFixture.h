@@ -14,6 +14,8 @@ class SampleAppTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // What a fixture changes in the application before it starts.
+    virtual void Configure(CSampleApp&) {}
 
     // Creates the file in the fixture's folder and opens it through the application.
     CDocument* Open(const std::string& name);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Shows the framework's sample application (an MDI frame with two documents) in Wine's virtual
-# desktop and takes a picture of the screen: build/framework-sample.png. Run after a build.
+# Shows the framework's sample application (an MDI frame with two documents, its tool bar, forms
+# bar, status bar, a floating palette and a floating property sheet) in Wine's virtual desktop and
+# takes a picture of the screen: build/framework-sample.png. Run after a build.
 set -u
 source "$(dirname "$0")/../../../tools/lib.sh"
 program="$ZV_BUILD/bin/framework_sample.exe"

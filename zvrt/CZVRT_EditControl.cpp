@@ -1,0 +1,130 @@
+// The edit widgets' common behaviour.
+#include "CZVRT_EditControl.h"
+
+#include "CZVRT_AbstractForm.h"
+#include "GuardedEntries.h"
+#include "PendingException.h"
+#include "PropertyIds.h"
+#include "zvfileio/zvfileio.h"
+
+#include <vector>
+
+using namespace zvid;
+
+namespace {
+
+// The edit settings group under Properties shares its id with Action.
+constexpr int kEditGroup = Action;
+
+struct EditStyleBinding {
+    int id;
+    DWORD bit;
+};
+
+constexpr int kReadOnly = 184, kPassword = 186, kNoHideSel = 187, kReturnAccepted = 188, kAutoHScroll = 189,
+              kOnlyDigits = 190, kBorder = 192, kHorzScroll = 195, kVertScroll = 196, kAutoVScroll = 197;
+
+constexpr EditStyleBinding kEditStyleBindings[] = {
+    {kReadOnly, ES_READONLY},       {kPassword, ES_PASSWORD},
+    {kNoHideSel, ES_NOHIDESEL},     {kReturnAccepted, ES_WANTRETURN},
+    {kAutoHScroll, ES_AUTOHSCROLL}, {kOnlyDigits, ES_NUMBER},
+    {kBorder, WS_BORDER},           {binding::MultiLine, ES_MULTILINE},
+    {kHorzScroll, WS_HSCROLL},      {kVertScroll, WS_VSCROLL},
+    {kAutoVScroll, ES_AUTOVSCROLL}};
+
+} // namespace
+
+void zvrt_refuse_beep() {
+    MessageBeep(0xFFFFFFFF);
+}
+
+void CZVRT_EditControl::ApplyStyleBindings(stobject* bindings) {
+    CZVRT_EditableControl::ApplyStyleBindings(bindings);
+    for (const auto& entry : kEditStyleBindings)
+        BindStyleBit(bindings, entry.id, style_, entry.bit, "Set Style Exception");
+}
+
+bool CZVRT_EditControl::Create(HWND parentWindow, int controlId) {
+    if (!CZVRT_EditableControl::Create(parentWindow, controlId))
+        return false;
+    stobject* autoTab = ItemAt({Properties, kEditGroup, WhenBeyond});
+    autoTab_ = autoTab ? GetPropInt(autoTab) : 0;
+    if (stobject* limit = ItemAt({Properties, kEditGroup, zvid::TextLimit, Callback})) {
+        textLimit_ = zvrt_get_integer(object_, limit);
+        if (zvrt_exception_pending())
+            ReportException("Create Edit Exception (Text Limit)");
+        SendMessageA(window_, EM_LIMITTEXT, static_cast<WPARAM>(textLimit_), 0);
+    }
+    return true;
+}
+
+void CZVRT_EditControl::OnActivate() {
+    CZVRT_EditableControl::OnActivate();
+    SendMessageA(window_, EM_SETSEL, 0, -1);
+}
+
+LRESULT CZVRT_EditControl::OnChar(WPARAM character, LPARAM flags) {
+    LRESULT result = CZVRT_EditableControl::OnChar(character, flags);
+    if (textLimit_ == 0 || GetWindowTextLengthA(window_) < textLimit_ || !autoTab_)
+        return result;
+    if (HWND next = GetNextDlgTabItem(::GetParent(window_), window_, FALSE); next && next != window_)
+        ::SetFocus(next);
+    return result;
+}
+
+bool CZVRT_EditControl::IsEditEnabled() {
+    CZVRT_AbstractForm* form = GetForm();
+    return !form || form->IsAllEditEnabled();
+}
+
+void CZVRT_EditControl::ShowValidationError(const char* text) {
+    CZVRT_EditableControl::ShowValidationError(text);
+    SendMessageA(window_, EM_SETSEL, 0, -1);
+}
+
+bool CZVRT_EditControl::CanLoseFocus(HWND target) {
+    WriteValue();
+    if (!CZVRT_EditableControl::CanLoseFocus(target))
+        return false;
+    if (modified_)
+        if (CZVRT_AbstractForm* form = GetForm())
+            form->Update(this);
+    return true;
+}
+
+std::string CZVRT_EditControl::WindowText(int limit) const {
+    int length = GetWindowTextLengthA(window_);
+    if (limit > 0 && length > limit)
+        length = limit;
+    std::vector<char> text(static_cast<std::size_t>(length) + 1);
+    GetWindowTextA(window_, text.data(), length + 1);
+    return text.data();
+}
+
+bool CZVRT_EditControl::CheckRange(int group, int value, const RangeTexts& texts) {
+    stobject* range = ItemAt({Properties, group, Range});
+    if (!range)
+        return true;
+    bool valid = true;
+    if (stobject* max = ItemAt({Properties, group, Range, RangeMax, Callback})) {
+        valid = zvrt_get_integer(object_, max) >= value;
+        if (zvrt_exception_pending())
+            ReportException(texts.max);
+    }
+    if (stobject* min = valid ? ItemAt({Properties, group, Range, RangeMin, Callback}) : nullptr) {
+        valid = value >= zvrt_get_integer(object_, min);
+        if (zvrt_exception_pending())
+            ReportException(texts.min);
+    }
+    if (valid)
+        return true;
+    const char* message = nullptr;
+    if (stobject* expression = ItemAt({Properties, group, Range, RescueMessage, Callback})) {
+        message = zvrt_get_string(object_, expression);
+        if (zvrt_exception_pending())
+            ReportException(texts.message);
+    }
+    stobject* beep = zvf_get_prop(range, zvid::Beep);
+    MarkInvalid(message && *message ? message : texts.defaultMessage, beep && GetPropBool(beep));
+    return false;
+}

@@ -1,0 +1,41 @@
+// What the edit widgets share: text limit, moving on when the limit is reached, select-all on
+// activation, the style bindings of edits, the range check of the numeric edits and the rule that
+// the text is written when the widget loses the focus.
+#pragma once
+
+#include "CZVRT_EditableControl.h"
+
+class CZVRT_EditControl : public CZVRT_EditableControl {
+public:
+    bool Create(HWND parentWindow, int controlId) override;
+    void OnActivate() override;
+    LRESULT OnChar(WPARAM character, LPARAM flags) override;
+    bool IsEditEnabled() override;
+    void ShowValidationError(const char* text) override;
+    void ApplyStyleBindings(stobject* bindings) override;
+    // Writes the text first; a changed, valid value runs the change list and reads the forms again.
+    bool CanLoseFocus(HWND target) override;
+
+    // Whether the last write changed the program's value.
+    bool Modified() const { return modified_; }
+
+protected:
+    // The failure texts and the default message of one numeric edit's range check.
+    struct RangeTexts {
+        const char* max;
+        const char* min;
+        const char* message;
+        const char* defaultMessage;
+    };
+    // The range item of the settings group bounds the value; outside it marks the widget invalid.
+    bool CheckRange(int group, int value, const RangeTexts& texts);
+    // The window's text, at most limit characters when a limit is given.
+    std::string WindowText(int limit = 0) const;
+
+    bool modified_ = false;
+    int autoTab_ = 0;
+    int textLimit_ = 0;
+};
+
+// The number the user typed could not be taken: a beep, and nothing is written.
+void zvrt_refuse_beep();

@@ -1,0 +1,108 @@
+// Real edits.
+#include "CZVRT_EditDoubleControl.h"
+
+#include "CWidgetServer.h"
+#include "GuardedEntries.h"
+#include "PendingException.h"
+#include "PropertyIds.h"
+#include "ValueFormats.h"
+#include "WidgetKind.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+using namespace zvid;
+
+ZVRT_REGISTER_WIDGET(zvkind::EditDouble, CZVRT_EditDoubleControl);
+ZVRT_REGISTER_WIDGET(zvkind::EditReal, CZVRT_EditDoubleControl);
+
+namespace {
+
+constexpr const char* kDefaultFormat = "%.3f";
+constexpr int kTextCapacity = 31;
+constexpr std::size_t kShownCapacity = 39;
+
+} // namespace
+
+bool zvrt_parse_real(const char* text, double* value) {
+    while (*text && !std::isdigit(static_cast<unsigned char>(*text)) && !std::strchr("+-.", *text))
+        ++text;
+    char* end = nullptr;
+    errno = 0;
+    double result = std::strtod(text, &end);
+    bool failed = errno == ERANGE || end == text;
+    errno = 0;
+    if (failed)
+        return false;
+    *value = result;
+    return true;
+}
+
+int zvrt_truncate_real(double value) {
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+CZVRT_AbstractWidget* CZVRT_EditDoubleControl::Clone() {
+    auto* widget = new CZVRT_EditDoubleControl;
+    widget->className_ = "Edit";
+    return widget;
+}
+
+// A format that would not format one real, and safely, gives the default.
+bool CZVRT_EditDoubleControl::GetProperties() {
+    if (!CZVRT_EditControl::GetProperties())
+        return false;
+    format_ = kDefaultFormat;
+    if (stobject* expression = ItemAt({Properties, EditRealGroup, FormatStr, Callback})) {
+        const char* text = zvrt_get_string(object_, expression);
+        if (zvrt_exception_pending())
+            ReportException("Edit Double Control Exception (get properties - Format String)");
+        if (text && zvrt_format_fits(text, ZvrtFormatKind::Real))
+            format_ = text;
+    }
+    return true;
+}
+
+bool CZVRT_EditDoubleControl::Update(CZVRT_AbstractWidget*) {
+    value_ = zvrt_get_double(object_, valueExpression_);
+    if (zvrt_exception_pending())
+        ReportException("Edit Double Control Exception (update - Value)");
+    SetWindowTextA(window_,
+                   zvrt_format_double(format_.c_str(), kDefaultFormat, value_, kShownCapacity).c_str());
+    return true;
+}
+
+// The text shows the program's value in the format again afterwards, also when nothing was taken.
+void CZVRT_EditDoubleControl::WriteValue() {
+    double result = 0.0;
+    if (!zvrt_parse_real(WindowText(kTextCapacity).c_str(), &result)) {
+        zvrt_refuse_beep();
+        modified_ = false;
+    } else {
+        modified_ = result < value_ || result > value_;
+        if (modified_) {
+            value_ = result;
+            zvrt_set_double(object_, valueExpression_, value_);
+            if (zvrt_exception_pending())
+                ReportException("Edit Double Control Exception (update data - set value)");
+        }
+    }
+    Update(this);
+}
+
+bool CZVRT_EditDoubleControl::Validate() {
+    static const RangeTexts texts = {
+        "Edit Double Exception (check range - MaxValue)", "Edit Double Exception (check range - MinValue)",
+        "Edit Double Control Exception (check range - Error Message)", "Real value is out of range"};
+    return CZVRT_EditControl::Validate() && CheckRange(EditRealGroup, zvrt_truncate_real(value_), texts);
+}

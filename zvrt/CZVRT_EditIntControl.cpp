@@ -1,0 +1,131 @@
+// Integer edits.
+#include "CZVRT_EditIntControl.h"
+
+#include "CWidgetServer.h"
+#include "GuardedEntries.h"
+#include "PendingException.h"
+#include "PropertyIds.h"
+#include "WidgetKind.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+using namespace zvid;
+
+ZVRT_REGISTER_WIDGET(zvkind::EditInt, CZVRT_EditIntControl);
+
+namespace {
+
+constexpr int kTextCapacity = 31;
+
+bool InRange(char c, char low, char high) {
+    return c >= low && c <= high;
+}
+
+} // namespace
+
+std::string zvrt_int_text(int value, int base) {
+    if (base == 10 || base < 2 || base > 16)
+        return std::to_string(value);
+    static const char digits[] = "0123456789ABCDEF";
+    auto rest = static_cast<unsigned>(value);
+    std::string text;
+    do {
+        text.insert(text.begin(), digits[rest % static_cast<unsigned>(base)]);
+        rest /= static_cast<unsigned>(base);
+    } while (rest != 0);
+    return text;
+}
+
+bool zvrt_int_char_fits(char c, int base, bool atStart) {
+    switch (base) {
+    case 2:
+        return InRange(c, '0', '1');
+    case 8:
+        return InRange(c, '0', '7');
+    case 16:
+        return InRange(c, '0', '9') || InRange(c, 'A', 'F') || InRange(c, 'a', 'f');
+    case 10:
+        return InRange(c, '0', '9') || ((c == '+' || c == '-') && atStart);
+    default:
+        return true;
+    }
+}
+
+CZVRT_AbstractWidget* CZVRT_EditIntControl::Clone() {
+    auto* widget = new CZVRT_EditIntControl;
+    widget->className_ = "Edit";
+    return widget;
+}
+
+// A base the program cannot mean (outside 2 to 16) is taken as 10.
+bool CZVRT_EditIntControl::GetProperties() {
+    if (!CZVRT_EditControl::GetProperties())
+        return false;
+    stobject* base = ItemAt({Properties, EditIntGroup, Base});
+    base_ = base ? GetPropInt(base) : 10;
+    if (base_ < 2 || base_ > 16)
+        base_ = 10;
+    return true;
+}
+
+bool CZVRT_EditIntControl::Create(HWND parentWindow, int controlId) {
+    if (!CZVRT_EditControl::Create(parentWindow, controlId))
+        return false;
+    filterPreviousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_EditIntControl::FilterProc)));
+    return true;
+}
+
+LRESULT CALLBACK CZVRT_EditIntControl::FilterProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto* widget = dynamic_cast<CZVRT_EditIntControl*>(FromWindow(window));
+    if (!widget)
+        return 1;
+    WNDPROC previous = widget->filterPreviousProc_;
+    if (message == WM_CHAR && wparam >= 32 && !widget->AcceptsChar(static_cast<char>(wparam))) {
+        zvrt_refuse_beep();
+        return 0;
+    }
+    return CallWindowProcA(previous, window, message, wparam, lparam);
+}
+
+bool CZVRT_EditIntControl::AcceptsChar(char character) const {
+    DWORD start = 0;
+    SendMessageA(window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    return zvrt_int_char_fits(character, base_, GetWindowTextLengthA(window_) == 0 || start == 0);
+}
+
+bool CZVRT_EditIntControl::Update(CZVRT_AbstractWidget*) {
+    value_ = zvrt_get_integer(object_, valueExpression_);
+    if (zvrt_exception_pending())
+        ReportException("Edit Integer Exception (update)");
+    SetWindowTextA(window_, zvrt_int_text(value_, base_).c_str());
+    return true;
+}
+
+void CZVRT_EditIntControl::WriteValue() {
+    std::string text = WindowText(kTextCapacity);
+    errno = 0;
+    long result = std::strtol(text.c_str(), nullptr, base_);
+    if (errno == ERANGE || result < INT32_MIN || result > INT32_MAX) {
+        errno = 0;
+        zvrt_refuse_beep();
+        modified_ = false;
+        return;
+    }
+    modified_ = static_cast<int>(result) != value_;
+    if (!modified_)
+        return;
+    value_ = static_cast<int>(result);
+    zvrt_set_integer(object_, valueExpression_, value_);
+    if (zvrt_exception_pending())
+        ReportException("Edit Integer Control Exception (update data - Value)");
+}
+
+bool CZVRT_EditIntControl::Validate() {
+    static const RangeTexts texts = {"Edit Integer Exception (check range - MaxValue)",
+                                     "Edit Integer Control Exception (check range - MinValue)",
+                                     "Edit Integer Control Exception (check range - Error Message)",
+                                     "Integer value is out of range"};
+    return CZVRT_EditControl::Validate() && CheckRange(EditIntGroup, value_, texts);
+}

@@ -1,0 +1,33 @@
+// The integer edit: shows an integer of the program's object in a number base, lets through only
+// the characters of that base and bounds the value by its range.
+#pragma once
+
+#include "CZVRT_EditControl.h"
+
+#include <string>
+
+class CZVRT_EditIntControl : public CZVRT_EditControl {
+public:
+    CZVRT_AbstractWidget* Clone() override;
+    bool GetProperties() override;
+    bool Create(HWND parentWindow, int controlId) override;
+    bool Update(CZVRT_AbstractWidget* changed) override;
+    void WriteValue() override;
+    bool Validate() override;
+
+    int NumberBase() const { return base_; }
+
+private:
+    static LRESULT CALLBACK FilterProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    bool AcceptsChar(char character) const;
+
+    int value_ = 0;
+    int base_ = 10;
+    WNDPROC filterPreviousProc_ = nullptr;
+};
+
+// The value's text in the base: signed decimal for 10, else its 32 bits unsigned, without prefix.
+std::string zvrt_int_text(int value, int base);
+// Whether a character may be typed into a text in the base; atStart when the text is empty or the
+// selection starts at its beginning.
+bool zvrt_int_char_fits(char character, int base, bool atStart);

@@ -1,0 +1,99 @@
+// Opening and closing of the in-place editors.
+#include "CZVRT_InplaceField.h"
+
+#include "CZVRT_ListViewControl.h"
+#include "ErrorBoxes.h"
+#include "ZvrtModule.h"
+
+#include <vector>
+
+CZVRT_InplaceField::CZVRT_InplaceField(const Placement& place, const char* className, DWORD style,
+                                       int heightFactor, std::string format)
+    : className_(className), style_(style), exStyle_(WS_EX_NOPARENTNOTIFY), x_(place.cell.left),
+      y_(place.cell.top - 1), height_((place.cell.bottom - place.cell.top + 1) * heightFactor),
+      width_(place.cell.right - place.cell.left + 1), owner_(place.owner), format_(std::move(format)),
+      row_(place.row), column_(place.column), columnItem_(place.columnItem), element_(place.element) {}
+
+// An editor that was never closed (its list view went first) writes nothing.
+CZVRT_InplaceField::~CZVRT_InplaceField() {
+    if (!window_)
+        return;
+    Unhook();
+    if (IsWindow(window_))
+        DestroyWindow(window_);
+}
+
+CZVRT_InplaceField* CZVRT_InplaceField::FromWindow(HWND window) {
+    return window ? static_cast<CZVRT_InplaceField*>(GetPropA(window, kZvrtInplaceRespProp)) : nullptr;
+}
+
+bool CZVRT_InplaceField::Open() {
+    window_ = CreateWindowExA(exStyle_, className_, "", style_, x_, y_, width_, height_,
+                              owner_->WindowHandle(), nullptr, zvrt_module(), nullptr);
+    if (!window_) {
+        zvrt_assert_msg("Error opening form (Cannot create inplace widget)", ZVRT_SOURCE_FILE, __LINE__);
+        return false;
+    }
+    SetPropA(window_, kZvrtInplaceRespProp, this);
+    if (HFONT font = owner_->FontHandle())
+        SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    previousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_InplaceField::EditorProc)));
+    ShowWindow(window_, SW_SHOW);
+    Load();
+    SetFocus(window_);
+    return true;
+}
+
+void CZVRT_InplaceField::Unhook() {
+    RemovePropA(window_, kZvrtInplaceRespProp);
+    if (previousProc_)
+        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc_));
+    previousProc_ = nullptr;
+}
+
+bool CZVRT_InplaceField::Close() {
+    if (!window_)
+        return false;
+    Unhook();
+    bool wrote = IsWindow(window_) && Store();
+    if (IsWindow(window_))
+        DestroyWindow(window_);
+    window_ = nullptr;
+    return wrote;
+}
+
+// Closing on the focus loss runs in the editor's own window procedure: nothing of the editor is
+// touched after the list view has closed it.
+LRESULT CALLBACK CZVRT_InplaceField::EditorProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    CZVRT_InplaceField* editor = FromWindow(window);
+    if (!editor)
+        return 1;
+    if (message == WM_KILLFOCUS) {
+        editor->owner_->CloseEditor();
+        return 1;
+    }
+    if (message == WM_CHAR && !editor->AcceptChar(static_cast<char>(wparam)))
+        return 0;
+    return CallWindowProcA(editor->previousProc_, window, message, wparam, lparam);
+}
+
+bool CZVRT_InplaceField::AcceptChar(char) {
+    return true;
+}
+
+std::string CZVRT_InplaceField::Text() const {
+    int length = GetWindowTextLengthA(window_);
+    std::vector<char> text(static_cast<std::size_t>(length) + 1);
+    GetWindowTextA(window_, text.data(), length + 1);
+    return text.data();
+}
+
+void CZVRT_InplaceField::SelectAll() {
+    SendMessageA(window_, EM_SETSEL, 0, -1);
+}
+
+CZVRT_InplaceEditField::CZVRT_InplaceEditField(const Placement& place, std::string format)
+    : CZVRT_InplaceField(place, "Edit", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 1, std::move(format)) {
+    exStyle_ = WS_EX_STATICEDGE | WS_EX_NOPARENTNOTIFY;
+}

@@ -1,0 +1,42 @@
+// Integer cell editors.
+#include "CZVRT_InplaceIntField.h"
+
+#include "CZVRT_EditControl.h"
+#include "GuardedEntries.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+
+void CZVRT_InplaceIntField::Load() {
+    held_ = zvrt_get_integer(element_, columnItem_);
+    SetWindowTextA(window_, std::to_string(held_).c_str());
+    SelectAll();
+}
+
+bool CZVRT_InplaceIntField::Store() {
+    std::string text = Text();
+    errno = 0;
+    long value = std::strtol(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
+        errno = 0;
+        zvrt_refuse_beep();
+        return false;
+    }
+    if (static_cast<int>(value) == held_)
+        return false;
+    held_ = static_cast<int>(value);
+    zvrt_set_integer(element_, columnItem_, held_);
+    return true;
+}
+
+bool CZVRT_InplaceIntField::AcceptChar(char character) {
+    if (static_cast<unsigned char>(character) < 32 || (character >= '0' && character <= '9'))
+        return true;
+    DWORD start = 0;
+    SendMessageA(window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    if ((character == '+' || character == '-') && (GetWindowTextLengthA(window_) == 0 || start == 0))
+        return true;
+    zvrt_refuse_beep();
+    return false;
+}

@@ -1,0 +1,21 @@
+// String cell editors.
+#include "CZVRT_InplaceStringField.h"
+
+#include "GuardedEntries.h"
+
+void CZVRT_InplaceStringField::Load() {
+    const char* text = zvrt_get_string(element_, columnItem_);
+    held_ = text ? std::optional<std::string>(text) : std::nullopt;
+    SetWindowTextA(window_, held_ ? held_->c_str() : "");
+    SelectAll();
+}
+
+bool CZVRT_InplaceStringField::Store() {
+    std::string text = Text();
+    bool changed = held_ ? text != *held_ : !text.empty();
+    held_.reset();
+    if (!changed)
+        return false;
+    zvrt_set_string(element_, columnItem_, text.c_str());
+    return true;
+}

@@ -1,0 +1,141 @@
+#include "CZVRT_EditIntControl.h"
+
+#include "LedgerModel.h"
+#include "MessageBoxHook.h"
+#include "PropertyIds.h"
+
+#include <cstring>
+
+using namespace zvhost;
+using zvtest::Literal;
+using zvtest::MessageBoxHook;
+
+namespace {
+
+zvtest::Widget AddCount(Ledger& ledger, int base = 0) {
+    zvtest::Widget edit = ledger.Add(zvkind::EditInt);
+    edit.Bind(Ledger::Field("count", "I"));
+    if (base)
+        edit.SetInt({zvid::Properties, zvid::EditIntGroup, zvid::Base}, base);
+    return edit;
+}
+
+void SetBound(zvtest::Widget& edit, int bound, int value) {
+    edit.SetValue({zvid::Properties, zvid::EditIntGroup, zvid::Range, bound},
+                  Literal{zvid::IntegerTag, std::to_string(value)});
+}
+
+} // namespace
+
+TEST(EditInt, TheValueIsShownInTheNumberBase) {
+    struct Case {
+        int base;
+        int value;
+        const char* text;
+    };
+    const Case cases[] = {{16, -1, "FFFFFFFF"}, {16, 255, "FF"}, {2, 5, "101"}, {8, 8, "10"},
+                          {10, -42, "-42"},     {0, -7, "-7"},   {1, -7, "-7"}, {37, 12, "12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        Ledger ledger;
+        ledger.Set("count", MakeInt(c.value));
+        AddCount(ledger, c.base);
+        WidgetTestForm& form = ledger.Show();
+        EXPECT_EQ(c.text, WindowTextOf(form.Child(0)->WindowHandle()));
+        EXPECT_EQ(c.base >= 2 && c.base <= 16 ? c.base : 10,
+                  dynamic_cast<CZVRT_EditIntControl*>(form.Child(0))->NumberBase());
+    }
+}
+
+TEST(EditInt, OnlyTheCharactersOfTheBaseCanBeTyped) {
+    struct Case {
+        int base;
+        const char* text; // the caret at its end
+        char typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {16, "1", 'G', false},  {16, "1", '+', false},  {16, "1", 'f', true},   {10, "", '-', true},
+        {10, "12", '-', false}, {10, "12", 'a', false}, {10, "12", ',', false}, {10, "12", '7', true},
+        {2, "1", '2', false},   {8, "1", '7', true},    {5, "1", 'x', true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.base) + " " + c.typed);
+        Ledger ledger;
+        AddCount(ledger, c.base);
+        WidgetTestForm& form = ledger.Show();
+        HWND edit = form.Child(0)->WindowHandle();
+        SetWindowTextA(edit, c.text);
+        int end = static_cast<int>(std::strlen(c.text));
+        SendMessageA(edit, EM_SETSEL, end, end);
+        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c.typed), 0);
+        EXPECT_EQ(std::string(c.text) + (c.accepted ? std::string(1, c.typed) : ""), WindowTextOf(edit));
+    }
+}
+
+TEST(EditInt, TheTypedTextIsWrittenUpToItsFirstNonDigitAndAnOutOfRangeNumberWritesNothing) {
+    struct Case {
+        const char* typed;
+        int written;
+        bool modified;
+    };
+    const Case cases[] = {{"12abc", 12, true},       {"  -5", -5, true},         {"7", 7, false},
+                          {"99999999999", 7, false}, {"-99999999999", 7, false}, {"", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Ledger ledger;
+        ledger.Set("count", MakeInt(7));
+        AddCount(ledger);
+        WidgetTestForm& form = ledger.Show();
+        SetWindowTextA(form.Child(0)->WindowHandle(), c.typed);
+        auto* edit = dynamic_cast<CZVRT_EditControl*>(form.Child(0));
+        EXPECT_TRUE(edit->CanLoseFocus(nullptr));
+        EXPECT_EQ(c.modified, edit->Modified());
+        EXPECT_EQ(c.written, ledger.Get("count").i);
+    }
+}
+
+TEST(EditInt, AValueOutsideTheRangeMarksTheWidgetInvalid) {
+    struct Case {
+        bool withMax;
+        int value;
+        bool valid;
+    };
+    const Case cases[] = {{true, 0, false}, {true, 11, false},   {true, 1, true},
+                          {true, 10, true}, {false, 1000, true}, {false, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Ledger ledger;
+        ledger.Set("count", MakeInt(c.value));
+        zvtest::Widget edit = AddCount(ledger);
+        if (c.withMax)
+            SetBound(edit, zvid::RangeMax, 10);
+        SetBound(edit, zvid::RangeMin, 1);
+        WidgetTestForm& form = ledger.Show();
+        EXPECT_EQ(c.valid, form.Child(0)->Validate());
+        EXPECT_EQ(c.valid ? nullptr : form.Child(0), form.InvalidWidget());
+        MessageBoxHook hook;
+        WidgetTestForm::Pump();
+        EXPECT_EQ(c.valid ? 0u : 1u, hook.Texts().size());
+    }
+}
+
+TEST(EditInt, TheRangeMessageIsTheProgramsTextOrTheDefault) {
+    for (const char* message : {"Pick 1 to 10", "", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(message ? message : "none");
+        Ledger ledger;
+        ledger.Set("count", MakeInt(11));
+        zvtest::Widget edit = AddCount(ledger);
+        SetBound(edit, zvid::RangeMax, 10);
+        if (message)
+            edit.SetValue({zvid::Properties, zvid::EditIntGroup, zvid::Range, zvid::RescueMessage},
+                          Literal{zvid::StringTag, message});
+        WidgetTestForm& form = ledger.Show();
+        MessageBoxHook hook;
+        EXPECT_FALSE(form.Child(0)->Validate());
+        WidgetTestForm::Pump();
+        ASSERT_EQ(1u, hook.Boxes().size());
+        EXPECT_EQ(message && *message ? message : "Integer value is out of range", hook.Boxes()[0].text);
+        EXPECT_EQ("Validation Error", hook.Boxes()[0].caption);
+    }
+}
