@@ -81,7 +81,7 @@ TEST(DateTimePicker, AnInvalidDateIsRefusedAndAChangeToNoDateWritesNothing) {
     Gauge gauge;
     SetDate(gauge, 2024, 5, 10);
     AddDatePicker(gauge);
-    TestForm& form = gauge.Show();
+    WidgetTestForm& form = gauge.Show();
     HWND picker = gauge.Window(0);
     EXPECT_TRUE(IsWindowEnabled(picker));
     gauge.Set("month", 13);

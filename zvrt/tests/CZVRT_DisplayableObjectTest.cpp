@@ -119,7 +119,7 @@ TEST(DisplayableObject, AVoidObjectOrOneWithoutTheMessageFunctionIsNotShown) {
         gauge.Add(zvkind::DisplayableObject).Bind(Gauge::Reference("root"));
         MessageBoxHook hook;
         hook.Answer(IDNO);
-        TestForm form(gauge.form.Item(), gauge.object);
+        WidgetTestForm form(gauge.form.Item(), gauge.object);
         EXPECT_FALSE(form.Show());
         ASSERT_EQ(2u, hook.Boxes().size());
         EXPECT_EQ(0u, hook.Texts()[0].find(c.text));

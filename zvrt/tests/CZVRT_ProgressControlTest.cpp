@@ -46,7 +46,7 @@ TEST(Progress, LiteralBoundsAreSetOnceAndBoundOnesAtEveryRefresh) {
         gauge.Set("level", 30);
         gauge.Set("high", 50);
         AddBar(gauge, Gauge::Number(0), c.maximum);
-        TestForm& form = gauge.Show();
+        WidgetTestForm& form = gauge.Show();
         HWND bar = gauge.Window(0);
         EXPECT_EQ(std::make_pair(0, 50), RangeOf(bar));
         EXPECT_EQ(30, SendMessageA(bar, PBM_GETPOS, 0, 0));
@@ -80,7 +80,7 @@ TEST(Progress, AMissingBoundIsAnAssertionAndTheBarIsNotMade) {
         bar.SetValue({Properties, ProgressGroup, Range, present}, Gauge::Number(10));
         MessageBoxHook hook;
         hook.Answer(IDNO);
-        TestForm form(gauge.form.Item(), gauge.object);
+        WidgetTestForm form(gauge.form.Item(), gauge.object);
         EXPECT_FALSE(form.Show());
         ASSERT_EQ(2u, hook.Boxes().size());
         EXPECT_EQ(0u, hook.Texts()[0].find(missing == RangeMin ? "Progress range missed (min)"

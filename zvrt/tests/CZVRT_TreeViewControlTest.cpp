@@ -120,7 +120,7 @@ TEST(TreeView, ExpandingListsTheChildrenOnceAndSelectsTheNode) {
 
 TEST(TreeView, AChangeOfAnotherWidgetRebuildsTheTreeCollapsed) {
     Tree tree(HostKind::Java);
-    TestForm& form = tree.gauge.Show();
+    WidgetTestForm& form = tree.gauge.Show();
     SendMessageA(tree.Window(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(tree.First()));
     tree.gauge.asked.clear();
     form.Update(form.Child(1));

@@ -6,7 +6,7 @@
 #include "FormFixture.h"
 #include "PropertyIds.h"
 #include "RegisteredHost.h"
-#include "TestForm.h"
+#include "WidgetTestForm.h"
 #include "WidgetKind.h"
 
 #include <map>
@@ -111,8 +111,8 @@ struct Gauge {
     }
 
     // The form object over the form item, with its windows made and its widgets read.
-    TestForm& Show() {
-        shown = std::make_unique<TestForm>(form.Item(), object);
+    WidgetTestForm& Show() {
+        shown = std::make_unique<WidgetTestForm>(form.Item(), object);
         EXPECT_TRUE(shown->Show());
         return *shown;
     }
@@ -126,5 +126,5 @@ struct Gauge {
     int clicks = 0;
     std::map<jobject, Node> nodes;
     std::vector<jint> asked; // the indices zv_item was asked for
-    std::unique_ptr<TestForm> shown;
+    std::unique_ptr<WidgetTestForm> shown;
 };
