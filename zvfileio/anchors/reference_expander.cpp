@@ -16,9 +16,11 @@ namespace {
 // Chains of references and nesting deeper than any program a developer builds come from a broken
 // file; going on would exhaust the stack.
 constexpr int kMaxDepth = 256;
-// The items one pass may visit and copy. A file that held this many copied actions inline would
-// run to tens of megabytes, far beyond the user interface of any program.
-constexpr long kMaxPassItems = 1L << 20;
+// The items one pass may visit and copy: a fixed allowance, far beyond the user interface of any
+// program, and a few times the items of the tree, so that a file saved expanded, however large,
+// collapses and expands again.
+constexpr long kPassAllowance = 1L << 22;
+constexpr long kPassItemsPerTreeItem = 4;
 
 class DepthStep {
 public:
@@ -39,10 +41,14 @@ long ItemsBelow(const compound_stobject& list) {
     return items;
 }
 
+WorkBudget PassBudget(const zvbase& base) {
+    return WorkBudget(kPassAllowance + kPassItemsPerTreeItem * ItemsBelow(base.root));
+}
+
 } // namespace
 
 reference_expander::reference_expander(zvbase& base)
-    : base(base), anchors_by_name(base), budget(kMaxPassItems) {}
+    : base(base), anchors_by_name(base), budget(kPassAllowance) {}
 
 int reference_expander::copy_actions(const stobject* source, stobject* destination) {
     const compound_stobject* from = dynamic_cast<const compound_stobject*>(source);
@@ -67,6 +73,7 @@ int reference_expander::remove_actions(const stobject* source, stobject* destina
 }
 
 void reference_expander::expand_all() {
+    budget = PassBudget(base);
     for (stobject* reference : base.references.snapshot())
         expand(reference);
 }
@@ -74,6 +81,7 @@ void reference_expander::expand_all() {
 // Freeing copies can free references that a broken file held inside them; the snapshot is only
 // touched for references still known to be expanded, which freed ones are not.
 void reference_expander::collapse_all() {
+    budget = PassBudget(base);
     for (stobject* reference : base.references.snapshot())
         if (base.expanded_references.erase(reference))
             collapse(reference);

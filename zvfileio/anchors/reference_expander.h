@@ -3,7 +3,8 @@
 // and no reference: a reference to a nested anchor becomes an expanded reference followed by that
 // anchor's copies. The copies of each anchor are made once per pass and compared with what follows
 // a reference, so in whatever order the references come, each expansion is inserted once and a
-// collapse frees nothing but the copies it would insert.
+// collapse frees nothing but the copies it would insert. A pass keeps within a budget of items, so
+// a hostile file cannot make it copy without end.
 #pragma once
 
 #include "AnchorIndex.h"
