@@ -55,11 +55,12 @@ name_server::~name_server() {
     clear();
 }
 
+// From the last entry on, so that no removal shifts the ones after it.
 void name_server::clear() {
     while (sorted_by_sign.count() > 0)
-        sorted_by_sign.remove(sorted_by_sign.item(1)->sign);
+        sorted_by_sign.remove(sorted_by_sign.item(sorted_by_sign.count())->sign);
     while (sorted_by_name.count() > 0)
-        sorted_by_name.remove(sorted_by_name.item(1)->name);
+        sorted_by_name.remove(sorted_by_name.item(sorted_by_name.count())->name);
 }
 
 bool name_server::insert(const char* name, int sign, int type) {
