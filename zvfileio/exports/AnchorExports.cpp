@@ -67,6 +67,8 @@ void zvf_delete_anchor(stobject* anchor) {
         return;
     if (current) {
         const char* name = name_of(anchor);
+        // Only a string item carries a name, and freeing one frees nothing else: the snapshot
+        // holds no freed item.
         for (stobject* reference : current->references.snapshot())
             if (same_name(name_of(reference), name))
                 zvf_delete_property(reference);
