@@ -16,7 +16,10 @@ bool RegisteredItems::remove(const stobject* item) {
         return false;
     by_sign[found->second.sign][found->second.slot] = nullptr;
     places.erase(found);
-    ++gaps;
+    // A handle that registers and frees items for a long time without listing them would
+    // otherwise hold a gap for each.
+    if (++gaps > places.size())
+        compact();
     return true;
 }
 
