@@ -1,7 +1,11 @@
 // Opening and saving a large resource project in both formats: 100 forms of 200 widgets, each
-// widget with a few properties, a binding and an action program. Prints MB/s per operation (the
-// best of several runs, on one core) and the process's peak memory.
+// widget with a few properties, a binding and an action program; then a project of 100k anchored
+// action lists and as many references to them, opened and expanded and collapsed around a save,
+// and a text name file of 100k entries in descending order. Prints MB/s or milliseconds per
+// operation (the best of several runs, on one core) and the process's peak memory.
+#include "zvfileio/anchors/reference_expander.h"
 #include "zvfileio/names/NameFilePaths.h"
+#include "zvfileio/names/name_server.h"
 #include "zvfileio/objects/compound_stobject.h"
 #include "zvfileio/objects/known_objects.h"
 #include "zvfileio/objects/simple_stobject.h"
@@ -22,6 +26,8 @@ namespace {
 constexpr int kForms = 100;
 constexpr int kWidgets = 200;
 constexpr int kRuns = 5;
+constexpr int kAnchors = 100000;
+constexpr int kNames = 100000;
 
 compound_stobject* Container(compound_stobject* owner, int tag, int sign) {
     stobject* item = create_item(tag, sign);
@@ -76,6 +82,23 @@ std::unique_ptr<zvbase> Project() {
         compound_stobject* widgets = Container(container, tag_ordered, 51);
         for (int index = 0; index < kWidgets; ++index)
             AddWidget(widgets, form, index);
+    }
+    return base;
+}
+
+// One form: per anchor, a list that holds the anchor, its kind and two calls, and a list that
+// refers to it.
+std::unique_ptr<zvbase> AnchoredProject() {
+    auto base = std::make_unique<zvbase>("C:\\Projects\\Anchors", zvbase::eiffel_project);
+    compound_stobject* form = base->add_form("ANCHORS", 1, "Form");
+    for (int anchor = 0; anchor < kAnchors; ++anchor) {
+        std::string name = "A" + std::to_string(anchor);
+        compound_stobject* anchored = Container(form, tag_ordered, 1000 + 2 * anchor);
+        Text(anchored, sign_anchor, name);
+        Text(anchored, sign_anchor_kind, "P");
+        for (int call = 0; call < 2; ++call)
+            Text(Container(anchored, tag_ordered, 93), 99, "call_" + std::to_string(call));
+        Text(Container(form, tag_ordered, 1001 + 2 * anchor), sign_reference, name);
     }
     return base;
 }
@@ -139,6 +162,36 @@ void Report(const char* what, const std::string& path, double seconds) {
                 megabytes / seconds, PeakMegabytes());
 }
 
+void ReportTime(const char* what, double seconds) {
+    std::printf("%-28s %21.1f ms              peak %7.1f MB\n", what, seconds * 1000, PeakMegabytes());
+}
+
+// Opening the anchored project registers every anchor and reference; a pass expands every
+// reference and collapses it again.
+void BenchAnchors(const std::string& path) {
+    AnchoredProject()->save_as(path.c_str());
+    Report("anchors: binary open", path,
+           Best([&] { return std::unique_ptr<zvbase>(zvbase::open(path.c_str())); }));
+    std::unique_ptr<zvbase> base(zvbase::open(path.c_str()));
+    ReportTime("anchors: expand and collapse", Best([&] {
+                   reference_expander(*base).collapse_all();
+                   reference_expander(*base).expand_all();
+                   return nullptr;
+               }));
+    zvbase::set_current(nullptr);
+}
+
+void BenchNameFile(const std::string& path) {
+    std::string text;
+    for (int entry = kNames; entry > 0; --entry)
+        text += "Name" + std::to_string(entry) + " " + std::to_string(entry) + " 0\n";
+    WriteFile(path, text);
+    ReportTime("names: text file, descending", Best([&] {
+                   delete name_server::load_text_file(path.c_str());
+                   return nullptr;
+               }));
+}
+
 } // namespace
 
 int main() {
@@ -156,6 +209,8 @@ int main() {
     std::string binary = folder + "\\bench.zvf";
     std::string named = folder + "\\named.zvt";
     std::string numbered = folder + "\\numbered.zvt";
+    std::string anchored = folder + "\\anchors.zvf";
+    std::string name_list = folder + "\\names.txt";
 
     auto project = Project();
     std::printf("%d forms of %d widgets; peak after building %.1f MB\n", kForms, kWidgets, PeakMegabytes());
@@ -177,11 +232,14 @@ int main() {
                Best([&] { return std::unique_ptr<zvbase>(zvbase::open(binary.c_str())); }));
         Report("text open (named)", named, Best([&] { return ReadText(named, names); }));
         Report("text open (numbered)", numbered, Best([&] { return ReadText(numbered, no_names); }));
+        BenchAnchors(anchored);
+        BenchNameFile(name_list);
     } catch (...) {
         std::printf("a save or open failed\n");
         return 1;
     }
-    for (const std::string& file : {binary, named, numbered, names.properties, names.widgets})
+    for (const std::string& file :
+         {binary, named, numbered, anchored, name_list, names.properties, names.widgets})
         DeleteFileA(file.c_str());
     RemoveDirectoryA(folder.c_str());
     return 0;

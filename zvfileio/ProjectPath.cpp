@@ -82,33 +82,51 @@ std::string Join(const PathParts& parts) {
     return path;
 }
 
-} // namespace
-
-std::string relative_project_path(const std::string& resource_file, const std::string& project) {
-    std::string target = WithBackslashes(project);
-    PathParts folder = FolderOf(resource_file);
-    PathParts parts = Split(target);
-    if (!IsAbsolute(target) || !SameIgnoringCase(folder.root, parts.root))
-        return target;
+// Steps from the folder to the target, whether or not they lead back to it.
+std::string RelativeSteps(const PathParts& folder, const PathParts& target) {
     std::size_t common = 0;
-    while (common < folder.names.size() && common < parts.names.size() &&
-           SameIgnoringCase(folder.names[common], parts.names[common]))
+    while (common < folder.names.size() && common < target.names.size() &&
+           SameIgnoringCase(folder.names[common], target.names[common]))
         ++common;
     std::string relative;
     for (std::size_t up = common; up < folder.names.size(); ++up)
         relative += "..\\";
     if (relative.empty())
         relative = ".\\";
-    for (std::size_t i = common; i < parts.names.size(); ++i)
-        relative += parts.names[i] + (i + 1 < parts.names.size() ? "\\" : "");
+    for (std::size_t i = common; i < target.names.size(); ++i)
+        relative += target.names[i] + (i + 1 < target.names.size() ? "\\" : "");
     return relative;
+}
+
+bool SamePath(const PathParts& a, const PathParts& b) {
+    return SameIgnoringCase(a.root, b.root) && a.names.size() == b.names.size() &&
+           std::equal(a.names.begin(), a.names.end(), b.names.begin(), SameIgnoringCase);
+}
+
+} // namespace
+
+// A "." or ".." inside the project path or the resource file's folder would be read as a step,
+// not as a name, so such a path keeps its absolute form: the stored path must read back as the
+// very project it was written for.
+std::string relative_project_path(const std::string& resource_file, const std::string& project) {
+    std::string target = WithBackslashes(project);
+    PathParts folder = FolderOf(resource_file);
+    PathParts parts = Split(target);
+    if (!IsAbsolute(target) || !SameIgnoringCase(folder.root, parts.root))
+        return target;
+    std::string relative = RelativeSteps(folder, parts);
+    PathParts read_back = Split(resolve_project_path(resource_file, relative, zvbase::java_project));
+    return SamePath(read_back, parts) ? relative : target;
 }
 
 std::string resolve_project_path(const std::string& resource_file, const std::string& stored,
                                  int project_type) {
     std::string path = WithBackslashes(stored);
-    if (project_type == zvbase::eiffel_project || IsAbsolute(path))
-        return project_type == zvbase::eiffel_project ? stored : path;
+    if (project_type == zvbase::eiffel_project)
+        return stored;
+    // A path with a drive or a server of its own does not hang below the resource file's folder.
+    if (RootLength(path) > 0)
+        return path;
     PathParts result = FolderOf(resource_file);
     for (const std::string& name : Split(path).names) {
         if (name == "..") {

@@ -105,8 +105,8 @@ void zvbase::register_read_items(stobject* item) {
 }
 
 void zvbase::mark_read_references() {
-    for (int pos = 1; pos <= references.count(); ++pos)
-        expanded_references.insert(references.item(pos));
+    for (stobject* reference : references.snapshot())
+        expanded_references.insert(reference);
 }
 
 void zvbase::forget_everywhere(stobject* item) {
@@ -118,9 +118,8 @@ void zvbase::forget_items(stobject* item) {
     if (compound_stobject* container = as_compound(item))
         for (int pos = container->first_position(); pos; pos = container->next_position(pos))
             forget_items(container->item_at(pos));
-    for (SortedArray<stobject, int>* list : {&anchors, &references})
-        if (int pos = list->position_of(item))
-            list->detach(pos);
+    anchors.remove(item);
+    references.remove(item);
     expanded_references.erase(item);
 }
 

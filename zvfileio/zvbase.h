@@ -5,7 +5,7 @@
 
 #include "class_server.h"
 
-#include "zvfileio/classlib/SortedArray.h"
+#include "zvfileio/anchors/RegisteredItems.h"
 #include "zvfileio/objects/compound_stobject.h"
 
 #include <set>
@@ -56,8 +56,8 @@ public:
 
     int project_type;
     int has_prefixes = 0;
-    SortedArray<stobject, int> anchors{false, 5, 5};
-    SortedArray<stobject, int> references{false, 5, 5};
+    RegisteredItems anchors;
+    RegisteredItems references;
     // References that copies of their anchors' actions may follow: those read from a file and those
     // expanded since the last collapse.
     std::set<const stobject*> expanded_references;

@@ -8,6 +8,7 @@
 #include "WidgetKind.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 using namespace zvid;
@@ -103,20 +104,36 @@ bool CZVRT_EditIntControl::Update(CZVRT_AbstractWidget*) {
     return true;
 }
 
-void CZVRT_EditIntControl::WriteValue() {
-    std::string text = WindowText(kTextCapacity);
+// Other bases show a value as its 32 bits unsigned, so they read it back the same way: a negative
+// value shown as FFFFFFFF is written back as -1, not refused.
+bool zvrt_int_from_text(const std::string& text, int base, int& value) {
     errno = 0;
-    long result = std::strtol(text.c_str(), nullptr, base_);
-    if (errno == ERANGE || result < INT32_MIN || result > INT32_MAX) {
+    if (base == 10) {
+        long long result = std::strtoll(text.c_str(), nullptr, 10);
+        if (errno == ERANGE || result < INT32_MIN || result > INT32_MAX)
+            return false;
+        value = static_cast<int>(result);
+        return true;
+    }
+    unsigned long long result = std::strtoull(text.c_str(), nullptr, base);
+    if (errno == ERANGE || result > UINT32_MAX || text.find('-') != std::string::npos)
+        return false;
+    value = static_cast<int>(static_cast<std::uint32_t>(result));
+    return true;
+}
+
+void CZVRT_EditIntControl::WriteValue() {
+    int result = 0;
+    if (!zvrt_int_from_text(WindowText(kTextCapacity), base_, result)) {
         errno = 0;
         zvrt_refuse_beep();
         modified_ = false;
         return;
     }
-    modified_ = static_cast<int>(result) != value_;
+    modified_ = result != value_;
     if (!modified_)
         return;
-    value_ = static_cast<int>(result);
+    value_ = result;
     zvrt_set_integer(object_, valueExpression_, value_);
     if (zvrt_exception_pending())
         ReportException("Edit Integer Control Exception (update data - Value)");

@@ -28,6 +28,8 @@ private:
 
 // The value's text in the base: signed decimal for 10, else its 32 bits unsigned, without prefix.
 std::string zvrt_int_text(int value, int base);
+// Reads a text as zvrt_int_text writes it; false when it holds no 32-bit value.
+bool zvrt_int_from_text(const std::string& text, int base, int& value);
 // Whether a character may be typed into a text in the base; atStart when the text is empty or the
 // selection starts at its beginning.
 bool zvrt_int_char_fits(char character, int base, bool atStart);

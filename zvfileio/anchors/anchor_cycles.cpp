@@ -1,22 +1,26 @@
 // The cycle checks walk the anchors that references lead to, each once.
 #include "anchor_cycles.h"
 
+#include "AnchorIndex.h"
+#include "WorkBudget.h"
 #include "anchor_lookup.h"
 
 #include "zvfileio/objects/compound_stobject.h"
-#include "zvfileio/zvbase.h"
 
 #include <set>
 #include <vector>
 
 namespace {
 
-// Pushes the anchors that the references below item name; true as soon as one names name.
-bool FollowReferences(const zvbase& base, const stobject* item, const char* name,
-                      std::vector<const stobject*>& pending) {
+// Pushes the anchors that the references below item name; true as soon as one names name, or
+// when the budget runs out, since a walk that could not finish cannot rule a cycle out.
+bool FollowReferences(const AnchorIndex& anchors, const stobject* item, const char* name,
+                      std::vector<const stobject*>& pending, WorkBudget* budget) {
+    if (budget && !budget->spend(1))
+        return true;
     if (const compound_stobject* container = dynamic_cast<const compound_stobject*>(item)) {
         for (int pos = container->first_position(); pos; pos = container->next_position(pos))
-            if (FollowReferences(base, container->item_at(pos), name, pending))
+            if (FollowReferences(anchors, container->item_at(pos), name, pending, budget))
                 return true;
         return false;
     }
@@ -24,14 +28,14 @@ bool FollowReferences(const zvbase& base, const stobject* item, const char* name
         return false;
     if (same_name(name_of(item), name))
         return true;
-    if (const stobject* next = anchor_named(base, name_of(item)))
+    if (const stobject* next = anchors.named(name_of(item)))
         pending.push_back(next);
     return false;
 }
 
 } // namespace
 
-bool reaches_name(const zvbase& base, const char* name, const stobject* anchor) {
+bool reaches_name(const AnchorIndex& anchors, const char* name, const stobject* anchor, WorkBudget* budget) {
     std::vector<const stobject*> pending;
     std::set<const stobject*> visited;
     if (anchor)
@@ -41,17 +45,17 @@ bool reaches_name(const zvbase& base, const char* name, const stobject* anchor) 
         pending.pop_back();
         if (!visited.insert(next).second || !next->parent())
             continue;
-        if (FollowReferences(base, next->parent(), name, pending))
+        if (FollowReferences(anchors, next->parent(), name, pending, budget))
             return true;
     }
     return false;
 }
 
-bool is_cyclic(const zvbase& base, const stobject* anchor) {
-    return reaches_name(base, name_of(anchor), anchor);
+bool is_cyclic(const AnchorIndex& anchors, const stobject* anchor, WorkBudget* budget) {
+    return reaches_name(anchors, name_of(anchor), anchor, budget);
 }
 
-bool makes_cycle(const zvbase& base, const stobject* list, const stobject* anchor) {
+bool makes_cycle(const AnchorIndex& anchors, const stobject* list, const stobject* anchor) {
     if (!anchor)
         return false;
     for (const stobject* around = list; around; around = around->parent()) {
@@ -59,7 +63,7 @@ bool makes_cycle(const zvbase& base, const stobject* list, const stobject* ancho
             return true;
         const stobject* other = anchor_of_list(around);
         if (other &&
-            (same_name(name_of(other), name_of(anchor)) || reaches_name(base, name_of(other), anchor)))
+            (same_name(name_of(other), name_of(anchor)) || reaches_name(anchors, name_of(other), anchor)))
             return true;
     }
     return false;

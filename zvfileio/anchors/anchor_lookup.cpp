@@ -17,9 +17,9 @@ bool same_name(const char* a, const char* b) {
 }
 
 stobject* anchor_named(const zvbase& base, const char* name) {
-    for (int pos = 1; pos <= base.anchors.count(); ++pos)
-        if (same_name(name_of(base.anchors.item(pos)), name))
-            return base.anchors.item(pos);
+    for (stobject* anchor : base.anchors.snapshot())
+        if (same_name(name_of(anchor), name))
+            return anchor;
     return nullptr;
 }
 

@@ -16,6 +16,11 @@ namespace {
 // Chains of references and nesting deeper than any program a developer builds come from a broken
 // file; going on would exhaust the stack.
 constexpr int kMaxDepth = 256;
+// The items one pass may visit and copy: a fixed allowance, far beyond the user interface of any
+// program, and a few times the items of the tree, so that a file saved expanded, however large,
+// collapses and expands again.
+constexpr long kPassAllowance = 1L << 22;
+constexpr long kPassItemsPerTreeItem = 4;
 
 class DepthStep {
 public:
@@ -28,7 +33,22 @@ private:
     int& counter;
 };
 
+long ItemsBelow(const compound_stobject& list) {
+    long items = list.count();
+    for (int pos = list.first_position(); pos; pos = list.next_position(pos))
+        if (const compound_stobject* container = as_compound(list.item_at(pos)))
+            items += ItemsBelow(*container);
+    return items;
+}
+
+WorkBudget PassBudget(const zvbase& base) {
+    return WorkBudget(kPassAllowance + kPassItemsPerTreeItem * ItemsBelow(base.root));
+}
+
 } // namespace
+
+reference_expander::reference_expander(zvbase& base)
+    : base(base), anchors_by_name(base), budget(kPassAllowance) {}
 
 int reference_expander::copy_actions(const stobject* source, stobject* destination) {
     const compound_stobject* from = dynamic_cast<const compound_stobject*>(source);
@@ -36,7 +56,8 @@ int reference_expander::copy_actions(const stobject* source, stobject* destinati
     if (!from || !into)
         return 0;
     base.insert_position = clamped_insert_position(*into);
-    return insert_copies(*copies_of_list(*from), *into);
+    std::unique_ptr<ordered_stobjects> copies = copies_of_list(*from);
+    return !budget.exhausted() && afford(*copies) ? insert_copies(*copies, *into) : 0;
 }
 
 int reference_expander::remove_actions(const stobject* source, stobject* destination) {
@@ -46,30 +67,35 @@ int reference_expander::remove_actions(const stobject* source, stobject* destina
         return 0;
     base.insert_position = clamped_insert_position(*into);
     std::unique_ptr<ordered_stobjects> copies = copies_of_list(*from);
-    return followed_by(*into, base.insert_position, *copies) ? free_copies(*copies, *into) : 0;
+    if (budget.exhausted() || !followed_by(*into, base.insert_position, *copies))
+        return 0;
+    return free_copies(*copies, *into);
 }
 
 void reference_expander::expand_all() {
-    for (int pos = 1; pos <= base.references.count(); ++pos)
-        expand(base.references.item(pos));
+    budget = PassBudget(base);
+    for (stobject* reference : base.references.snapshot())
+        expand(reference);
 }
 
 // Freeing copies can free references that a broken file held inside them; the snapshot is only
 // touched for references still known to be expanded, which freed ones are not.
 void reference_expander::collapse_all() {
-    SortedArray<stobject, int> snapshot = base.references.copy();
-    for (int pos = 1; pos <= snapshot.count(); ++pos)
-        if (base.expanded_references.erase(snapshot.item(pos)))
-            collapse(snapshot.item(pos));
+    budget = PassBudget(base);
+    for (stobject* reference : base.references.snapshot())
+        if (base.expanded_references.erase(reference))
+            collapse(reference);
 }
 
 void reference_expander::expand(stobject* reference) {
     ordered_stobjects* list = dynamic_cast<ordered_stobjects*>(reference->parent());
-    const ordered_stobjects* copies = copies_of_anchor(anchor_named(base, name_of(reference)));
+    const ordered_stobjects* copies = copies_of_anchor(anchors_by_name.named(name_of(reference)));
     if (!list || !copies)
         return;
     int pos = list->find_position(reference);
     if (base.expanded_references.count(reference) && followed_by(*list, pos, *copies))
+        return;
+    if (!afford(*copies))
         return;
     base.insert_position = pos;
     insert_copies(*copies, *list);
@@ -78,7 +104,7 @@ void reference_expander::expand(stobject* reference) {
 
 void reference_expander::collapse(stobject* reference) {
     ordered_stobjects* list = dynamic_cast<ordered_stobjects*>(reference->parent());
-    const ordered_stobjects* copies = copies_of_anchor(anchor_named(base, name_of(reference)));
+    const ordered_stobjects* copies = copies_of_anchor(anchors_by_name.named(name_of(reference)));
     if (!list || !copies)
         return;
     int pos = list->find_position(reference);
@@ -89,16 +115,18 @@ void reference_expander::collapse(stobject* reference) {
 }
 
 const ordered_stobjects* reference_expander::copies_of_anchor(const stobject* anchor) {
-    if (!anchor || !anchor->parent() || depth >= kMaxDepth)
+    if (!anchor || !anchor->parent() || depth >= kMaxDepth || budget.exhausted())
         return nullptr;
     auto known = anchor_copies.find(anchor);
     if (known != anchor_copies.end())
         return known->second.get();
     std::unique_ptr<ordered_stobjects> copies;
-    if (!is_cyclic(base, anchor)) {
+    if (!is_cyclic(anchors_by_name, anchor, &budget)) {
         DepthStep step(depth);
         copies = copies_of_list(*anchor->parent());
     }
+    if (budget.exhausted())
+        copies.reset();
     return (anchor_copies[anchor] = std::move(copies)).get();
 }
 
@@ -112,7 +140,7 @@ std::unique_ptr<ordered_stobjects> reference_expander::copies_of_list(const comp
 // are kept like any other item.
 void reference_expander::copy_children(const compound_stobject& source, compound_stobject& into) {
     bool actions = dynamic_cast<const ordered_stobjects*>(&source) != nullptr;
-    for (int pos = source.first_position(); pos; pos = source.next_position(pos)) {
+    for (int pos = source.first_position(); pos && budget.spend(1); pos = source.next_position(pos)) {
         const stobject* item = source.item_at(pos);
         if (actions && (item->sign() == sign_anchor || item->sign() == sign_anchor_kind))
             continue;
@@ -125,8 +153,8 @@ void reference_expander::copy_children(const compound_stobject& source, compound
 
 int reference_expander::copy_reference(const compound_stobject& source, int pos, compound_stobject& into) {
     const stobject* reference = source.item_at(pos);
-    const ordered_stobjects* copies = copies_of_anchor(anchor_named(base, name_of(reference)));
-    if (!copies)
+    const ordered_stobjects* copies = copies_of_anchor(anchors_by_name.named(name_of(reference)));
+    if (!copies || !afford(*copies))
         return 0;
     string_stobject* expanded = new string_stobject(sign_expanded_reference);
     expanded->set_value(name_of(reference));
@@ -155,6 +183,10 @@ bool reference_expander::followed_by(const compound_stobject& list, int pos,
         if (!same_item(*list.item_at(pos + at), *copies.item_at(at)))
             return false;
     return true;
+}
+
+bool reference_expander::afford(const compound_stobject& list) {
+    return budget.spend(ItemsBelow(list));
 }
 
 int reference_expander::insert_copies(const ordered_stobjects& copies, ordered_stobjects& list) {

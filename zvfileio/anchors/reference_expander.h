@@ -3,8 +3,12 @@
 // and no reference: a reference to a nested anchor becomes an expanded reference followed by that
 // anchor's copies. The copies of each anchor are made once per pass and compared with what follows
 // a reference, so in whatever order the references come, each expansion is inserted once and a
-// collapse frees nothing but the copies it would insert.
+// collapse frees nothing but the copies it would insert. A pass keeps within a budget of items, so
+// a hostile file cannot make it copy without end.
 #pragma once
+
+#include "AnchorIndex.h"
+#include "WorkBudget.h"
 
 #include "zvfileio/objects/compound_stobject.h"
 
@@ -15,7 +19,7 @@ class zvbase;
 
 class reference_expander {
 public:
-    explicit reference_expander(zvbase& base) : base(base) {}
+    explicit reference_expander(zvbase& base);
 
     // Inserts copies of source's actions into destination after the insert position, which moves
     // past them; the number of items inserted.
@@ -29,7 +33,8 @@ public:
 private:
     void expand(stobject* reference);
     void collapse(stobject* reference);
-    // Null when the anchor is missing, reaches itself or lies too deep in a chain of references.
+    // Null when the anchor is missing, reaches itself, lies too deep in a chain of references or
+    // would take the pass beyond its budget.
     const ordered_stobjects* copies_of_anchor(const stobject* anchor);
     std::unique_ptr<ordered_stobjects> copies_of_list(const compound_stobject& list);
     void copy_children(const compound_stobject& source, compound_stobject& into);
@@ -38,12 +43,16 @@ private:
     int copy_reference(const compound_stobject& source, int pos, compound_stobject& into);
     stobject* copy_item(const stobject& item);
     bool followed_by(const compound_stobject& list, int pos, const ordered_stobjects& copies) const;
+    // Charges the budget for a clone of every item below list; false when it cannot pay.
+    bool afford(const compound_stobject& list);
     int insert_copies(const ordered_stobjects& copies, ordered_stobjects& list);
     int free_copies(const ordered_stobjects& copies, ordered_stobjects& list);
     // The insert position, kept within list.
     int clamped_insert_position(const compound_stobject& list);
 
     zvbase& base;
+    AnchorIndex anchors_by_name;
+    WorkBudget budget;
     std::map<const stobject*, std::unique_ptr<ordered_stobjects>> anchor_copies;
     int depth = 0;
 };

@@ -3,6 +3,7 @@
 // cycle checks, and the strippers that leave a file's inline copies alone.
 #include "zvfileio/zvfileio.h"
 
+#include "zvfileio/anchors/AnchorIndex.h"
 #include "zvfileio/anchors/anchor_cycles.h"
 #include "zvfileio/anchors/anchor_lookup.h"
 #include "zvfileio/anchors/reference_expander.h"
@@ -66,9 +67,11 @@ void zvf_delete_anchor(stobject* anchor) {
         return;
     if (current) {
         const char* name = name_of(anchor);
-        for (int pos = current->references.count(); pos >= 1; --pos)
-            if (same_name(name_of(current->references.item(pos)), name))
-                zvf_delete_property(current->references.item(pos));
+        // Only a string item carries a name, and freeing one frees nothing else: the snapshot
+        // holds no freed item.
+        for (stobject* reference : current->references.snapshot())
+            if (same_name(name_of(reference), name))
+                zvf_delete_property(reference);
     }
     compound_stobject* list = anchor->parent();
     int at = list ? list->find_position(anchor) : 0;
@@ -101,12 +104,12 @@ void zvf_collapse_anchors_references(void) {
 // out: the new reference is refused.
 int zvf_internal_check_sycle(const char* name, stobject* anchor) {
     zvbase* current = zvbase::current();
-    return current ? reaches_name(*current, name, anchor) : 1;
+    return current ? reaches_name(AnchorIndex(*current), name, anchor) : 1;
 }
 
 int zvf_check_sycle(stobject* actions, stobject* anchor) {
     zvbase* current = zvbase::current();
-    return current ? makes_cycle(*current, actions, anchor) : 1;
+    return current ? makes_cycle(AnchorIndex(*current), actions, anchor) : 1;
 }
 
 int zvf_remove_anchors(stobject* item) {

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -54,11 +55,12 @@ name_server::~name_server() {
     clear();
 }
 
+// From the last entry on, so that no removal shifts the ones after it.
 void name_server::clear() {
     while (sorted_by_sign.count() > 0)
-        sorted_by_sign.remove(sorted_by_sign.item(1)->sign);
+        sorted_by_sign.remove(sorted_by_sign.item(sorted_by_sign.count())->sign);
     while (sorted_by_name.count() > 0)
-        sorted_by_name.remove(sorted_by_name.item(1)->name);
+        sorted_by_name.remove(sorted_by_name.item(sorted_by_name.count())->name);
 }
 
 bool name_server::insert(const char* name, int sign, int type) {
@@ -67,6 +69,32 @@ bool name_server::insert(const char* name, int sign, int type) {
     sorted_by_name.add(new NameId(name, sign, type));
     sorted_by_sign.add(new IdName(sign, name, type));
     return true;
+}
+
+int name_server::fill(const std::vector<FileEntry>& entries) {
+    std::unordered_set<std::string> names;
+    std::unordered_set<int> signs;
+    std::vector<NameId*> by_name;
+    std::vector<IdName*> by_sign;
+    for (const FileEntry& entry : entries) {
+        // The indexes keep texts, which end at a zero byte; so does the name compared here.
+        std::string name = entry.name.c_str();
+        if (!names.count(name) && !signs.count(entry.sign)) {
+            names.insert(name);
+            signs.insert(entry.sign);
+            by_name.push_back(new NameId(name.c_str(), entry.sign, entry.type));
+            by_sign.push_back(new IdName(entry.sign, name.c_str(), entry.type));
+        }
+    }
+    std::sort(by_name.begin(), by_name.end(),
+              [](const NameId* a, const NameId* b) { return a->name < b->name; });
+    std::sort(by_sign.begin(), by_sign.end(),
+              [](const IdName* a, const IdName* b) { return a->sign < b->sign; });
+    for (NameId* entry : by_name)
+        sorted_by_name.add(entry);
+    for (IdName* entry : by_sign)
+        sorted_by_sign.add(entry);
+    return static_cast<int>(entries.size() - by_name.size());
 }
 
 name_server* name_server::load_text_file(const char* path) {
@@ -78,6 +106,7 @@ name_server* name_server::load_text_file(const char* path) {
         std::fputs("The file was not opened\n", stdout);
         return server.release();
     }
+    std::vector<FileEntry> entries;
     const char* at = text.data();
     const char* end = at + text.size();
     while (at < end) {
@@ -91,9 +120,10 @@ name_server* name_server::load_text_file(const char* path) {
         const char* cursor = name_end;
         if (name < name_end && ReadNumber(cursor, line_end, sign) && ReadNumber(cursor, line_end, type) &&
             SkipBlanks(cursor, line_end) == line_end)
-            server->insert(std::string(name, name_end).c_str(), sign, type);
+            entries.push_back({std::string(name, name_end), sign, type});
         at = line_end + 1;
     }
+    server->fill(entries);
     return server.release();
 }
 
@@ -105,6 +135,7 @@ void name_server::read_binary(CAbstrFile& file) {
     int count = file.ReadInt();
     if (count < 0)
         Broken();
+    std::vector<FileEntry> entries;
     for (int i = 0; i < count; ++i) {
         const char* read = file.ReadString();
         if (!read)
@@ -112,8 +143,11 @@ void name_server::read_binary(CAbstrFile& file) {
         std::string name = read;
         int sign = file.ReadInt();
         int type = file.ReadInt();
-        if (!insert(name.c_str(), sign, type))
-            Broken();
+        entries.push_back({name, sign, type});
+    }
+    if (fill(entries) > 0) {
+        clear();
+        Broken();
     }
     ZV_REQUIRE(count == sorted_by_name.size(), "count==sorted_by_name.size()");
     ZV_REQUIRE(count == sorted_by_sign.size(), "count==sorted_by_sign.size()");

@@ -7,6 +7,8 @@
 #include "zvfileio/classlib/String.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 class CAbstrFile;
 
@@ -73,7 +75,16 @@ public:
     int next_sign = 0;
 
 private:
+    struct FileEntry {
+        std::string name;
+        int sign;
+        int type;
+    };
     // Adds an entry to both indexes; false, with nothing added, when the name or sign is in use.
     bool insert(const char* name, int sign, int type);
+    // Fills the empty indexes with the entries of a name file, taken in the file's order: one whose
+    // name or sign an earlier entry took is left out. Each index is sorted once, so a file in any
+    // order loads in n log n. The number of entries left out.
+    int fill(const std::vector<FileEntry>& entries);
     void clear();
 };

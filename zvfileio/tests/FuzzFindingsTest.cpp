@@ -1,5 +1,6 @@
 // The inputs on which fuzzing found a fault in the readers, opened the way a user's program meets
 // them: nothing crashes or asks for a box, and what opens saves and opens again to the same bytes.
+#include "FuzzFindings.h"
 #include "StoreTestSupport.h"
 
 #include "MessageBoxHook.h"
@@ -16,22 +17,6 @@ using zvtest::ReadBytes;
 using zvtest::ScratchFolder;
 
 namespace {
-
-// The files kept for one reader, by their full paths.
-std::vector<std::string> FindingsOf(const char* reader) {
-    std::string folder = std::string(ZV_TEST_DATA) + "\\fuzz\\" + reader;
-    std::vector<std::string> files;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return files;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            files.push_back(folder + "\\" + found.cFileName);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return files;
-}
 
 // The bytes zvf_write_prop gives for the item.
 std::vector<unsigned char> BlockOf(stobject* item) {
@@ -67,7 +52,7 @@ TEST(FuzzFindings, ResourceFilesOpenOrAreRefusedAndWhatOpensSavesAlike) {
     ScratchFolder folder;
     zvtest::MessageBoxHook boxes;
     for (const auto& format : formats) {
-        std::vector<std::string> files = FindingsOf(format.reader);
+        std::vector<std::string> files = FuzzFindingsOf(format.reader);
         ASSERT_FALSE(files.empty()) << format.reader;
         for (const std::string& file : files) {
             SCOPED_TRACE(file);
@@ -92,7 +77,7 @@ TEST(FuzzFindings, ResourceFilesOpenOrAreRefusedAndWhatOpensSavesAlike) {
 
 TEST(FuzzFindings, ItemBlocksReadOrAreRefusedAndWhatReadsWritesAlike) {
     zvtest::MessageBoxHook boxes;
-    for (const std::string& file : FindingsOf("item_block")) {
+    for (const std::string& file : FuzzFindingsOf("item_block")) {
         SCOPED_TRACE(file);
         OwnedItem item(ReadItem(ReadBytes(file)));
         if (!item)

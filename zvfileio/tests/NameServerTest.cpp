@@ -1,4 +1,5 @@
 // The name server: lookups both ways, the text and binary name files, and the constant files.
+#include "FuzzFindings.h"
 #include "GoldenFile.h"
 
 #include "zvfileio/exceptions/file_exception.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,6 +112,36 @@ TEST(NameServerTest, BinaryNameFileKeepsEntriesAndNextSign) {
     EXPECT_EQ(read.type_of(40), 2);
 }
 
+// Entries in descending name order with signs in no order, as a hand-made file may give them,
+// load into both indexes; a broken file leaves the server empty.
+TEST(NameServerTest, NameFilesLoadInAnyOrder) {
+    ScratchFolder folder;
+    auto text = LoadText(folder, "Zeta 5 0\nMid 1 0\nAlpha 9 0\nMid 3 0\nOther 1 0\nOther 4 0\n");
+    EXPECT_EQ(NamesInOrder(*text), (std::vector<std::string>{"Alpha", "Mid", "Other", "Zeta"}));
+    EXPECT_EQ(text->sign_of("Other"), 4) << "a line whose sign was taken leaves its name free";
+    std::vector<int> signs;
+    for (int pos = 1; pos <= text->sorted_by_sign.count(); ++pos)
+        signs.push_back(text->sorted_by_sign.item(pos)->sign);
+    EXPECT_EQ(signs, (std::vector<int>{1, 4, 5, 9}));
+
+    std::string path = folder.File("names.zvn");
+    {
+        CBinFile file(path.c_str(), 0);
+        text->write_binary(file);
+    }
+    std::string bytes = FileText(path);
+    std::size_t alpha = bytes.find("Alpha") - 4;
+    std::size_t zeta = bytes.find("Zeta") - 4;
+    std::string reversed = bytes.substr(0, alpha) + bytes.substr(zeta) + bytes.substr(alpha, zeta - alpha);
+    std::ofstream(path, std::ios::binary) << reversed;
+    name_server binary;
+    binary.add_name("Stale", 0);
+    CBinFile file(path.c_str(), 1);
+    binary.read_binary(file);
+    EXPECT_EQ(NamesInOrder(binary), NamesInOrder(*text));
+    EXPECT_EQ(binary.name_of(9), std::string("Alpha"));
+}
+
 // A binary name file that no writer makes: a negative count, a null or repeated name, a
 // repeated sign, or one cut short.
 TEST(NameServerTest, BrokenBinaryNameFilesRaise) {
@@ -155,6 +187,46 @@ TEST(NameServerTest, BrokenBinaryNameFilesRaise) {
             EXPECT_EQ(c.code, 0);
             delete e;
         }
+        EXPECT_EQ(0, names.count()) << "nothing of a broken file is kept";
+    }
+}
+
+// The binary name file written for names at path.
+std::string BinaryNamesOf(const name_server& names, const std::string& path) {
+    {
+        CBinFile file(path.c_str(), 0);
+        names.write_binary(file);
+    }
+    return FileText(path);
+}
+
+// The name files on which fuzzing found a fault: what loads is written as a binary name file,
+// which reads back and is written again to the same bytes.
+TEST(NameServerTest, KeptFuzzFindingsLoadOrAreRefusedAndWhatLoadsWritesAlike) {
+    ScratchFolder folder;
+    std::vector<std::pair<std::string, std::unique_ptr<name_server>>> loaded;
+    for (const std::string& file : FuzzFindingsOf("name_text"))
+        loaded.emplace_back(file, name_server::load_text_file(file.c_str()));
+    for (const std::string& file : FuzzFindingsOf("name_binary")) {
+        auto names = std::make_unique<name_server>();
+        CBinFile stream(file.c_str(), 1);
+        try {
+            names->read_binary(stream);
+            loaded.emplace_back(file, std::move(names));
+        } catch (file_exception* e) {
+            delete e;
+        } catch (mexception* e) {
+            delete e;
+        }
+    }
+    ASSERT_FALSE(loaded.empty());
+    for (const auto& [file, names] : loaded) {
+        SCOPED_TRACE(file);
+        std::string written = BinaryNamesOf(*names, folder.File("first.zvn"));
+        name_server again;
+        CBinFile stream(folder.File("first.zvn").c_str(), 1);
+        again.read_binary(stream);
+        EXPECT_EQ(written, BinaryNamesOf(again, folder.File("second.zvn")));
     }
 }
 

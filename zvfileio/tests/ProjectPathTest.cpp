@@ -70,6 +70,25 @@ TEST(ProjectPath, JavaProjectPathsAreStoredRelativeByWholeComponents) {
     }
 }
 
+// A relative form that would read back as another project is not stored: a "." or ".." inside
+// the path would be taken as a step, and a drive-relative path would lose its drive.
+TEST(ProjectPath, PathsWhoseRelativeFormWouldReadBackElsewhereAreStoredAsTheyAre) {
+    ScratchFolder folder;
+    const std::string s = folder.Path();
+    const std::string drive = s.substr(0, 2);
+    const std::string projects[] = {
+        s + "\\R\\..\\A", s + "\\R\\.\\sub", drive + "\\..\\Projects", s + "\\...\\..\\....", "C:rojects",
+    };
+    for (const std::string& project : projects) {
+        SCOPED_TRACE(project);
+        std::string path = folder.File("R\\f.zvf");
+        ResourceFileBuilder file(project.c_str(), kJava);
+        file.SaveAs(path);
+        EXPECT_EQ(project, StoredProjectPath(path));
+        EXPECT_EQ(project, ReadBackProjectName(path));
+    }
+}
+
 TEST(ProjectPath, RelativeResourceFilePathIsTakenFromTheCurrentFolder) {
     ScratchFolder folder;
     std::string resource = folder.File("R\\f.zvf");

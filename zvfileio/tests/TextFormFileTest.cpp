@@ -370,6 +370,36 @@ TEST_F(TextFormFileTest, BrokenFilesFailTheOpenAndLeaveAnAppendedHandleAsItWas) 
     EXPECT_TRUE(ReadText(path, names));
 }
 
+// A hand-edited file may give a sorted container's children in any order; the reader takes them
+// in sign order, and a sign given twice is reported at the line of the second one.
+TEST_F(TextFormFileTest, SortedChildrenComeInAnyOrderButEachSignOnce) {
+    const std::string head = "\"Zorvel text resource file\"\r\nText Form Version = 2\r\n"
+                             "Project type = -84017122\r\nProject name = \"C:\\\\P\"\r\n"
+                             "Custom data = 0\r\nFirst Form Id = 10001\r\nClass \"K\"\r\n"
+                             "   Form 1\r\n      Alias = \"a\"\r\n";
+    const std::string tail = "   end -- 1\r\nend -- K";
+    const std::string caption = "      Caption = \"x\"\r\n";
+    const std::string position = "      Position\r\n         Left = 1\r\n      end\r\n";
+    std::string path = folder.File("ordered.zvt");
+    WriteText(path, head + caption + position + tail);
+    auto ascending = ReadText(path, names);
+    WriteText(path, head + position + caption + tail);
+    auto descending = ReadText(path, names);
+    ASSERT_TRUE(ascending && descending);
+    EXPECT_EQ(SavedBinary(*descending, folder.File("descending.zvf")),
+              SavedBinary(*ascending, folder.File("ascending.zvf")));
+
+    WriteText(path, head + caption + position + caption + tail);
+    auto base = NewBase();
+    try {
+        read_text_file(*base, path.c_str(), names);
+        ADD_FAILURE() << "read";
+    } catch (mexception* e) {
+        EXPECT_EQ(e->value, 14) << "the line of the second caption";
+        delete e;
+    }
+}
+
 TEST_F(TextFormFileTest, NestingDeeperThanTheStoreReadsIsRefused) {
     std::string text = "\"Zorvel text resource file\"\nText Form Version = 1\nProject type = 30\n"
                        "Project name = \"P\"\nCustom data = 0\nFirst Form Id = 1\nClass \"K\"\nForm 1\n"

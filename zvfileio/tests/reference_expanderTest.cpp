@@ -206,6 +206,28 @@ TEST(reference_expander, MissingAnchorsAndCyclesExpandToNothing) {
     EXPECT_EQ(before, Describe(form));
 }
 
+// Each of 40 anchors refers twice to the next, so a full expansion would copy 2^40 actions; the
+// pass gives up within its budget and leaves every list as it was.
+TEST(reference_expander, ExpansionThatWouldDoubleAtEveryStepEndsUnexpanded) {
+    ActionFile file;
+    stobject* form = file.Form();
+    for (int level = 0; level < 40; ++level) {
+        stobject* list = file.Anchored(form, 1000 + level, ("A" + std::to_string(level)).c_str());
+        file.Call(list, "c");
+        for (int twice = 0; twice < 2; ++twice)
+            file.Reference(list, ("A" + std::to_string(level + 1)).c_str());
+    }
+    stobject* y = file.List(form, 61);
+    file.Reference(y, "A0");
+    std::string before = Describe(form);
+
+    zvf_expand_anchors_referenceses();
+    EXPECT_EQ("&A0", Contents(y));
+    EXPECT_EQ(before, Describe(form));
+    zvf_collapse_anchors_references();
+    EXPECT_EQ(before, Describe(form));
+}
+
 // The widget that holds anchor A goes before a save; the reference to A in another form then has
 // nothing to expand, and the lists hold no freed item.
 TEST(reference_expander, FreeingAnAnchorsWidgetBeforeASaveIsSafe) {

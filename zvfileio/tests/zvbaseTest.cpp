@@ -190,6 +190,28 @@ TEST_F(zvbaseAnchors, DeletingAnAnchorDeletesItsReferences) {
     EXPECT_STREQ("B", zvf_get_prop_str(zvf_get_prop(other, kReference)));
 }
 
+// The list stays most recent first whatever leaves it; an item registered again keeps its one
+// place, so freeing it cannot leave it behind in the list.
+TEST_F(zvbaseAnchors, AnchorListKeepsItsOrderAndEachItemOnce) {
+    std::vector<stobject*> lists;
+    for (int sign : {62, 63, 64}) {
+        lists.push_back(file.AnchoredList(form, sign, std::to_string(sign).c_str()));
+        zvf_add_anchor(zvf_get_prop(lists.back(), kAnchor));
+    }
+    zvf_add_anchor(zvf_get_prop(lists[0], kAnchor));
+    zvf_delete_property(lists[1]);
+    stobject* later = file.AnchoredList(form, 65, "65");
+    zvf_add_anchor(zvf_get_prop(later, kAnchor));
+    std::vector<std::string> names;
+    for (int pos = 1; pos <= zvf_get_anchors_count(file.Base()); ++pos)
+        names.push_back(zvf_get_prop_str(zvf_get_anchor_handle(file.Base(), pos)));
+    EXPECT_EQ((std::vector<std::string>{"65", "64", "62", "A"}), names);
+
+    zvf_delete_property(lists[0]);
+    EXPECT_EQ(nullptr, zvf_find_anchor_by_name("62"));
+    EXPECT_EQ(3, zvf_get_anchors_count(file.Base()));
+}
+
 TEST_F(zvbaseAnchors, DeletedItemsLeaveTheLists) {
     zvf_delete_property(other);
     zvf_delete_property(actions);

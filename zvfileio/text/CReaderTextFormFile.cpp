@@ -10,6 +10,7 @@
 #include "zvfileio/system/WholeFile.h"
 #include "zvfileio/zvbase.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -339,15 +340,31 @@ void CReaderTextFormFile::read_class(int& next_sign) {
     }
 }
 
+// A sorted container's children may come in any order, as a hand-edited file gives them; they are
+// sorted once at the container's end, so a file in descending order costs no shift per child. A
+// sign given twice is reported at the line where the second one ends.
 void CReaderTextFormFile::read_items(compound_stobject& container, int depth) {
     if (depth > kMaxNesting)
         broken();
-    while (stobject* read = read_item(container.sign(), depth)) {
-        std::unique_ptr<stobject> item(read);
-        if (container.tag() == tag_sorted && container.has_sign(item->sign()))
-            broken();
-        container.add(item.release());
+    struct Child {
+        std::unique_ptr<stobject> item;
+        int line;
+    };
+    std::vector<Child> children;
+    while (stobject* read = read_item(container.sign(), depth))
+        children.push_back({std::unique_ptr<stobject>(read), line_number});
+    if (container.tag() == tag_sorted) {
+        std::sort(children.begin(), children.end(), [](const Child& a, const Child& b) {
+            return a.item->sign() < b.item->sign() || (a.item->sign() == b.item->sign() && a.line < b.line);
+        });
+        auto twice = std::adjacent_find(children.begin(), children.end(), [](const Child& a, const Child& b) {
+            return a.item->sign() == b.item->sign();
+        });
+        if (twice != children.end())
+            throw new mexception(mexception::ReadingFile, std::next(twice)->line);
     }
+    for (Child& child : children)
+        container.add(child.item.release());
 }
 
 stobject* CReaderTextFormFile::read_item(int container_sign, int depth) {

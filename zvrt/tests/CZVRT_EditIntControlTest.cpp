@@ -95,6 +95,19 @@ TEST(EditInt, TheTypedTextIsWrittenUpToItsFirstNonDigitAndAnOutOfRangeNumberWrit
     }
 }
 
+TEST(EditInt, EveryValueShownInABaseReadsBackAsItself) {
+    for (int base : {2, 8, 10, 16})
+        for (int value : {0, 1, -1, 255, INT32_MIN, INT32_MAX}) {
+            SCOPED_TRACE(std::to_string(base) + " " + std::to_string(value));
+            int read = 12345;
+            ASSERT_TRUE(zvrt_int_from_text(zvrt_int_text(value, base), base, read));
+            EXPECT_EQ(value, read);
+        }
+    int read = 0;
+    EXPECT_FALSE(zvrt_int_from_text("100000000", 16, read));
+    EXPECT_FALSE(zvrt_int_from_text("-1", 16, read));
+}
+
 TEST(EditInt, AValueOutsideTheRangeMarksTheWidgetInvalid) {
     struct Case {
         bool withMax;
