@@ -6,6 +6,7 @@
 #include "dbg_errors.h"
 #include "dbg_library.h"
 #include "dbg_process_memory.h"
+#include "dbg_process_start.h"
 #include "dbg_texts.h"
 #include "ioshell.h"
 
@@ -254,9 +255,12 @@ bool dbg_target::create_process() {
     startup.dwFlags = kStartupFlags;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION created{};
-    if (!CreateProcessA(path_.c_str(), command_line, nullptr, nullptr, FALSE,
-                        DEBUG_PROCESS | DEBUG_ONLY_THIS_PROCESS, nullptr,
-                        directory_.empty() ? nullptr : directory_.c_str(), &startup, &created))
+    auto create = [&] {
+        return CreateProcessA(path_.c_str(), command_line, nullptr, nullptr, FALSE,
+                              DEBUG_PROCESS | DEBUG_ONLY_THIS_PROCESS, nullptr,
+                              directory_.empty() ? nullptr : directory_.c_str(), &startup, &created) != FALSE;
+    };
+    if (!dbg_start_process(create))
         return false;
     process_.reset(created.hProcess);
     process_id_ = created.dwProcessId;
