@@ -1,14 +1,15 @@
 // Building, refreshing and running a form's menu bar.
 #include "CZVMenu.h"
 
-#include "CActionWidget.h"
 #include "CWidgetException.h"
 #include "CZVMenuForm.h"
+#include "CZVRT_AbstractWidget.h"
 #include "ConditionList.h"
 #include "ErrorBoxes.h"
 #include "GuardedEntries.h"
 #include "PropertyIds.h"
 #include "ZvrtModule.h"
+#include "resource.h"
 #include "zvfileio/zvfileio.h"
 
 #include <memory>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kPlaceholder = 0x10000000;
 constexpr int kSeparator = MF_SEPARATOR;
-constexpr UINT kWindowMenuString = 1;
 constexpr const char* kWindowCaption = "&Window";
 constexpr const char* kMenuTitle = "Menu";
 
@@ -27,7 +27,7 @@ const char* WindowMenuText() {
     static bool loaded = false;
     if (!loaded) {
         loaded = true;
-        if (LoadStringA(zvrt_module(), kWindowMenuString, text, sizeof text) <= 0)
+        if (LoadStringA(zvrt_module(), IDS_WINDOW_MENU, text, sizeof text) <= 0)
             lstrcpynA(text, kWindowCaption, sizeof text);
     }
     return text;
@@ -137,7 +137,7 @@ void CZVMenu::RefreshStates() {
         return;
     counter_ = kFirstCommand;
     Refresh(menu_, SubEntries(menuItem_));
-    HWND window = form_.FormActions().Window();
+    HWND window = form_.FormActions().WindowHandle();
     if (window && GetMenu(window) == menu_)
         DrawMenuBar(window);
 }

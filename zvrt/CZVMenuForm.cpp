@@ -1,7 +1,7 @@
 // Running the action of a chosen menu entry or accelerator.
 #include "CZVMenuForm.h"
 
-#include "CActionWidget.h"
+#include "CZVRT_AbstractWidget.h"
 #include "ErrorBoxes.h"
 #include "PropertyIds.h"
 #include "zvfileio/zvfileio.h"

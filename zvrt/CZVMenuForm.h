@@ -3,7 +3,7 @@
 // form's activation and update after an action.
 #pragma once
 
-class CActionWidget;
+class CZVRT_AbstractWidget;
 class stobject;
 
 class CZVMenuForm {
@@ -13,7 +13,7 @@ public:
     // form first and is updated after.
     void RunChosen(stobject* item);
 
-    virtual CActionWidget& FormActions() = 0;
+    virtual CZVRT_AbstractWidget& FormActions() = 0;
     // The form becomes the active form.
     virtual void Activate() = 0;
     // Reads the open forms again from the program's objects, with no changed widget.
