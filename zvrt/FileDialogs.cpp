@@ -1,6 +1,8 @@
 // The open-file and save-file dialogs.
 #include "FileDialogs.h"
 
+#include "CZVRT_Form.h"
+
 #include <commdlg.h>
 
 namespace {
@@ -14,7 +16,7 @@ const char* RunDialog(char* filter, const char* title, const char* defaultExtens
             *c = '\0';
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = nullptr;
+    dialog.hwndOwner = CZVRT_Form::ActiveWindow();
     dialog.lpstrFilter = filter;
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = fileName;

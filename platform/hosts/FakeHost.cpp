@@ -14,8 +14,18 @@ constexpr std::size_t kObjectBase = 0x5A10000000000000ull;
 constexpr std::size_t kClassBase = 0x5A20000000000000ull;
 constexpr std::size_t kFieldBase = 0x5A30000000000000ull;
 constexpr std::size_t kMethodBase = 0x5A40000000000000ull;
+constexpr std::size_t kGlobalBase = 0x5A50000000000000ull;
 constexpr std::size_t kRangeSize = 1ull << 48;
 constexpr std::size_t kMemberBits = 20;
+
+// The index behind a handle of the given kind, or -1 for anything that is not one.
+long long IndexOf(const void* handle, std::size_t base, std::size_t count) {
+    auto value = reinterpret_cast<std::size_t>(handle);
+    if (value < base + 16 || value >= base + kRangeSize || (value & 15) != 0)
+        return -1;
+    std::size_t index = ((value - base) >> 4) - 1;
+    return index < count ? static_cast<long long>(index) : -1;
+}
 
 // Type letters in the order of the table's typed slot families.
 constexpr char kLetters[] = "LZBCSIJFDV";
@@ -287,8 +297,41 @@ struct FakeHost::Slots {
         if ((a && !host.InstanceOf(a) && !host.ClassAt(a, "IsSameObject")) ||
             (b && !host.InstanceOf(b) && !host.ClassAt(b, "IsSameObject")))
             return JNI_FALSE;
-        host.SetResult(MakeBoolean(a == b));
-        return a == b ? JNI_TRUE : JNI_FALSE;
+        bool same = host.LocalOf(a) == host.LocalOf(b);
+        host.SetResult(MakeBoolean(same));
+        return same ? JNI_TRUE : JNI_FALSE;
+    }
+
+    // Only a Java machine has global references: each is a handle of its own for an object,
+    // valid until it is deleted.
+    static jobject JNICALL NewGlobalRef(JNIEnv* env, jobject object) {
+        FakeHost& host = From(env);
+        if (!host.Begin(21))
+            return nullptr;
+        if (host.kind_ != HostKind::Java) {
+            host.Fault("NewGlobalRef asked of an Eiffel program");
+            return nullptr;
+        }
+        if (!object)
+            return nullptr;
+        if (!host.FindInstance(object, "NewGlobalRef"))
+            return nullptr;
+        host.globals_.push_back(host.LocalOf(object));
+        jobject global = host.Handle(kGlobalBase, host.globals_.size() - 1);
+        host.SetResult(MakeRef(global));
+        return global;
+    }
+
+    static void JNICALL DeleteGlobalRef(JNIEnv* env, jobject global) {
+        FakeHost& host = From(env);
+        if (!host.Begin(22))
+            return;
+        long long index = IndexOf(global, kGlobalBase, host.globals_.size());
+        if (index < 0 || !host.globals_[index]) {
+            host.Fault("DeleteGlobalRef given " + (global ? "a bad global reference " + Hex(global) : "nothing"));
+            return;
+        }
+        host.globals_[index] = nullptr;
     }
 
     static jclass JNICALL GetObjectClass(JNIEnv* env, jobject object) {
@@ -555,6 +598,8 @@ void FakeHost::FillTable() {
     table_.ExceptionOccurred = &Slots::ExceptionOccurred;
     table_.ExceptionClear = &Slots::ExceptionClear;
     table_.IsSameObject = &Slots::IsSameObject;
+    table_.NewGlobalRef = &Slots::NewGlobalRef;
+    table_.DeleteGlobalRef = &Slots::DeleteGlobalRef;
     table_.GetObjectClass = &Slots::GetObjectClass;
     table_.GetMethodID = &Slots::GetMethodID;
     table_.GetStaticMethodID = &Slots::GetStaticMethodID;
@@ -640,23 +685,27 @@ jobject FakeHost::Handle(std::size_t base, std::size_t index) const {
     return reinterpret_cast<jobject>(base + ((index + 1) << 4));
 }
 
-namespace {
-// The index behind a handle of the given kind, or -1 for anything that is not one.
-long long IndexOf(const void* handle, std::size_t base, std::size_t count) {
-    auto value = reinterpret_cast<std::size_t>(handle);
-    if (value < base + 16 || value >= base + kRangeSize || (value & 15) != 0)
-        return -1;
-    std::size_t index = ((value - base) >> 4) - 1;
-    return index < count ? static_cast<long long>(index) : -1;
+
+jobject FakeHost::LocalOf(jobject handle) const {
+    long long global = IndexOf(handle, kGlobalBase, globals_.size());
+    return global < 0 ? handle : globals_[global];
 }
-} // namespace
+
+int FakeHost::LiveGlobalRefs() const {
+    int live = 0;
+    for (jobject object : globals_)
+        live += object != nullptr;
+    return live;
+}
 
 const FakeHost::Instance* FakeHost::InstanceOf(jobject handle) const {
+    handle = LocalOf(handle);
     long long index = IndexOf(handle, kObjectBase, instances_.size());
     return index < 0 ? nullptr : instances_[index].get();
 }
 
 FakeHost::Instance* FakeHost::FindInstance(jobject handle, const char* slot) {
+    handle = LocalOf(handle);
     long long index = IndexOf(handle, kObjectBase, instances_.size());
     if (index >= 0)
         return instances_[index].get();

@@ -128,6 +128,11 @@ public:
     // nothing and answers zero.
     void FailNext(int slot, std::function<void(FakeHost&)> action = nullptr);
 
+    // Global references a Java machine gave out and that were not deleted yet.
+    int LiveGlobalRefs() const;
+    // The object a global reference stands for; any other handle is itself.
+    jobject LocalOf(jobject handle) const;
+
     const std::vector<HostCall>& Log() const { return log_; }
     std::vector<int> Slots() const;
     void ClearLog() { log_.clear(); }
@@ -200,6 +205,7 @@ private:
     std::vector<std::string> faults_;
     std::map<const char*, jobject> stringTexts_;
     std::map<const jint*, jobject> intElements_;
+    std::vector<jobject> globals_; // the object of each global reference, null once deleted
 };
 
 } // namespace zvhost

@@ -1,0 +1,204 @@
+// The list of open resource files.
+#include "CResourceLibrary.h"
+
+#include "ErrorBoxes.h"
+#include "FileHelpers.h"
+#include "zvfileio/zvfileio.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr const char* kDefaultFileName = "ZV.ZVF";
+constexpr const char* kEmptyName = "Empty resource file name.";
+
+std::string Upper(const char* name) {
+    std::string text(name);
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Splits as the C run time does: blanks separate, quotes group, and backslashes are literal
+// except before a quote, where each pair gives one and an odd one makes the quote literal.
+std::vector<std::string> SplitCommandLine(const char* line) {
+    std::vector<std::string> arguments;
+    const char* c = line ? line : "";
+    while (*c) {
+        while (*c == ' ' || *c == '\t')
+            ++c;
+        if (!*c)
+            break;
+        std::string argument;
+        bool quoted = false;
+        for (; *c && (quoted || (*c != ' ' && *c != '\t')); ++c) {
+            size_t slashes = 0;
+            while (c[slashes] == '\\')
+                ++slashes;
+            if (c[slashes] == '"') {
+                argument.append(slashes / 2, '\\');
+                c += slashes;
+                if (slashes % 2)
+                    argument += '"';
+                else
+                    quoted = !quoted;
+            } else if (slashes) {
+                argument.append(slashes, '\\');
+                c += slashes - 1;
+            } else {
+                argument += *c;
+            }
+        }
+        arguments.push_back(argument);
+    }
+    return arguments;
+}
+
+bool FileIsThere(const std::string& name) {
+    return zvrt_module_has_file(name.c_str()) || zvrt_file_exists(name.c_str());
+}
+
+} // namespace
+
+CResourceLibraryEntry::CResourceLibraryEntry(zvbase* base, const char* name, bool removable)
+    : base_(base), name_(Upper(name)), removable_(removable) {}
+
+CResourceLibraryEntry::~CResourceLibraryEntry() {
+    zvf_close_base(base_);
+}
+
+CResourceLibrary::CResourceLibrary() : CResourceLibrary(GetCommandLineA()) {}
+
+CResourceLibrary::CResourceLibrary(const char* commandLine) {
+    std::vector<std::string> arguments = SplitCommandLine(commandLine);
+    if (!arguments.empty())
+        programPath_ = arguments.front();
+    Add(DefaultFileName(commandLine).c_str(), true);
+}
+
+CResourceLibrary::~CResourceLibrary() = default;
+
+std::string CResourceLibrary::DefaultFileName(const char* commandLine) {
+    std::vector<std::string> arguments = SplitCommandLine(commandLine);
+    std::string name = kDefaultFileName;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.size() > 2 && (argument[0] == '-' || argument[0] == '/') && argument[1] == '=')
+            name = argument.substr(2);
+    }
+    return name;
+}
+
+CResourceLibraryEntry* CResourceLibrary::Find(const char* name) {
+    if (!name) {
+        zvrt_assert_msg(kEmptyName, ZVRT_SOURCE_FILE, __LINE__);
+        return nullptr;
+    }
+    std::string wanted = Upper(name);
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry)
+        if ((*entry)->Name() == wanted)
+            return entry->get();
+    return nullptr;
+}
+
+// A bare name that is not where the program runs is looked for beside the program.
+std::string CResourceLibrary::Locate(const char* name) const {
+    if (FileIsThere(name))
+        return name;
+    if (zvrt_has_path(name) || programPath_.size() < 2)
+        return {};
+    size_t slash = programPath_.find_last_of('\\');
+    if (slash == std::string::npos || slash == 0)
+        return {};
+    std::string beside = programPath_.substr(0, slash + 1) + name;
+    return FileIsThere(beside) ? beside : std::string();
+}
+
+CResourceLibraryEntry* CResourceLibrary::Add(const char* name, bool isDefault) {
+    if (!name) {
+        zvrt_assert_msg(kEmptyName, ZVRT_SOURCE_FILE, __LINE__);
+        return nullptr;
+    }
+    if (CResourceLibraryEntry* known = Find(name))
+        return known;
+    std::string path = Locate(name);
+    if (!path.empty())
+        return Open(name, path, isDefault);
+    if (!isDefault)
+        zvrt_assert_msg2("Cannot find resource file\n", name, ZVRT_SOURCE_FILE, __LINE__);
+    return nullptr;
+}
+
+CResourceLibraryEntry* CResourceLibrary::Open(const char* name, const std::string& path, bool isDefault) {
+    zvbase* base = zvf_open_base(path.c_str());
+    if (!base) {
+        zvrt_assert_msg2("Error reading resource file\n", path.c_str(), ZVRT_SOURCE_FILE, __LINE__);
+        return nullptr;
+    }
+    zvf_remove_anchors_references(base);
+    entries_.push_back(std::make_unique<CResourceLibraryEntry>(base, name, !isDefault));
+    return entries_.back().get();
+}
+
+// A file that a shown form still reads from leaves the list at once, so no new form comes from
+// it, but stays open until that form has gone.
+void CResourceLibrary::Remove(const char* name) {
+    if (!name) {
+        zvrt_assert_msg(kEmptyName, ZVRT_SOURCE_FILE, __LINE__);
+        return;
+    }
+    CResourceLibraryEntry* entry = Find(name);
+    if (!entry) {
+        zvrt_assert_msg2("Remove unknown resource file\n", name, ZVRT_SOURCE_FILE, __LINE__);
+        return;
+    }
+    if (!entry->IsRemovable()) {
+        zvrt_assert_msg("You cannot remove default resource file!", ZVRT_SOURCE_FILE, __LINE__);
+        return;
+    }
+    auto position = std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.get() == entry; });
+    if (entry->Users() > 0)
+        retired_.push_back(std::move(*position));
+    entries_.erase(position);
+}
+
+stobject* CResourceLibrary::FindForm(const char* className, int formNumber, CResourceLibraryEntry** from) {
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+        stobject* form = zvf_get_form((*entry)->Base(), className, formNumber);
+        if (!form)
+            continue;
+        if (from) {
+            (*entry)->AddUser();
+            *from = entry->get();
+        }
+        return form;
+    }
+    return nullptr;
+}
+
+void CResourceLibrary::Release(CResourceLibraryEntry* entry) {
+    if (!entry)
+        return;
+    entry->ReleaseUser();
+    if (entry->Users() > 0)
+        return;
+    retired_.erase(std::remove_if(retired_.begin(), retired_.end(), [&](auto& e) { return e.get() == entry; }),
+                   retired_.end());
+}
+
+namespace {
+CResourceLibrary* library = nullptr;
+}
+
+CResourceLibrary& zvrt_resource_library() {
+    if (!library)
+        library = new CResourceLibrary;
+    return *library;
+}
+
+bool zvrt_has_resource_library() {
+    return library != nullptr;
+}

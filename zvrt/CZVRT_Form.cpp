@@ -1,0 +1,369 @@
+// Forms: construction, settings, the two displays, the modal loop, the tree of child forms and
+// the process-wide form state.
+#include "CZVRT_Form.h"
+
+#include "CResourceLibrary.h"
+#include "CWidgetServer.h"
+#include "CZVAccelerators.h"
+#include "CZVMenu.h"
+#include "CZVRT_ButtonControl.h"
+#include "ErrorBoxes.h"
+#include "GuardedEntries.h"
+#include "NativeInterface.h"
+#include "PendingException.h"
+#include "PropertyIds.h"
+#include "WidgetKind.h"
+#include "ZvrtModule.h"
+#include "zvfileio/zvfileio.h"
+
+#include <algorithm>
+
+using namespace zvid;
+
+ZVRT_REGISTER_WIDGET(zvkind::FirstFormSign, CZVRT_Form);
+
+namespace {
+
+constexpr DWORD kCentredStyle = 0x800;
+constexpr UINT kDisposeMessage = WM_APP + 0x466;
+
+CZVRT_Form* activeForm = nullptr;
+CZVRT_Form* topForm = nullptr;
+CZVRT_Form* mdiFrameForm = nullptr;
+
+// Forms that outlive their display are deleted once their window has gone, from a message of
+// their own: by then no handler of the form or of its widgets is still running.
+LRESULT CALLBACK DisposalProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == kDisposeMessage) {
+        delete reinterpret_cast<CZVRT_Form*>(wparam);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wparam, lparam);
+}
+
+HWND DisposalWindow() {
+    static HWND window = [] {
+        WNDCLASSA cls = {};
+        cls.lpfnWndProc = DisposalProc;
+        cls.hInstance = zvrt_module();
+        cls.lpszClassName = "ZVFormDisposal";
+        RegisterClassA(&cls);
+        return CreateWindowExA(0, cls.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, zvrt_module(),
+                               nullptr);
+    }();
+    return window;
+}
+
+} // namespace
+
+void zvrt_dispose_form(CZVRT_Form* form) {
+    HWND window = DisposalWindow();
+    if (!window || !PostMessageA(window, kDisposeMessage, reinterpret_cast<WPARAM>(form), 0))
+        zvrt_assert_msg("A closed form cannot be released", ZVRT_SOURCE_FILE, __LINE__);
+}
+
+CZVRT_Form* CZVRT_Form::ActiveForm() {
+    return activeForm;
+}
+
+CZVRT_Form* CZVRT_Form::TopForm() {
+    return topForm;
+}
+
+CZVRT_Form* CZVRT_Form::MdiFrame() {
+    return mdiFrameForm;
+}
+
+HWND CZVRT_Form::ActiveWindow() {
+    return activeForm ? activeForm->WindowHandle() : nullptr;
+}
+
+void CZVRT_Form::Activate() {
+    activeForm = this;
+}
+
+void CZVRT_Form::ClearActiveForm() {
+    activeForm = nullptr;
+}
+
+CZVRT_Form::CZVRT_Form() = default;
+
+CZVRT_Form::CZVRT_Form(stobject* form, jobject object, const char* className, int formNumber,
+                       CResourceLibraryEntry* entry)
+    : CZVRT_AbstractForm(form, object, className), formNumber_(formNumber), entry_(entry) {
+    className_ = "Form";
+    childForms_.reserve(5);
+}
+
+CZVRT_AbstractWidget* CZVRT_Form::Clone() {
+    return new CZVRT_Form;
+}
+
+// A form leaves no pointer to itself behind: not in its parent, not in its child forms, not in
+// the form state, and not in a window that outlived its loop.
+CZVRT_Form::~CZVRT_Form() {
+    if (parentForm_)
+        parentForm_->RemoveChild(this);
+    for (CZVRT_Form* child : childForms_) {
+        child->parentForm_ = nullptr;
+        child->parent_ = nullptr;
+    }
+    if (activeForm == this)
+        activeForm = nullptr;
+    if (topForm == this)
+        topForm = nullptr;
+    if (mdiFrameForm == this)
+        mdiFrameForm = nullptr;
+    if (window_ && IsWindow(window_)) {
+        RemovePropA(window_, kZvrtRespProp);
+        DestroyWindow(window_);
+    }
+    window_ = nullptr;
+    menu_.reset();
+    accelerators_.reset();
+    if (globalRef_ && zvrt_ni())
+        (*zvrt_ni())->DeleteGlobalRef(zvrt_ni(), globalRef_);
+    if (entry_ && zvrt_has_resource_library())
+        zvrt_resource_library().Release(entry_);
+}
+
+// Settings.
+
+bool CZVRT_Form::GetProperties() {
+    if (!CZVRT_AbstractForm::GetProperties())
+        return false;
+    ReadFormSettings();
+    return true;
+}
+
+void CZVRT_Form::ReadFormSettings() {
+    centred_ = (style_ & kCentredStyle) != 0;
+    formType_ = BoundInt(binding::FormTypeBinding, Type);
+    modal_ = BoundBool(binding::ModalBinding, Modal, true);
+    separate_ = BoundBool(binding::SeparateBinding, Separate, false);
+    displayOnce_ = BoundBool(binding::DisplayOnceBinding, DisplayOnce, false);
+}
+
+int CZVRT_Form::BoundInt(int bindingId, int stored) {
+    if (stobject* bound = Binding(bindings_, bindingId)) {
+        int value = zvrt_get_integer(object_, bound);
+        if (zvrt_exception_pending())
+            ReportException("Get Dynamic Integer Value Exception");
+        return value;
+    }
+    stobject* item = ItemAt({Properties, FormGroup, stored});
+    return item ? GetPropInt(item) : 0;
+}
+
+bool CZVRT_Form::BoundBool(int bindingId, int stored, bool absent) {
+    if (stobject* bound = Binding(bindings_, bindingId)) {
+        bool value = zvrt_get_boolean(object_, bound);
+        if (zvrt_exception_pending())
+            ReportException("Get Dynamic Boolean Value Exception");
+        return value;
+    }
+    stobject* item = ItemAt({Properties, FormGroup, stored});
+    return item ? GetPropBool(item) != 0 : absent;
+}
+
+// Displays.
+
+CZVRT_Form::Shown CZVRT_Form::Prepare() {
+    if (!GetProperties()) {
+        zvrt_assert_msg("Error getting form properties", ZVRT_SOURCE_FILE, __LINE__);
+        return Shown::Failed;
+    }
+    if (displayOnce_ && topForm) {
+        if (CZVRT_Form* same = topForm->FindSame(this)) {
+            HWND first = same->WindowHandle();
+            if (first && IsWindowEnabled(first)) {
+                SetForegroundWindow(first);
+                BringWindowToTop(first);
+            } else {
+                zvrt_assert_msg("First instance of the form is disabled (by modal form).", ZVRT_SOURCE_FILE,
+                                __LINE__);
+            }
+            return Shown::Once;
+        }
+    }
+    AttachToActive();
+    if (!Create(CreationParent(), 0))
+        return Shown::Failed;
+    ShowWindow(window_, (style_ & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    PostMessageA(window_, WM_ZVRT_ENTER, 0, 0);
+    return Shown::Open;
+}
+
+void CZVRT_Form::AttachToActive() {
+    if (!activeForm) {
+        topForm = this;
+        return;
+    }
+    if (formType_ != kMdiChildForm) {
+        activeForm->AddChild(this);
+        return;
+    }
+    if (mdiFrameForm)
+        mdiFrameForm->AddChild(this);
+    else
+        zvrt_assert_msg("You should display MDI Frame window before use MDI child", ZVRT_SOURCE_FILE, __LINE__);
+}
+
+HWND CZVRT_Form::CreationParent() {
+    return parentForm_ ? parentForm_->WindowHandle() : nullptr;
+}
+
+unsigned char CZVRT_Form::DisplayModal() {
+    Shown shown = Prepare();
+    unsigned char result = shown == Shown::Failed ? 0 : 1;
+    bool staysOpen = false;
+    if (shown == Shown::Open) {
+        if (formType_ == kMdiChildForm) {
+            staysOpen = true;
+        } else if (separate_) {
+            if (!parentForm_)
+                zvrt_assert_msg("Top-Level form cannot be a Separate!", ZVRT_SOURCE_FILE, __LINE__);
+            staysOpen = true;
+        } else {
+            result = RunLoop() ? 1 : 0;
+        }
+    }
+    if (staysOpen)
+        KeepOpen();
+    else
+        delete this;
+    return result;
+}
+
+unsigned char CZVRT_Form::DisplayIndependent() {
+    CZVRT_Form* previous = activeForm;
+    Shown shown = Prepare();
+    activeForm = previous;
+    if (shown != Shown::Open) {
+        delete this;
+        return shown == Shown::Once ? 1 : 0;
+    }
+    unsigned char result = 1;
+    if (formType_ != kMdiChildForm && !separate_) {
+        if (modal_ && parentWindow_) {
+            EnableWindow(parentWindow_, FALSE);
+            EnableWindow(parentWindow_, TRUE);
+            SetForegroundWindow(parentWindow_);
+            BringWindowToTop(parentWindow_);
+        }
+        if (!CZVAccelerators::Current())
+            CZVAccelerators::MakeCurrent(CZVAccelerators::LibraryTable());
+        result = result_ ? 1 : 0;
+    }
+    KeepOpen();
+    return result;
+}
+
+void CZVRT_Form::KeepOpen() {
+    ownedByWindow_ = true;
+    JNIEnv* env = zvrt_ni();
+    if (!env || zvrt_is_eiffel_host() || globalRef_ || !object_)
+        return;
+    globalRef_ = (*env)->NewGlobalRef(env, object_);
+    if (globalRef_)
+        Reattach(globalRef_);
+}
+
+// A form inside its parent's window would be disabled with it, so only a form of a window of its
+// own disables its parent.
+bool CZVRT_Form::RunLoop() {
+    HWND parent = parentWindow_;
+    bool disabled = false;
+    if (modal_ && parent && IsWindowEnabled(parent) && !(GetWindowLongA(window_, GWL_STYLE) & WS_CHILD)) {
+        EnableWindow(parent, FALSE);
+        disabled = true;
+    }
+    if (!CZVAccelerators::Current())
+        CZVAccelerators::MakeCurrent(CZVAccelerators::LibraryTable());
+    MSG msg;
+    while (!closed_) {
+        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            // The loops around this one and the program's own end on it as well.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (got == -1)
+            break;
+        if (formType_ == kMdiFrameForm && MdiClient() && TranslateMDISysAccel(MdiClient(), &msg))
+            continue;
+        HACCEL table = CZVAccelerators::Current();
+        if (table && window_ && TranslateAcceleratorA(window_, table, &msg))
+            continue;
+        HWND active = ActiveWindow();
+        if (active && IsDialogMessageA(active, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    if (disabled) {
+        EnableWindow(parent, TRUE);
+        SetForegroundWindow(parent);
+        BringWindowToTop(parent);
+    }
+    return result_;
+}
+
+// Child forms.
+
+void CZVRT_Form::AddChild(CZVRT_Form* form) {
+    if (form->parentForm_) {
+        ZVRT_ASSERT(!form->parentForm_);
+        return;
+    }
+    childForms_.push_back(form);
+    form->parentForm_ = this;
+    form->parent_ = this;
+}
+
+void CZVRT_Form::RemoveChild(CZVRT_Form* form) {
+    auto position = std::find(childForms_.begin(), childForms_.end(), form);
+    ZVRT_ASSERT(form->parentForm_ == this && position != childForms_.end());
+    if (position == childForms_.end())
+        return;
+    childForms_.erase(position);
+    form->parentForm_ = nullptr;
+    form->parent_ = nullptr;
+}
+
+CZVRT_Form* CZVRT_Form::FindSame(CZVRT_Form* form) {
+    if (form != this && form->item_ == item_ && zvrt_ni() &&
+        (*zvrt_ni())->IsSameObject(zvrt_ni(), form->object_, object_))
+        return this;
+    for (CZVRT_Form* child : childForms_)
+        if (CZVRT_Form* same = child->FindSame(form))
+            return same;
+    return nullptr;
+}
+
+namespace {
+
+template <class Test> CZVRT_ButtonControl* FirstButton(CZVRT_AbstractContainer& form, Test test) {
+    for (int i = 0; i < form.ChildCount(); ++i)
+        if (auto* button = dynamic_cast<CZVRT_ButtonControl*>(form.Child(i)); button && test(*button))
+            return button;
+    return nullptr;
+}
+
+bool Press(CZVRT_ButtonControl* button) {
+    if (!button)
+        return false;
+    ::SetFocus(button->WindowHandle());
+    button->OnCommand(0, nullptr);
+    return true;
+}
+
+} // namespace
+
+bool CZVRT_Form::ClickDefaultButton() {
+    return Press(FirstButton(*this, [](CZVRT_ButtonControl& b) { return b.IsDefault(); }));
+}
+
+bool CZVRT_Form::ClickEscapeButton() {
+    return Press(FirstButton(*this, [](CZVRT_ButtonControl& b) { return b.InvokesOnEscape(); }));
+}

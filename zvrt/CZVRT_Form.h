@@ -1,0 +1,163 @@
+// A shown form: the window of one form item of a resource file for one object of the program, of
+// any form type (dialog, child, pop-up, stored style, MDI frame, MDI child, borderless child), with
+// its menu and accelerators, its own message loop for a modal display, the forms opened while it
+// was active, and its closing, updates and validation.
+#pragma once
+
+#include "CZVMenuForm.h"
+#include "CZVRT_AbstractForm.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CResourceLibraryEntry;
+class CZVAccelerators;
+class CZVMenu;
+
+// Posted to a form's window once it is shown: runs the OnEnter events.
+constexpr UINT WM_ZVRT_ENTER = 0x466;
+// Posted to the MDI frame's window when the MDI client destroys a child form's window.
+constexpr UINT WM_ZVRT_MDI_CHILD_GONE = 0x464;
+
+enum ZvrtFormType {
+    kDialogForm = 0,
+    kChildForm = 1,
+    kPopupForm = 2,
+    kStoredStyleForm = 3,
+    kMdiFrameForm = 4,
+    kMdiChildForm = 5,
+    kBorderlessChildForm = 6,
+};
+
+class CZVRT_Form : public CZVRT_AbstractForm, public CZVMenuForm {
+public:
+    // The prototype of forms placed as children.
+    CZVRT_Form();
+    // Builds the children; the entry, when given, is the resource file the item belongs to and has
+    // counted this form as one of its users.
+    CZVRT_Form(stobject* form, jobject object, const char* className, int formNumber,
+               CResourceLibraryEntry* entry = nullptr);
+    ~CZVRT_Form() override;
+
+    CZVRT_AbstractWidget* Clone() override;
+    bool GetProperties() override;
+    bool Create(HWND parentWindow, int controlId) override;
+    bool IsActive() override { return active_; }
+    LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+    LRESULT OnCommand(WPARAM wparam, HWND control) override;
+    bool Update(CZVRT_AbstractWidget* changed) override;
+    void UpdateWidget(jobject identity, int flag) override;
+    void Reattach(jobject object) override;
+    int OnCreate() override;
+    void OnClose() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void Refresh(CZVRT_AbstractWidget* changed, bool force) override;
+
+    // Menus and accelerators run their actions on the form itself.
+    CZVRT_AbstractWidget& FormActions() override { return *this; }
+    void Activate() override;
+    void UpdateForm() override { Update(nullptr); }
+
+    // Shows the form and runs its loop; the form is gone afterwards unless it stays open (an MDI
+    // child or a separate form). 0 when it could not be shown, 1 for a form that stays open or
+    // was open already, else the accept flag of its last close.
+    unsigned char DisplayModal();
+    // Shows the form for the program's own message loop to drive; it stays open.
+    unsigned char DisplayIndependent();
+    bool RunLoop();
+
+    void AddChild(CZVRT_Form* form);
+    void RemoveChild(CZVRT_Form* form);
+    CZVRT_Form* FindSame(CZVRT_Form* form);
+    bool ClickDefaultButton();
+    bool ClickEscapeButton();
+
+    // 1 closed, 0 refused by a validation here or in a child form. A form that stays open after
+    // its display may be gone once this returns.
+    int Close(bool accept);
+    int CloseFor(jobject object, bool accept);
+    bool PreValidate();
+    void ReRead(CZVRT_Form* changedForm, CZVRT_AbstractWidget* changed);
+    bool ValidateWidget(jobject identity, bool all, bool silent);
+
+    int FormNumber() const { return formNumber_; }
+    bool IsClosed() const { return closed_; }
+    bool IsModal() const { return modal_; }
+    bool IsSeparate() const { return separate_; }
+    bool IsCentred() const { return centred_; }
+    bool DisplaysOnce() const { return displayOnce_; }
+    bool Result() const { return result_; }
+    CZVRT_Form* ParentForm() const { return parentForm_; }
+    const std::vector<CZVRT_Form*>& ChildForms() const { return childForms_; }
+    CZVMenu* Menu() const { return menu_.get(); }
+
+    // The process-wide form state.
+    static CZVRT_Form* ActiveForm();
+    static CZVRT_Form* TopForm();
+    static CZVRT_Form* MdiFrame();
+    static HWND MdiClient();
+    // The window of the active form, or none.
+    static HWND ActiveWindow();
+    // The icon of every form window from now on; either of them zero gives the library's own.
+    static void SetIcon(HINSTANCE module, int iconId);
+    static void ClearActiveForm();
+
+private:
+    enum class Shown { Failed, Once, Open };
+    Shown Prepare();
+    void AttachToActive();
+    HWND CreationParent();
+    // From now on the form belongs to its window and is deleted after it; a Java object is held
+    // by a global reference for as long.
+    void KeepOpen();
+    void ReadFormSettings();
+    int BoundInt(int bindingId, int stored);
+    bool BoundBool(int bindingId, int stored, bool absent);
+    void SetAcceptedField(bool accept);
+    void SetSysId(HWND window);
+    void SetIcons();
+    void DestroyOwnWindow();
+
+    // Window creation by form type.
+    bool CreateDialogForm();
+    bool CreateFormWindow(const char* pattern, WNDPROC proc);
+    void AdjustCreationStyle(RECT& rect);
+    bool CreateMdiChild();
+    bool CreateMdiClient();
+    // The name of a new window class of the pattern, or empty when it could not be registered.
+    std::string RegisterFormClass(const char* pattern, WNDPROC proc);
+
+    void OnActivateMessage(WPARAM wparam);
+    void OnNcActivate(WPARAM wparam);
+    void OnInitMenu();
+    void OnDestroy();
+
+    static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    static LRESULT CALLBACK MdiChildProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    static LRESULT CALLBACK MdiClientProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    static bool Created(HWND window, CZVRT_Form* form);
+    static LRESULT Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool& handled);
+
+    std::unique_ptr<CZVMenu> menu_;
+    std::unique_ptr<CZVAccelerators> accelerators_;
+    bool centred_ = false;
+    bool result_ = false;
+    bool modal_ = true;
+    bool separate_ = false;
+    bool closed_ = false;
+    bool active_ = false;
+    bool displayOnce_ = false;
+    bool ownedByWindow_ = false;
+    int formNumber_ = 0;
+    std::vector<CZVRT_Form*> childForms_;
+    CZVRT_Form* parentForm_ = nullptr;
+    CResourceLibraryEntry* entry_ = nullptr;
+    jobject globalRef_ = nullptr;
+};
+
+// Deletes the form once the messages that are being handled now are done.
+void zvrt_dispose_form(CZVRT_Form* form);

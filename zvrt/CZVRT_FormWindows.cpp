@@ -1,0 +1,407 @@
+// The windows of forms: creation by form type, their window procedures, and the messages and
+// commands a form handles itself.
+#include "CZVRT_Form.h"
+
+#include "CZVAccelerators.h"
+#include "CZVMenu.h"
+#include "ErrorBoxes.h"
+#include "PropertyIds.h"
+#include "TextHelpers.h"
+#include "WindowHelpers.h"
+#include "ZvrtModule.h"
+#include "resource.h"
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kDisposeProp = "ZvrtDispose";
+constexpr DWORD kTopStyleBits = WS_POPUP | WS_CHILD;
+constexpr DWORD kBorderlessMask = 0xDE00FFFF;
+constexpr UINT kMdiClientId = 0xCAC;
+constexpr UINT kFirstMdiChildId = 4000;
+constexpr int kAbortCommand = 113;
+
+int classCounter = 0;
+HWND mdiClient = nullptr;
+WNDPROC previousClientProc = nullptr;
+HINSTANCE iconModule = nullptr;
+int iconId = 0;
+
+void CannotCreate(const std::string& title) {
+    zvrt_assert_msg2("Error opening form (Can't create window)", title.c_str(), ZVRT_SOURCE_FILE, __LINE__);
+}
+
+} // namespace
+
+HWND CZVRT_Form::MdiClient() {
+    return mdiClient;
+}
+
+void CZVRT_Form::SetIcon(HINSTANCE module, int id) {
+    iconModule = module;
+    iconId = id;
+}
+
+bool CZVRT_Form::Create(HWND parentWindow, int) {
+    parentWindow_ = parentWindow;
+    switch (formType_) {
+    case kDialogForm:
+        return CreateDialogForm();
+    case kChildForm:
+    case kPopupForm:
+    case kStoredStyleForm:
+    case kBorderlessChildForm:
+        return CreateFormWindow("ZVFormClass%d", FormProc);
+    case kMdiFrameForm:
+        if (MdiFrame())
+            zvrt_fatal_error2("You cannot create two MDI Frame at the same time", title_.c_str());
+        return CreateFormWindow("ZV_MDIFrame%d", FrameProc);
+    case kMdiChildForm:
+        if (!MdiFrame())
+            zvrt_fatal_error2("Use MDI Frame window as parent of MDI child", title_.c_str());
+        return CreateMdiChild();
+    default:
+        zvrt_assert_msg("Sorry, Unsupported in this version form type.", ZVRT_SOURCE_FILE, __LINE__);
+        return false;
+    }
+}
+
+// The template carries no font, so a stored font flag would make the system read past its end.
+bool CZVRT_Form::CreateDialogForm() {
+    style_ = ((style_ | WS_POPUP | WS_SYSMENU | DS_NOFAILCREATE) & ~WS_VISIBLE) & ~(DS_SETFONT | DS_FIXEDSYS);
+    std::vector<WORD> data(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3 + title_.size(), 0);
+    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(data.data());
+    dialog->style = style_;
+    dialog->dwExtendedStyle = exStyle_;
+    dialog->cdit = 0;
+    dialog->x = static_cast<short>(zvrt_to_dialog_x(x_));
+    dialog->y = static_cast<short>(zvrt_to_dialog_y(y_));
+    dialog->cx = static_cast<short>(zvrt_to_dialog_x(width_));
+    dialog->cy = static_cast<short>(zvrt_to_dialog_y(height_));
+    WORD* title = data.data() + sizeof(DLGTEMPLATE) / sizeof(WORD) + 2; // after no menu and no class
+    for (size_t i = 0; i < title_.size(); ++i)
+        title[i] = static_cast<unsigned char>(title_[i]);
+    HWND made = CreateDialogIndirectParamA(zvrt_module(), dialog, parentWindow_, DialogProc,
+                                           reinterpret_cast<LPARAM>(this));
+    return made != nullptr;
+}
+
+std::string CZVRT_Form::RegisterFormClass(const char* pattern, WNDPROC proc) {
+    std::string name = zvrt_format(pattern, ++classCounter);
+    WNDCLASSA cls = {};
+    cls.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    cls.lpfnWndProc = proc;
+    cls.hInstance = zvrt_module();
+    cls.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+    cls.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    cls.hbrBackground = brush_ ? brush_ : reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    cls.lpszClassName = name.c_str();
+    if (!RegisterClassA(&cls)) {
+        zvrt_assert_msg("Error opening form (Can't register form class)", ZVRT_SOURCE_FILE, __LINE__);
+        return {};
+    }
+    return name;
+}
+
+void CZVRT_Form::AdjustCreationStyle(RECT& rect) {
+    if (formType_ == kMdiFrameForm) {
+        style_ = (style_ | WS_OVERLAPPEDWINDOW) & ~WS_VISIBLE;
+        return;
+    }
+    style_ &= ~kTopStyleBits;
+    if (formType_ == kChildForm) {
+        style_ |= WS_CHILD;
+    } else if (formType_ == kPopupForm) {
+        AdjustWindowRectEx(&rect, style_, FALSE, exStyle_);
+        style_ |= WS_POPUP;
+    } else if (formType_ == kBorderlessChildForm) {
+        style_ = (style_ | WS_CHILD) & kBorderlessMask;
+    }
+}
+
+bool CZVRT_Form::CreateFormWindow(const char* pattern, WNDPROC proc) {
+    std::string cls = RegisterFormClass(pattern, proc);
+    if (cls.empty())
+        return false;
+    RECT rect = {x_, y_, x_ + width_, y_ + height_};
+    AdjustCreationStyle(rect);
+    HWND made = CreateWindowExA(exStyle_, cls.c_str(), title_.c_str(), style_, rect.left, rect.top,
+                                rect.right - rect.left, rect.bottom - rect.top, parentWindow_, nullptr,
+                                zvrt_module(), static_cast<CZVRT_Form*>(this));
+    if (!made) {
+        CannotCreate(title_);
+        return false;
+    }
+    if (formType_ == kMdiFrameForm && mdiClient) {
+        ShowWindow(mdiClient, SW_SHOW);
+        previousClientProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(mdiClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MdiClientProc)));
+    }
+    return true;
+}
+
+bool CZVRT_Form::CreateMdiChild() {
+    std::string cls = RegisterFormClass("ZV_MDIChild%d", MdiChildProc);
+    if (cls.empty())
+        return false;
+    RECT size = {0, 0, width_, height_};
+    AdjustWindowRectEx(&size, style_, FALSE, exStyle_);
+    MDICREATESTRUCTA create = {};
+    create.szClass = cls.c_str();
+    create.szTitle = title_.c_str();
+    create.hOwner = zvrt_module();
+    create.x = CW_USEDEFAULT;
+    create.y = CW_USEDEFAULT;
+    create.cx = size.right - size.left;
+    create.cy = size.bottom - size.top;
+    create.style = style_;
+    create.lParam = reinterpret_cast<LPARAM>(static_cast<CZVRT_Form*>(this));
+    if (!SendMessageA(mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create))) {
+        CannotCreate(title_);
+        return false;
+    }
+    return true;
+}
+
+bool CZVRT_Form::CreateMdiClient() {
+    CLIENTCREATESTRUCT client = {};
+    if (menu_ && menu_->Handle()) {
+        client.hWindowMenu = GetSubMenu(menu_->Handle(), menu_->WindowMenuPosition());
+        client.idFirstChild = kFirstMdiChildId;
+    } else {
+        zvrt_assert_msg("MDI Frame must contain menu", ZVRT_SOURCE_FILE, __LINE__);
+    }
+    mdiClient = CreateWindowExA(0, "MDICLIENT", nullptr,
+                                WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | MDIS_ALLCHILDSTYLES, 0, 0,
+                                0, 0, window_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kMdiClientId)),
+                                zvrt_module(), &client);
+    if (!mdiClient)
+        zvrt_assert_msg2("Error opening form (Can't create MDI client window)", title_.c_str(), ZVRT_SOURCE_FILE,
+                         __LINE__);
+    return mdiClient != nullptr;
+}
+
+int CZVRT_Form::OnCreate() {
+    SetPropA(window_, kZvrtRespProp, static_cast<CZVRT_AbstractWidget*>(this));
+    if (stobject* menuItem = ItemAt({zvid::Menu})) {
+        menu_ = std::make_unique<CZVMenu>(menuItem, *this);
+        if (menu_->Handle())
+            SetMenu(window_, menu_->Handle());
+    }
+    if (stobject* acceleratorsItem = ItemAt({zvid::Accelerators}))
+        accelerators_ = std::make_unique<CZVAccelerators>(acceleratorsItem, *this);
+    else
+        CZVAccelerators::MakeCurrent(CZVAccelerators::LibraryTable());
+    if (formType_ == kMdiFrameForm && !CreateMdiClient())
+        return 0;
+    if (centred_)
+        zvrt_center_window(window_, nullptr);
+    bool inParent = formType_ == kBorderlessChildForm && parent_ && parent_->WindowHandle();
+    CreateChildren(inParent ? parent_->WindowHandle() : window_);
+    Refresh(nullptr, true);
+    SetIcons();
+    RunEvent(zvid::General, zvid::OnCreate);
+    for (auto& child : children_)
+        child->OnCreate();
+    return 1;
+}
+
+void CZVRT_Form::SetIcons() {
+    HINSTANCE module = iconModule && iconId ? iconModule : zvrt_module();
+    HICON large = LoadIconA(module, MAKEINTRESOURCEA(iconModule && iconId ? iconId : IDI_FORM_LARGE));
+    HICON small = LoadIconA(module, MAKEINTRESOURCEA(iconModule && iconId ? iconId : IDI_FORM_SMALL));
+    PostMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
+    PostMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+}
+
+// Window procedures.
+
+bool CZVRT_Form::Created(HWND window, CZVRT_Form* form) {
+    if (!form) {
+        ZVRT_ASSERT(form);
+        return false;
+    }
+    form->window_ = window;
+    form->OnCreate();
+    return true;
+}
+
+// The form of the window handles the message when it answers non-zero. A form that outlived its
+// display goes after its window's last message.
+LRESULT CZVRT_Form::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool& handled) {
+    handled = false;
+    if (message == WM_NCDESTROY) {
+        if (auto* form = static_cast<CZVRT_Form*>(RemovePropA(window, kDisposeProp)))
+            zvrt_dispose_form(form);
+        return 0;
+    }
+    auto* form = dynamic_cast<CZVRT_Form*>(FromWindow(window));
+    if (!form)
+        return 0;
+    if (message == WM_ZVRT_ENTER) {
+        form->OnEnter();
+        handled = true;
+        return 1;
+    }
+    LRESULT result = form->HandleMessage(message, wparam, lparam);
+    handled = result != 0;
+    return result;
+}
+
+INT_PTR CALLBACK CZVRT_Form::DialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_INITDIALOG)
+        return Created(window, reinterpret_cast<CZVRT_Form*>(lparam));
+    bool handled = false;
+    return Dispatch(window, message, wparam, lparam, handled);
+}
+
+LRESULT CALLBACK CZVRT_Form::FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_CREATE) {
+        Created(window, static_cast<CZVRT_Form*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams));
+        return 0;
+    }
+    bool handled = false;
+    LRESULT result = Dispatch(window, message, wparam, lparam, handled);
+    return handled ? result : DefWindowProcA(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK CZVRT_Form::FrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_CREATE) {
+        Created(window, static_cast<CZVRT_Form*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams));
+        return 0;
+    }
+    bool handled = false;
+    LRESULT result = Dispatch(window, message, wparam, lparam, handled);
+    return handled ? result : DefFrameProcA(window, mdiClient, message, wparam, lparam);
+}
+
+LRESULT CALLBACK CZVRT_Form::MdiChildProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_CREATE) {
+        auto* create = static_cast<MDICREATESTRUCTA*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
+        Created(window, reinterpret_cast<CZVRT_Form*>(create->lParam));
+        return 0;
+    }
+    bool handled = false;
+    LRESULT result = Dispatch(window, message, wparam, lparam, handled);
+    return handled ? result : DefMDIChildProcA(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK CZVRT_Form::MdiClientProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_MDIDESTROY) {
+        auto child = reinterpret_cast<HWND>(wparam);
+        CZVRT_AbstractWidget* form = IsWindow(child) ? FromWindow(child) : nullptr;
+        if (form && MdiFrame() && MdiFrame()->WindowHandle())
+            PostMessageA(MdiFrame()->WindowHandle(), WM_ZVRT_MDI_CHILD_GONE, reinterpret_cast<WPARAM>(form), 0);
+    }
+    return CallWindowProcA(previousClientProc, window, message, wparam, lparam);
+}
+
+// Messages.
+
+LRESULT CZVRT_Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+    if (accelerators_)
+        CZVAccelerators::MakeCurrent(accelerators_->GetHandle());
+    LRESULT result = CZVRT_AbstractContainer::HandleMessage(message, wparam, lparam);
+    switch (message) {
+    case WM_DESTROY:
+        OnDestroy();
+        return 1;
+    case WM_ACTIVATE:
+        OnActivateMessage(wparam);
+        break;
+    case WM_CHILDACTIVATE:
+        if (formType_ != kChildForm && formType_ != kBorderlessChildForm)
+            Activate();
+        OnActivate();
+        break;
+    case WM_GETMINMAXINFO:
+        if (!(style_ & WS_THICKFRAME)) {
+            auto* info = reinterpret_cast<MINMAXINFO*>(lparam);
+            info->ptMinTrackSize = info->ptMaxTrackSize = POINT{width_, height_};
+        }
+        return 0;
+    case WM_NCACTIVATE:
+        OnNcActivate(wparam);
+        break;
+    case WM_INITMENU:
+        OnInitMenu();
+        break;
+    case WM_MDITILE:
+    case WM_MDICASCADE:
+    case WM_MDIICONARRANGE:
+        PostMessageA(mdiClient, message, 0, 0);
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+void CZVRT_Form::OnDestroy() {
+    closed_ = true;
+    RemovePropA(window_, kZvrtRespProp);
+    if (ownedByWindow_)
+        SetPropA(window_, kDisposeProp, this);
+    if (formType_ == kMdiFrameForm)
+        mdiClient = nullptr;
+    window_ = nullptr;
+}
+
+void CZVRT_Form::OnActivateMessage(WPARAM wparam) {
+    if (LOWORD(wparam) == WA_INACTIVE) {
+        OnDeactivate();
+        return;
+    }
+    Activate();
+    OnActivate();
+}
+
+void CZVRT_Form::OnNcActivate(WPARAM wparam) {
+    active_ = wparam != 0;
+    if (active_ || ActiveForm() != this)
+        return;
+    CZVRT_Form* next = formType_ == kMdiChildForm ? MdiFrame() : dynamic_cast<CZVRT_Form*>(parent_);
+    if (next)
+        next->Activate();
+    else
+        ClearActiveForm();
+}
+
+// The focused widget stores and checks its value before the menu shows states that may hang on it.
+void CZVRT_Form::OnInitMenu() {
+    if (HWND focus = GetFocus()) {
+        SendMessageA(focus, WM_KILLFOCUS, 0, 0);
+        SetFocus(focus);
+    }
+    if (menu_)
+        menu_->RefreshStates();
+}
+
+LRESULT CZVRT_Form::OnCommand(WPARAM wparam, HWND control) {
+    if (control)
+        return CZVRT_AbstractContainer::OnCommand(wparam, control);
+    int code = HIWORD(wparam);
+    int command = LOWORD(wparam);
+    if (code > 1) {
+        zvrt_assert_msg("Notifications are not supported in this version.", ZVRT_SOURCE_FILE, __LINE__);
+        return 0;
+    }
+    if (code == 1) {
+        if (command == kAbortCommand)
+            zvrt_assert_msg("Abort application hotkey was pressed.", ZVRT_SOURCE_FILE, __LINE__);
+        else if (accelerators_)
+            accelerators_->RunCommand(command);
+        return 1;
+    }
+    if (command == IDOK) {
+        ClickDefaultButton();
+        return 1;
+    }
+    if (command == IDCANCEL) {
+        if (formType_ != kMdiFrameForm && !ClickEscapeButton())
+            Close(false);
+        return 1;
+    }
+    return menu_ ? menu_->RunCommand(command) : 0;
+}

@@ -1,0 +1,128 @@
+// The display, close, update and resource-file functions of the library.
+#include "DisplayEntries.h"
+
+#include "CResourceLibrary.h"
+#include "CTracer.h"
+#include "CZVRT_Form.h"
+#include "ErrorBoxes.h"
+#include "NativeInterface.h"
+#include "TextHelpers.h"
+#include "WaitCursor.h"
+
+#include <commctrl.h>
+
+#include <set>
+
+namespace {
+
+bool firstDisplay = true;
+
+void SetUpOnce() {
+    if (!firstDisplay)
+        return;
+    firstDisplay = false;
+    if (!zvrt_tracer())
+        zvrt_create_tracer(zvrt_module());
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
+    InitCommonControlsEx(&controls);
+    zvrt_resource_library();
+    zvrt_wait_cursor();
+}
+
+// The form, ready to be shown; the process ends when there is none.
+CZVRT_Form* MakeForm(jobject object, char* className, int formNumber) {
+    for (char* c = className; c && *c; ++c)
+        if (*c == '.')
+            *c = '/';
+    const char* name = className ? className : "";
+    SetUpOnce();
+    CResourceLibrary& library = zvrt_resource_library();
+    if (library.IsEmpty())
+        zvrt_fatal_error("Resource files list is empty!\n\nHint: Use \"-=\" option or "
+                         "\"DISPLAYABLE.add_resource_file\" feature to specify working resource file.");
+    CResourceLibraryEntry* entry = nullptr;
+    stobject* item = library.FindForm(name, formNumber, &entry);
+    if (!item)
+        zvrt_fatal_error(zvrt_format("Form# %d of the class \"%.32s\" is not found.", formNumber, name).c_str());
+    return new CZVRT_Form(item, object, name, formNumber, entry);
+}
+
+bool NoForm(CZVRT_Form* form, const char* text) {
+    if (form)
+        return false;
+    zvrt_assert_msg(text, ZVRT_SOURCE_FILE, __LINE__);
+    return true;
+}
+
+} // namespace
+
+unsigned char zvrt_display_form(jobject object, char* className, int formNumber) {
+    return MakeForm(object, className, formNumber)->DisplayModal();
+}
+
+unsigned char zvrt_independed_display_form(jobject object, char* className, int formNumber) {
+    return MakeForm(object, className, formNumber)->DisplayIndependent();
+}
+
+int zvrt_close_form(jobject object, unsigned char accept) {
+    CZVRT_Form* active = CZVRT_Form::ActiveForm();
+    if (NoForm(active, "Nothing to close."))
+        return 0;
+    JNIEnv* env = zvrt_ni();
+    if (env && (*env)->IsSameObject(env, active->HostObject(), object))
+        return active->Close(accept != 0);
+    CZVRT_Form* top = CZVRT_Form::TopForm();
+    if (top && top->CloseFor(object, accept != 0))
+        return 1;
+    zvrt_assert_msg("Nothing to close.", ZVRT_SOURCE_FILE, __LINE__);
+    return 0;
+}
+
+void zvrt_update_widget(jobject identity, int flag) {
+    CZVRT_Form* top = CZVRT_Form::TopForm();
+    if (!NoForm(top, "No form active"))
+        top->UpdateWidget(identity, flag);
+}
+
+void zvrt_reattach(jobject object) {
+    CZVRT_Form* top = CZVRT_Form::TopForm();
+    if (!NoForm(top, "No form active"))
+        top->Reattach(object);
+}
+
+int zvrt_validate_widget(jobject identity, int all, int silent) {
+    CZVRT_Form* active = CZVRT_Form::ActiveForm();
+    if (NoForm(active, "No form active"))
+        return 1;
+    return active->ValidateWidget(identity, all != 0, silent != 0) ? 1 : 0;
+}
+
+// A window that paints without validating would be handed its paint message for ever: the second
+// time it comes, its update region is dropped.
+int zvrt_peek_messages() {
+    std::set<HWND> painted;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) {
+        if (!msg.hwnd)
+            break;
+        if (!painted.insert(msg.hwnd).second) {
+            ValidateRect(msg.hwnd, nullptr);
+            continue;
+        }
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}
+
+void zvrt_add_res_file(const char* name) {
+    zvrt_resource_library().Add(name, false);
+}
+
+void zvrt_remove_res_file(const char* name) {
+    zvrt_resource_library().Remove(name);
+}
+
+int zvrt_set_icon(HINSTANCE module, int iconId) {
+    CZVRT_Form::SetIcon(module, iconId);
+    return iconId;
+}
