@@ -185,8 +185,9 @@ void CResourceLibrary::Release(CResourceLibraryEntry* entry) {
     entry->ReleaseUser();
     if (entry->Users() > 0)
         return;
-    retired_.erase(std::remove_if(retired_.begin(), retired_.end(), [&](auto& e) { return e.get() == entry; }),
-                   retired_.end());
+    retired_.erase(
+        std::remove_if(retired_.begin(), retired_.end(), [&](auto& e) { return e.get() == entry; }),
+        retired_.end());
 }
 
 namespace {

@@ -206,7 +206,8 @@ void CZVRT_Form::AttachToActive() {
     if (mdiFrameForm)
         mdiFrameForm->AddChild(this);
     else
-        zvrt_assert_msg("You should display MDI Frame window before use MDI child", ZVRT_SOURCE_FILE, __LINE__);
+        zvrt_assert_msg("You should display MDI Frame window before use MDI child", ZVRT_SOURCE_FILE,
+                        __LINE__);
 }
 
 HWND CZVRT_Form::CreationParent() {

@@ -43,8 +43,9 @@ void Trace(const char* text) {
 } // namespace
 
 void CZVRT_Form::SetAcceptedField(bool accept) {
-    WriteField(object_, "data_was_accepted", "Z",
-               [&](JNIEnv* env, jfieldID field) { (*env)->SetBooleanField(env, object_, field, accept ? JNI_TRUE : JNI_FALSE); });
+    WriteField(object_, "data_was_accepted", "Z", [&](JNIEnv* env, jfieldID field) {
+        (*env)->SetBooleanField(env, object_, field, accept ? JNI_TRUE : JNI_FALSE);
+    });
 }
 
 // The handle goes to the program as the 32-bit number it declares; window handles fit in it.

@@ -172,13 +172,13 @@ bool CZVRT_Form::CreateMdiClient() {
     } else {
         zvrt_assert_msg("MDI Frame must contain menu", ZVRT_SOURCE_FILE, __LINE__);
     }
-    mdiClient = CreateWindowExA(0, "MDICLIENT", nullptr,
-                                WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | MDIS_ALLCHILDSTYLES, 0, 0,
-                                0, 0, window_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kMdiClientId)),
-                                zvrt_module(), &client);
+    mdiClient = CreateWindowExA(
+        0, "MDICLIENT", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | MDIS_ALLCHILDSTYLES,
+        0, 0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kMdiClientId)), zvrt_module(),
+        &client);
     if (!mdiClient)
-        zvrt_assert_msg2("Error opening form (Can't create MDI client window)", title_.c_str(), ZVRT_SOURCE_FILE,
-                         __LINE__);
+        zvrt_assert_msg2("Error opening form (Can't create MDI client window)", title_.c_str(),
+                         ZVRT_SOURCE_FILE, __LINE__);
     return mdiClient != nullptr;
 }
 
@@ -278,7 +278,8 @@ LRESULT CALLBACK CZVRT_Form::FrameProc(HWND window, UINT message, WPARAM wparam,
 
 LRESULT CALLBACK CZVRT_Form::MdiChildProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_CREATE) {
-        auto* create = static_cast<MDICREATESTRUCTA*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
+        auto* create =
+            static_cast<MDICREATESTRUCTA*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
         Created(window, reinterpret_cast<CZVRT_Form*>(create->lParam));
         return 0;
     }
@@ -292,7 +293,8 @@ LRESULT CALLBACK CZVRT_Form::MdiClientProc(HWND window, UINT message, WPARAM wpa
         auto child = reinterpret_cast<HWND>(wparam);
         CZVRT_AbstractWidget* form = IsWindow(child) ? FromWindow(child) : nullptr;
         if (form && MdiFrame() && MdiFrame()->WindowHandle())
-            PostMessageA(MdiFrame()->WindowHandle(), WM_ZVRT_MDI_CHILD_GONE, reinterpret_cast<WPARAM>(form), 0);
+            PostMessageA(MdiFrame()->WindowHandle(), WM_ZVRT_MDI_CHILD_GONE, reinterpret_cast<WPARAM>(form),
+                         0);
     }
     return CallWindowProcA(previousClientProc, window, message, wparam, lparam);
 }

@@ -43,7 +43,8 @@ CZVRT_Form* MakeForm(jobject object, char* className, int formNumber) {
     CResourceLibraryEntry* entry = nullptr;
     stobject* item = library.FindForm(name, formNumber, &entry);
     if (!item)
-        zvrt_fatal_error(zvrt_format("Form# %d of the class \"%.32s\" is not found.", formNumber, name).c_str());
+        zvrt_fatal_error(
+            zvrt_format("Form# %d of the class \"%.32s\" is not found.", formNumber, name).c_str());
     return new CZVRT_Form(item, object, name, formNumber, entry);
 }
 

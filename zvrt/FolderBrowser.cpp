@@ -59,11 +59,10 @@ void AddNewFolderButton(HWND browser) {
     if (!cancel || !GetClientRect(browser, &client) || !GetWindowRect(cancel, &place))
         return;
     MapWindowPoints(nullptr, browser, reinterpret_cast<POINT*>(&place), 2);
-    HWND button = CreateWindowExA(0, "BUTTON", "&New Folder", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                                  client.right - place.right, place.top, place.right - place.left,
-                                  place.bottom - place.top, browser,
-                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kNewFolderButton)),
-                                  zvrt_module(), nullptr);
+    HWND button = CreateWindowExA(
+        0, "BUTTON", "&New Folder", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+        client.right - place.right, place.top, place.right - place.left, place.bottom - place.top, browser,
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kNewFolderButton)), zvrt_module(), nullptr);
     if (!button)
         return;
     SendMessageA(button, WM_SETFONT, SendMessageA(cancel, WM_GETFONT, 0, 0), TRUE);

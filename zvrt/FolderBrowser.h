@@ -5,4 +5,5 @@
 
 #include "ZvrtModule.h"
 
-ZVRT_EXPORT const char* browse_folder_name(HWND owner, const char* title, const char* initialFolder, UINT flags);
+ZVRT_EXPORT const char* browse_folder_name(HWND owner, const char* title, const char* initialFolder,
+                                           UINT flags);

@@ -328,7 +328,8 @@ struct FakeHost::Slots {
             return;
         long long index = IndexOf(global, kGlobalBase, host.globals_.size());
         if (index < 0 || !host.globals_[index]) {
-            host.Fault("DeleteGlobalRef given " + (global ? "a bad global reference " + Hex(global) : "nothing"));
+            host.Fault("DeleteGlobalRef given " +
+                       (global ? "a bad global reference " + Hex(global) : "nothing"));
             return;
         }
         host.globals_[index] = nullptr;
@@ -685,7 +686,6 @@ jobject FakeHost::Handle(std::size_t base, std::size_t index) const {
     return reinterpret_cast<jobject>(base + ((index + 1) << 4));
 }
 
-
 jobject FakeHost::LocalOf(jobject handle) const {
     long long global = IndexOf(handle, kGlobalBase, globals_.size());
     return global < 0 ? handle : globals_[global];
@@ -821,6 +821,9 @@ std::string FakeHost::PendingExceptionClass() const {
 bool FakeHost::SignatureFits(const std::string& declared, const std::string& asked, bool isMethod) const {
     if (kind_ == HostKind::Java)
         return declared == asked;
+    // The accepted flag of a form's object is the one field the run time asks for as a BOOLEAN.
+    if (!isMethod && declared == "Z" && asked == "Z")
+        return true;
     char type = isMethod ? ReturnLetter(declared) : declared[0];
     std::string fixed = type == 'D'                                              ? "D"
                         : type == 'V'                                            ? "V"
