@@ -1,0 +1,89 @@
+#include "CustomerModel.h"
+
+#include "CResourceLibrary.h"
+#include "MessageBoxHook.h"
+
+#include <windows.h>
+
+using namespace zvhost;
+using zvtest::MessageBoxHook;
+
+extern "C" jboolean Java_bk_zvlocal_DisplayManager_display(JNIEnv*, jclass, jobject, jstring, jint);
+extern "C" void Java_bk_zvlocal_DisplayManager_addResourceFile(JNIEnv*, jclass, jstring);
+
+namespace {
+
+// Runs the test in the folder of the customer's resource file, where a bare name is found.
+struct InFolder {
+    explicit InFolder(const std::string& path) {
+        GetCurrentDirectoryA(sizeof previous, previous);
+        SetCurrentDirectoryA(path.c_str());
+    }
+    ~InFolder() { SetCurrentDirectoryA(previous); }
+    char previous[MAX_PATH];
+};
+
+} // namespace
+
+// A Java program that named no file gets the one named after the class of its first form, whose
+// dotted name the run time then looks up with slashes.
+TEST(JavaEntries, TheFirstDisplayAddsTheFileNamedAfterTheClass) {
+    Customer customer(HostKind::Java, "app/Main");
+    customer.fixture.SaveAs(customer.folder.File("app.Main.zvf"));
+    InFolder folder(customer.folder.Path());
+    customer.script = [] { PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0); };
+    jstring name = customer.host.NewString("app.Main");
+    EXPECT_EQ(1, Java_bk_zvlocal_DisplayManager_display(nullptr, nullptr, customer.object, name, 1));
+    EXPECT_EQ(1, zvrt_resource_library().Count());
+    EXPECT_NE(nullptr, zvrt_resource_library().Find("app.main.zvf"));
+    EXPECT_EQ("app.Main", customer.host.Text(name)) << "the program's own string is not written";
+    EXPECT_EQ(1, Java_bk_zvlocal_DisplayManager_display(nullptr, nullptr, customer.object, name, 1));
+    EXPECT_EQ(1, zvrt_resource_library().Count()) << "the second display adds nothing";
+}
+
+TEST(JavaEntries, AProgramThatAddedAFileGetsNoClassNamedOne) {
+    Customer customer(HostKind::Java, "app/Main");
+    customer.fixture.SaveAs(customer.folder.File("forms.zvf"));
+    InFolder folder(customer.folder.Path());
+    customer.script = [] { PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0); };
+    MessageBoxHook hook;
+    Java_bk_zvlocal_DisplayManager_addResourceFile(nullptr, nullptr, customer.host.NewString("forms.zvf"));
+    EXPECT_EQ(0, Java_bk_zvlocal_DisplayManager_display(nullptr, nullptr, customer.object,
+                                                        customer.host.NewString("app.Main"), 1));
+    EXPECT_TRUE(hook.Boxes().empty());
+    EXPECT_EQ(1, zvrt_resource_library().Count());
+}
+
+TEST(DisplayEntries, TheClassNameIsRewrittenInPlace) {
+    Customer customer(HostKind::Eiffel, "a/b/C");
+    customer.Save();
+    customer.script = [] { PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0); };
+    char name[] = "a.b.C";
+    EXPECT_EQ(1, zvrt_display_form(customer.object, name, 1));
+    EXPECT_STREQ("a/b/C", name);
+}
+
+// The display does not return when there is nothing to show: the process ends after the box.
+TEST(DisplayEntriesDeathTest, AnEmptyListOfFilesOrAMissingFormEndsTheProcess) {
+    zvtest::ScratchFolder empty;
+    InFolder folder(empty.Path());
+    EXPECT_EXIT(
+        {
+            RegisteredHost host(HostKind::Eiffel);
+            MessageBoxHook hook(true);
+            char name[] = "CUSTOMER";
+            zvrt_display_form(host.NewObject("CUSTOMER"), name, 1);
+        },
+        ::testing::ExitedWithCode(-1),
+        "BOX Zorvel reported Error: Resource files list is empty!\n\nHint: Use \"-=\" option or "
+        "\"DISPLAYABLE.add_resource_file\" feature to specify working resource file.");
+    EXPECT_EXIT(
+        {
+            Customer customer(HostKind::Eiffel, "A_CLASS_NAME_LONGER_THAN_THIRTY_TWO_CHARS");
+            customer.Save();
+            MessageBoxHook hook(true);
+            customer.Display(3);
+        },
+        ::testing::ExitedWithCode(-1),
+        "BOX Zorvel reported Error: Form# 3 of the class \"A_CLASS_NAME_LONGER_THAN_THIRTY_\" is not found.");
+}
