@@ -1,0 +1,140 @@
+// The sample program: an Eiffel-like program over the fake host that shows its Customer form.
+//   customer_sample [--auto FOLDER]
+// With --auto it fills the form by itself, waiting at two points for FOLDER\shown.done and
+// FOLDER\filled.done after it wrote FOLDER\shown.ready and FOLDER\filled.ready (so that a script
+// can take a screenshot), and then accepts the form. Either way it prints the object's fields when
+// the form has closed, to standard output and to FOLDER\fields.txt.
+#include "CustomerForm.h"
+#include "FakeHost.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+extern "C" {
+__declspec(dllimport) JNIEnv* set_ni_table(JNIEnv* env);
+__declspec(dllimport) unsigned char zvrt_display_form(jobject object, char* className, int formNumber);
+__declspec(dllimport) int zvrt_close_form(jobject object, unsigned char accept);
+__declspec(dllimport) void zvrt_add_res_file(const char* name);
+}
+
+namespace {
+
+using namespace zvhost;
+
+constexpr UINT kStepMilliseconds = 250;
+constexpr int kWaitSteps = 120; // 30 seconds for the screenshot script at each point
+
+std::string folder;
+int step = 0;
+int waited = 0;
+
+bool Exists(const std::string& name) {
+    return GetFileAttributesA((folder + "\\" + name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void Touch(const std::string& name) {
+    if (FILE* file = std::fopen((folder + "\\" + name).c_str(), "w"))
+        std::fclose(file);
+}
+
+// Waits at a point until the script is done there, or has taken too long.
+bool Released(const char* point) {
+    if (waited == 0)
+        Touch(std::string(point) + ".ready");
+    if (Exists(std::string(point) + ".done") || ++waited > kWaitSteps) {
+        waited = 0;
+        return true;
+    }
+    return false;
+}
+
+void Click(HWND form, int control) {
+    SendMessageA(GetDlgItem(form, 100 + control), BM_CLICK, 0, 0);
+}
+
+void CALLBACK FillStep(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND form = GetActiveWindow();
+    if (!form)
+        return;
+    if (step == 0 && Released("shown")) {
+        Click(form, kVip);
+        Click(form, kBusiness);
+        ++step;
+    } else if (step == 1 && Released("filled")) {
+        KillTimer(nullptr, timer);
+        PostMessageA(form, WM_COMMAND, IDOK, 0);
+        ++step;
+    }
+}
+
+MethodBody Closing(int accept) {
+    return [accept](FakeHost&, jobject self, const jvalue*) {
+        zvrt_close_form(self, static_cast<unsigned char>(accept));
+        return ZeroCell();
+    };
+}
+
+std::string ProgramFolder() {
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    if (char* slash = std::strrchr(path, '\\'))
+        *slash = '\0';
+    return path;
+}
+
+void Print(FakeHost& host, jobject customer, unsigned char accepted) {
+    char text[256];
+    int kind = host.FieldValue(customer, "kind").i;
+    std::snprintf(text, sizeof text, "accepted: %d\ndata_was_accepted: %s\nvip: %s\nkind: %d (%s)\n",
+                  accepted, host.FieldValue(customer, "data_was_accepted").z ? "true" : "false",
+                  host.FieldValue(customer, "vip").z ? "true" : "false", kind,
+                  kind == 1   ? "Private"
+                  : kind == 2 ? "Business"
+                              : "none");
+    std::fputs(text, stdout);
+    std::fflush(stdout);
+    if (folder.empty())
+        return;
+    if (FILE* file = std::fopen((folder + "\\fields.txt").c_str(), "w")) {
+        std::fputs(text, file);
+        std::fclose(file);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool automatic = argc > 2 && std::strcmp(argv[1], "--auto") == 0;
+    if (argc > 2)
+        folder = argv[2];
+    std::string file = ProgramFolder() + "\\customer.zvf";
+    WriteCustomerFile(file);
+
+    FakeHost host(HostKind::Eiffel);
+    host.DefineClass("CUSTOMER")
+        .AddField("vip", "Z")
+        .AddField("kind", "I")
+        .AddField("data_was_accepted", "Z")
+        .AddField("sys_id", "I")
+        .AddMethod("ok", "()V", Closing(1))
+        .AddMethod("cancel", "()V", Closing(0))
+        .AddMethod("enter", "()V", [automatic](FakeHost&, jobject, const jvalue*) {
+            if (automatic)
+                SetTimer(nullptr, 0, kStepMilliseconds, FillStep);
+            return ZeroCell();
+        });
+    jobject customer = host.NewObject("CUSTOMER");
+    host.SetFieldValue(customer, "kind", MakeInt(1));
+
+    set_ni_table(host.Env());
+    zvrt_add_res_file(file.c_str());
+    char className[] = "CUSTOMER";
+    unsigned char accepted = zvrt_display_form(customer, className, 1);
+    Print(host, customer, accepted);
+    if (!folder.empty())
+        Touch("finished");
+    return 0;
+}
