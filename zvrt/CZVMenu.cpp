@@ -23,14 +23,8 @@ constexpr const char* kMenuTitle = "Menu";
 
 // The library's name of the window menu, in the language of its string table.
 const char* WindowMenuText() {
-    static char text[32];
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        if (LoadStringA(zvrt_module(), IDS_WINDOW_MENU, text, sizeof text) <= 0)
-            lstrcpynA(text, kWindowCaption, sizeof text);
-    }
-    return text;
+    static CModuleString text(IDS_WINDOW_MENU, kWindowCaption);
+    return text.Get();
 }
 
 int EntryStyle(stobject* entry) {

@@ -1,5 +1,6 @@
 #include "CZVMenu.h"
 
+#include "BoxTexts.h"
 #include "CZVMenuTestForm.h"
 #include "MessageBoxHook.h"
 
@@ -63,13 +64,14 @@ TEST(CZVMenu, AChosenEntryRunsItsActionOnTheActivatedFormAndUpdatesIt) {
     EXPECT_EQ(0, program.Saves());
 
     MessageBoxHook hook;
+    BoxTexts texts;
     EXPECT_EQ(0, menu.RunCommand(4999));
     EXPECT_EQ(0, menu.RunCommand(6001));
-    EXPECT_TRUE(hook.Texts().empty()) << "not menu commands";
+    EXPECT_TRUE(texts.Texts().empty()) << "not menu commands";
     hook.Answer(IDNO);
     EXPECT_EQ(0, menu.RunCommand(5003));
-    ASSERT_EQ(1u, hook.Texts().size());
-    EXPECT_EQ(0u, hook.Texts()[0].find("Menu item position not found")) << hook.Texts()[0];
+    ASSERT_EQ(1u, texts.Texts().size());
+    EXPECT_EQ(0u, texts.Texts()[0].find("Menu item position not found")) << texts.Texts()[0];
     EXPECT_EQ(4u, form.Events().size());
 }
 
@@ -111,13 +113,14 @@ TEST(CZVMenu, AFailedCaptionIsReportedAsTheMenusAndShowsEmpty) {
     zvtest::Widget(entry).SetValue(
         {zvid::Title}, zvtest::Chain{zvtest::Function("EDITOR", "caption", "()Ljava/lang/String;")});
     MessageBoxHook hook;
+    BoxTexts texts;
     hook.Answer(IDCANCEL);
     CZVMenu menu(items.get(), form);
 
     ASSERT_EQ(1u, hook.Boxes().size());
     EXPECT_EQ("Menu", hook.Boxes()[0].caption);
-    ASSERT_EQ(1u, hook.Texts().size());
-    EXPECT_EQ(0u, hook.Texts()[0].find("Menu Exception (get item caption - Title)\n")) << hook.Texts()[0];
+    ASSERT_EQ(1u, texts.Texts().size());
+    EXPECT_EQ(0u, texts.Texts()[0].find("Menu Exception (get item caption - Title)\n")) << texts.Texts()[0];
     EXPECT_EQ("", ItemText(menu.Handle(), 0));
     EXPECT_EQ(5000u, GetMenuItemID(menu.Handle(), 0));
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "BankModel.h"
-#include "CZVRT_AbstractWidget.h"
+#include "CActionWidget.h"
 #include "CZVMenuForm.h"
 #include "WidgetKind.h"
 
@@ -55,19 +55,8 @@ public:
     const std::vector<std::string>& Events() const { return events_; }
 
 private:
-    // The form's part that runs actions: its item, window and object, and no window of its own.
-    struct Actions : CZVRT_AbstractWidget {
-        Actions(stobject* item, HWND window, jobject object) {
-            Attach(nullptr, item, object);
-            window_ = window;
-            className_ = "Form";
-        }
-        CZVRT_AbstractWidget* Clone() override { return nullptr; }
-        bool Create(HWND, int) override { return false; }
-        LRESULT HandleMessage(UINT, WPARAM, LPARAM) override { return 0; }
-        jobject GetIdentity() override { return object_; }
-        void ShowValidationError(const char*) override {}
-        void MarkInvalid(const char*, bool) override {}
+    struct Actions : CActionWidget {
+        Actions(stobject* item, HWND window, jobject object) : CActionWidget(item, window, object, "Form") {}
         void FocusChild(unsigned) override {}
     };
     OwnedItem item_;
