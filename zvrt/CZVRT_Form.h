@@ -141,6 +141,9 @@ private:
     static LRESULT CALLBACK MdiClientProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     static bool Created(HWND window, CZVRT_Form* form);
     static LRESULT Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool& handled);
+    // Creation from the form in the creation message's parameters, then Dispatch, then the default.
+    static LRESULT Route(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                         CZVRT_Form* (*creation)(LPARAM), WNDPROC fallback);
 
     std::unique_ptr<CZVMenu> menu_;
     std::unique_ptr<CZVAccelerators> accelerators_;

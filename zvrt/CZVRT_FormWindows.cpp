@@ -256,36 +256,44 @@ INT_PTR CALLBACK CZVRT_Form::DialogProc(HWND window, UINT message, WPARAM wparam
     return Dispatch(window, message, wparam, lparam, handled);
 }
 
-LRESULT CALLBACK CZVRT_Form::FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+namespace {
+
+CZVRT_Form* CreationForm(LPARAM lparam) {
+    return static_cast<CZVRT_Form*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
+}
+
+CZVRT_Form* MdiCreationForm(LPARAM lparam) {
+    auto* create = static_cast<MDICREATESTRUCTA*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
+    return reinterpret_cast<CZVRT_Form*>(create->lParam);
+}
+
+LRESULT CALLBACK DefaultFrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return DefFrameProcA(window, mdiClient, message, wparam, lparam);
+}
+
+} // namespace
+
+LRESULT CZVRT_Form::Route(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                          CZVRT_Form* (*creation)(LPARAM), WNDPROC fallback) {
     if (message == WM_CREATE) {
-        Created(window, static_cast<CZVRT_Form*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams));
+        Created(window, creation(lparam));
         return 0;
     }
     bool handled = false;
     LRESULT result = Dispatch(window, message, wparam, lparam, handled);
-    return handled ? result : DefWindowProcA(window, message, wparam, lparam);
+    return handled ? result : fallback(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK CZVRT_Form::FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return Route(window, message, wparam, lparam, CreationForm, DefWindowProcA);
 }
 
 LRESULT CALLBACK CZVRT_Form::FrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_CREATE) {
-        Created(window, static_cast<CZVRT_Form*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams));
-        return 0;
-    }
-    bool handled = false;
-    LRESULT result = Dispatch(window, message, wparam, lparam, handled);
-    return handled ? result : DefFrameProcA(window, mdiClient, message, wparam, lparam);
+    return Route(window, message, wparam, lparam, CreationForm, DefaultFrameProc);
 }
 
 LRESULT CALLBACK CZVRT_Form::MdiChildProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_CREATE) {
-        auto* create =
-            static_cast<MDICREATESTRUCTA*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
-        Created(window, reinterpret_cast<CZVRT_Form*>(create->lParam));
-        return 0;
-    }
-    bool handled = false;
-    LRESULT result = Dispatch(window, message, wparam, lparam, handled);
-    return handled ? result : DefMDIChildProcA(window, message, wparam, lparam);
+    return Route(window, message, wparam, lparam, MdiCreationForm, DefMDIChildProcA);
 }
 
 LRESULT CALLBACK CZVRT_Form::MdiClientProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -687,8 +687,9 @@ jobject FakeHost::Handle(std::size_t base, std::size_t index) const {
 }
 
 jobject FakeHost::LocalOf(jobject handle) const {
+    // A deleted reference stays a handle of no object.
     long long global = IndexOf(handle, kGlobalBase, globals_.size());
-    return global < 0 ? handle : globals_[global];
+    return global < 0 || !globals_[global] ? handle : globals_[global];
 }
 
 int FakeHost::LiveGlobalRefs() const {

@@ -48,6 +48,7 @@ TEST(FakeHost, UnusedSlotsAreFaultsNamingTheSlot) {
     EXPECT_THAT(host.Slots(), ElementsAre(30, 52));
 }
 
+// An Eiffel program answers the fixed signatures, and "Z" for a BOOLEAN field (a form's accepted flag).
 TEST(FakeHost, LookupsFollowTheHostKind) {
     struct Case {
         HostKind kind;
@@ -60,7 +61,8 @@ TEST(FakeHost, LookupsFollowTheHostKind) {
         {HostKind::Java, "owner", "LPERSON;", true, false}, {HostKind::Eiffel, "balance", "I", true, false},
         {HostKind::Eiffel, "open", "I", true, false},       {HostKind::Eiffel, "owner", "I", true, false},
         {HostKind::Eiffel, "rate", "D", true, false},       {HostKind::Eiffel, "rate", "I", false, false},
-        {HostKind::Eiffel, "open", "Z", false, false},      {HostKind::Eiffel, "missing", "I", false, false},
+        {HostKind::Eiffel, "open", "Z", true, false},       {HostKind::Eiffel, "balance", "Z", false, false},
+        {HostKind::Eiffel, "missing", "I", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.signature);
@@ -199,4 +201,30 @@ TEST(FakeHost, AgreedFeaturesAreFoundUnderTheirOwnSignatureByBothKinds) {
         (*env)->ExceptionClear(env);
         EXPECT_THAT(host.Faults(), IsEmpty());
     }
+}
+
+// A global reference is a handle of its own for the same object, valid until it is deleted.
+TEST(FakeHost, AJavaMachineGivesOutGlobalReferencesThatEndWhenDeleted) {
+    FakeHost host(HostKind::Java);
+    DefineAccount(host);
+    JNIEnv* env = host.Env();
+    jobject account = host.NewObject("ACCOUNT");
+    jobject global = (*env)->NewGlobalRef(env, account);
+    ASSERT_NE(nullptr, global);
+    EXPECT_NE(account, global);
+    EXPECT_EQ(1, host.LiveGlobalRefs());
+    EXPECT_TRUE((*env)->IsSameObject(env, account, global));
+    jclass cls = (*env)->GetObjectClass(env, global);
+    EXPECT_TRUE((*env)->IsSameObject(env, cls, host.ClassHandle("ACCOUNT")));
+    (*env)->DeleteGlobalRef(env, global);
+    EXPECT_EQ(0, host.LiveGlobalRefs());
+    EXPECT_THAT(host.Faults(), IsEmpty());
+    (*env)->DeleteGlobalRef(env, global);
+    (*env)->GetObjectClass(env, global);
+    EXPECT_THAT(host.Faults(), ElementsAre(HasSubstr("DeleteGlobalRef given a bad global reference"),
+                                           HasSubstr("GetObjectClass given a bad object handle")));
+
+    FakeHost eiffel(HostKind::Eiffel);
+    EXPECT_EQ(nullptr, (*eiffel.Env())->NewGlobalRef(eiffel.Env(), eiffel.NewObject("ACCOUNT")));
+    EXPECT_THAT(eiffel.Faults(), ElementsAre(HasSubstr("NewGlobalRef asked of an Eiffel program")));
 }
