@@ -82,6 +82,10 @@ void CZVRT_Form::Activate() {
     activeForm = this;
 }
 
+void CZVRT_Form::BecomeMdiFrame() {
+    mdiFrameForm = this;
+}
+
 void CZVRT_Form::ClearActiveForm() {
     activeForm = nullptr;
 }

@@ -108,6 +108,7 @@ private:
     enum class Shown { Failed, Once, Open };
     Shown Prepare();
     void AttachToActive();
+    void BecomeMdiFrame();
     HWND CreationParent();
     // From now on the form belongs to its window and is deleted after it; a Java object is held
     // by a global reference for as long.

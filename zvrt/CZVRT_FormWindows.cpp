@@ -56,6 +56,7 @@ bool CZVRT_Form::Create(HWND parentWindow, int) {
     case kMdiFrameForm:
         if (MdiFrame())
             zvrt_fatal_error2("You cannot create two MDI Frame at the same time", title_.c_str());
+        BecomeMdiFrame();
         return CreateFormWindow("ZV_MDIFrame%d", FrameProc);
     case kMdiChildForm:
         if (!MdiFrame())

@@ -198,3 +198,71 @@ TEST(PeekMessages, PaintsEachWaitingWindowOnceAndReturns) {
     EXPECT_EQ(1, paints);
     DestroyWindow(window);
 }
+
+// Each form type makes its own kind of window; every class registered takes the next number.
+TEST(FormDisplay, EachFormTypeMakesItsKindOfWindow) {
+    struct Case {
+        int type;
+        const char* classPrefix;
+        DWORD styleBits;
+    };
+    const Case cases[] = {
+        {kDialogForm, "#32770", WS_POPUP | WS_SYSMENU},
+        {kPopupForm, "ZVFormClass", WS_POPUP},
+        {kStoredStyleForm, "ZVFormClass", WS_CAPTION},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Customer customer(HostKind::Eiffel);
+        customer.form.SetInt({zvid::Properties, zvid::FormGroup, zvid::Type}, c.type);
+        customer.Save();
+        char cls[64] = "";
+        DWORD style = 0;
+        customer.script = [&] {
+            GetClassNameA(Customer::FormWindow(), cls, sizeof cls);
+            style = static_cast<DWORD>(GetWindowLongA(Customer::FormWindow(), GWL_STYLE));
+            PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0);
+        };
+        EXPECT_EQ(1, customer.Display());
+        EXPECT_EQ(0, std::string(cls).find(c.classPrefix)) << cls;
+        EXPECT_EQ(c.styleBits, style & c.styleBits);
+    }
+}
+
+// An MDI child form stays open in the frame's client after its display returns, and goes with
+// the frame.
+TEST(FormDisplay, AnMdiChildStaysOpenInsideTheFrame) {
+    Customer customer(HostKind::Eiffel);
+    customer.form.SetInt({zvid::Properties, zvid::FormGroup, zvid::Type}, kMdiFrameForm);
+    stobject* menu = zvf_add_property(customer.form.Item(), zvid::OrderedTag, zvid::Menu, nullptr);
+    stobject* entries = zvf_add_property(menu, zvid::OrderedTag, zvid::Children, nullptr);
+    stobject* window = zvf_add_property(entries, zvid::OrderedTag, zvid::Entry, nullptr);
+    itemlayout::AddInt(window, zvid::Style, MF_POPUP);
+    zvtest::Widget(window).SetValue({zvid::Title}, zvtest::Literal{zvid::StringTag, "&Window"});
+    zvf_add_property(window, zvid::OrderedTag, zvid::Actions, nullptr);
+    zvtest::Widget child = customer.fixture.AddForm("CUSTOMER", 2, "Child", {0, 0, 200, 100});
+    child.SetInt({zvid::Properties, zvid::FormGroup, zvid::Type}, kMdiChildForm);
+    customer.Save();
+    jobject other = customer.host.NewObject("CUSTOMER");
+    MessageBoxHook hook;
+    for (int i = 0; i < 5; ++i)
+        hook.Answer(IDNO);
+    unsigned char childResult = 9;
+    HWND childWindow = nullptr;
+    customer.script = [&] {
+        childResult = customer.Display(2, other);
+        CZVRT_Form* frame = CZVRT_Form::MdiFrame();
+        ASSERT_NE(nullptr, frame);
+        ASSERT_EQ(1u, frame->ChildForms().size());
+        childWindow = frame->ChildForms()[0]->WindowHandle();
+        EXPECT_EQ(CZVRT_Form::MdiClient(), GetParent(childWindow));
+        frame->Close(true);
+    };
+    EXPECT_EQ(1, customer.Display());
+    EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
+    EXPECT_EQ(1, childResult);
+    EXPECT_FALSE(IsWindow(childWindow));
+    EXPECT_EQ(nullptr, CZVRT_Form::MdiFrame());
+    EXPECT_TRUE(customer.host.FieldValue(other, "data_was_accepted").z)
+        << "the child was closed with the frame";
+}
