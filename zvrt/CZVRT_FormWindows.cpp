@@ -359,8 +359,11 @@ void CZVRT_Form::OnDestroy() {
     window_ = nullptr;
 }
 
+// The active flag follows the last activation message of either kind: a window may be activated
+// without a WM_NCACTIVATE reaching its form.
 void CZVRT_Form::OnActivateMessage(WPARAM wparam) {
-    if (LOWORD(wparam) == WA_INACTIVE) {
+    active_ = LOWORD(wparam) != WA_INACTIVE;
+    if (!active_) {
         OnDeactivate();
         return;
     }
