@@ -1,4 +1,4 @@
-// The sample program: an Eiffel-like program over the fake host that shows its Customer form.
+// The sample program: a Java-like program over the fake host that shows its Customer form.
 //   customer_sample [--auto FOLDER]
 // With --auto it fills the form by itself, waiting at two points for FOLDER\shown.done and
 // FOLDER\filled.done after it wrote FOLDER\shown.ready and FOLDER\filled.ready (so that a script
@@ -14,7 +14,7 @@
 #include <string>
 
 extern "C" {
-__declspec(dllimport) JNIEnv* set_ni_table(JNIEnv* env);
+__declspec(dllimport) JNIEnv* Java_bk_zvlocal_DisplayManager_init(JNIEnv* env, jclass cls);
 __declspec(dllimport) unsigned char zvrt_display_form(jobject object, char* className, int formNumber);
 __declspec(dllimport) int zvrt_close_form(jobject object, unsigned char accept);
 __declspec(dllimport) void zvrt_add_res_file(const char* name);
@@ -60,6 +60,10 @@ void CALLBACK FillStep(HWND, UINT, UINT_PTR timer, DWORD) {
     if (!form)
         return;
     if (step == 0 && Released("shown")) {
+        HWND name = GetDlgItem(form, 100 + kName);
+        SetFocus(name);
+        for (const char* c = "Ada Lovelace"; *c; ++c)
+            SendMessageA(name, WM_CHAR, static_cast<unsigned char>(*c), 0);
         Click(form, kVip);
         Click(form, kBusiness);
         ++step;
@@ -86,10 +90,13 @@ std::string ProgramFolder() {
 }
 
 void Print(FakeHost& host, jobject customer, unsigned char accepted) {
-    char text[256];
+    char text[512];
+    jvalue name = host.FieldValue(customer, "name");
+    std::string typed = name.l ? host.Text(name.l) : "(none)";
     int kind = host.FieldValue(customer, "kind").i;
-    std::snprintf(text, sizeof text, "accepted: %d\ndata_was_accepted: %s\nvip: %s\nkind: %d (%s)\n",
-                  accepted, host.FieldValue(customer, "data_was_accepted").z ? "true" : "false",
+    std::snprintf(text, sizeof text,
+                  "accepted: %d\ndata_was_accepted: %s\nname: %s\nvip: %s\nkind: %d (%s)\n", accepted,
+                  host.FieldValue(customer, "data_was_accepted").z ? "true" : "false", typed.c_str(),
                   host.FieldValue(customer, "vip").z ? "true" : "false", kind,
                   kind == 1   ? "Private"
                   : kind == 2 ? "Business"
@@ -113,8 +120,10 @@ int main(int argc, char** argv) {
     std::string file = ProgramFolder() + "\\customer.zvf";
     WriteCustomerFile(file);
 
-    FakeHost host(HostKind::Eiffel);
+    FakeHost host(HostKind::Java);
+    host.DefineClass("bk/zvlocal/DisplayManager").AddStaticField("curObject", "Ljava/lang/Object;");
     host.DefineClass("CUSTOMER")
+        .AddField("name", "Ljava/lang/String;")
         .AddField("vip", "Z")
         .AddField("kind", "I")
         .AddField("data_was_accepted", "Z")
@@ -129,7 +138,7 @@ int main(int argc, char** argv) {
     jobject customer = host.NewObject("CUSTOMER");
     host.SetFieldValue(customer, "kind", MakeInt(1));
 
-    set_ni_table(host.Env());
+    Java_bk_zvlocal_DisplayManager_init(host.Env(), host.ClassHandle("bk/zvlocal/DisplayManager"));
     zvrt_add_res_file(file.c_str());
     char className[] = "CUSTOMER";
     unsigned char accepted = zvrt_display_form(customer, className, 1);
