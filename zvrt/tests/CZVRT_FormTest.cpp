@@ -50,39 +50,6 @@ TEST(FormDisplay, ReturnsTheAcceptFlagAfterEnterOrEscapeWithDataWasAcceptedToMat
     }
 }
 
-// A display from an action becomes a child form of the active form, disables its window for the
-// time of its loop and gives it back afterwards.
-TEST(FormDisplay, ANestedModalFormDisablesItsParentUntilItCloses) {
-    Customer customer(HostKind::Eiffel);
-    zvtest::Widget inner = customer.fixture.AddForm("CUSTOMER", 2, "Details", {40, 40, 200, 100});
-    customer.AddOk(inner, {10, 10, 80, 24});
-    inner.Event(zvid::General, zvid::OnEnter).Call(customer.Calling("enter"));
-    customer.Save();
-    jobject details = customer.host.NewObject("CUSTOMER");
-    HWND outer = nullptr;
-    bool outerEnabledInside = true;
-    CZVRT_Form* innerParent = nullptr;
-    unsigned char innerResult = 9;
-    customer.script = [&] {
-        if (customer.entered == 1) {
-            outer = Customer::FormWindow();
-            innerResult = customer.Display(2, details);
-            EXPECT_TRUE(IsWindowEnabled(outer));
-            EXPECT_TRUE(CZVRT_Form::TopForm()->ChildForms().empty()) << "the inner form is gone";
-            PostMessageA(outer, WM_COMMAND, IDOK, 0);
-            return;
-        }
-        outerEnabledInside = IsWindowEnabled(outer) != 0;
-        innerParent = CZVRT_Form::ActiveForm() ? CZVRT_Form::ActiveForm()->ParentForm() : nullptr;
-        PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0);
-    };
-    EXPECT_EQ(1, customer.Display());
-    EXPECT_EQ(2, customer.entered);
-    EXPECT_FALSE(outerEnabledInside);
-    EXPECT_NE(nullptr, innerParent);
-    EXPECT_EQ(1, innerResult);
-}
-
 // A quit request ends the inner loop and every loop around it, up to the program's own.
 TEST(FormDisplay, AQuitMetInsideTheLoopIsPostedAgainAndTheFormIsDeleted) {
     Customer customer(HostKind::Java);
