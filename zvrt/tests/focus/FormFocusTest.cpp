@@ -1,6 +1,12 @@
 #include "CustomerModel.h"
 
+#include "MessageBoxHook.h"
+#include "zvfileio/zvfileio.h"
+
+#include <gmock/gmock.h>
+
 using namespace zvhost;
+using zvtest::MessageBoxHook;
 
 // What the user typed reaches the object when the focus leaves the edit, here when Enter clicks
 // the default button, before the form is accepted.
@@ -65,4 +71,42 @@ TEST(FormFocus, ANestedModalFormDisablesItsParentUntilItCloses) {
     EXPECT_FALSE(outerEnabledInside);
     EXPECT_NE(nullptr, innerParent);
     EXPECT_EQ(1, innerResult);
+}
+
+// An MDI child form stays open in the frame's client after its display returns, and goes with
+// the frame.
+TEST(FormFocus, AnMdiChildStaysOpenInsideTheFrame) {
+    Customer customer(HostKind::Eiffel);
+    customer.form.SetInt({zvid::Properties, zvid::FormGroup, zvid::Type}, kMdiFrameForm);
+    stobject* menu = zvf_add_property(customer.form.Item(), zvid::OrderedTag, zvid::Menu, nullptr);
+    stobject* entries = zvf_add_property(menu, zvid::OrderedTag, zvid::Children, nullptr);
+    stobject* window = zvf_add_property(entries, zvid::OrderedTag, zvid::Entry, nullptr);
+    itemlayout::AddInt(window, zvid::Style, MF_POPUP);
+    zvtest::Widget(window).SetValue({zvid::Title}, zvtest::Literal{zvid::StringTag, "&Window"});
+    zvf_add_property(window, zvid::OrderedTag, zvid::Actions, nullptr);
+    zvtest::Widget child = customer.fixture.AddForm("CUSTOMER", 2, "Child", {0, 0, 200, 100});
+    child.SetInt({zvid::Properties, zvid::FormGroup, zvid::Type}, kMdiChildForm);
+    customer.Save();
+    jobject other = customer.host.NewObject("CUSTOMER");
+    MessageBoxHook hook;
+    for (int i = 0; i < 5; ++i)
+        hook.Answer(IDNO);
+    unsigned char childResult = 9;
+    HWND childWindow = nullptr;
+    customer.script = [&] {
+        childResult = customer.Display(2, other);
+        CZVRT_Form* frame = CZVRT_Form::MdiFrame();
+        ASSERT_NE(nullptr, frame);
+        ASSERT_EQ(1u, frame->ChildForms().size());
+        childWindow = frame->ChildForms()[0]->WindowHandle();
+        EXPECT_EQ(CZVRT_Form::MdiClient(), GetParent(childWindow));
+        frame->Close(true);
+    };
+    EXPECT_EQ(1, customer.Display());
+    EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
+    EXPECT_EQ(1, childResult);
+    EXPECT_FALSE(IsWindow(childWindow));
+    EXPECT_EQ(nullptr, CZVRT_Form::MdiFrame());
+    EXPECT_TRUE(customer.host.FieldValue(other, "data_was_accepted").z)
+        << "the child was closed with the frame";
 }
