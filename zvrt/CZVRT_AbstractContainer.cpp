@@ -203,8 +203,11 @@ LRESULT CZVRT_AbstractContainer::OnScroll(WPARAM wparam, HWND control) {
     return widget ? widget->OnScroll(wparam, control) : 0;
 }
 
+// The widgets of a borderless child form share this window and its ids with this container's own:
+// the sending window tells them apart.
 void CZVRT_AbstractContainer::OnDrawItem(int controlId, DRAWITEMSTRUCT* data) {
-    if (CZVRT_AbstractWidget* child = ChildById(controlId))
+    CZVRT_AbstractWidget* sender = data && data->hwndItem ? FromWindow(data->hwndItem) : nullptr;
+    if (CZVRT_AbstractWidget* child = sender ? sender : ChildById(controlId))
         child->OnDrawItem(controlId, data);
 }
 

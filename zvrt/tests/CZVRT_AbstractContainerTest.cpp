@@ -88,6 +88,12 @@ TEST(Container, DrawingAndCommandsReachOnlyTheChildOfTheirId) {
         form.HandleMessage(WM_DRAWITEM, id, reinterpret_cast<LPARAM>(&draw));
     EXPECT_THAT(RecordingLabel::routed, ElementsAre("draw 101"));
 
+    // A widget of another container drawn in this window is found by its window, not its id.
+    RecordingLabel::routed.clear();
+    draw.hwndItem = form.Child(1)->WindowHandle();
+    form.HandleMessage(WM_DRAWITEM, 100, reinterpret_cast<LPARAM>(&draw));
+    EXPECT_THAT(RecordingLabel::routed, ElementsAre("draw 100"));
+
     // A control that has not marked its window yet is found by its id.
     RecordingLabel::routed.clear();
     HWND early = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, form.WindowHandle(),
