@@ -2,8 +2,10 @@
 #include "CustomerForm.h"
 
 #include "FormFixture.h"
+#include "FormLayout.h"
 #include "PropertyIds.h"
 #include "WidgetKind.h"
+#include "zvfileio/zvfileio.h"
 
 #include <windows.h>
 
@@ -19,11 +21,80 @@ Chain Calling(const char* name) {
     return {Procedure("CUSTOMER", name, "()V")};
 }
 
+Literal Number(const char* value) {
+    return Literal{zvid::IntegerTag, value};
+}
+
+stobject* Group(Widget widget, int group) {
+    return zvf_get_prop(zvf_get_prop(widget.Item(), zvid::Properties), group);
+}
+
+// The two small forms the tabs show as pages, and the grid in its cells.
+void AddPageForms(ResourceFixture& fixture) {
+    const char* pages[][2] = {{"Address", "Main Street 1, Springfield"},
+                              {"Notes", "Prefers letters to calls"}};
+    int number = 2;
+    for (const auto& page : pages)
+        fixture.AddForm("CUSTOMER", number++, page[0], {0, 0, 240, 80})
+            .Add(zvkind::Label, {8, 8, 220, 20}, page[1]);
+}
+
+// The day the customer joined, as three integer fields of the object.
+void AddJoined(Widget form) {
+    constexpr int kYear = 166, kMonth = 167, kDay = 169;
+    form.Add(zvkind::Label, {320, 220, 96, 20}, "Customer since:");
+    form.Add(zvkind::DateTime, {420, 216, 164, 24}, "")
+        .SetValue({zvid::Action, kYear}, Field("joined_year", "I"))
+        .SetValue({zvid::Action, kMonth}, Field("joined_month", "I"))
+        .SetValue({zvid::Action, kDay}, Field("joined_day", "I"));
+}
+
+void AddTabs(Widget form) {
+    Widget tabs = form.Add(zvkind::Tabs, {320, 16, 264, 120}, "");
+    stobject* pages = zvf_get_prop(Group(tabs, zvid::TabsGroup), zvid::Children);
+    for (int number : {2, 3})
+        itemlayout::AddInt(zvf_add_property(pages, zvid::OrderedTag, zvid::Entry, nullptr), zvid::FormGroup,
+                           number);
+}
+
+// One cell (the grid's default column and row) showing the notes form.
+void AddGrid(Widget form) {
+    Widget grid = form.Add(zvkind::SplittedArea, {320, 148, 264, 60}, "");
+    stobject* cell = zvf_add_property(grid.Item(), zvid::OrderedTag, zvid::Entry, nullptr);
+    itemlayout::AddInt(cell, zvid::CellRow, 0);
+    itemlayout::AddInt(cell, zvid::CellColumn, 0);
+    itemlayout::AddInt(zvf_add_property(cell, zvid::SortedTag, zvkind::WidgetsPanel, nullptr),
+                       zvid::FormGroup, 3);
+}
+
+// The age, the customer's interests and a rating shown twice: a trackbar to set it and a bar.
+void AddDetails(Widget form) {
+    form.Add(zvkind::Label, {16, 172, 60, 20}, "Age:");
+    form.Add(zvkind::EditInt, {80, 170, 60, 22}, "")
+        .Bind(Field("age", "I"))
+        .SetValue({zvid::Properties, zvid::EditIntGroup, zvid::Range, zvid::RangeMax}, Number("150"));
+    // Made right after the edit, so the up-down takes it as its buddy.
+    form.Add(zvkind::UpDown, {140, 170, 16, 22}, "")
+        .Bind(Field("age", "I"))
+        .SetValue({zvid::Properties, zvid::UpDownGroup, zvid::Range, zvid::RangeMin}, Number("0"))
+        .SetValue({zvid::Properties, zvid::UpDownGroup, zvid::Range, zvid::RangeMax}, Number("150"));
+    form.Add(zvkind::Listbox, {16, 200, 124, 64}, "").Bind(Field("interests", "[Ljava/lang/String;"));
+    form.Add(zvkind::Label, {160, 172, 136, 20}, "Rating:");
+    const int groups[] = {zvid::TrackbarGroup, zvid::ProgressGroup};
+    const itemlayout::Rect places[] = {{160, 196, 136, 30}, {160, 234, 136, 16}};
+    const int kinds[] = {zvkind::Trackbar, zvkind::Progress};
+    for (int i = 0; i < 2; ++i)
+        form.Add(kinds[i], places[i], "")
+            .Bind(Field("rating", "I"))
+            .SetValue({zvid::Properties, groups[i], zvid::Range, zvid::RangeMin}, Number("0"))
+            .SetValue({zvid::Properties, groups[i], zvid::Range, zvid::RangeMax}, Number("10"));
+}
+
 } // namespace
 
 void WriteCustomerFile(const std::string& path) {
     ResourceFixture fixture;
-    Widget form = fixture.AddForm("CUSTOMER", 1, "Customer", {40, 40, 320, 220});
+    Widget form = fixture.AddForm("CUSTOMER", 1, "Customer", {40, 40, 600, 320});
     form.Add(zvkind::Label, {16, 16, 280, 20}, "A new customer of the shop");
     form.Add(zvkind::Label, {16, 44, 60, 20}, "Name:");
     form.Add(zvkind::EditStr, {80, 42, 216, 22}, "").Bind(Field("name", "Ljava/lang/String;"));
@@ -37,14 +108,19 @@ void WriteCustomerFile(const std::string& path) {
             .SetValue({zvid::Properties, zvid::RadioGroup, zvid::Action}, Literal{zvid::IntegerTag, kind[1]});
         x += 130;
     }
-    form.Add(zvkind::Button, {120, 168, 80, 26}, "OK")
+    form.Add(zvkind::Button, {408, 276, 80, 26}, "OK")
         .SetInt({zvid::Properties, zvid::Window, zvid::Style}, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON)
         .Bound()
         .Call(Calling("ok"));
-    form.Add(zvkind::Button, {216, 168, 80, 26}, "Cancel")
+    form.Add(zvkind::Button, {504, 276, 80, 26}, "Cancel")
         .SetBool({zvid::Properties, zvid::ButtonGroup, zvid::InvokeOnEscape}, true)
         .Bound()
         .Call(Calling("cancel"));
+    AddDetails(form);
+    AddTabs(form);
+    AddGrid(form);
+    AddJoined(form);
+    AddPageForms(fixture);
     form.Event(zvid::General, zvid::OnEnter).Call(Calling("enter"));
     fixture.SaveAs(path);
 }

@@ -1,10 +1,21 @@
 // The sample's resource file: form 1 of CUSTOMER with a name edit, a VIP check box, a group of two radio
-// buttons for the kind of customer, and OK and Cancel.
+// buttons for the kind of customer, OK and Cancel, an age edit with its up-down, a list of interests,
+// a rating as a trackbar and a bar, tabs with two pages, a grid and the day the customer joined;
+// forms 2 and 3 are the pages.
 #pragma once
 
 #include <string>
 
 // Control indexes of the form's widgets, in child order.
-enum CustomerControl { kName = 2, kVip = 3, kPrivate = 5, kBusiness = 6, kOk = 7, kCancel = 8 };
+enum CustomerControl {
+    kName = 2,
+    kVip = 3,
+    kPrivate = 5,
+    kBusiness = 6,
+    kOk = 7,
+    kCancel = 8,
+    kAge = 10,
+    kRating = 14
+};
 
 void WriteCustomerFile(const std::string& path);

@@ -8,10 +8,12 @@
 #include "FakeHost.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 extern "C" {
 __declspec(dllimport) JNIEnv* Java_bk_zvlocal_DisplayManager_init(JNIEnv* env, jclass cls);
@@ -55,17 +57,26 @@ void Click(HWND form, int control) {
     SendMessageA(GetDlgItem(form, 100 + control), BM_CLICK, 0, 0);
 }
 
+// Types into an edit as a person would: the focus comes to it, so the edit before it writes.
+void Type(HWND form, int control, const char* text) {
+    HWND edit = GetDlgItem(form, 100 + control);
+    SetFocus(edit);
+    for (const char* c = text; *c; ++c)
+        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(*c), 0);
+}
+
 void CALLBACK FillStep(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND form = GetActiveWindow();
     if (!form)
         return;
     if (step == 0 && Released("shown")) {
-        HWND name = GetDlgItem(form, 100 + kName);
-        SetFocus(name);
-        for (const char* c = "Ada Lovelace"; *c; ++c)
-            SendMessageA(name, WM_CHAR, static_cast<unsigned char>(*c), 0);
+        Type(form, kName, "Ada Lovelace");
+        Type(form, kAge, "36");
         Click(form, kVip);
         Click(form, kBusiness);
+        HWND rating = GetDlgItem(form, 100 + kRating);
+        SendMessageA(rating, TBM_SETPOS, TRUE, 7);
+        SendMessageA(form, WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(rating));
         ++step;
     } else if (step == 1 && Released("filled")) {
         KillTimer(nullptr, timer);
@@ -94,13 +105,15 @@ void Print(FakeHost& host, jobject customer, unsigned char accepted) {
     jvalue name = host.FieldValue(customer, "name");
     std::string typed = name.l ? host.Text(name.l) : "(none)";
     int kind = host.FieldValue(customer, "kind").i;
-    std::snprintf(text, sizeof text,
-                  "accepted: %d\ndata_was_accepted: %s\nname: %s\nvip: %s\nkind: %d (%s)\n", accepted,
-                  host.FieldValue(customer, "data_was_accepted").z ? "true" : "false", typed.c_str(),
-                  host.FieldValue(customer, "vip").z ? "true" : "false", kind,
-                  kind == 1   ? "Private"
-                  : kind == 2 ? "Business"
-                              : "none");
+    std::snprintf(
+        text, sizeof text,
+        "accepted: %d\ndata_was_accepted: %s\nname: %s\nvip: %s\nkind: %d (%s)\nage: %d\nrating: %d\n",
+        accepted, host.FieldValue(customer, "data_was_accepted").z ? "true" : "false", typed.c_str(),
+        host.FieldValue(customer, "vip").z ? "true" : "false", kind,
+        kind == 1   ? "Private"
+        : kind == 2 ? "Business"
+                    : "none",
+        host.FieldValue(customer, "age").i, host.FieldValue(customer, "rating").i);
     std::fputs(text, stdout);
     std::fflush(stdout);
     if (folder.empty())
@@ -126,6 +139,12 @@ int main(int argc, char** argv) {
         .AddField("name", "Ljava/lang/String;")
         .AddField("vip", "Z")
         .AddField("kind", "I")
+        .AddField("age", "I")
+        .AddField("interests", "[Ljava/lang/String;")
+        .AddField("rating", "I")
+        .AddField("joined_year", "I")
+        .AddField("joined_month", "I")
+        .AddField("joined_day", "I")
         .AddField("data_was_accepted", "Z")
         .AddField("sys_id", "I")
         .AddMethod("ok", "()V", Closing(1))
@@ -137,6 +156,19 @@ int main(int argc, char** argv) {
         });
     jobject customer = host.NewObject("CUSTOMER");
     host.SetFieldValue(customer, "kind", MakeInt(1));
+    host.SetFieldValue(customer, "rating", MakeInt(3));
+    host.SetFieldValue(customer, "joined_year", MakeInt(2024));
+    host.SetFieldValue(customer, "joined_month", MakeInt(5));
+    host.SetFieldValue(customer, "joined_day", MakeInt(17));
+    std::vector<jvalue> interests;
+    for (const char* interest : {"Books", "Music", "Travel"}) {
+        jvalue text{};
+        text.l = host.NewString(interest);
+        interests.push_back(text);
+    }
+    jvalue list{};
+    list.l = host.NewArray("Ljava/lang/String;", interests);
+    host.SetFieldValue(customer, "interests", list);
 
     Java_bk_zvlocal_DisplayManager_init(host.Env(), host.ClassHandle("bk/zvlocal/DisplayManager"));
     zvrt_add_res_file(file.c_str());
