@@ -48,6 +48,10 @@ jvalue Int(jint value) {
 
 } // namespace
 
+CZVRT_DisplayableObject::~CZVRT_DisplayableObject() {
+    LetGo();
+}
+
 CZVRT_AbstractWidget* CZVRT_DisplayableObject::Clone() {
     auto* widget = new CZVRT_DisplayableObject;
     widget->className_ = kWindowClass;
@@ -59,7 +63,7 @@ bool CZVRT_DisplayableObject::GetProperties() {
         return false;
     if (!RegisterWindowClass())
         zvrt_assert_msg("Can't register DisplayableObject widget class", ZVRT_SOURCE_FILE, __LINE__);
-    displayed_ = GetIdentity();
+    Hold(GetIdentity());
     if (!displayed_) {
         zvrt_assert_msg("Object associated with DisplayableObject widget cannot be Void", ZVRT_SOURCE_FILE,
                         __LINE__);
@@ -88,6 +92,27 @@ bool CZVRT_DisplayableObject::Update(CZVRT_AbstractWidget*) {
     InvalidateRect(window_, nullptr, TRUE);
     UpdateWindow(window_);
     return true;
+}
+
+// An Eiffel program's object is its own and stays as it is given.
+void CZVRT_DisplayableObject::Hold(jobject object) {
+    LetGo();
+    displayed_ = object;
+    JNIEnv* env = zvrt_ni();
+    if (!object || !env || zvrt_is_eiffel_host())
+        return;
+    if (jobject global = (*env)->NewGlobalRef(env, object)) {
+        displayed_ = global;
+        global_ = true;
+    }
+}
+
+void CZVRT_DisplayableObject::LetGo() {
+    JNIEnv* env = zvrt_ni();
+    if (global_ && env)
+        (*env)->DeleteGlobalRef(env, displayed_);
+    global_ = false;
+    displayed_ = nullptr;
 }
 
 // The window is the widget's only once it is marked; the messages of its creation are the system's.

@@ -7,6 +7,7 @@
 
 class CZVRT_DisplayableObject : public CZVRT_DynamicControl {
 public:
+    ~CZVRT_DisplayableObject() override;
     CZVRT_AbstractWidget* Clone() override;
     // The object and its message function; without either the window is not made.
     bool GetProperties() override;
@@ -23,9 +24,13 @@ private:
     jint AskObject(UINT message, WPARAM wparam, LPARAM lparam);
     void PaintTitle();
     void EraseBackground(HDC dc);
+    // A Java program's object is held by a global reference: the window outlives display's frame.
+    void Hold(jobject object);
+    void LetGo();
 
     // Fixed when the properties are read: reattaching the form does not change it.
     jobject displayed_ = nullptr;
+    bool global_ = false;
     jmethodID handler_ = nullptr;
     // Set while a failure of the object is reported: the messages of the report's box are not
     // handed to the object again.

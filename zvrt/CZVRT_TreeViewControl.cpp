@@ -47,6 +47,7 @@ CZVRT_TreeViewControl::~CZVRT_TreeViewControl() {
         SendMessageA(window_, TVM_SETIMAGELIST, TVSIL_NORMAL, 0);
     if (images_)
         ImageList_Destroy(images_);
+    LetGoOfNodes();
 }
 
 CZVRT_AbstractWidget* CZVRT_TreeViewControl::Clone() {
@@ -73,6 +74,7 @@ bool CZVRT_TreeViewControl::Update(CZVRT_AbstractWidget*) {
     rebuilding_ = true;
     SendMessageA(window_, WM_SETREDRAW, FALSE, 0);
     SendMessageA(window_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    LetGoOfNodes();
     ReplaceImages();
     jobject root = zvrt_get_eif_field_value(object_, valueExpression_).l;
     if (zvrt_exception_pending())
@@ -135,7 +137,7 @@ void CZVRT_TreeViewControl::ListChild(jobject child, HTREEITEM parent, int& imag
     insert.item.pszText = const_cast<char*>(text.c_str());
     insert.item.iImage = image;
     insert.item.iSelectedImage = selectedImage;
-    insert.item.lParam = reinterpret_cast<LPARAM>(child);
+    insert.item.lParam = reinterpret_cast<LPARAM>(Hold(child));
     insert.item.cChildren = grandchildren.i > 0 ? 1 : 0;
     SendMessageA(window_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert));
 }
@@ -160,6 +162,26 @@ int CZVRT_TreeViewControl::AddBitmap(jlong bitmap, int image) {
         return image;
     int added = ImageList_Add(images_, reinterpret_cast<HBITMAP>(static_cast<INT_PTR>(bitmap)), nullptr);
     return added >= 0 ? added : image;
+}
+
+// Without a global reference the node stays local: an Eiffel program's objects are its own.
+jobject CZVRT_TreeViewControl::Hold(jobject node) {
+    JNIEnv* env = zvrt_ni();
+    if (!env || zvrt_is_eiffel_host())
+        return node;
+    jobject global = (*env)->NewGlobalRef(env, node);
+    if (!global)
+        return node;
+    held_.push_back(global);
+    return global;
+}
+
+void CZVRT_TreeViewControl::LetGoOfNodes() {
+    JNIEnv* env = zvrt_ni();
+    if (env)
+        for (jobject global : held_)
+            (*env)->DeleteGlobalRef(env, global);
+    held_.clear();
 }
 
 jobject CZVRT_TreeViewControl::NodeObject(HTREEITEM node) {

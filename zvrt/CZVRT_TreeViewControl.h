@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 class CZVRT_TreeViewControl : public CZVRT_EditableControl {
 public:
@@ -35,9 +36,14 @@ private:
     jobject NodeObject(HTREEITEM node);
     void OnExpanding(HTREEITEM node);
     void OnSelectionChanged(HTREEITEM node);
+    // A Java program's local references end when display returns, so a node kept in an item is
+    // held by a global reference of its own until the tree is refilled or goes.
+    jobject Hold(jobject node);
+    void LetGoOfNodes();
 
     stobject* selectedItem_ = nullptr;
     HIMAGELIST images_ = nullptr;
+    std::vector<jobject> held_;
     // Set while the tree is refilled: what the control tells then is no choice of the user.
     bool rebuilding_ = false;
 };

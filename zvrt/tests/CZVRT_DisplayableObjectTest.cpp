@@ -79,6 +79,25 @@ TEST(DisplayableObject, TheObjectGetsItsWindowAndEveryMessageWhole) {
     }
 }
 
+// The window outlives display's frame, where a Java program's local references end.
+TEST(DisplayableObject, AJavaObjectIsHeldByAGlobalReferenceUntilTheWidgetGoes) {
+    struct Case {
+        HostKind kind;
+        int held;
+    } cases[] = {{HostKind::Eiffel, 0}, {HostKind::Java, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KindName(c.kind));
+        Canvas canvas(c.kind, false);
+        int before = canvas.gauge.host.LiveGlobalRefs();
+        canvas.gauge.Show();
+        EXPECT_EQ(before + c.held, canvas.gauge.host.LiveGlobalRefs());
+        SendMessageA(canvas.gauge.Window(0), WM_APP + 3, 0, 0);
+        EXPECT_NE(nullptr, canvas.Find(WM_APP + 3));
+        canvas.gauge.shown.reset();
+        EXPECT_EQ(before, canvas.gauge.host.LiveGlobalRefs());
+    }
+}
+
 TEST(DisplayableObject, WhatTheObjectLeavesToTheRunTimeShowsTheTitleCentred) {
     Canvas canvas(HostKind::Eiffel, true, "Drawn");
     canvas.gauge.Show();

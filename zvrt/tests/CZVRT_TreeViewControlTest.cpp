@@ -104,7 +104,8 @@ TEST(TreeView, ExpandingListsTheChildrenOnceAndSelectsTheNode) {
         SendMessageA(tree.Window(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(a));
         EXPECT_EQ(std::vector<std::string>{"a1"}, tree.Captions(a));
         EXPECT_EQ(a, tree.Next(nullptr, TVGN_CARET));
-        EXPECT_EQ(c.withSelection ? tree.a : nullptr, tree.gauge.GetObject("picked"));
+        EXPECT_EQ(c.withSelection ? tree.a : nullptr,
+                  tree.gauge.host.LocalOf(tree.gauge.GetObject("picked")));
         EXPECT_EQ(c.ticks, tree.gauge.ticks);
         // The tree's own selection change keeps its nodes.
         EXPECT_EQ(a, tree.First());
@@ -128,6 +129,29 @@ TEST(TreeView, AChangeOfAnotherWidgetRebuildsTheTreeCollapsed) {
     EXPECT_EQ((std::vector<std::string>{"a", "c"}), tree.Captions(TVI_ROOT));
     EXPECT_FALSE(tree.Item(tree.First()).state & TVIS_EXPANDED);
     EXPECT_EQ(nullptr, tree.Next(tree.First(), TVGN_CHILD));
+}
+
+// A Java program's local references die with display's frame while the form stays open.
+TEST(TreeView, AJavaTreeHoldsItsNodesByGlobalReferencesUntilRefilledOrDestroyed) {
+    struct Case {
+        HostKind kind;
+        int shown, expanded, refilled; // references held by then: a and c, then a1, then a and c anew
+    } cases[] = {{HostKind::Eiffel, 0, 0, 0}, {HostKind::Java, 2, 3, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KindName(c.kind));
+        Tree tree(c.kind);
+        zvhost::FakeHost& host = tree.gauge.host;
+        int before = host.LiveGlobalRefs();
+        WidgetTestForm& form = tree.gauge.Show();
+        EXPECT_EQ(before + c.shown, host.LiveGlobalRefs());
+        SendMessageA(tree.Window(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(tree.First()));
+        EXPECT_EQ(before + c.expanded, host.LiveGlobalRefs());
+        EXPECT_EQ(tree.a, host.LocalOf(tree.gauge.GetObject("picked")));
+        form.Update(form.Child(1));
+        EXPECT_EQ(before + c.refilled, host.LiveGlobalRefs());
+        tree.gauge.shown.reset();
+        EXPECT_EQ(before, host.LiveGlobalRefs());
+    }
 }
 
 TEST(TreeView, ANodeWithoutAFeatureOfTheProtocolIsAnAssertionAndLeavesNothingPending) {

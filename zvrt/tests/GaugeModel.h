@@ -50,32 +50,36 @@ struct Gauge {
         };
     }
 
+    // A node is asked through whatever reference the run time holds of it.
     void DefineNodes() {
         using namespace zvhost;
         host.DefineClass("NODE")
             .AddAgreedMethod("zv_count", "()I",
-                             [this](FakeHost&, jobject self, const jvalue*) {
-                                 return MakeInt(static_cast<jint>(nodes[self].children.size()));
+                             [this](FakeHost& h, jobject self, const jvalue*) {
+                                 return MakeInt(static_cast<jint>(NodeOf(h, self).children.size()));
                              })
             .AddAgreedMethod("zv_item", "(I)Ljava/lang/Object;",
                              [this](FakeHost& h, jobject self, const jvalue* args) {
                                  asked.push_back(args[0].i);
                                  std::size_t index = args[0].i - (h.Kind() == HostKind::Eiffel ? 1 : 0);
-                                 const auto& children = nodes[self].children;
+                                 const auto& children = NodeOf(h, self).children;
                                  return MakeRef(index < children.size() ? children[index] : nullptr);
                              })
             .AddAgreedMethod("text", "()Ljava/lang/String;",
                              [this](FakeHost& h, jobject self, const jvalue*) {
-                                 const Node& node = nodes[self];
+                                 const Node& node = NodeOf(h, self);
                                  return MakeRef(node.hasText ? h.NewString(node.text) : nullptr);
                              })
             .AddAgreedMethod(
                 "bitmap_handle", "()J",
-                [this](FakeHost&, jobject self, const jvalue*) { return MakeLong(nodes[self].bitmap); })
-            .AddAgreedMethod("bitmap_selected_handle", "()J", [this](FakeHost&, jobject self, const jvalue*) {
-                return MakeLong(nodes[self].selectedBitmap);
-            });
+                [this](FakeHost& h, jobject self, const jvalue*) { return MakeLong(NodeOf(h, self).bitmap); })
+            .AddAgreedMethod("bitmap_selected_handle", "()J",
+                             [this](FakeHost& h, jobject self, const jvalue*) {
+                                 return MakeLong(NodeOf(h, self).selectedBitmap);
+                             });
     }
+
+    Node& NodeOf(const zvhost::FakeHost& h, jobject self) { return nodes[h.LocalOf(self)]; }
 
     // A node under the parent (or a root when there is none).
     jobject AddNode(jobject parent, const std::string& text) {
