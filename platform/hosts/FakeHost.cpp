@@ -944,6 +944,9 @@ void FakeHost::WriteField(int slot, char letter, jobject target, jfieldID id, jv
         Fault(std::string(SlotName(slot)) + " given a bad object handle " + Hex(value.l) + " to store");
         return;
     }
+    // A machine stores the object a reference stands for, so the field outlives the reference.
+    if (IsReference(letter))
+        value.l = LocalOf(value.l);
     *stored = Convert(value, letter, field->signature[0]);
 }
 
@@ -964,7 +967,9 @@ jvalue FakeHost::Invoke(int slot, char letter, jobject target, jmethodID id, con
     if (!SlotFitsType(letter, type, "method " + method->name))
         return ZeroCell();
     std::size_t entry = log_.size() - 1;
-    jvalue result = Convert(method->body(*this, target, args), type, letter);
+    // The method sees its object, whichever reference it was called through.
+    jobject self = isStatic ? target : LocalOf(target);
+    jvalue result = Convert(method->body(*this, self, args), type, letter);
     log_[entry].value = result;
     return result;
 }

@@ -203,6 +203,29 @@ TEST(FakeHost, AgreedFeaturesAreFoundUnderTheirOwnSignatureByBothKinds) {
     }
 }
 
+// As a machine does, a field keeps the object a global reference stood for after the reference is
+// deleted, and a method called through a global reference sees its object.
+TEST(FakeHost, FieldsAndMethodsSeeTheObjectBehindAGlobalReference) {
+    FakeHost host(HostKind::Java);
+    host.DefineClass("PERSON");
+    DefineAccount(host);
+    JNIEnv* env = host.Env();
+    jobject account = host.NewObject("ACCOUNT");
+    jobject person = host.NewObject("PERSON");
+    jclass cls = host.ClassHandle("ACCOUNT");
+    jobject global = (*env)->NewGlobalRef(env, person);
+    (*env)->SetObjectField(env, account, (*env)->GetFieldID(env, cls, "owner", "LPERSON;"), global);
+    (*env)->DeleteGlobalRef(env, global);
+    EXPECT_EQ(person, host.FieldValue(account, "owner").l);
+
+    jobject accountRef = (*env)->NewGlobalRef(env, account);
+    jvalue args[2] = {MakeInt(5), MakeInt(7)};
+    EXPECT_EQ(
+        12, (*env)->CallIntMethodA(env, accountRef, (*env)->GetMethodID(env, cls, "deposit", "(II)I"), args));
+    EXPECT_EQ(12, host.FieldValue(account, "balance").i);
+    EXPECT_THAT(host.Faults(), IsEmpty());
+}
+
 // A global reference is a handle of its own for the same object, valid until it is deleted.
 TEST(FakeHost, AJavaMachineGivesOutGlobalReferencesThatEndWhenDeleted) {
     FakeHost host(HostKind::Java);
