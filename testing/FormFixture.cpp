@@ -168,6 +168,23 @@ ActionList Widget::Event(int category, int event) {
     return ActionList(PathItem(item_, {Actions, category, event}, OrderedTag));
 }
 
+stobject* FormMenu(Widget form) {
+    return PropertyServer::GetOrAddProp(form.Item(), Menu, OrderedTag);
+}
+
+stobject* AddMenuEntry(stobject* owner, const char* caption, int style) {
+    stobject* entry = zvf_add_property(PropertyServer::GetOrAddProp(owner, Children, OrderedTag), OrderedTag,
+                                       Entry, nullptr);
+    itemlayout::AddInt(entry, Style, style);
+    Widget(entry).SetValue({Title}, Literal{StringTag, caption});
+    zvf_add_property(entry, OrderedTag, Actions, nullptr);
+    return entry;
+}
+
+ActionList MenuEntryActions(stobject* entry) {
+    return ActionList(zvf_get_prop(entry, Actions));
+}
+
 ActionList Widget::Rescue(int finally, bool inForce) {
     stobject* clause = PropertyServer::GetOrAddProp(item_, OnException, SortedTag);
     zvf_set_prop_int(PropertyServer::GetOrAddProp(clause, Finally, IntegerTag), finally);

@@ -101,6 +101,12 @@ private:
     stobject* item_;
 };
 
+// A form's menu: the bar is made on first use; an entry with the style MF_POPUP holds entries of
+// its own, the others run their actions when chosen.
+stobject* FormMenu(Widget form);
+stobject* AddMenuEntry(stobject* owner, const char* caption, int style = 0);
+ActionList MenuEntryActions(stobject* entry);
+
 // One resource file under construction; it is the store's current file while it lives, so the
 // anchors and references written into it are registered with it.
 class ResourceFixture {

@@ -90,11 +90,48 @@ void AddDetails(Widget form) {
             .SetValue({zvid::Properties, groups[i], zvid::Range, zvid::RangeMax}, Number("10"));
 }
 
+// Customer: Accept runs the ok procedure; VIP is checked while the customer is one and turns it over.
+void AddMenu(Widget form) {
+    stobject* customer = AddMenuEntry(FormMenu(form), "&Customer", MF_POPUP);
+    MenuEntryActions(AddMenuEntry(customer, "&Accept")).Call(Calling("ok"));
+    stobject* vip = AddMenuEntry(customer, "&VIP");
+    MenuEntryActions(vip).Call(Calling("toggle_vip"));
+    WriteChain(zvf_add_property(vip, zvid::OrderedTag, zvid::IsChecked, nullptr), Field("vip", "Z"));
+}
+
+// The customer's orders, one row per ORDER and one column per field.
+void AddOrders(Widget form) {
+    struct Column {
+        const char* title;
+        const char* name;
+        const char* signature;
+        const char* type;
+        int width;
+    };
+    const Column table[] = {{"Number", "number", "I", "INTEGER", 60},
+                            {"Article", "article", "Ljava/lang/String;", "STRING", 130},
+                            {"Price", "price", "D", "DOUBLE", 80}};
+    Widget list = form.Add(zvkind::ListView, {16, 280, 280, 140}, "").Bind(Field("orders", "[LORDER;"));
+    stobject* columns = zvf_get_prop(Group(list, zvid::ListViewGroup), zvid::Columns);
+    for (const Column& c : table) {
+        stobject* column = WriteChain(columns, {Attribute("ORDER", c.name, c.signature)});
+        itemlayout::AddString(column, zvid::Type, c.type);
+        itemlayout::AddInt(column, zvid::Width, c.width);
+        itemlayout::AppendLiteral(zvf_add_property(column, zvid::OrderedTag, zvid::Title, nullptr),
+                                  zvid::OrderedTag, zvid::StringTag, c.title);
+    }
+}
+
+// The shop's departments the customer buys from, as a tree of NODE objects under the root.
+void AddDepartments(Widget form) {
+    form.Add(zvkind::TreeView, {320, 280, 264, 140}, "").Bind(Field("departments", "Ljava/lang/Object;"));
+}
+
 } // namespace
 
 void WriteCustomerFile(const std::string& path) {
     ResourceFixture fixture;
-    Widget form = fixture.AddForm("CUSTOMER", 1, "Customer", {40, 40, 600, 320});
+    Widget form = fixture.AddForm("CUSTOMER", 1, "Customer", {40, 20, 600, 500});
     form.Add(zvkind::Label, {16, 16, 280, 20}, "A new customer of the shop");
     form.Add(zvkind::Label, {16, 44, 60, 20}, "Name:");
     form.Add(zvkind::EditStr, {80, 42, 216, 22}, "").Bind(Field("name", "Ljava/lang/String;"));
@@ -108,11 +145,11 @@ void WriteCustomerFile(const std::string& path) {
             .SetValue({zvid::Properties, zvid::RadioGroup, zvid::Action}, Literal{zvid::IntegerTag, kind[1]});
         x += 130;
     }
-    form.Add(zvkind::Button, {408, 276, 80, 26}, "OK")
+    form.Add(zvkind::Button, {408, 436, 80, 26}, "OK")
         .SetInt({zvid::Properties, zvid::Window, zvid::Style}, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON)
         .Bound()
         .Call(Calling("ok"));
-    form.Add(zvkind::Button, {504, 276, 80, 26}, "Cancel")
+    form.Add(zvkind::Button, {504, 436, 80, 26}, "Cancel")
         .SetBool({zvid::Properties, zvid::ButtonGroup, zvid::InvokeOnEscape}, true)
         .Bound()
         .Call(Calling("cancel"));
@@ -120,6 +157,9 @@ void WriteCustomerFile(const std::string& path) {
     AddTabs(form);
     AddGrid(form);
     AddJoined(form);
+    AddOrders(form);
+    AddDepartments(form);
+    AddMenu(form);
     AddPageForms(fixture);
     form.Event(zvid::General, zvid::OnEnter).Call(Calling("enter"));
     fixture.SaveAs(path);

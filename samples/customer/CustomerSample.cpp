@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,72 @@ MethodBody Closing(int accept) {
     };
 }
 
+// NODE: a caption and children, offered through the node protocol the tree view asks.
+struct Node {
+    std::string text;
+    std::vector<jobject> children;
+};
+std::map<jobject, Node> nodes;
+
+void DefineNodes(FakeHost& host) {
+    host.DefineClass("NODE")
+        .AddAgreedMethod("zv_count", "()I",
+                         [](FakeHost&, jobject self, const jvalue*) {
+                             return MakeInt(static_cast<jint>(nodes[self].children.size()));
+                         })
+        .AddAgreedMethod("zv_item", "(I)Ljava/lang/Object;",
+                         [](FakeHost&, jobject self, const jvalue* args) {
+                             const auto& children = nodes[self].children;
+                             std::size_t index = static_cast<std::size_t>(args[0].i);
+                             return MakeRef(index < children.size() ? children[index] : nullptr);
+                         })
+        .AddAgreedMethod("text", "()Ljava/lang/String;", [](FakeHost& h, jobject self, const jvalue*) {
+            return MakeRef(h.NewString(nodes[self].text));
+        });
+}
+
+jobject AddNode(FakeHost& host, jobject parent, const char* text) {
+    jobject node = host.NewObject("NODE");
+    nodes[node].text = text;
+    if (parent)
+        nodes[parent].children.push_back(node);
+    return node;
+}
+
+jobject NewDepartments(FakeHost& host) {
+    jobject root = AddNode(host, nullptr, "Shop");
+    jobject books = AddNode(host, root, "Books");
+    AddNode(host, books, "Novels");
+    AddNode(host, books, "Poetry");
+    jobject music = AddNode(host, root, "Music");
+    AddNode(host, music, "Records");
+    AddNode(host, root, "Travel");
+    return root;
+}
+
+jvalue NewOrders(FakeHost& host) {
+    host.DefineClass("ORDER")
+        .AddField("number", "I")
+        .AddField("article", "Ljava/lang/String;")
+        .AddField("price", "D");
+    struct Row {
+        int number;
+        const char* article;
+        double price;
+    };
+    const Row rows[] = {
+        {1001, "Atlas of the seas", 24.5}, {1002, "Piano sonatas", 12.0}, {1003, "Rail pass", 89.9}};
+    std::vector<jvalue> orders;
+    for (const Row& row : rows) {
+        jobject order = host.NewObject("ORDER");
+        host.SetFieldValue(order, "number", MakeInt(row.number));
+        host.SetFieldValue(order, "article", MakeRef(host.NewString(row.article)));
+        host.SetFieldValue(order, "price", MakeDouble(row.price));
+        orders.push_back(MakeRef(order));
+    }
+    return MakeRef(host.NewArray("LORDER;", orders));
+}
+
 std::string ProgramFolder() {
     char path[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, path, sizeof path);
@@ -134,6 +201,7 @@ int main(int argc, char** argv) {
     WriteCustomerFile(file);
 
     FakeHost host(HostKind::Java);
+    DefineNodes(host);
     host.DefineClass("bk/zvlocal/DisplayManager").AddStaticField("curObject", "Ljava/lang/Object;");
     host.DefineClass("CUSTOMER")
         .AddField("name", "Ljava/lang/String;")
@@ -145,10 +213,17 @@ int main(int argc, char** argv) {
         .AddField("joined_year", "I")
         .AddField("joined_month", "I")
         .AddField("joined_day", "I")
+        .AddField("orders", "[LORDER;")
+        .AddField("departments", "Ljava/lang/Object;")
         .AddField("data_was_accepted", "Z")
         .AddField("sys_id", "I")
         .AddMethod("ok", "()V", Closing(1))
         .AddMethod("cancel", "()V", Closing(0))
+        .AddMethod("toggle_vip", "()V",
+                   [](FakeHost& h, jobject self, const jvalue*) {
+                       h.SetFieldValue(self, "vip", MakeBoolean(!h.FieldValue(self, "vip").z));
+                       return ZeroCell();
+                   })
         .AddMethod("enter", "()V", [automatic](FakeHost&, jobject, const jvalue*) {
             if (automatic)
                 SetTimer(nullptr, 0, kStepMilliseconds, FillStep);
@@ -169,6 +244,8 @@ int main(int argc, char** argv) {
     jvalue list{};
     list.l = host.NewArray("Ljava/lang/String;", interests);
     host.SetFieldValue(customer, "interests", list);
+    host.SetFieldValue(customer, "orders", NewOrders(host));
+    host.SetFieldValue(customer, "departments", MakeRef(NewDepartments(host)));
 
     Java_bk_zvlocal_DisplayManager_init(host.Env(), host.ClassHandle("bk/zvlocal/DisplayManager"));
     zvrt_add_res_file(file.c_str());

@@ -20,12 +20,12 @@ std::string ItemText(HMENU menu, UINT position) {
 // File (Open, a placeholder, Exit) and Help (About): Exit quits the editor, the others save.
 struct FileAndHelp {
     FileAndHelp() : menu(zvf_create_property(zvid::OrderedTag, zvid::Menu, nullptr)) {
-        stobject* file = AddEntry(menu.get(), "&File", MF_POPUP);
-        EntryActions(AddEntry(file, "&Open")).Call(EditorCall("save"));
-        AddEntry(file, "", 0x10000000);
-        EntryActions(AddEntry(file, "E&xit")).Call(EditorCall("quit"));
-        stobject* help = AddEntry(menu.get(), "&Help", MF_POPUP);
-        EntryActions(AddEntry(help, "&About")).Call(EditorCall("save"));
+        stobject* file = zvtest::AddMenuEntry(menu.get(), "&File", MF_POPUP);
+        zvtest::MenuEntryActions(zvtest::AddMenuEntry(file, "&Open")).Call(EditorCall("save"));
+        zvtest::AddMenuEntry(file, "", 0x10000000);
+        zvtest::MenuEntryActions(zvtest::AddMenuEntry(file, "E&xit")).Call(EditorCall("quit"));
+        stobject* help = zvtest::AddMenuEntry(menu.get(), "&Help", MF_POPUP);
+        zvtest::MenuEntryActions(zvtest::AddMenuEntry(help, "&About")).Call(EditorCall("save"));
     }
     OwnedItem menu;
 };
@@ -79,11 +79,11 @@ TEST(CZVMenu, EnabledAndCheckedStatesFollowTheProgramOnEveryRefresh) {
     EditorProgram program;
     TestForm form(program);
     OwnedItem items(zvf_create_property(zvid::OrderedTag, zvid::Menu, nullptr));
-    stobject* file = AddEntry(items.get(), "&File", MF_POPUP);
-    AddEntry(file, "", 0x10000000);
-    stobject* save = AddEntry(file, "&Save");
+    stobject* file = zvtest::AddMenuEntry(items.get(), "&File", MF_POPUP);
+    zvtest::AddMenuEntry(file, "", 0x10000000);
+    stobject* save = zvtest::AddMenuEntry(file, "&Save");
     zvf_add_property(save, zvid::OrderedTag, zvid::IsEnabled, nullptr);
-    stobject* close = AddEntry(file, "&Close");
+    stobject* close = zvtest::AddMenuEntry(file, "&Close");
     for (int list : {zvid::IsEnabled, zvid::IsChecked})
         zvtest::WriteChain(zvf_add_property(close, zvid::OrderedTag, list, nullptr),
                            {zvtest::Attribute("EDITOR", "document", "LDOCUMENT;")});
@@ -109,7 +109,7 @@ TEST(CZVMenu, AFailedCaptionIsReportedAsTheMenusAndShowsEmpty) {
     EditorProgram program;
     TestForm form(program);
     OwnedItem items(zvf_create_property(zvid::OrderedTag, zvid::Menu, nullptr));
-    stobject* entry = AddEntry(items.get(), "unused");
+    stobject* entry = zvtest::AddMenuEntry(items.get(), "unused");
     zvtest::Widget(entry).SetValue(
         {zvid::Title}, zvtest::Chain{zvtest::Function("EDITOR", "caption", "()Ljava/lang/String;")});
     MessageBoxHook hook;
@@ -168,9 +168,9 @@ TEST(CZVMenu, TheWindowEntryBecomesTheMdiFramesWindowMenu) {
     EditorProgram program;
     TestForm form(program);
     OwnedItem items(zvf_create_property(zvid::OrderedTag, zvid::Menu, nullptr));
-    AddEntry(AddEntry(items.get(), "&File", MF_POPUP), "&New");
-    AddEntry(items.get(), "", 0x10000000);
-    AddEntry(AddEntry(items.get(), "&Window", MF_POPUP), "&Tile");
+    zvtest::AddMenuEntry(zvtest::AddMenuEntry(items.get(), "&File", MF_POPUP), "&New");
+    zvtest::AddMenuEntry(items.get(), "", 0x10000000);
+    zvtest::AddMenuEntry(zvtest::AddMenuEntry(items.get(), "&Window", MF_POPUP), "&Tile");
     CZVMenu menu(items.get(), form);
     // The frame takes the submenu at that position of the bar, where the placeholder has none.
     ASSERT_EQ(1, menu.WindowMenuPosition());

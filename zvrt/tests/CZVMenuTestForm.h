@@ -67,19 +67,3 @@ private:
 inline zvtest::Chain EditorCall(const char* name) {
     return {zvtest::Procedure("EDITOR", name, "()V")};
 }
-
-// Appends an entry with a literal caption, or a caption read from the program's chain.
-inline stobject* AddEntry(stobject* owner, const char* caption, int style = 0) {
-    stobject* entries = zvf_get_prop(owner, zvid::Children);
-    if (!entries)
-        entries = zvf_add_property(owner, zvid::OrderedTag, zvid::Children, nullptr);
-    stobject* entry = zvf_add_property(entries, zvid::OrderedTag, zvid::Entry, nullptr);
-    itemlayout::AddInt(entry, zvid::Style, style);
-    zvtest::Widget(entry).SetValue({zvid::Title}, zvtest::Literal{zvid::StringTag, caption});
-    zvf_add_property(entry, zvid::OrderedTag, zvid::Actions, nullptr);
-    return entry;
-}
-
-inline zvtest::ActionList EntryActions(stobject* entry) {
-    return zvtest::ActionList(zvf_get_prop(entry, zvid::Actions));
-}
