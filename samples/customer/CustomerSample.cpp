@@ -93,7 +93,8 @@ MethodBody Closing(int accept) {
     };
 }
 
-// NODE: a caption and children, offered through the node protocol the tree view asks.
+// NODE: a caption and children, offered through the node protocol the tree view asks; its nodes
+// have no bitmaps.
 struct Node {
     std::string text;
     std::vector<jobject> children;
@@ -112,9 +113,13 @@ void DefineNodes(FakeHost& host) {
                              std::size_t index = static_cast<std::size_t>(args[0].i);
                              return MakeRef(index < children.size() ? children[index] : nullptr);
                          })
-        .AddAgreedMethod("text", "()Ljava/lang/String;", [](FakeHost& h, jobject self, const jvalue*) {
-            return MakeRef(h.NewString(nodes[self].text));
-        });
+        .AddAgreedMethod(
+            "text", "()Ljava/lang/String;",
+            [](FakeHost& h, jobject self, const jvalue*) { return MakeRef(h.NewString(nodes[self].text)); })
+        .AddAgreedMethod("bitmap_handle", "()J",
+                         [](FakeHost&, jobject, const jvalue*) { return MakeLong(0); })
+        .AddAgreedMethod("bitmap_selected_handle", "()J",
+                         [](FakeHost&, jobject, const jvalue*) { return MakeLong(0); });
 }
 
 jobject AddNode(FakeHost& host, jobject parent, const char* text) {
