@@ -15,7 +15,7 @@ using zvtest::Literal;
 
 namespace {
 
-struct ColumnSpec {
+struct ColumnLayout {
     zvtest::Chain chain;
     const char* type;
     std::vector<const char*> formats; // FormatStr's texts, in order
@@ -25,16 +25,16 @@ zvtest::Chain EntryField(const char* name, const char* signature) {
     return {zvtest::Attribute("ENTRY", name, signature)};
 }
 
-stobject* AddColumn(zvtest::Widget& list, const ColumnSpec& spec) {
+stobject* AddColumn(zvtest::Widget& list, const ColumnLayout& layout) {
     stobject* group = zvf_get_prop(zvf_get_prop(list.Item(), zvid::Properties), zvid::ListViewGroup);
-    stobject* column = zvtest::WriteChain(zvf_get_prop(group, zvid::Columns), spec.chain);
-    itemlayout::AddString(column, zvid::Type, spec.type);
+    stobject* column = zvtest::WriteChain(zvf_get_prop(group, zvid::Columns), layout.chain);
+    itemlayout::AddString(column, zvid::Type, layout.type);
     itemlayout::AddInt(column, zvid::Width, 80);
     itemlayout::AppendLiteral(zvf_add_property(column, zvid::OrderedTag, zvid::Title, nullptr),
-                              zvid::OrderedTag, zvid::StringTag, spec.type);
-    if (!spec.formats.empty()) {
+                              zvid::OrderedTag, zvid::StringTag, layout.type);
+    if (!layout.formats.empty()) {
         stobject* format = zvf_add_property(column, zvid::OrderedTag, zvid::FormatStr, nullptr);
-        for (const char* text : spec.formats)
+        for (const char* text : layout.formats)
             itemlayout::AppendLiteral(format, zvid::OrderedTag, zvid::StringTag, text);
     }
     return column;
@@ -114,7 +114,7 @@ struct Rows {
 
 TEST(ListView, CellTextsFollowTheColumnsTypeAndFormatAndAHostileFormatFallsBack) {
     struct Case {
-        ColumnSpec column;
+        ColumnLayout column;
         const char* text;
     };
     const Case cases[] = {

@@ -1,4 +1,4 @@
-// The exports through which a front end inspects a stopped program (named in stepwick.def). While
+// The exports through which a front end reads a stopped program (named in stepwick.def). While
 // the program runs they fail without touching it; every failure inside becomes the export's
 // failure value.
 #include "DebuggeeLayout.h"
