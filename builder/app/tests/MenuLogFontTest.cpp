@@ -1,0 +1,102 @@
+// The menu font from the user's window metrics: only the stored 16-bit form of exactly its size
+// is taken, and its face name always ends.
+#include "MenuLogFont.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+const char kMetricsKey[] = "Control Panel\\Desktop\\WindowMetrics";
+
+// The user's own value is put back after the test.
+class MenuFont : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegCreateKeyExA(HKEY_CURRENT_USER, kMetricsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+                        nullptr);
+        ASSERT_NE(nullptr, key_);
+        DWORD size = 0;
+        if (RegQueryValueExA(key_, "MenuFont", nullptr, &savedType_, nullptr, &size) == ERROR_SUCCESS) {
+            saved_.resize(size);
+            hadValue_ = RegQueryValueExA(key_, "MenuFont", nullptr, &savedType_, saved_.data(), &size) ==
+                        ERROR_SUCCESS;
+        }
+    }
+    void TearDown() override {
+        if (hadValue_)
+            RegSetValueExA(key_, "MenuFont", 0, savedType_, saved_.data(), static_cast<DWORD>(saved_.size()));
+        else
+            RegDeleteValueA(key_, "MenuFont");
+        RegCloseKey(key_);
+    }
+    void Store(DWORD type, const std::vector<BYTE>& bytes) {
+        ASSERT_EQ(ERROR_SUCCESS,
+                  RegSetValueExA(key_, "MenuFont", 0, type, bytes.data(), static_cast<DWORD>(bytes.size())));
+    }
+
+    HKEY key_ = nullptr;
+    bool hadValue_ = false;
+    DWORD savedType_ = REG_NONE;
+    std::vector<BYTE> saved_;
+};
+
+// The stored form: height -11, width 0, escapement 0, orientation 0, weight 700, italic, no
+// underline, no strike-out, character set 1, then the face.
+std::vector<BYTE> StoredFont(const std::string& face, std::size_t size = StoredMenuFontSize) {
+    std::vector<BYTE> bytes = {0xF5, 0xFF, 0, 0, 0, 0, 0, 0, 0xBC, 0x02, 1, 0, 0, 1, 2, 3, 4, 0x22};
+    bytes.insert(bytes.end(), face.begin(), face.end());
+    bytes.resize(size, 0);
+    return bytes;
+}
+} // namespace
+
+TEST_F(MenuFont, TheStoredFormGivesItsFieldsWidened) {
+    Store(REG_BINARY, StoredFont("Tahoma"));
+    LOGFONTA lf;
+    ASSERT_TRUE(ReadMenuLogFont(lf));
+    EXPECT_EQ(-11, lf.lfHeight);
+    EXPECT_EQ(0, lf.lfWidth);
+    EXPECT_EQ(700, lf.lfWeight);
+    EXPECT_EQ(1, lf.lfItalic);
+    EXPECT_EQ(0, lf.lfUnderline);
+    EXPECT_EQ(1, lf.lfCharSet);
+    EXPECT_EQ(2, lf.lfOutPrecision);
+    EXPECT_EQ(3, lf.lfClipPrecision);
+    EXPECT_EQ(4, lf.lfQuality);
+    EXPECT_EQ(0x22, lf.lfPitchAndFamily);
+    EXPECT_STREQ("Tahoma", lf.lfFaceName);
+}
+
+TEST_F(MenuFont, AFaceThatFillsItsRoomIsEndedInside) {
+    Store(REG_BINARY, StoredFont(std::string(32, 'F')));
+    LOGFONTA lf;
+    ASSERT_TRUE(ReadMenuLogFont(lf));
+    EXPECT_EQ(std::string(31, 'F'), lf.lfFaceName);
+}
+
+TEST_F(MenuFont, OtherSizesAndTypesAreNotTaken) {
+    const struct {
+        const char* name;
+        DWORD type;
+        std::size_t size;
+    } cases[] = {{"one byte short", REG_BINARY, StoredMenuFontSize - 1},
+                 {"one byte more", REG_BINARY, StoredMenuFontSize + 1},
+                 {"the wide form", REG_BINARY, 92},
+                 {"text", REG_SZ, StoredMenuFontSize}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(c.type, StoredFont("Tahoma", c.size));
+        LOGFONTA lf;
+        EXPECT_FALSE(ReadMenuLogFont(lf));
+    }
+    RegDeleteValueA(key_, "MenuFont");
+    LOGFONTA lf;
+    EXPECT_FALSE(ReadMenuLogFont(lf));
+    const LOGFONTA fallback = DefaultMenuLogFont();
+    EXPECT_EQ(8, fallback.lfHeight);
+    EXPECT_EQ(400, fallback.lfWeight);
+    EXPECT_EQ(204, fallback.lfCharSet);
+    EXPECT_STREQ("MS Sans Serif", fallback.lfFaceName);
+}
