@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,9 +47,11 @@ protected:
 // The stored form: height -11, width 0, escapement 0, orientation 0, weight 700, italic, no
 // underline, no strike-out, character set 1, then the face.
 std::vector<BYTE> StoredFont(const std::string& face, std::size_t size = StoredMenuFontSize) {
-    std::vector<BYTE> bytes = {0xF5, 0xFF, 0, 0, 0, 0, 0, 0, 0xBC, 0x02, 1, 0, 0, 1, 2, 3, 4, 0x22};
-    bytes.insert(bytes.end(), face.begin(), face.end());
-    bytes.resize(size, 0);
+    const BYTE fields[] = {0xF5, 0xFF, 0, 0, 0, 0, 0, 0, 0xBC, 0x02, 1, 0, 0, 1, 2, 3, 4, 0x22};
+    std::vector<BYTE> bytes(std::max(size, sizeof(fields) + face.size()), 0);
+    std::copy(std::begin(fields), std::end(fields), bytes.begin());
+    std::copy(face.begin(), face.end(), bytes.begin() + sizeof(fields));
+    bytes.resize(size);
     return bytes;
 }
 } // namespace
