@@ -1,0 +1,16 @@
+// Resource ids of the About box.
+#pragma once
+
+#define IDD_ABOUTBOX 100
+
+#define IDC_ABOUT_VERSION 217
+#define IDC_ABOUT_TITLE 220
+#define IDC_ABOUT_MEMORY_LABEL 222
+#define IDC_ABOUT_MEMORY 223
+#define IDC_ABOUT_DISK 224
+#define IDC_ABOUT_DISK_LABEL 225
+#define IDC_ABOUT_VENDOR 226
+
+#define IDS_ABOUT_MEMORY 253
+#define IDS_ABOUT_DISK 254
+#define IDS_ABOUT_DISK_UNAVAILABLE 255
