@@ -31,6 +31,39 @@ zv_start_session() {
     ZV_WINESERVER_PID=$!
     trap zv_stop_session EXIT
     trap "exit 130" INT TERM
+    zv_wait_for_wineserver || {
+        echo "The wineserver did not start (another session may be using $WINEPREFIX): see $ZV_BUILD/wineserver.log"
+        return 1
+    }
+}
+
+# The server keeps its socket in a folder of the temporary folder whose name it writes into the
+# prefix (the file "wineserver"). A Wine program that starts before that name is there makes a
+# folder of its own, cannot find the server in it and fails, so no program runs until our server
+# listens in the folder that the prefix names (its working folder is that folder's server-*).
+zv_wait_for_wineserver() {
+    local temp=${TMPDIR:-/tmp} i cwd
+    temp=${temp%/}
+    for i in $(seq 1200); do
+        kill -0 "$ZV_WINESERVER_PID" 2>/dev/null || return 1
+        cwd=$(readlink "/proc/$ZV_WINESERVER_PID/cwd")
+        if [[ $cwd == "$temp"/wine-*/server-* ]] && [ "${cwd%/*}" = "$temp/$(cat "$WINEPREFIX/wineserver" 2>/dev/null)" ] &&
+            zv_wineserver_listens; then
+            ZV_WINESERVER_FOLDER=${cwd%/*}
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+zv_wineserver_listens() {
+    local fd link inodes=" "
+    for fd in /proc/"$ZV_WINESERVER_PID"/fd/*; do
+        link=$(readlink "$fd") || continue
+        [[ $link == socket:* ]] && inodes+="${link//[^0-9]/} "
+    done
+    awk -v inodes="$inodes" '$4 == "00010000" && index(inodes, " " $7 " ") { found = 1 } END { exit !found }' /proc/net/unix
 }
 
 # A display of our own: several builds (work trees) may run their tests at the same time.
@@ -55,11 +88,18 @@ zv_start_xvfb() {
     return 1
 }
 
+# Ends this session's Wine programs only when its own server came up (else they are another
+# session's). The server leaves its folder (and a lock file in it) behind: it goes with the
+# session, and so does its name in the prefix, so that the next server makes a fresh one.
 zv_stop_session() {
-    "$ZV_WINESERVER" -k >/dev/null 2>&1
+    [ -n "${ZV_WINESERVER_FOLDER:-}" ] && "$ZV_WINESERVER" -k >/dev/null 2>&1
     [ -n "${ZV_WINESERVER_PID:-}" ] && kill "$ZV_WINESERVER_PID" 2>/dev/null
     [ -n "${ZV_XVFB_PID:-}" ] && kill "$ZV_XVFB_PID" 2>/dev/null
     wait 2>/dev/null
+    if [ -n "${ZV_WINESERVER_FOLDER:-}" ]; then
+        rm -rf "$ZV_WINESERVER_FOLDER"
+        rm -f "$WINEPREFIX/wineserver"
+    fi
     rm -f "$ZV_BUILD/.zv-display"
 }
 
