@@ -105,11 +105,24 @@ zv_stop_session() {
 
 # Boots the prefix once; the output goes to a file, never a pipe (see wine-run).
 zv_ensure_prefix() {
-    [ -f "$WINEPREFIX/.zv-ready" ] && return 0
-    echo "Creating the Wine prefix in $WINEPREFIX"
-    "$ZV_WINE" wineboot -i >"$ZV_BUILD/wineboot.log" 2>&1 || return 1
-    "$ZV_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$ZV_BUILD/wineboot.log" 2>&1 || return 1
-    touch "$WINEPREFIX/.zv-ready"
+    if [ ! -f "$WINEPREFIX/.zv-ready" ]; then
+        echo "Creating the Wine prefix in $WINEPREFIX"
+        "$ZV_WINE" wineboot -i >"$ZV_BUILD/wineboot.log" 2>&1 || return 1
+        "$ZV_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$ZV_BUILD/wineboot.log" 2>&1 || return 1
+        touch "$WINEPREFIX/.zv-ready"
+    fi
+    zv_link_wine_fonts
+}
+
+# Wine's own fonts (Marlett, which draws the caption buttons, and the dialog fonts) are looked for
+# in C:\windows\Fonts and then in a folder beside Wine's data that this Wine names by a path it
+# cannot open ("\usr\share\wine\../fonts"), so they are linked into C:\windows\Fonts, where
+# Windows keeps them.
+zv_link_wine_fonts() {
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts font
+    for font in /usr/share/wine/fonts/*; do
+        [ -e "$fonts/${font##*/}" ] || ln -s "$font" "$fonts/" || return 1
+    done
 }
 
 zv_configure_and_build() {
