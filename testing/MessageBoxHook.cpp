@@ -19,7 +19,12 @@ std::string WindowText(HWND window) {
     return buffer;
 }
 
+// When a box closes, the system activates the next window in the z-order, which may be a box of
+// another thread or process on the same desktop; the hook is told of that activation as well, so
+// it answers only the boxes of its own thread.
 bool IsMessageBox(HWND window) {
+    if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId())
+        return false;
     char cls[64] = "";
     GetClassNameA(window, cls, sizeof cls);
     return std::string(cls) == "#32770" && GetDlgItem(window, kMessageBoxTextId) != nullptr;
