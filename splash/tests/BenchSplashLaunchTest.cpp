@@ -136,12 +136,16 @@ TEST_F(BenchSplashLaunch, ClosesWithinTwoSecondsOfTheWorkbenchSignal) {
     EXPECT_LT(run.exitTick, signalled + 2000);
 }
 
+// The time-out runs from the splash window's creation, which comes after the process start (slow
+// under load) and before the launcher first waits for input.
 TEST_F(BenchSplashLaunch, ClosesAfterFifteenSecondsWhenTheWorkbenchStaysSilent) {
     Start(BinFolder() + "\\benchsplash.exe", "");
+    ASSERT_EQ(0u, WaitForInputIdle(process_.hProcess, kExitWaitMs));
+    const ULONGLONG waiting = GetTickCount64();
     const Ended run = WaitForExit();
     EXPECT_EQ(0u, run.exitCode);
     EXPECT_GE(run.elapsedMs, 14900u);
-    EXPECT_LT(run.elapsedMs, 18000u);
+    EXPECT_LT(run.exitTick - waiting, 18000u);
     const std::vector<std::string> lines = LogLines(1);
     ASSERT_EQ(1u, lines.size());
     EXPECT_EQ("command " + Quoted(BinFolder() + "\\HVMAIN.EXE"), lines[0]);
@@ -198,17 +202,20 @@ BOOL CALLBACK CollectWindowsOfProcess(HWND window, LPARAM lparam) {
     return TRUE;
 }
 
-FoundWindows WaitForBox(DWORD process) {
-    FoundWindows found{process};
-    for (int attempt = 0; attempt < 200 && !found.box; ++attempt, Sleep(50))
-        EnumWindows(CollectWindowsOfProcess, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 std::string TextOf(HWND window) {
     char text[256] = "";
     GetWindowTextA(window, text, sizeof text);
     return text;
+}
+
+// Under Wine a box is on the desktop before it has set its text: the wait is for the text as
+// well.
+FoundWindows WaitForBox(DWORD process) {
+    FoundWindows found{process};
+    for (int attempt = 0; attempt < 200 && (!found.box || TextOf(GetDlgItem(found.box, 0xFFFF)).empty());
+         ++attempt, Sleep(50))
+        EnumWindows(CollectWindowsOfProcess, reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 TEST_F(BenchSplashLaunch, MissingWorkbenchShowsFatalErrorAndNoSplash) {
