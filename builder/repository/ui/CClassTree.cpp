@@ -1,0 +1,223 @@
+#include "CClassTree.h"
+
+#include "Framework.h"
+#include "CJavaAttribute.h"
+#include "CWaitCursor.h"
+#include "ClassEntry.h"
+#include "ClassTreesResource.h"
+#include "PackageEntry.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CClassTree, CTreeCtrl)
+
+BEGIN_MESSAGE_MAP(CClassTree, CTreeCtrl)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_NOTIFY_REFLECT(TVN_ITEMEXPANDINGA, &CClassTree::OnItemExpanding)
+ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDA, &CClassTree::OnItemExpanded)
+ON_NOTIFY_REFLECT(TVN_SELCHANGEDA, &CClassTree::OnSelChanged)
+ON_NOTIFY_REFLECT(TVN_BEGINDRAGA, &CClassTree::OnBeginDrag)
+ON_NOTIFY_REFLECT(TVN_DELETEITEMA, &CClassTree::OnDeleteItem)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr COLORREF kMaskColour = RGB(0, 255, 0);
+
+int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM byType) {
+    auto* a = reinterpret_cast<CJavaItem*>(first);
+    auto* b = reinterpret_cast<CJavaItem*>(second);
+    if (byType)
+        return a->GetImage() >= b->GetImage() ? -1 : 1;
+    return std::strcmp(a->GetText(), b->GetText());
+}
+
+int SortByTypePreference();
+
+} // namespace
+
+CClassTree::CClassTree()
+    : m_pSelected(nullptr), m_bNoTracking(0), m_filters{1, 1, 1, 1}, m_pWidget(nullptr) {}
+
+CClassTree::~CClassTree() {
+    if (m_hWnd) {
+        FreeItems(*this);
+        DestroyWindow();
+    }
+}
+
+BOOL CClassTree::CreateImages(CImageList& images) {
+    const int count = IDB_CLASS_TREE_LAST - IDB_CLASS_TREE_FIRST + 1;
+    if (!images.Create(16, 15, ILC_COLOR24 | ILC_MASK, 6, 4))
+        return FALSE;
+    for (int i = 0; i < count; ++i) {
+        CBitmap bitmap;
+        if (!bitmap.LoadBitmap(IDB_CLASS_TREE_FIRST + i) || images.Add(&bitmap, kMaskColour) < 0)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CClassTree::SortTopLevel(CTreeCtrl& tree, int byType) {
+    TVSORTCB sort{TVI_ROOT, CompareItems, byType};
+    tree.SortChildrenCB(&sort);
+}
+
+CJavaItem* CClassTree::ItemOf(const CTreeCtrl& tree, HTREEITEM handle) {
+    return handle ? reinterpret_cast<CJavaItem*>(tree.GetItemData(handle)) : nullptr;
+}
+
+void CClassTree::FreeItems(CTreeCtrl& tree) {
+    // Depth first over every item; each object is freed once and its data cleared, so the
+    // deletion notices that follow find nothing to free.
+    HTREEITEM item = tree.GetRootItem();
+    while (item) {
+        delete ItemOf(tree, item);
+        tree.SetItemData(item, 0);
+        HTREEITEM next = tree.GetChildItem(item);
+        while (!next && item) {
+            next = tree.GetNextSiblingItem(item);
+            if (!next)
+                item = tree.GetParentItem(item);
+        }
+        item = next;
+    }
+}
+
+BOOL CClassTree::PreCreateWindow(CREATESTRUCTA& cs) {
+    cs.dwExStyle = (cs.dwExStyle | WS_EX_CLIENTEDGE) & ~WS_EX_NOPARENTNOTIFY;
+    BOOL created = CTreeCtrl::PreCreateWindow(cs);
+    cs.dwExStyle = (cs.dwExStyle | WS_EX_CLIENTEDGE) & ~WS_EX_NOPARENTNOTIFY;
+    return created;
+}
+
+int CClassTree::OnCreate(LPCREATESTRUCTA lpCreateStruct) {
+    if (CTreeCtrl::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    SetWindowText("ClassesTree");
+    if (CreateImages(m_images))
+        SetImageList(&m_images, TVSIL_NORMAL);
+    ShowRootClass();
+    return 0;
+}
+
+void CClassTree::OnDestroy() {
+    FreeItems(*this);
+    CTreeCtrl::OnDestroy();
+}
+
+void CClassTree::ShowRootClass() {
+    if (m_pRootClass && m_hWnd)
+        m_pRootClass->ExpandWithCurrent(this);
+}
+
+void CClassTree::CreateRepository(const char* projectName, int projectType) {
+    m_pRepository.reset(new CJavaRepository(projectName, projectType));
+}
+
+void CClassTree::ExpandRepository() {
+    if (m_pRepository)
+        m_pRepository->Expand(this);
+}
+
+void CClassTree::SetFilter(int which, int value) {
+    if (which < 1 || which > FilterCount)
+        return;
+    m_pSelected = nullptr;
+    DeleteAllItems();
+    // The class view keeps the filter too, for the expansions after its caller refills it.
+    const auto filter = static_cast<FeatureFilter>(which - 1);
+    m_filters[filter] = value;
+    if (!m_pRootClass)
+        return;
+    m_pRootClass->SetFilter(filter, value);
+    m_pRootClass->ClearExpanded();
+    ShowRootClass();
+}
+
+int CClassTree::GetFilter(int which) const {
+    return which >= 1 && which <= FilterCount ? m_filters[which - 1] : 0;
+}
+
+void CClassTree::SortAll() {
+    SortTopLevel(*this, SortByTypePreference());
+}
+
+CJavaItem* CClassTree::GetSelectedClass(BOOL report) {
+    for (HTREEITEM item = GetSelectedItem(); item; item = GetParentItem(item))
+        if (auto* classItem = dynamic_cast<CJavaClass*>(ItemOf(*this, item)))
+            return classItem;
+    if (report)
+        ::MessageBoxA(m_hWnd, "You should select some class in the ClassView.", "Sorry",
+                      MB_OK | MB_ICONINFORMATION);
+    return nullptr;
+}
+
+void CClassTree::OnItemExpanding(NMHDR* pNotify, LRESULT* pResult) {
+    auto* info = reinterpret_cast<NMTREEVIEWA*>(pNotify);
+    CWaitCursor wait;
+    if (CJavaItem* item = ItemOf(*this, info->itemNew.hItem)) {
+        item->CopyFilters(m_filters);
+        item->Expand(this);
+    }
+    *pResult = 0;
+}
+
+void CClassTree::OnItemExpanded(NMHDR* pNotify, LRESULT* pResult) {
+    auto* info = reinterpret_cast<NMTREEVIEWA*>(pNotify);
+    if (auto* package = dynamic_cast<CJavaPackage*>(ItemOf(*this, info->itemNew.hItem))) {
+        package->SetOpen(info->action == TVE_EXPAND);
+        SetItemImage(info->itemNew.hItem, package->GetImage(), package->GetImage());
+    }
+    *pResult = 0;
+}
+
+void CClassTree::OnSelChanged(NMHDR* pNotify, LRESULT* pResult) {
+    auto* info = reinterpret_cast<NMTREEVIEWA*>(pNotify);
+    if (!m_bNoTracking)
+        m_pSelected = ItemOf(*this, info->itemNew.hItem);
+    *pResult = 0;
+}
+
+void CClassTree::OnBeginDrag(NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+}
+
+void CClassTree::OnDeleteItem(NMHDR* pNotify, LRESULT* pResult) {
+    auto* info = reinterpret_cast<NMTREEVIEWA*>(pNotify);
+    CJavaItem* item = reinterpret_cast<CJavaItem*>(info->itemOld.lParam);
+    if (item == m_pSelected)
+        m_pSelected = nullptr;
+    delete item;
+    *pResult = 0;
+}
+
+void CClassTree::RepositoryClosing() {
+    m_pSelected = nullptr;
+    if (m_hWnd) {
+        FreeItems(*this);
+        DeleteAllItems();
+    }
+    if (!m_pRootClass)
+        return;
+    m_rootClassName = m_pRootClass->GetText();
+    m_pRootClass.reset();
+}
+
+void CClassTree::RepositoryOpened() {
+    if (m_rootClassName.empty())
+        return;
+    ClassEntry* found = CurrentRepository ? CurrentRepository->FindClass(m_rootClassName.c_str()) : nullptr;
+    m_pRootClass.reset(new CJavaClass(found, 0, 0));
+    m_pRootClass->CopyFilters(m_filters);
+    ShowRootClass();
+}
+
+namespace {
+
+int SortByTypePreference() {
+    return 1;
+}
+
+} // namespace

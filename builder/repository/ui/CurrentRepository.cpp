@@ -1,0 +1,97 @@
+#include "CurrentRepository.h"
+
+#include "ClassEntry.h"
+#include "JavaPackageList.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+PackageList* CurrentRepository = nullptr;
+ClassEntry* BooleanClass = nullptr;
+ClassEntry* ByteClass = nullptr;
+ClassEntry* ShortClass = nullptr;
+ClassEntry* IntegerClass = nullptr;
+ClassEntry* StringClass = nullptr;
+ClassEntry* CharacterClass = nullptr;
+ClassEntry* RealClass = nullptr;
+ClassEntry* DoubleClass = nullptr;
+
+namespace {
+
+struct BasicClass {
+    ClassEntry** reference;
+    const char* javaName;
+    const char* eiffelName; // null: Eiffel has no such class
+};
+
+const BasicClass kBasicClasses[] = {
+    {&BooleanClass, "Z", "BOOLEAN"},
+    {&ByteClass, "B", nullptr},
+    {&ShortClass, "S", nullptr},
+    {&IntegerClass, "I", "INTEGER"},
+    {&StringClass, "java/lang/String", "STRING"},
+    {&CharacterClass, "C", "CHARACTER"},
+    {&RealClass, "F", "REAL"},
+    {&DoubleClass, "D", "DOUBLE"},
+};
+
+std::vector<RepositoryHolder*>& Holders() {
+    static std::vector<RepositoryHolder*> holders;
+    return holders;
+}
+
+struct OpenedProject {
+    bool known = false;
+    int type = 0;
+    std::string name;
+};
+
+OpenedProject& LastProject() {
+    static OpenedProject project;
+    return project;
+}
+
+} // namespace
+
+void SetCurrentRepository(PackageList* repository) {
+    CurrentRepository = repository;
+    const bool java = dynamic_cast<JavaPackageList*>(repository) != nullptr;
+    for (const BasicClass& basic : kBasicClasses) {
+        const char* name = java ? basic.javaName : basic.eiffelName;
+        *basic.reference = repository && name ? repository->FindClass(name) : nullptr;
+    }
+}
+
+bool IsSameEntry(ClassEntry* a, ClassEntry* b) {
+    return a && b && (a == b || a->IsSame(b));
+}
+
+RepositoryHolder::RepositoryHolder() {
+    Holders().push_back(this);
+}
+
+RepositoryHolder::~RepositoryHolder() {
+    std::vector<RepositoryHolder*>& holders = Holders();
+    holders.erase(std::remove(holders.begin(), holders.end(), this), holders.end());
+}
+
+bool RepositoryWillChange(int projectType, const char* projectName) {
+    OpenedProject& last = LastProject();
+    const std::string name = projectName ? projectName : "";
+    const bool changes = last.known && (last.type != projectType || last.name != name);
+    last = {true, projectType, name};
+    if (!changes)
+        return false;
+    // A holder may go away while another one is told: tell a copy of the list.
+    const std::vector<RepositoryHolder*> holders = Holders();
+    for (RepositoryHolder* holder : holders)
+        holder->RepositoryClosing();
+    return true;
+}
+
+void RepositoryChanged() {
+    const std::vector<RepositoryHolder*> holders = Holders();
+    for (RepositoryHolder* holder : holders)
+        holder->RepositoryOpened();
+}

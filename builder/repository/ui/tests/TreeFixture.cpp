@@ -1,0 +1,82 @@
+#include "TreeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace shoptest {
+namespace {
+
+struct DialogAnswer {
+    std::string caption;
+    int editId = 0;
+    std::string text;
+    int button = IDOK;
+    bool pending = false;
+};
+
+DialogAnswer& Answer() {
+    static DialogAnswer answer;
+    return answer;
+}
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+    char caption[64] = "";
+    GetWindowTextA(window, caption, sizeof caption);
+    if (Answer().caption != caption || !IsWindowVisible(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+void CALLBACK AnswerOnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
+    DialogAnswer& answer = Answer();
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (!dialog || !answer.pending)
+        return;
+    KillTimer(nullptr, timer);
+    answer.pending = false;
+    SetDlgItemTextA(dialog, answer.editId, answer.text.c_str());
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(answer.button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, answer.button)));
+}
+
+} // namespace
+
+TreeParent::TreeParent() {
+    EXPECT_TRUE(window_.CreateEx(0, nullptr, "class trees", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 500,
+                                 nullptr, nullptr));
+}
+
+TreeParent::~TreeParent() {
+    window_.DestroyWindow();
+}
+
+std::vector<std::string> ChildTexts(const CTreeCtrl& tree, HTREEITEM parent) {
+    std::vector<std::string> texts;
+    HTREEITEM item = parent == TVI_ROOT ? tree.GetRootItem() : tree.GetChildItem(parent);
+    for (; item; item = tree.GetNextSiblingItem(item))
+        texts.push_back(static_cast<LPCSTR>(tree.GetItemText(item)));
+    return texts;
+}
+
+HTREEITEM ChildNamed(const CTreeCtrl& tree, HTREEITEM parent, const std::string& text) {
+    HTREEITEM item = parent == TVI_ROOT ? tree.GetRootItem() : tree.GetChildItem(parent);
+    for (; item; item = tree.GetNextSiblingItem(item))
+        if (text == static_cast<LPCSTR>(tree.GetItemText(item)))
+            return item;
+    ADD_FAILURE() << "no item " << text;
+    return nullptr;
+}
+
+void UserExpand(CTreeCtrl& tree, HTREEITEM item, bool expand) {
+    ASSERT_NE(nullptr, item);
+    tree.SelectItem(item);
+    tree.SendMessage(WM_KEYDOWN, expand ? VK_ADD : VK_SUBTRACT, 0);
+}
+
+void AnswerDialog(const char* caption, int editId, const char* text, int button) {
+    Answer() = {caption, editId, text, button, true};
+    SetTimer(nullptr, 0, 50, AnswerOnTimer);
+}
+
+} // namespace shoptest
