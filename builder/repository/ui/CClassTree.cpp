@@ -3,6 +3,8 @@
 #include "Framework.h"
 #include "CJavaAttribute.h"
 #include "CWaitCursor.h"
+#include "CDragData.h"
+#include "CDragDropOperation.h"
 #include "ClassEntry.h"
 #include "ClassTreesResource.h"
 #include "PackageEntry.h"
@@ -180,7 +182,28 @@ void CClassTree::OnSelChanged(NMHDR* pNotify, LRESULT* pResult) {
     *pResult = 0;
 }
 
-void CClassTree::OnBeginDrag(NMHDR*, LRESULT* pResult) {
+void CClassTree::DragFeature(CTreeCtrl& tree, HTREEITEM handle,
+                             std::unique_ptr<CDragData> (*makePayload)(CJavaItem* feature)) {
+    tree.SelectItem(handle);
+    auto* feature = dynamic_cast<CJavaAttribute*>(ItemOf(tree, handle));
+    if (!feature)
+        return;
+    std::unique_ptr<CImageList> image(tree.CreateDragImage(handle));
+    // The drop writes into the resource file; whatever fails there must not leave the tree's
+    // notification.
+    try {
+        CDragDropOperationTreeView drag(makePayload(feature), &tree, std::move(image));
+    } catch (...) {
+        ::MessageBoxA(tree.GetSafeHwnd(), "The dropped feature could not be written.", "Error",
+                      MB_OK | MB_ICONERROR);
+    }
+}
+
+void CClassTree::OnBeginDrag(NMHDR* pNotify, LRESULT* pResult) {
+    // The form chosen in the project bar's form list goes with the feature; there is none yet.
+    DragFeature(*this, reinterpret_cast<NMTREEVIEWA*>(pNotify)->itemNew.hItem, [](CJavaItem* feature) {
+        return std::unique_ptr<CDragData>(new CFormDragData(feature, nullptr, 0));
+    });
     *pResult = 0;
 }
 

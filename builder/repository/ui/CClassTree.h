@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class CDragData;
 class CJavaClass;
 class CJavaRepository;
 class CZVWidget;
@@ -46,6 +47,10 @@ public:
     static void SortTopLevel(CTreeCtrl& tree, int byType);
     static void FreeItems(CTreeCtrl& tree);
     static CJavaItem* ItemOf(const CTreeCtrl& tree, HTREEITEM handle);
+    // Selects the dragged item and, for a feature item (Current included), runs the drag of the
+    // payload that makePayload builds for it; classes and packages are not dragged.
+    static void DragFeature(CTreeCtrl& tree, HTREEITEM handle,
+                            std::unique_ptr<CDragData> (*makePayload)(CJavaItem* feature));
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;

@@ -1,6 +1,7 @@
 #include "CFeaturesTreeCtrl.h"
 
 #include "CClassTree.h"
+#include "CDragData.h"
 #include "CJavaAttribute.h"
 #include "Framework.h"
 #include "PackageEntry.h"
@@ -73,7 +74,10 @@ void CFeaturesTreeCtrl::OnItemExpanding(NMHDR* pNotify, LRESULT* pResult) {
     *pResult = 0;
 }
 
-void CFeaturesTreeCtrl::OnBeginDrag(NMHDR*, LRESULT* pResult) {
+void CFeaturesTreeCtrl::OnBeginDrag(NMHDR* pNotify, LRESULT* pResult) {
+    CClassTree::DragFeature(
+        *this, reinterpret_cast<NMTREEVIEWA*>(pNotify)->itemNew.hItem,
+        [](CJavaItem* feature) { return std::unique_ptr<CDragData>(new CColumnDragData(feature, 0)); });
     *pResult = 0;
 }
 

@@ -52,6 +52,17 @@ OpenedProject& LastProject() {
     return project;
 }
 
+// A holder may come or go while another one is told: each holder of the list as it was is told
+// once, unless it has gone by then.
+void TellHolders(void (RepositoryHolder::*tell)()) {
+    const std::vector<RepositoryHolder*> holders = Holders();
+    for (RepositoryHolder* holder : holders) {
+        const std::vector<RepositoryHolder*>& now = Holders();
+        if (std::find(now.begin(), now.end(), holder) != now.end())
+            (holder->*tell)();
+    }
+}
+
 } // namespace
 
 void SetCurrentRepository(PackageList* repository) {
@@ -83,15 +94,10 @@ bool RepositoryWillChange(int projectType, const char* projectName) {
     last = {true, projectType, name};
     if (!changes)
         return false;
-    // A holder may go away while another one is told: tell a copy of the list.
-    const std::vector<RepositoryHolder*> holders = Holders();
-    for (RepositoryHolder* holder : holders)
-        holder->RepositoryClosing();
+    TellHolders(&RepositoryHolder::RepositoryClosing);
     return true;
 }
 
 void RepositoryChanged() {
-    const std::vector<RepositoryHolder*> holders = Holders();
-    for (RepositoryHolder* holder : holders)
-        holder->RepositoryOpened();
+    TellHolders(&RepositoryHolder::RepositoryOpened);
 }

@@ -98,6 +98,21 @@ TEST_F(FeaturesTree, ReadingTheRepositoryForAnotherProjectFindsTheShownClassAgai
     EXPECT_EQ(6u, ChildTexts(tree).size());
 }
 
+TEST_F(FeaturesTree, FeaturesAreDraggedAndAncestorClassesAreNot) {
+    ClassNode orderForm("ORDER_FORM");
+    tree.ShowClassOf(orderForm.node);
+    const struct {
+        const char* item;
+        bool drags;
+    } cases[] = {{"BASE_FORM", false}, {"total: INTEGER", true}, {"submit(copies: INTEGER)", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        HTREEITEM item = ChildNamed(tree, TVI_ROOT, c.item);
+        EXPECT_EQ(c.drags, shoptest::DragRuns(tree, item));
+        EXPECT_EQ(item, tree.GetSelectedItem()) << "the dragged item is selected";
+    }
+}
+
 TEST(ClassNotFoundDialog, OkWritesTheNewNameAndCancelLeavesTheNode) {
     const struct {
         int button;

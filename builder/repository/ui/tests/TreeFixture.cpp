@@ -74,6 +74,38 @@ void UserExpand(CTreeCtrl& tree, HTREEITEM item, bool expand) {
     tree.SendMessage(WM_KEYDOWN, expand ? VK_ADD : VK_SUBTRACT, 0);
 }
 
+namespace {
+
+HWND draggingTree = nullptr;
+bool captured = false;
+
+void CALLBACK CancelDrag(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    captured = GetCapture() == draggingTree;
+    PostMessageA(draggingTree, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+} // namespace
+
+bool DragRuns(CTreeCtrl& tree, HTREEITEM item) {
+    draggingTree = tree.GetSafeHwnd();
+    captured = false;
+    NMTREEVIEWA notify{};
+    notify.hdr.hwndFrom = tree.GetSafeHwnd();
+    notify.hdr.idFrom = static_cast<UINT_PTR>(tree.GetDlgCtrlID());
+    notify.hdr.code = TVN_BEGINDRAGA;
+    notify.itemNew.hItem = item;
+    notify.itemNew.lParam = static_cast<LPARAM>(tree.GetItemData(item));
+    UINT_PTR timer = SetTimer(nullptr, 0, 100, CancelDrag);
+    ::SendMessageA(::GetParent(tree.GetSafeHwnd()), WM_NOTIFY, notify.hdr.idFrom,
+                   reinterpret_cast<LPARAM>(&notify));
+    KillTimer(nullptr, timer);
+    MSG pending;
+    while (PeekMessageA(&pending, tree.GetSafeHwnd(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {
+    }
+    return captured;
+}
+
 void AnswerDialog(const char* caption, int editId, const char* text, int button) {
     Answer() = {caption, editId, text, button, true};
     SetTimer(nullptr, 0, 50, AnswerOnTimer);

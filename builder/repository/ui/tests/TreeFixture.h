@@ -30,6 +30,10 @@ HTREEITEM ChildNamed(const CTreeCtrl& tree, HTREEITEM parent, const std::string&
 // (a program's own expansion is not told once the item has been expanded).
 void UserExpand(CTreeCtrl& tree, HTREEITEM item, bool expand = true);
 
+// Starts a drag of the item as the tree does for the user and tells whether a drag ran (the tree
+// held the mouse capture); a running drag is cancelled with Esc.
+bool DragRuns(CTreeCtrl& tree, HTREEITEM item);
+
 // Runs the modal dialog that the action opens on this thread, types the text into the edit with
 // that id and presses the button.
 void AnswerDialog(const char* caption, int editId, const char* text, int button);
