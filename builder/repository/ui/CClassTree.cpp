@@ -8,6 +8,7 @@
 #include "ClassEntry.h"
 #include "ClassTreesResource.h"
 #include "PackageEntry.h"
+#include "PreferenceStore.h"
 
 #include <cstring>
 
@@ -34,8 +35,6 @@ int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM byType) {
         return a->GetImage() >= b->GetImage() ? -1 : 1;
     return std::strcmp(a->GetText(), b->GetText());
 }
-
-int SortByTypePreference();
 
 } // namespace
 
@@ -143,7 +142,8 @@ int CClassTree::GetFilter(int which) const {
 }
 
 void CClassTree::SortAll() {
-    SortTopLevel(*this, SortByTypePreference());
+    const PreferenceStore* preferences = PreferenceStore::Get();
+    SortTopLevel(*this, preferences ? preferences->m_bSortByType : 1);
 }
 
 CJavaItem* CClassTree::GetSelectedClass(BOOL report) {
@@ -236,11 +236,3 @@ void CClassTree::RepositoryOpened() {
     m_pRootClass->CopyFilters(m_filters);
     ShowRootClass();
 }
-
-namespace {
-
-int SortByTypePreference() {
-    return 1;
-}
-
-} // namespace

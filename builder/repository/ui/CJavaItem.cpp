@@ -11,12 +11,12 @@
 #include "Modifiers.h"
 #include "PackageEntry.h"
 #include "PropertyIds.h"
+#include "Utilities.h"
 #include "zvfileio/zvfileio.h"
 
 #include "AfxGlobals.h"
 #include "CWnd.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -58,16 +58,6 @@ FeatureFilter FilterOf(AttributeEntry* feature) {
 HWND MainWindow() {
     CWnd* main = AfxGetMainWnd();
     return main ? main->GetSafeHwnd() : nullptr;
-}
-
-void ShowMessage(const char* text, const char* caption, UINT type) {
-    ::MessageBoxA(MainWindow(), text, caption, type);
-}
-
-void ShowMessageFmt(const char* format, const char* text, const char* caption, UINT type) {
-    char message[512];
-    std::snprintf(message, sizeof message, format, text);
-    ShowMessage(message, caption, type);
 }
 
 const char* InstallationJavaHome() {

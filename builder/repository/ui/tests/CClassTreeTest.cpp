@@ -112,6 +112,31 @@ TEST_F(ClassTree, TheSelectedClassIsTheClassAboveTheSelectionAndNoneIsReported) 
     EXPECT_EQ("You should select some class in the ClassView.", boxes.Boxes()[0].text);
 }
 
+TEST_F(ClassTree, ARepositoryThatCannotBeOpenedIsReportedAndLeavesTheViewEmpty) {
+    shoptest::OpenEiffelShop();
+    Create();
+    const struct {
+        const char* project;
+        int type;
+        const char* box;
+        bool repository;
+    } cases[] = {
+        {"nowhere", EiffelProjectType, "Eiffel project nowhere not found.", true},
+        {"shop", 0x1234, "Invalid Resource file format.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        zvtest::MessageBoxHook boxes;
+        tree.CreateRepository(c.project, c.type);
+        tree.ExpandRepository();
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("Error", boxes.Boxes()[0].caption);
+        EXPECT_EQ(c.box, boxes.Boxes()[0].text);
+        EXPECT_EQ(0u, tree.GetCount());
+        EXPECT_EQ(c.repository, CurrentRepository != nullptr);
+    }
+}
+
 TEST_F(ClassTree, EachFilterHidesItsKindOfFeatureInLaterExpansions) {
     const struct {
         int filter;
