@@ -1,0 +1,48 @@
+// A builder installation of one test's own: a BASEDIR folder holding the build's widget library,
+// and the registry values the builder reads at start-up (BASEDIR, the Java Development Kit's and
+// the Halvern compiler's values). The values live in a private key that stands in for
+// HKEY_LOCAL_MACHINE in this process while the installation exists, so tests running side by
+// side each see their own, and the machine's real values are never touched.
+#pragma once
+
+#include "ScratchFolder.h"
+
+#include <string>
+#include <vector>
+
+namespace zvtest {
+
+struct InstallationParts {
+    bool baseDir = true;       // the BASEDIR value
+    bool widgetLibrary = true; // ZVLIB.zvl in the folder
+    bool java = true;          // the Java Development Kit's three values
+    bool halvern = true;       // HV_Bin and HV_Dll
+};
+
+class BuilderInstallation {
+public:
+    explicit BuilderInstallation(const InstallationParts& parts = {});
+    ~BuilderInstallation();
+    BuilderInstallation(const BuilderInstallation&) = delete;
+    BuilderInstallation& operator=(const BuilderInstallation&) = delete;
+
+    // The BASEDIR folder, without a trailing backslash.
+    const std::string& BaseDir() const { return folder_.Path(); }
+    std::string File(const std::string& name) const { return folder_.File(name); }
+    std::string HistoryPath() const { return folder_.File("Projects.ZVJ"); }
+    std::vector<std::string> Files() const { return folder_.Files(); }
+    // Writes one value under a key of the stand-in HKEY_LOCAL_MACHINE.
+    void SetValue(const std::string& key, const std::string& name, const std::string& value);
+
+    // The folder of the running program, where the build puts hv30.dll and its installation.
+    static std::string ProgramFolder();
+    // The installation that the build made beside the programs.
+    static std::string BuiltBaseDir();
+
+private:
+    ScratchFolder folder_;
+    std::string privateKey_;
+    void* hive_;
+};
+
+} // namespace zvtest
