@@ -39,7 +39,7 @@ BuilderInstallation::BuilderInstallation(const InstallationParts& parts)
                  BuiltBaseDir() + "\\jdk\\bin\\javai.dll");
     }
     if (parts.halvern) {
-        SetValue("SOFTWARE\\Tarrow\\Halvern", "HV_Bin", ProgramFolder());
+        SetValue("SOFTWARE\\Tarrow\\Halvern", "HV_Bin", BuiltBaseDir() + "\\hv");
         SetValue("SOFTWARE\\Tarrow\\Halvern", "HV_Dll", "%s\\hv30.dll");
     }
 }

@@ -34,7 +34,7 @@ public:
     // Writes one value under a key of the stand-in HKEY_LOCAL_MACHINE.
     void SetValue(const std::string& key, const std::string& name, const std::string& value);
 
-    // The folder of the running program, where the build puts hv30.dll and its installation.
+    // The folder of the running program, where the build puts its installation.
     static std::string ProgramFolder();
     // The installation that the build made beside the programs.
     static std::string BuiltBaseDir();
