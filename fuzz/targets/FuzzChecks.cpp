@@ -10,16 +10,6 @@
 #include "zvfileio/names/name_server.h"
 #include "zvfileio/zvbase.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-void fuzz_require(bool condition, const char* what) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "Fuzz check failed: %s\n", what);
-    std::abort();
-}
-
 bool fuzz_refused(const std::function<void()>& read) {
     try {
         read();

@@ -2,6 +2,8 @@
 // writer writes, and what the writer wrote reads back to the very same bytes.
 #pragma once
 
+#include "FuzzRequire.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,9 +11,6 @@
 class name_server;
 class stobject;
 class zvbase;
-
-// Aborts with the text when the condition fails, so the fuzzer keeps the input.
-void fuzz_require(bool condition, const char* what);
 
 // Runs read and frees what the store raised; false when it raised.
 bool fuzz_refused(const std::function<void()>& read);
