@@ -11,6 +11,7 @@ namespace {
 constexpr std::uint16_t kSourceModule = 0x0127;
 constexpr std::uint64_t kDirectoryHeader = 16;
 constexpr std::uint64_t kDirectoryEntry = 12;
+constexpr std::uint64_t kLinePair = 6; // the bytes of one line pair in a line block
 
 struct HandleCloser {
     HANDLE handle;
@@ -58,7 +59,10 @@ dbg_line_table dbg_line_table::from_image(dbg_byte_view image, std::uint64_t loa
 }
 
 // One source module contributes the lines of its first source file, all placed in the section of
-// its first segment. A module whose counts or offsets leave the file is skipped whole.
+// its first segment. A module whose counts or offsets leave the file is skipped whole, and so is
+// one that would take the table past the line pairs the file has room for: directory entries or
+// line blocks that point at the same bytes again would otherwise multiply a small file into
+// billions of entries.
 void dbg_line_table::read_module(dbg_byte_view image, std::uint64_t module, const dbg_pe_image& pe,
                                  unsigned code, std::uint64_t load_address) {
     auto files = image.read<std::uint16_t>(module);
@@ -81,6 +85,7 @@ void dbg_line_table::read_module(dbg_byte_view image, std::uint64_t module, cons
     if (name == nullptr || names_.size() > std::numeric_limits<std::uint16_t>::max())
         return;
 
+    std::uint64_t room = image.size() / kLinePair - entries_.size();
     std::vector<dbg_line_entry> lines;
     for (std::uint64_t b = 0; b < *blocks; ++b) {
         auto block_offset = image.read<std::uint32_t>(record + 4 + 4 * b);
@@ -88,7 +93,7 @@ void dbg_line_table::read_module(dbg_byte_view image, std::uint64_t module, cons
             return;
         std::uint64_t block = module + *block_offset;
         auto pairs = image.read<std::uint16_t>(block + 2);
-        if (!pairs || !image.contains(block + 4, 6ull * *pairs))
+        if (!pairs || !image.contains(block + 4, kLinePair * *pairs) || *pairs > room - lines.size())
             return;
         for (std::uint64_t p = 0; p < *pairs; ++p) {
             std::uint32_t offset = *image.read<std::uint32_t>(block + 4 + 4 * p);

@@ -266,6 +266,19 @@ TEST(LineTable, MalformedLineInformationGivesNoEntriesOrSkipsTheBadModule) {
     }
 }
 
+// A 4 KB file whose 94 directory entries name one module of 94 line blocks that all point at one
+// block of 188 pairs: read as it says, 1.6 million entries.
+TEST(LineTable, LineInformationThatReusesItsBytesIsSkippedInsteadOfMultiplied) {
+    const std::string path = std::string(ZV_STEPWICK_FUZZ_DATA) + "\\line_table\\shared-line-blocks.exe";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+    dbg_line_table table = dbg_line_table::from_file(file, kLoad);
+    CloseHandle(file);
+    EXPECT_FALSE(table.has_entries());
+    EXPECT_EQ(dbg_line_table::has_debug_info(path.c_str()), 1);
+}
+
 TEST(LineTable, MergesALibraryLoadedAboveTheProgramAndKeepsTheOrder) {
     auto program = [] { return sample_table(); };
     auto library = [](std::uint64_t load) {
