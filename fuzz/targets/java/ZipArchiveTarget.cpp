@@ -48,11 +48,13 @@ void CheckEntry(const ZipArchive& archive, const ZipEntry& entry, const std::uin
 }
 
 // The bytes both class paths give for the class of a stored ".class" entry: its first entry's.
+// A name with a zero byte cannot be asked for.
 void CheckClassPaths(const std::string& path, const ZipArchive& archive) {
     javavm::VmClassPath machine(path);
     JavaClassPath repository(path.c_str());
     for (const ZipEntry& entry : archive.Entries()) {
-        if (!EndsWith(entry.name, ".class") || archive.Find(entry.name) != &entry)
+        if (!EndsWith(entry.name, ".class") || archive.Find(entry.name) != &entry ||
+            entry.name.find('\0') != std::string::npos)
             continue;
         std::vector<std::uint8_t> stored, loaded;
         archive.Read(entry, &stored);

@@ -2,9 +2,7 @@
 // the response file "resp" (the rest), which the command names as "@resp". Tokens, written back
 // as a command line, parse to the same tokens; a command written back from its arguments gives
 // the same switches, values and files; switch names come from switch tokens and list values are
-// never empty or hold a delimiter; and the option set of a run is made from any command. The
-// command is read in the scratch folder, where "resp" is, and the fuzzer's own folders are
-// relative to the folder it was started in.
+// never empty or hold a delimiter; and the option set of a run is made from any command.
 #include "FuzzFiles.h"
 #include "FuzzRequire.h"
 
@@ -17,15 +15,15 @@
 
 namespace {
 
-// Every token in double quotes, its backslashes and quotes escaped; an empty token (which the
-// parser never gives last) as a pair of quotes.
+// Every token in double quotes, its backslashes and quotes escaped, and ended by a blank, which
+// also keeps an empty token (leading white space gives one) when it is the last.
 std::string CommandOf(const string_list& tokens) {
     std::string command;
     for (const std::string& token : tokens) {
-        command += command.empty() ? "\"" : " \"";
+        command += '"';
         for (char c : token)
             command += c == '\\' || c == '"' ? std::string{'\\', c} : std::string{c};
-        command += '"';
+        command += "\" ";
     }
     return command;
 }
@@ -65,6 +63,16 @@ void CheckGrammar(ADVANCED_ARGUMENTS& args, const Grammar& grammar) {
     }
 }
 
+// Runs the parse in the folder of the response file; the fuzzer keeps its findings in the folder
+// it was started in.
+template <typename Parse> void InFolder(const std::string& folder, Parse parse) {
+    char started_in[4096];
+    fuzz_require(getcwd(started_in, sizeof started_in) && chdir(folder.c_str()) == 0,
+                 "the host enters the scratch folder");
+    parse();
+    fuzz_require(chdir(started_in) == 0, "the host goes back to the fuzzer's folder");
+}
+
 bool HasResponseToken(const string_list& tokens) {
     for (const std::string& token : tokens)
         if (!token.empty() && token[0] == '@')
@@ -81,16 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string response = line_end == std::string::npos ? std::string() : input.substr(line_end + 1);
     const std::string& folder = fuzz_fresh_folder();
     fuzz_write_file(folder + "/resp", response.data(), response.size());
-    char started_in[4096];
-    fuzz_require(getcwd(started_in, sizeof started_in) && chdir(folder.c_str()) == 0,
-                 "the host enters the scratch folder");
 
     string_list tokens = ADVANCED_ARGUMENTS::parse_string(command);
     fuzz_require(ADVANCED_ARGUMENTS::parse_string(CommandOf(tokens)) == tokens,
                  "tokens written back as a command parse to the same tokens");
 
     ADVANCED_ARGUMENTS args;
-    args.make_from_string(command);
+    InFolder(folder, [&] { args.make_from_string(command); });
     Grammar grammar = GrammarOf(args);
     CheckGrammar(args, grammar);
     if (!HasResponseToken(args.arguments)) {
@@ -101,7 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     OPTIONS_SERVER options;
-    options.make_from_string(command);
-    fuzz_require(chdir(started_in) == 0, "the host goes back to the fuzzer's folder");
+    InFolder(folder, [&] { options.make_from_string(command); });
     return 0;
 }
