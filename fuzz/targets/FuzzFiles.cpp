@@ -32,13 +32,17 @@ const std::string& fuzz_fresh_folder() {
     return folder;
 }
 
-void fuzz_write_file(const std::string& path, const void* data, std::size_t size) {
+bool fuzz_try_write_file(const std::string& path, const void* data, std::size_t size) {
     std::error_code failed;
     fs::create_directories(fs::path(path).parent_path(), failed);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
     file.close();
-    fuzz_require(!file.fail(), "the host writes a scratch file");
+    return !file.fail();
+}
+
+void fuzz_write_file(const std::string& path, const void* data, std::size_t size) {
+    fuzz_require(fuzz_try_write_file(path, data, size), "the host writes a scratch file");
 }
 
 std::vector<std::uint8_t> fuzz_read_file(const std::string& path) {

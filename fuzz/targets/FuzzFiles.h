@@ -10,7 +10,9 @@
 // The folder, made on the first call and emptied on every call.
 const std::string& fuzz_fresh_folder();
 
-// Writes the bytes to the path (its folders made first); aborts when the host cannot.
+// Writes the bytes to the path, its folders made first; false when a file stands in the way.
+bool fuzz_try_write_file(const std::string& path, const void* data, std::size_t size);
+// The same, aborting when the host cannot.
 void fuzz_write_file(const std::string& path, const void* data, std::size_t size);
 
 // The whole file; aborts when it cannot be read.

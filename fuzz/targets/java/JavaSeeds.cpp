@@ -2,6 +2,7 @@
 // every kind of constant, members and attributes, and stored zip archives of packages and class
 // files, with and without an archive comment.
 // Usage: fuzz_seeds_java FOLDER
+#include "ClassPathLayout.h"
 #include "SeedFiles.h"
 
 #include "ClassFileWriter.h"
@@ -57,8 +58,24 @@ bool WriteArchives(const std::string& folder) {
            fuzz_save_seed(folder, "zip_archive", "empty.jar", StoredZipWriter().Bytes());
 }
 
+// Packages two levels down, the same package in both folders, a dotted folder, a file that only
+// looks like a class file by its name, and the archive beside them.
+bool WriteClassPath(const std::string& folder) {
+    std::vector<std::uint8_t> shape = javafixtures::ShapeClass("a/b"), input;
+    class_path_record(input, "a/a/b/C.class", shape);
+    class_path_record(input, "a/A.class", ClassFileWriter("A", "").Bytes());
+    class_path_record(input, "b/a/b/C.class", shape);
+    class_path_record(input, "b/a/b/B.class", shape);
+    class_path_record(input, "b/a.b/c/A.class.0", shape);
+    class_path_record(input, "b/a/Cab.class", {0xCA, 0xFE, 0xBA});
+    StoredZipWriter archive;
+    archive.Add("a/").Add("a/b/").Add("a/b/Z.class", shape).Add("a/MANIFEST").Add("c/A.class", shape);
+    class_path_record(input, "x.jar", archive.Bytes());
+    return fuzz_save_seed(folder, "class_path", "folders-and-archive", input);
+}
+
 bool WriteSeeds(const std::string& folder) {
-    return WriteClassFiles(folder) && WriteArchives(folder);
+    return WriteClassFiles(folder) && WriteArchives(folder) && WriteClassPath(folder);
 }
 
 } // namespace
