@@ -1,7 +1,9 @@
 // The tip of the day and its reader.
 #include "CTipDlg.h"
 
+#include "CRegistryKey.h"
 #include "IBAppResource.h"
+#include "Utilities.h"
 
 #include <sys/stat.h>
 #include <ctime>
@@ -17,14 +19,13 @@ const char kTipsFile[] = "\\ZV.TIP";
 
 // The product folder named by the registry, or FALSE when the value is missing.
 BOOL ReadProductFolder(CString& rFolder) {
-    char value[MAX_PATH + 1] = "";
-    DWORD size = MAX_PATH;
-    const LONG result =
-        ::RegGetValueA(HKEY_LOCAL_MACHINE, kTipsKey, kTipsValue, RRF_RT_REG_SZ, nullptr, value, &size);
-    if (result != ERROR_SUCCESS)
+    try {
+        CRegistryKey key(kTipsKey);
+        rFolder = key.QueryValue(kTipsValue);
+        return TRUE;
+    } catch (CRegistryException*) {
         return FALSE;
-    rFolder = value;
-    return TRUE;
+    }
 }
 } // namespace
 
@@ -105,7 +106,7 @@ CTipDlg::CTipDlg(CWnd* pParent) : CDialog(IDD_TIP, pParent) {
     m_bStartup = AfxGetApp()->GetProfileInt(kSection, kStartUp, 0) == 0;
     CString folder;
     if (!ReadProductFolder(folder)) {
-        AfxMessageBox("ZV Registry variables does not set.\nPlease reinstall product.", MB_OK);
+        ShowMessage("ZV Registry variables does not set.\nPlease reinstall product.", nullptr, MB_OK);
         return;
     }
     OpenTipsFile(folder + kTipsFile);

@@ -1,0 +1,65 @@
+// The main frame's documents of resource projects.
+#include "CFrameDocuments.h"
+
+#include "CMainFrame.h"
+#include "CZVProjDoc.h"
+#include "CZVProjView.h"
+
+CFrameDocuments::CFrameDocuments(CMainFrame& frame) : m_frame(frame) {
+    SetProjectDocuments(this);
+}
+
+CFrameDocuments::~CFrameDocuments() {
+    if (GetProjectDocuments() == this)
+        SetProjectDocuments(nullptr);
+}
+
+CDocument* CFrameDocuments::OpenDocument(CResourceProject* project, BOOL addToRecentFiles) {
+    CWinApp* app = AfxGetApp();
+    POSITION position = app->GetFirstDocTemplatePosition();
+    CDocTemplate* docTemplate = position ? app->GetNextDocTemplate(position) : nullptr;
+    if (!docTemplate)
+        return nullptr;
+    auto* document = new CZVProjDoc(project, addToRecentFiles);
+    docTemplate->AddDocument(document);
+    CFrameWnd* frame = docTemplate->CreateNewFrame(document, nullptr);
+    if (!frame) {
+        docTemplate->RemoveDocument(document);
+        delete document;
+        return nullptr;
+    }
+    docTemplate->InitialUpdateFrame(frame, document);
+    return document;
+}
+
+std::vector<CDocument*> CFrameDocuments::GetDocuments() {
+    return std::vector<CDocument*>(m_frame.Documents().begin(), m_frame.Documents().end());
+}
+
+CDocument* CFrameDocuments::FindDocument(CResourceProject* project) {
+    for (CZVProjDoc* document : m_frame.Documents())
+        if (document->GetProject() == project)
+            return document;
+    return nullptr;
+}
+
+CView* CFrameDocuments::FindView(CResourceProject* project) {
+    for (CZVProjView* view : m_frame.Views())
+        if (view->GetProject() == project)
+            return view;
+    return nullptr;
+}
+
+void CFrameDocuments::AddFormRow(CView* view, CZVDefaultWidget*) {
+    static_cast<CZVProjView*>(view)->FillRows();
+}
+
+void CFrameDocuments::RemoveFormRow(CView* view, CZVDefaultWidget*) {
+    static_cast<CZVProjView*>(view)->FillRows();
+    view->GetDocument()->SetModifiedFlag(TRUE);
+}
+
+CResourceProject* CFrameDocuments::GetActiveProject() {
+    auto* document = dynamic_cast<CZVProjDoc*>(m_frame.GetActiveDocument());
+    return document ? document->GetProject() : nullptr;
+}

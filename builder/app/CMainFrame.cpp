@@ -1,0 +1,457 @@
+// The builder's main frame.
+#include "CMainFrame.h"
+
+#include "CAssignEiffelProjectDialog.h"
+#include "CDragData.h"
+#include "CDragDropOperation.h"
+#include "CSplashWnd.h"
+#include "CResourceProject.h"
+#include "CTipDlg.h"
+#include "COptionsSheet.h"
+#include "CZVProjDoc.h"
+#include "CZVProjView.h"
+#include "IBAppResource.h"
+#include "PreferenceStore.h"
+#include "ResourceProjectManager.h"
+#include "Utilities.h"
+#include "zvfileio/zvfileio.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+ON_WM_CREATE()
+ON_WM_CLOSE()
+ON_WM_SIZE()
+ON_WM_TIMER()
+ON_COMMAND(ID_FILE_OPEN_RESOURCE, &CMainFrame::OnFileOpenResource)
+ON_COMMAND(ID_PREFERENCES, &CMainFrame::OnPreferences)
+ON_COMMAND(ID_TIP_OF_THE_DAY, &CMainFrame::OnTipOfTheDay)
+ON_COMMAND(ID_WEB_PAGE, &CMainFrame::OnWebPage)
+ON_COMMAND(ID_PROPERTIES_BAR, &CMainFrame::OnPropertiesBar)
+ON_UPDATE_COMMAND_UI(ID_PROPERTIES_BAR, &CMainFrame::OnUpdatePropertiesBar)
+ON_COMMAND(ID_ASSIGN_EIFFEL_PROJECT, &CMainFrame::OnAssignEiffelProject)
+ON_UPDATE_COMMAND_UI(ID_ASSIGN_EIFFEL_PROJECT, &CMainFrame::OnUpdateAssignEiffelProject)
+ON_NOTIFY(TBN_BEGINDRAG, AFX_IDW_TOOLBAR, &CMainFrame::OnToolBarBeginDrag)
+ON_COMMAND_RANGE(ID_INSTRUCTION_IF, ID_INSTRUCTION_SET_FOCUS, &CMainFrame::OnInstruction)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_SUMMARY, &CMainFrame::OnUpdateIndicator)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_NAME, &CMainFrame::OnUpdateIndicator)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_POSITION, &CMainFrame::OnUpdateIndicator)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_SIZE, &CMainFrame::OnUpdateIndicator)
+END_MESSAGE_MAP()
+
+CMainFrame* g_pMainFrame = nullptr;
+const char* CMainFrame::s_lpszWatchEventName = "Halvern project context saved";
+
+namespace {
+const char kSettings[] = "Settings";
+const char kWindowPos[] = "WindowPos";
+const char kPlacementFormat[] = "%u,%u,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld";
+const char kAppTitle[] = "Zorvel Builder";
+const int kEiffelProject = 0xEFFE;
+const char kWebPage[] = "https://www.brannock.example/zorvel";
+
+const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_SUMMARY, ID_INDICATOR_NAME, ID_INDICATOR_POSITION,
+                            ID_INDICATOR_SIZE};
+struct PaneLayout {
+    UINT style;
+    int width;
+};
+const PaneLayout kPaneLayouts[] = {
+    {SBPS_NORMAL, 150}, {SBPS_NORMAL, 150}, {SBPS_NORMAL, 50}, {SBPS_POPOUT, 50}};
+
+// Exactly ten numbers, as the frame writes them; anything else leaves the frame maximized.
+BOOL ParsePlacement(const CString& text, WINDOWPLACEMENT& placement) {
+    char tail = '\0';
+    const int fields = std::sscanf(
+        text, "%u,%u,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld%c", &placement.flags, &placement.showCmd,
+        &placement.ptMinPosition.x, &placement.ptMinPosition.y, &placement.ptMaxPosition.x,
+        &placement.ptMaxPosition.y, &placement.rcNormalPosition.left, &placement.rcNormalPosition.top,
+        &placement.rcNormalPosition.right, &placement.rcNormalPosition.bottom, &tail);
+    return fields == 10;
+}
+
+PreferenceStore& Preferences() {
+    return *PreferenceStore::Get();
+}
+
+struct InstructionButton {
+    UINT command;
+    UINT icon;
+    int kind;
+};
+const InstructionButton kInstructionButtons[] = {
+    {ID_INSTRUCTION_IF, IDI_INSTRUCTION_IF, CLogicalInstructionDragData::If},
+    {ID_INSTRUCTION_LOOP, IDI_INSTRUCTION_LOOP, CLogicalInstructionDragData::Loop},
+    {ID_INSTRUCTION_RESCUE, IDI_INSTRUCTION_RESCUE, CLogicalInstructionDragData::Rescue},
+    {ID_INSTRUCTION_RETRY, IDI_INSTRUCTION_RETRY, CLogicalInstructionDragData::Retry},
+    {ID_INSTRUCTION_COMMENT, IDI_INSTRUCTION_COMMENT, CLogicalInstructionDragData::Comment},
+    {ID_INSTRUCTION_SET_FOCUS, IDI_INSTRUCTION_SET_FOCUS, CLogicalInstructionDragData::SetFocus},
+};
+
+// The current project when it is an open resource file of an Eiffel project.
+CResourceProject* CurrentEiffelProject() {
+    CResourceProject* project =
+        g_pResourceProjectManager ? g_pResourceProjectManager->GetCurrentProject() : nullptr;
+    return project && project->IsOpen() && project->GetProjectType() == kEiffelProject ? project : nullptr;
+}
+} // namespace
+
+CMainFrame::CMainFrame() {
+    g_pMainFrame = this;
+}
+
+CMainFrame::~CMainFrame() {
+    if (PreferenceStore* preferences = PreferenceStore::Get()) {
+        preferences->Save();
+        delete preferences;
+    }
+    delete m_pInstructionsBar;
+    if (m_hWatchThread)
+        ::CloseHandle(m_hWatchThread);
+    if (g_pMainFrame == this)
+        g_pMainFrame = nullptr;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCTA lpCreateStruct) {
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    RestoreWindowPlacement();
+    CSplashWnd::ShowSplashScreen(this);
+    new PreferenceStore;
+    if (!CreateMainToolBar() || !CreateStatusBar())
+        return -1;
+    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndToolBar);
+    m_wndToolBar.SetWindowText("Main toolbar");
+    if (!CreateProjectBar())
+        return -1;
+    StartAutoSaveTimer();
+    m_hWatchThread = ::CreateThread(nullptr, 4096, &CMainFrame::ProjectWatchThread, m_hWnd,
+                                    STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    return m_hWatchThread ? 0 : -1;
+}
+
+BOOL CMainFrame::CreateMainToolBar() {
+    return m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) &&
+           m_wndToolBar.LoadToolBar(IDR_MAINFRAME);
+}
+
+BOOL CMainFrame::CreateStatusBar() {
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+        !m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators))))
+        return FALSE;
+    for (int i = 0; i < static_cast<int>(std::size(kPaneLayouts)); ++i)
+        m_wndStatusBar.SetPaneInfo(i + 1, kIndicators[i + 1], kPaneLayouts[i].style, kPaneLayouts[i].width);
+    return TRUE;
+}
+
+void CMainFrame::RestoreWindowPlacement() {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (ParsePlacement(AfxGetApp()->GetProfileString(kSettings, kWindowPos, ""), placement))
+        SetWindowPlacement(&placement);
+    else
+        ShowWindow(SW_SHOWMAXIMIZED);
+}
+
+void CMainFrame::SaveWindowPlacement() {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(&placement))
+        return;
+    placement.flags = IsZoomed() ? WPF_RESTORETOMAXIMIZED : 0;
+    CString text;
+    text.Format(kPlacementFormat, placement.flags, placement.showCmd, placement.ptMinPosition.x,
+                placement.ptMinPosition.y, placement.ptMaxPosition.x, placement.ptMaxPosition.y,
+                placement.rcNormalPosition.left, placement.rcNormalPosition.top,
+                placement.rcNormalPosition.right, placement.rcNormalPosition.bottom);
+    AfxGetApp()->WriteProfileString(kSettings, kWindowPos, text);
+}
+
+void CMainFrame::StartAutoSaveTimer() {
+    SetTimer(kAutoSaveTimer, static_cast<UINT>(ValidAutoSaveTime(Preferences().m_nAutoSaveTime)) * 60000u);
+}
+
+DWORD WINAPI CMainFrame::ProjectWatchThread(LPVOID pMainWnd) {
+    HWND main = static_cast<HWND>(pMainWnd);
+    HANDLE event = ::CreateEventA(nullptr, TRUE, FALSE, s_lpszWatchEventName);
+    if (!event)
+        return static_cast<DWORD>(-1);
+    // The workbench sets the event and may leave it set: the watcher resets it, so each save is
+    // told once instead of flooding the frame while the event stays set.
+    while (::WaitForSingleObject(event, INFINITE) == WAIT_OBJECT_0) {
+        ::ResetEvent(event);
+        ::PostMessageA(main, WM_PROJECT_CHANGED, 0, 0);
+    }
+    ::CloseHandle(event);
+    return 0;
+}
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PROJECT_CHANGED) {
+        m_bReloadDue = TRUE;
+        return 0;
+    }
+    return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == kAutoSaveTimer && Preferences().m_bAutoSave)
+        m_bAutoSaveDue = TRUE;
+    CMDIFrameWnd::OnTimer(nIDEvent);
+}
+
+void CMainFrame::OnIdleWork() {
+    if (m_bAutoSaveDue)
+        AutoSaveAll();
+    if (m_bReloadDue)
+        ReloadChangedProjects();
+}
+
+void CMainFrame::AutoSaveAll() {
+    if (!m_bAutoSaveDue)
+        return;
+    m_bAutoSaveDue = FALSE;
+    SetMessageText("Auto Save ...");
+    // A file nobody changed is not written again.
+    const std::vector<CZVProjDoc*> documents = m_documents;
+    for (CZVProjDoc* document : documents)
+        if (document->IsModified())
+            document->Save();
+    SetMessageText("Auto Save OK.");
+    m_bAutoSaveDue = FALSE;
+}
+
+void CMainFrame::ReloadChangedProjects() {
+    m_bReloadDue = FALSE;
+    if (m_documents.empty())
+        return;
+    ShowMessage("Some projects have been changed outside of ZV and will be reloaded now.", kAppTitle, MB_OK);
+    ReloadAllDocuments();
+}
+
+void CMainFrame::ReloadAllDocuments() {
+    std::vector<CString> paths;
+    for (CZVProjDoc* document : m_documents)
+        paths.push_back(document->GetPathName());
+    while (!m_documents.empty())
+        m_documents.front()->CloseAndRefresh();
+    for (const CString& path : paths)
+        Reopen(path);
+}
+
+void CMainFrame::ReloadDocument(CZVProjDoc* pDoc) {
+    const CString path = pDoc->GetPathName();
+    pDoc->CloseAndRefresh();
+    Reopen(path);
+}
+
+void CMainFrame::Reopen(const CString& path) {
+    if (g_pResourceProjectManager)
+        g_pResourceProjectManager->OpenResourceFile(path, TRUE, TRUE, TRUE);
+}
+
+void CMainFrame::AddDocument(CZVProjDoc* pDoc) {
+    if (std::find(m_documents.begin(), m_documents.end(), pDoc) == m_documents.end())
+        m_documents.push_back(pDoc);
+}
+
+void CMainFrame::RemoveDocument(CZVProjDoc* pDoc) {
+    m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), pDoc), m_documents.end());
+}
+
+void CMainFrame::AddView(CZVProjView* pView) {
+    m_views.push_back(pView);
+}
+
+void CMainFrame::RemoveView(CZVProjView* pView) {
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
+}
+
+void CMainFrame::UpdateTitle() {
+    CString title = kAppTitle;
+    CResourceProject* project =
+        g_pResourceProjectManager ? g_pResourceProjectManager->GetCurrentProject() : nullptr;
+    if (project)
+        title.Format("Zorvel Builder - %.255s", static_cast<LPCSTR>(project->GetPath()));
+    SetWindowText(title);
+}
+
+void CMainFrame::ShowPosition(int x, int y) {
+    CString text;
+    text.Format("%d, %d", x, y);
+    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(ID_INDICATOR_POSITION), text);
+}
+
+void CMainFrame::ShowSize(int cx, int cy) {
+    CString text;
+    text.Format("%d x %d", cx, cy);
+    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(ID_INDICATOR_SIZE), text);
+}
+
+void CMainFrame::OnUpdateIndicator(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_bStatusPanesEnabled);
+}
+
+void CMainFrame::ShowPropertySheet(CWnd*) {
+    if (m_pPropSheetFrame && !m_pPropSheetFrame->IsWindowVisible())
+        m_pPropSheetFrame->ShowWindow(SW_SHOWNA);
+    if (Preferences().m_bShowPropertiesToolbar)
+        ShowInstructionsToolbar();
+}
+
+void CMainFrame::HidePropertySheet() {
+    if (m_pPropSheetFrame)
+        m_pPropSheetFrame->ShowWindow(SW_HIDE);
+    HideInstructionsToolbar();
+}
+
+BOOL CMainFrame::CreateInstructionsToolbar() {
+    auto bar = std::make_unique<CZVLogicalInstructionsToolBar>();
+    if (!bar->Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) ||
+        !bar->LoadToolBar(IDR_INSTRUCTIONS))
+        return FALSE;
+    bar->SetBarStyle(bar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    bar->EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(bar.get());
+    bar->SetWindowText("Properties bar");
+    FloatControlBar(bar.get(), CPoint(400, 100), CBRS_ALIGN_TOP);
+    m_pInstructionsBar = bar.release();
+    return TRUE;
+}
+
+void CMainFrame::ShowInstructionsToolbar() {
+    if (!m_pInstructionsBar) {
+        CreateInstructionsToolbar();
+        return;
+    }
+    ShowControlBar(m_pInstructionsBar, TRUE, FALSE);
+}
+
+void CMainFrame::HideInstructionsToolbar() {
+    if (m_pInstructionsBar)
+        ShowControlBar(m_pInstructionsBar, FALSE, FALSE);
+}
+
+void CMainFrame::OnPropertiesBar() {
+    PreferenceStore& preferences = Preferences();
+    preferences.m_bShowPropertiesToolbar = !preferences.m_bShowPropertiesToolbar;
+    if (preferences.m_bShowPropertiesToolbar)
+        ShowInstructionsToolbar();
+    else
+        HideInstructionsToolbar();
+}
+
+void CMainFrame::OnUpdatePropertiesBar(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(Preferences().m_bShowPropertiesToolbar ? 1 : 0);
+}
+
+void CMainFrame::OnInstruction(UINT) {}
+
+void CMainFrame::OnToolBarBeginDrag(NMHDR* pNotifyStruct, LRESULT* pResult) {
+    *pResult = 0;
+    const auto* notify = reinterpret_cast<NMTOOLBARA*>(pNotifyStruct);
+    if (!m_pInstructionsBar || notify->hdr.hwndFrom != m_pInstructionsBar->m_hWnd)
+        return;
+    for (const InstructionButton& button : kInstructionButtons) {
+        if (button.command != static_cast<UINT>(notify->iItem))
+            continue;
+        auto images = std::make_unique<CImageList>();
+        images->Create(16, 15, ILC_COLOR | ILC_MASK, 6, 4);
+        images->Add(AfxGetApp()->LoadIcon(button.icon));
+        CDragDropOperationTreeView drag(std::make_unique<CLogicalInstructionDragData>(button.kind),
+                                        m_pInstructionsBar, std::move(images));
+        m_pInstructionsBar->GetToolBarCtrl().PressButton(button.command, FALSE);
+        return;
+    }
+}
+
+BOOL CMainFrame::CreateProjectBar() {
+    m_pProjectManager = std::make_unique<ResourceProjectManager>();
+    return m_pProjectManager->Init();
+}
+
+void CMainFrame::OnFileOpenResource() {
+    CString filter;
+    filter.LoadString(IDS_OPEN_FILTER);
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, filter, this);
+    dialog.m_ofn.lpstrTitle = "Open resource file";
+    if (dialog.DoModal() == IDOK)
+        g_pResourceProjectManager->OpenResourceFile(dialog.GetPathName(), TRUE, TRUE, FALSE);
+}
+
+void CMainFrame::OnPreferences() {
+    COptionsSheet sheet(this);
+    sheet.LoadFromPreferences();
+    if (sheet.DoModal() != IDOK)
+        return;
+    sheet.StoreToPreferences();
+    for (CZVProjDoc* document : m_documents)
+        for (CWnd* window : document->FormWindows())
+            window->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    KillTimer(kAutoSaveTimer);
+    StartAutoSaveTimer();
+}
+
+void CMainFrame::OnAssignEiffelProject() {
+    CResourceProject* current = CurrentEiffelProject();
+    if (!current)
+        return;
+    CAssignEiffelProjectDialog dialog(this);
+    if (dialog.DoModal() != IDOK || dialog.m_strProject == zvf_get_project_name(current->GetBase()))
+        return;
+    if (ShowMessage("Do you wnat to save changes to all open projects?", kAppTitle,
+                    MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
+        ShowMessage("Assign operation has been canceled.", kAppTitle, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    zvf_set_project_name(current->GetBase(), dialog.m_strProject);
+    const std::vector<CZVProjDoc*> documents = m_documents;
+    for (CZVProjDoc* document : documents) {
+        zvf_set_project_name(document->GetProject()->GetBase(), dialog.m_strProject);
+        document->SetModifiedFlag(TRUE);
+        document->Save();
+    }
+    ReloadAllDocuments();
+}
+
+void CMainFrame::OnUpdateAssignEiffelProject(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(CurrentEiffelProject() != nullptr);
+}
+
+void CMainFrame::OnTipOfTheDay() {
+    CTipDlg dialog(this);
+    dialog.DoModal();
+}
+
+void CMainFrame::OnWebPage() {
+    ::ShellExecuteA(m_hWnd, "open", kWebPage, nullptr, nullptr, SW_SHOWMAXIMIZED);
+}
+
+void CMainFrame::OnClose() {
+    KillTimer(kAutoSaveTimer);
+    SaveWindowPlacement();
+    AfxGetApp()->SaveStdProfileSettings();
+    const HWND self = m_hWnd;
+    try {
+        CMDIFrameWnd::OnClose();
+    } catch (...) {
+        // The frame must be able to end whatever a document's close threw.
+        ::OutputDebugStringA("Zorvel Builder: an error while closing the main frame was ignored\n");
+    }
+    // A close the user cancelled leaves the frame, which keeps saving automatically.
+    if (::IsWindow(self))
+        StartAutoSaveTimer();
+}
+
+void CMainFrame::OnSize(UINT nType, int cx, int cy) {
+    CMDIFrameWnd::OnSize(nType, cx, cy);
+    RecalcLayout();
+}

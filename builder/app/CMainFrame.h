@@ -1,0 +1,112 @@
+// The builder's main frame: the MDI frame with its tool bars, status panes and the place of the
+// project bar, the auto-save timer, the watcher of the workbench's saves, the caption, and the
+// lists of the open resource documents and their views.
+#pragma once
+
+#include "CFrameDocuments.h"
+#include "CZVLogicalInstructionsToolBar.h"
+#include "Framework.h"
+
+#include <memory>
+#include <vector>
+
+class ResourceProjectManager;
+class CZVProjDoc;
+class CZVProjView;
+
+class CMainFrame : public CMDIFrameWnd {
+    DECLARE_DYNAMIC(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    void UpdateTitle();
+    void ShowPosition(int x, int y);
+    void ShowSize(int cx, int cy);
+    // The form designer's and the project bar's first texts switch the indicators on.
+    void EnableStatusPanes() { m_bStatusPanesEnabled = TRUE; }
+    BOOL StatusPanesEnabled() const { return m_bStatusPanesEnabled; }
+
+    // The floating property sheet of a form window: shown, with the instruction tool bar when
+    // the preferences want it; the sheet's frame is made by the sheet on first use.
+    void ShowPropertySheet(CWnd* pFormWnd);
+    void HidePropertySheet();
+    void ShowInstructionsToolbar();
+    void HideInstructionsToolbar();
+    CZVLogicalInstructionsToolBar* InstructionsToolbar() const { return m_pInstructionsBar; }
+
+    // Saves every open document when an auto-save is due.
+    void AutoSaveAll();
+    // Closes every document and opens its file again.
+    void ReloadAllDocuments();
+    void ReloadDocument(CZVProjDoc* pDoc);
+    // Idle work: the auto-save and the reload that the timer and the watcher asked for.
+    void OnIdleWork();
+
+    void AddDocument(CZVProjDoc* pDoc);
+    void RemoveDocument(CZVProjDoc* pDoc);
+    const std::vector<CZVProjDoc*>& Documents() const { return m_documents; }
+    void AddView(CZVProjView* pView);
+    void RemoveView(CZVProjView* pView);
+    const std::vector<CZVProjView*>& Views() const { return m_views; }
+
+    BOOL IsAutoSaveDue() const { return m_bAutoSaveDue; }
+    BOOL IsReloadDue() const { return m_bReloadDue; }
+
+    // The watcher thread: posts WM_PROJECT_CHANGED to the window once per signal of the
+    // workbench's event.
+    static DWORD WINAPI ProjectWatchThread(LPVOID pMainWnd);
+    // The event the watcher waits on; the workbench signals it when it saved a project.
+    static const char* s_lpszWatchEventName;
+
+    static constexpr UINT_PTR kAutoSaveTimer = 1;
+
+protected:
+    BOOL CreateStatusBar();
+    BOOL CreateMainToolBar();
+    // The project bar's place on the left: its creation builds the resource-project manager.
+    BOOL CreateProjectBar();
+    BOOL CreateInstructionsToolbar();
+    void RestoreWindowPlacement();
+    void SaveWindowPlacement();
+    void StartAutoSaveTimer();
+    void ReloadChangedProjects();
+    void Reopen(const CString& path);
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
+    afx_msg void OnClose();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnFileOpenResource();
+    afx_msg void OnPreferences();
+    afx_msg void OnAssignEiffelProject();
+    afx_msg void OnUpdateAssignEiffelProject(CCmdUI* pCmdUI);
+    afx_msg void OnTipOfTheDay();
+    afx_msg void OnWebPage();
+    afx_msg void OnPropertiesBar();
+    afx_msg void OnUpdatePropertiesBar(CCmdUI* pCmdUI);
+    afx_msg void OnInstruction(UINT nID);
+    // A button of the instruction tool bar dragged onto an action tree.
+    afx_msg void OnToolBarBeginDrag(NMHDR* pNotifyStruct, LRESULT* pResult);
+    afx_msg void OnUpdateIndicator(CCmdUI* pCmdUI);
+
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+    CZVLogicalInstructionsToolBar* m_pInstructionsBar = nullptr;
+    CWnd* m_pPropSheetFrame = nullptr;
+    std::vector<CZVProjDoc*> m_documents;
+    std::vector<CZVProjView*> m_views;
+    BOOL m_bStatusPanesEnabled = FALSE;
+    BOOL m_bAutoSaveDue = FALSE;
+    BOOL m_bReloadDue = FALSE;
+    HANDLE m_hWatchThread = nullptr;
+    // Until the project bar holds it, the frame keeps the manager.
+    std::unique_ptr<ResourceProjectManager> m_pProjectManager;
+    CFrameDocuments m_frameDocuments{*this};
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The one main frame, set by its constructor.
+extern CMainFrame* g_pMainFrame;

@@ -1,0 +1,261 @@
+// The resource document.
+#include "CZVProjDoc.h"
+
+#include "CMainFrame.h"
+#include "CResourceProject.h"
+#include "CZVException.h"
+#include "CompilerLibrary.h"
+#include "IBAppResource.h"
+#include "PreferenceStore.h"
+#include "ProgramStart.h"
+#include "ResourceProjectManager.h"
+#include "Utilities.h"
+#include "zvfileio/zvfileio.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+IMPLEMENT_DYNCREATE(CZVProjDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(CZVProjDoc, CDocument)
+ON_COMMAND(ID_FILE_SAVE, &CZVProjDoc::OnSave)
+ON_COMMAND(ID_FILE_SAVE_AS_RESOURCE, &CZVProjDoc::OnFileSaveAs)
+ON_COMMAND(ID_FILE_CLOSE, &CDocument::OnFileClose)
+ON_COMMAND(ID_RUN, &CZVProjDoc::OnRun)
+ON_UPDATE_COMMAND_UI(ID_RUN, &CZVProjDoc::OnUpdateRun)
+ON_COMMAND(ID_SELF_CHECK, &CZVProjDoc::OnSelfCheck)
+ON_COMMAND(ID_SET_TARGET_EIFFEL_PROJECT, &CZVProjDoc::OnSetTargetEiffelProject)
+END_MESSAGE_MAP()
+
+namespace {
+const int kJavaProject = 0xCAFE;
+const char kAssignedQuestion[] = "You assigned another project to the Resource file.\nDo you want to save "
+                                 "your resource file to another location?";
+const char kSaveFailed[] = "File save failed.\nPlease check target filename \"%s\"\n(Drive not ready, Access "
+                           "denied, etc.)";
+
+// A file that cannot be written in place: read-only, or not on disk yet.
+bool NeedsNewName(const CString& path) {
+    const DWORD attributes = ::GetFileAttributesA(path);
+    return attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+void UpdateMainTitle() {
+    if (g_pMainFrame)
+        g_pMainFrame->UpdateTitle();
+}
+
+// The environment's class path, or null when it is not set.
+const char* ClassPath() {
+    const char* value = std::getenv("CLASSPATH");
+    return value && *value ? value : nullptr;
+}
+} // namespace
+
+CZVProjDoc::CZVProjDoc(CResourceProject* pProject, BOOL bAddToRecentFiles) : m_pProject(pProject) {
+    if (g_pMainFrame)
+        g_pMainFrame->AddDocument(this);
+    SetPathName(pProject->GetPath(), bAddToRecentFiles);
+}
+
+CZVProjDoc::~CZVProjDoc() {
+    if (g_pMainFrame)
+        g_pMainFrame->RemoveDocument(this);
+}
+
+void CZVProjDoc::SetTitle(LPCSTR lpszTitle) {
+    CDocument::SetTitle(m_pProject ? static_cast<LPCSTR>(m_pProject->GetPath()) : lpszTitle);
+}
+
+BOOL CZVProjDoc::OnOpenDocument(LPCSTR lpszPathName) {
+    CWaitCursor wait;
+    m_pProject = g_pResourceProjectManager
+                     ? g_pResourceProjectManager->OpenResourceFile(lpszPathName, FALSE, TRUE, FALSE)
+                     : nullptr;
+    if (!m_pProject)
+        return FALSE;
+    if (g_pMainFrame)
+        g_pMainFrame->AddDocument(this);
+    return TRUE;
+}
+
+BOOL CZVProjDoc::AskAssignedProjectSave(BOOL* pbSaved) {
+    *pbSaved = FALSE;
+    const CString former = m_pProject->GetAssignedProjectMark();
+    switch (ShowMessage(kAssignedQuestion, "Zorvel Builder", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        m_pProject->SetAssignedProjectMark("");
+        if (DoSave(nullptr)) {
+            *pbSaved = TRUE;
+            return TRUE;
+        }
+        m_pProject->SetAssignedProjectMark(former);
+        return FALSE;
+    case IDNO:
+        m_pProject->SetAssignedProjectMark("");
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CZVProjDoc::OnSaveDocument(LPCSTR lpszPathName) {
+    if (m_pProject->HasAssignedProjectMark()) {
+        BOOL saved = FALSE;
+        if (!AskAssignedProjectSave(&saved))
+            return FALSE;
+        if (saved)
+            return TRUE;
+    }
+    CWaitCursor wait;
+    try {
+        m_pProject->SaveAs(lpszPathName, zvf_is_text_base(m_pProject->GetBase()));
+    } catch (...) {
+        ShowMessageFmt(kSaveFailed, lpszPathName, "File save", MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CZVProjDoc::SaveModified() {
+    if (!m_pProject || !m_pProject->HasAssignedProjectMark())
+        return CDocument::SaveModified();
+    SetModifiedFlag(TRUE);
+    const CString former = m_pProject->GetAssignedProjectMark();
+    BOOL saved = FALSE;
+    if (!AskAssignedProjectSave(&saved))
+        return FALSE;
+    if (saved) {
+        SetModifiedFlag(FALSE);
+        return TRUE;
+    }
+    if (CDocument::SaveModified())
+        return TRUE;
+    m_pProject->SetAssignedProjectMark(former);
+    return FALSE;
+}
+
+void CZVProjDoc::OnCloseDocument() {
+    if (m_pProject && m_pProject->HasAssignedProjectMark())
+        Save();
+    CWaitCursor wait;
+    if (g_pMainFrame)
+        g_pMainFrame->RemoveDocument(this);
+    const std::vector<CWnd*> windows = m_formWindows;
+    for (CWnd* window : windows)
+        window->SendMessage(WM_CLOSE);
+    if (m_pProject)
+        m_pProject->Close();
+    CDocument::OnCloseDocument();
+}
+
+void CZVProjDoc::RemoveFormWindow(CWnd* pWnd) {
+    m_formWindows.erase(std::remove(m_formWindows.begin(), m_formWindows.end(), pWnd), m_formWindows.end());
+}
+
+void CZVProjDoc::Save() {
+    if (NeedsNewName(GetPathName())) {
+        OnFileSaveAs();
+        return;
+    }
+    if (DoFileSave())
+        SetModifiedFlag(FALSE);
+    UpdateMainTitle();
+}
+
+void CZVProjDoc::OnFileSaveAs() {
+    m_pProject->SaveAsDialog();
+    SetModifiedFlag(FALSE);
+    UpdateMainTitle();
+    SetPathName(m_pProject->GetPath(), TRUE);
+}
+
+void CZVProjDoc::DoSaveAs() {
+    DoSave(nullptr);
+    SetModifiedFlag(FALSE);
+    UpdateMainTitle();
+}
+
+void CZVProjDoc::CloseAndRefresh() {
+    OnFileClose();
+    UpdateMainTitle();
+}
+
+void CZVProjDoc::OnSave() {
+    Save();
+}
+
+void CZVProjDoc::OnRun() {
+    Run();
+}
+
+void CZVProjDoc::OnUpdateRun(CCmdUI*) {}
+
+void CZVProjDoc::Run() {
+    PreferenceStore* preferences = PreferenceStore::Get();
+    if (preferences && preferences->m_bAutoSaveBeforeRun)
+        Save();
+    if (m_pProject->GetProjectType() == kJavaProject)
+        RunJava();
+    else
+        RunEiffel();
+}
+
+void CZVProjDoc::RunJava() {
+    if (m_pProject->GetRootClassName().IsEmpty()) {
+        ShowMessage("Please set the root class of the project first (Set Root Class).", "Run",
+                    MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    const CCommandLine line =
+        JavaCommandLine(g_szJavaHome, g_szBaseDir, ClassPath(), m_pProject->GetRootClassName());
+    const char* folder = zvf_get_project_name(m_pProject->GetBase());
+    if (!line.Fits() || !StartProgram(line.Text(), folder, true))
+        ShowMessage(line.Text().c_str(), "Cannot start JAVA (Please check path)", MB_OK | MB_ICONERROR);
+}
+
+void CZVProjDoc::RunEiffel() {
+    if (!LoadCompilerLibrary(AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr, g_szHvBin, g_szHvDll,
+                             CompilerLoadFailure::Fail))
+        return;
+    std::string folder;
+    std::string executable;
+    if (hvcall_open_universe()) {
+        const int project = hvcall_get_project_id(zvf_get_project_name(m_pProject->GetBase()));
+        if (const char* clusterPath = hvcall_get_cluster_path(project))
+            folder = clusterPath;
+        if (hvcall_open_project(project)) {
+            if (const char* path = hvcall_get_project_executable_path())
+                executable = path;
+            hvcall_close_project();
+        }
+        hvcall_close_universe();
+    }
+    CCommandLine line;
+    line.Quoted(executable);
+    if (executable.empty() || !line.Fits() ||
+        !StartProgram(line.Text(), folder.empty() ? nullptr : folder.c_str(), false))
+        ShowMessage(line.Text().c_str(), "Cannot start", MB_OK | MB_ICONERROR);
+}
+
+void CZVProjDoc::SelfCheck() {
+    CWaitCursor wait;
+    const CString path = m_pProject->GetPath();
+    try {
+        m_pProject->SelfCheck();
+        ShowMessageFmt("Resource file \"%s\" is valid", path, "Resource file Validation",
+                       MB_OK | MB_ICONINFORMATION);
+    } catch (CZVException* error) {
+        ShowMessageFmt2("Resource file \"%s\" contains error\n\n%s", path, error->GetMessage(),
+                        "Resource file Validation", MB_OK | MB_ICONERROR);
+    }
+    if (g_pMainFrame)
+        g_pMainFrame->SetMessageText("");
+}
+
+void CZVProjDoc::OnSelfCheck() {
+    SelfCheck();
+}
+
+void CZVProjDoc::OnSetTargetEiffelProject() {}

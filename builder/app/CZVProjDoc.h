@@ -1,0 +1,58 @@
+// The document of one open resource file: it ties the framework's open, save, close and
+// save-modified steps to its resource project and carries the file-level commands (save, save as,
+// run, self-check). It also keeps the file's open form editor windows.
+#pragma once
+
+#include "Framework.h"
+
+#include <vector>
+
+class CResourceProject;
+
+class CZVProjDoc : public CDocument {
+    DECLARE_DYNCREATE(CZVProjDoc)
+public:
+    // The document the manager makes for a project it opened.
+    CZVProjDoc(CResourceProject* pProject, BOOL bAddToRecentFiles);
+    ~CZVProjDoc() override;
+
+    CResourceProject* GetProject() const { return m_pProject; }
+    // The project's path, whatever title is given.
+    void SetTitle(LPCSTR lpszTitle) override;
+    BOOL OnOpenDocument(LPCSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCSTR lpszPathName) override;
+    void OnCloseDocument() override;
+    BOOL SaveModified() override;
+
+    // A read-only file, or one not yet on disk, is saved under a name asked for.
+    void Save();
+    void OnFileSaveAs();
+    void DoSaveAs();
+    void CloseAndRefresh();
+    void Run();
+    void SelfCheck();
+
+    // The form editor windows of this document add and remove themselves.
+    void AddFormWindow(CWnd* pWnd) { m_formWindows.push_back(pWnd); }
+    void RemoveFormWindow(CWnd* pWnd);
+    const std::vector<CWnd*>& FormWindows() const { return m_formWindows; }
+
+protected:
+    CZVProjDoc() = default;
+    // The question about a file assigned to another project: TRUE to go on with the save,
+    // FALSE to stop; *pbSaved tells whether it was saved elsewhere already.
+    BOOL AskAssignedProjectSave(BOOL* pbSaved);
+    void RunJava();
+    void RunEiffel();
+
+    afx_msg void OnSave();
+    afx_msg void OnRun();
+    afx_msg void OnUpdateRun(CCmdUI* pCmdUI);
+    afx_msg void OnSelfCheck();
+    afx_msg void OnSetTargetEiffelProject();
+
+    CResourceProject* m_pProject = nullptr;
+    std::vector<CWnd*> m_formWindows;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,152 @@
+// The resource document's view.
+#include "CZVProjView.h"
+
+#include "CMainFrame.h"
+#include "CResourceProject.h"
+#include "CZVProjDoc.h"
+#include "IBAppResource.h"
+#include "ResourceProjectManager.h"
+#include "zvfileio/zvfileio.h"
+
+IMPLEMENT_DYNCREATE(CZVProjView, CListView)
+
+BEGIN_MESSAGE_MAP(CZVProjView, CListView)
+ON_WM_DESTROY()
+ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, &CZVProjView::OnColumnClick)
+END_MESSAGE_MAP()
+
+namespace {
+struct Column {
+    UINT title;
+    int width;
+};
+const Column kColumns[] = {
+    {IDS_COLUMN_FORM_TITLE, 128}, {IDS_COLUMN_CLASS_NAME, 128}, {IDS_COLUMN_FORM_NUMBER, 48}};
+} // namespace
+
+CZVProjView::CZVProjView() {
+    if (g_pMainFrame)
+        g_pMainFrame->AddView(this);
+}
+
+CZVProjView::~CZVProjView() {
+    if (g_pMainFrame)
+        g_pMainFrame->RemoveView(this);
+}
+
+CResourceProject* CZVProjView::GetProject() const {
+    auto* document = static_cast<CZVProjDoc*>(GetDocument());
+    return document ? document->GetProject() : nullptr;
+}
+
+BOOL CZVProjView::PreCreateWindow(CREATESTRUCTA& cs) {
+    cs.style |= LVS_REPORT;
+    return CListView::PreCreateWindow(cs);
+}
+
+void CZVProjView::OnInitialUpdate() {
+    ModifyStyle(LVS_TYPEMASK, LVS_REPORT);
+    MakeImageLists();
+    InsertColumns();
+    CListView::OnInitialUpdate();
+    FillRows();
+    GetListCtrl().SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES);
+}
+
+void CZVProjView::MakeImageLists() {
+    m_largeImages.Create(32, 32, ILC_COLOR | ILC_MASK, 25, 4);
+    m_smallImages.Create(20, 16, ILC_COLOR | ILC_MASK, 25, 4);
+    for (int icon = IDI_PROJECT_FIRST; icon < IDI_PROJECT_FIRST + IDI_PROJECT_COUNT; ++icon) {
+        m_largeImages.Add(AfxGetApp()->LoadIcon(icon));
+        m_smallImages.Add(AfxGetApp()->LoadIcon(icon));
+    }
+    GetListCtrl().SetImageList(&m_largeImages, LVSIL_NORMAL);
+    GetListCtrl().SetImageList(&m_smallImages, LVSIL_SMALL);
+}
+
+void CZVProjView::InsertColumns() {
+    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
+        CString title;
+        title.LoadString(kColumns[i].title);
+        GetListCtrl().InsertColumn(i, title, LVCFMT_LEFT, kColumns[i].width);
+    }
+}
+
+void CZVProjView::CollectRows() {
+    m_rows.clear();
+    CResourceProject* project = GetProject();
+    zvbase* base = project ? project->GetBase() : nullptr;
+    if (!base)
+        return;
+    for (int c = zvf_get_first_class(base); c; c = zvf_get_next_class(base, c)) {
+        class_forms* forms = zvf_class_item(base, c);
+        const char* className = zvf_class_item_name(forms);
+        for (int f = zvf_get_first_class_form(forms); f; f = zvf_get_next_class_form(forms, f)) {
+            IdSign* form = zvf_class_form_item(forms, f);
+            const int sign = zvf_class_form_item_sign(form);
+            if (sign < kFirstFormSign)
+                continue;
+            const char* title = zvf_class_form_item_alias(form);
+            m_rows.push_back(
+                {title ? title : "", className ? className : "", zvf_class_form_item_id(form), sign});
+        }
+    }
+}
+
+void CZVProjView::FillRows() {
+    CListCtrl& list = GetListCtrl();
+    list.DeleteAllItems();
+    CollectRows();
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row& row = m_rows[i];
+        const int item = list.InsertItem(static_cast<int>(i), row.title.c_str(), kFormImage);
+        list.SetItemText(item, 1, row.className.substr(0, 255).c_str());
+        CString number;
+        number.Format("%d", row.number);
+        list.SetItemText(item, 2, number);
+        list.SetItemData(item, reinterpret_cast<DWORD_PTR>(&row));
+    }
+    SortRows(m_nSortColumn);
+}
+
+const CZVProjView::Row* CZVProjView::RowAt(int nItem) const {
+    return reinterpret_cast<const Row*>(GetListCtrl().GetItemData(nItem));
+}
+
+int CALLBACK CZVProjView::CompareRows(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort) {
+    const auto* a = reinterpret_cast<const Row*>(lParam1);
+    const auto* b = reinterpret_cast<const Row*>(lParam2);
+    switch (lParamSort) {
+    case 0:
+        return lstrcmpiA(a->title.c_str(), b->title.c_str());
+    case 1:
+        return lstrcmpiA(a->className.c_str(), b->className.c_str());
+    default:
+        return a->number < b->number ? -1 : a->number > b->number ? 1 : 0;
+    }
+}
+
+void CZVProjView::SortRows(int nColumn) {
+    m_nSortColumn = nColumn;
+    GetListCtrl().SortItems(&CZVProjView::CompareRows, static_cast<DWORD_PTR>(nColumn));
+}
+
+void CZVProjView::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
+    SortRows(reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem);
+    *pResult = 0;
+}
+
+void CZVProjView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+    CListView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (!bActivate || !g_pResourceProjectManager)
+        return;
+    g_pResourceProjectManager->SetCurrentProject(GetProject());
+    if (g_pMainFrame)
+        g_pMainFrame->UpdateTitle();
+}
+
+void CZVProjView::OnDestroy() {
+    m_largeImages.DeleteImageList();
+    m_smallImages.DeleteImageList();
+    CListView::OnDestroy();
+}

@@ -1,0 +1,53 @@
+# Sourced by tools/run for "tools/run builder [FILE]", once the build is done and the session is
+# up: installs the designer on the build's Wine prefix and starts it on FILE or the sample project.
+OUT=$ZV_BUILD/builder
+rm -rf "$OUT"
+mkdir -p "$OUT"
+"$ZV_ROOT/tools/install-builder" || exit 1
+if [ -z "$FILE" ]; then
+    FILE=$(ls "$ZV_ROOT"/samples/builder/*.zv[ft] 2>/dev/null | head -1)
+    [ -n "$FILE" ] || { echo "The sample project is missing from samples/builder"; exit 1; }
+fi
+FILE=$(cd "$(dirname "$FILE")" && pwd)/$(basename "$FILE")
+WIN_FILE="Z:${FILE//\//\\}"
+WIN_OUT="Z:${OUT//\//\\}"
+DESKTOP=/desktop=ZorvelBuilder,1024x768
+
+# The builder keeps its profile in the Windows folder: a run starts from the same settings.
+rm -f "$WINEPREFIX"/drive_c/windows/[Zz][Vv][Bb][Uu][Ii][Ll][Dd][Ee][Rr].[Ii][Nn][Ii]
+"$ZV_WINE" explorer $DESKTOP "$ZV_BUILD/bin/zvbuilder.exe" "$WIN_FILE" >"$OUT/builder.log" 2>&1 &
+BUILDER_PID=$!
+if [ $MODE = manual ]; then
+    echo "The designer is open on display $DISPLAY with $FILE; close it to end."
+    wait $BUILDER_PID
+    exit 0
+fi
+"$ZV_WINE" explorer $DESKTOP "$ZV_BUILD/bin/builder_shots.exe" "$WIN_OUT" >"$OUT/shots-run.log" 2>&1 &
+SHOTS_PID=$!
+
+# Waits for a point of the run; 60 seconds at most.
+wait_for() {
+    local i=0
+    while [ ! -e "$OUT/$1" ]; do
+        kill -0 $SHOTS_PID 2>/dev/null || [ -e "$OUT/$1" ] || return 1
+        [ $i -lt 600 ] || return 1
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+
+shoot() {
+    wait_for "$1.ready" || { echo "The designer did not reach the point '$1': see $OUT/shots.log"; return 1; }
+    sleep 0.5
+    import -window root -crop 1024x768+0+0 "$OUT/builder-$1.png" && echo "Screenshot: $OUT/builder-$1.png"
+    touch "$OUT/$1.done"
+}
+
+STATUS=0
+shoot frame || STATUS=1
+shoot forms || STATUS=1
+wait_for finished || STATUS=1
+grep "^BOX" "$OUT/shots.log" 2>/dev/null | sed 's/^BOX /The designer showed a box: /'
+kill $SHOTS_PID $BUILDER_PID 2>/dev/null
+wait $SHOTS_PID $BUILDER_PID 2>/dev/null
+exit $STATUS
