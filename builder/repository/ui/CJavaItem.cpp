@@ -11,6 +11,7 @@
 #include "Modifiers.h"
 #include "PackageEntry.h"
 #include "PropertyIds.h"
+#include "ResourceProjectManager.h"
 #include "Utilities.h"
 #include "zvfileio/zvfileio.h"
 
@@ -61,15 +62,16 @@ HWND MainWindow() {
 }
 
 const char* InstallationJavaHome() {
-    return "";
+    return g_szJavaHome;
 }
 
 const char* InstallationCompilerFolder() {
-    return "";
+    return g_szHvBin;
 }
 
+// No format read yet leaves the compiler library's own default name.
 const char* InstallationCompilerFormat() {
-    return nullptr;
+    return g_szHvDll[0] ? g_szHvDll : nullptr;
 }
 
 PackageList* OpenJava(const char* projectName) {
