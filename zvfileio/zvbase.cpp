@@ -9,6 +9,7 @@
 #include "zvfileio/streams/CBinFile.h"
 #include "zvfileio/streams/CResourceFile.h"
 #include "zvfileio/system/FileSystem.h"
+#include "zvfileio/system/WholeFile.h"
 #include "zvfileio/text/TextResourceFile.h"
 
 #include <algorithm>
@@ -24,16 +25,9 @@ constexpr const char kTextHeader[] = "Zorvel text resource file";
 constexpr std::size_t kTextHeaderLength = sizeof kTextHeader - 1;
 
 // A text file opens with the header in double quotes; the quotes themselves are not compared.
-bool HasTextHeader(const char* path) {
-    CBinFile file(path, 1);
-    char start[kTextHeaderLength + 2];
-    try {
-        file.Read(start, sizeof start);
-    } catch (file_exception* e) {
-        delete e; // shorter than a header: a binary file
-        return false;
-    }
-    return std::memcmp(start + 1, kTextHeader, kTextHeaderLength) == 0;
+bool HasTextHeader(const std::string& bytes) {
+    return bytes.size() >= kTextHeaderLength + 2 &&
+           std::memcmp(bytes.data() + 1, kTextHeader, kTextHeaderLength) == 0;
 }
 
 } // namespace
@@ -59,6 +53,7 @@ zvbase* zvbase::open(const char* path) {
     // Whatever fails, the path does not hold a resource file this store can read: the contract
     // is a null handle, and the exception objects raised inside are freed here.
     try {
+        item_arena::reading_scope scope(base->memory.get());
         base->read_from(path);
         base->register_read_items(&base->root);
         base->mark_read_references();
@@ -74,24 +69,24 @@ zvbase* zvbase::open(const char* path) {
     return nullptr;
 }
 
+// The file is read once, whole, and parsed from memory.
 void zvbase::read_from(const char* path) {
     std::string full = full_path(path);
     ModuleResource resource = find_module_resource(path);
     if (resource.data) {
         CResourceFile stream(resource.data, resource.size);
         read_binary_file(*this, stream, full);
-    } else if (HasTextHeader(path)) {
-        read_text(path);
-        is_text = 1;
     } else {
-        CBinFile stream(path, 1);
-        read_binary_file(*this, stream, full);
+        std::string bytes = read_whole_file(path);
+        if (HasTextHeader(bytes)) {
+            read_text_content(*this, std::move(bytes), full);
+            is_text = 1;
+        } else {
+            CResourceFile stream(bytes.data(), bytes.size());
+            read_binary_file(*this, stream, full);
+        }
     }
     file_name = path;
-}
-
-void zvbase::read_text(const char* path) {
-    read_text_file(*this, path);
 }
 
 void zvbase::register_read_items(stobject* item) {
@@ -109,9 +104,12 @@ void zvbase::mark_read_references() {
         expanded_references.insert(reference);
 }
 
+// A file whose lists are empty has nothing to forget, and freeing a large tree then costs no
+// lookup per item.
 void zvbase::forget_everywhere(stobject* item) {
     for (zvbase* base : open_bases)
-        base->forget_items(item);
+        if (base->anchors.count() || base->references.count() || !base->expanded_references.empty())
+            base->forget_items(item);
 }
 
 void zvbase::forget_items(stobject* item) {

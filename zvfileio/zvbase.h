@@ -54,6 +54,8 @@ public:
     // before item is freed.
     static void forget_everywhere(stobject* item);
 
+    // What the readers make for this file lives here; declared first, it goes last.
+    arena_holder memory;
     int project_type;
     int has_prefixes = 0;
     RegisteredItems anchors;
@@ -73,7 +75,6 @@ public:
 
 private:
     void read_from(const char* path);
-    void read_text(const char* path);
     void write_to(const char* path);
     void forget_items(stobject* item);
 

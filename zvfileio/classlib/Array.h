@@ -7,15 +7,22 @@
 
 #include <algorithm>
 
+// Where an Array's slots live: the heap, unless an element type says otherwise (the store's items
+// keep their child lists with their own memory).
+template <class T> struct array_storage {
+    static T** allocate(int capacity) { return new T*[capacity](); }
+    static void free(T** slots) { delete[] slots; }
+};
+
 template <class T> class Array {
 public:
     Array(int init_capacity, int step) : capacity(init_capacity), step(step) {
         ZV_REQUIRE(init_capacity > 0, "init_capacity > 0");
-        data = new T*[capacity]();
+        data = array_storage<T>::allocate(capacity);
     }
-    ~Array() { delete[] data; }
+    ~Array() { array_storage<T>::free(data); }
     Array(const Array& other) : _size(other._size), capacity(other.capacity), step(other.step) {
-        data = new T*[capacity]();
+        data = array_storage<T>::allocate(capacity);
         std::copy(other.data, other.data + _size, data);
     }
     Array& operator=(const Array&) = delete;
@@ -63,6 +70,11 @@ public:
     }
 
     void append(T* element) { insert(element, _size + 1); }
+    // Room for at least n elements at once, for a reader that knows how many will come.
+    void reserve(int n) {
+        if (n > capacity)
+            resize(n);
+    }
 
     // The first position that holds this very element, 0 when none.
     int index_of(const T* element) const {
@@ -88,9 +100,9 @@ public:
 
     void resize(int new_capacity) {
         ZV_REQUIRE(new_capacity > 0, "new_capacity > 0");
-        T** storage = new T*[new_capacity]();
+        T** storage = array_storage<T>::allocate(new_capacity);
         std::copy(data, data + std::min(capacity, new_capacity), storage);
-        delete[] data;
+        array_storage<T>::free(data);
         data = storage;
         capacity = new_capacity;
         _size = std::min(_size, capacity);

@@ -51,6 +51,9 @@ public:
         return pos;
     }
 
+    // For a reader that has checked the element's key to be above every other's.
+    void append_last(T* element) { items.append(element); }
+    void reserve(int n) { items.reserve(n); }
     T* find(const K& key) const {
         int pos = search(key);
         ZV_REQUIRE(pos > 0, "pos>0");

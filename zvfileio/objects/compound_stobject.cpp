@@ -3,10 +3,14 @@
 #include "compound_stobject.h"
 
 #include "known_objects.h"
+#include "simple_stobject.h"
 
 #include "zvfileio/exceptions/mexception.h"
 #include "zvfileio/streams/CAbstrFile.h"
+#include "zvfileio/streams/CResourceFile.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -28,7 +32,98 @@ public:
     NestingGuard& operator=(const NestingGuard&) = delete;
 };
 
+// A count no payload can hold fails before room is made for it: every child takes at least its
+// tag and its sign.
+constexpr std::size_t kSmallestChild = 5;
+constexpr int kLargestReservation = 1 << 16;
+
+int ReadCount(int n) {
+    if (n < 0)
+        throw new mexception(mexception::ReadingFile, -1);
+    return n;
+}
+
+// A payload that lies whole in memory (a file read at once, a program's resource) is read field
+// by field without a stream call per field; what it accepts and refuses is what the stream's
+// reads accept and refuse.
+class memory_payload {
+public:
+    memory_payload(CResourceFile& stream, int version) : stream(stream), version(version) {}
+
+    void read_children(compound_stobject& container) {
+        NestingGuard guard;
+        int n = ReadCount(read<int>());
+        container.reserve_children(static_cast<int>(
+            std::min<std::size_t>({static_cast<std::size_t>(n), stream.left() / kSmallestChild,
+                                   static_cast<std::size_t>(kLargestReservation)})));
+        for (int i = 0; i < n; ++i) {
+            int tag = read<signed char>();
+            std::unique_ptr<stobject> child(create_item(tag, 0));
+            child->set_sign(read<int>());
+            read_value(*child);
+            container.add_read_child(child.release());
+        }
+    }
+
+private:
+    template <class T> T read() {
+        T value;
+        std::memcpy(&value, stream.take(sizeof value), sizeof value);
+        return value;
+    }
+
+    void read_value(stobject& item) {
+        switch (item.tag()) {
+        case tag_integer:
+            static_cast<integer_stobject&>(item).take_read_value(read<int>(), version);
+            break;
+        case tag_string:
+            read_string(static_cast<string_stobject&>(item));
+            break;
+        case tag_boolean:
+            static_cast<boolean_stobject&>(item).value = read<signed char>();
+            break;
+        case tag_character:
+            static_cast<character_stobject&>(item).value = read<char>();
+            break;
+        case tag_double:
+            static_cast<double_stobject&>(item).value = read<double>();
+            break;
+        default:
+            read_children(static_cast<compound_stobject&>(item));
+        }
+    }
+
+    // The store's texts end at their first zero byte, as those read through a stream do.
+    void read_string(string_stobject& item) {
+        int length = read<int>();
+        if (length < 0)
+            return;
+        const char* text = stream.take(static_cast<std::size_t>(length));
+        item.set_value(text, strnlen(text, static_cast<std::size_t>(length)));
+    }
+
+    CResourceFile& stream;
+    int version;
+};
+
 } // namespace
+
+void compound_stobject::read_binary(CAbstrFile& file, int version) {
+    if (auto* memory = dynamic_cast<CResourceFile*>(&file)) {
+        memory_payload(*memory, version).read_children(*this);
+        return;
+    }
+    NestingGuard guard;
+    int n = ReadCount(file.ReadInt());
+    for (int i = 0; i < n; ++i) {
+        int tag = static_cast<signed char>(file.ReadByte());
+        std::unique_ptr<stobject> child(create_item(tag, 0));
+        child->set_sign(file.ReadInt());
+        child->read_binary(file, version);
+        add_read_child(child.release());
+    }
+}
 
 stobject* compound_stobject::walk(const int* path, int n, int step) const {
     if (n <= 0 || step > n)
@@ -39,20 +134,6 @@ stobject* compound_stobject::walk(const int* path, int n, int step) const {
         return child;
     compound_stobject* container = as_compound(child);
     return container ? container->walk(path, n, step + 1) : nullptr;
-}
-
-void compound_stobject::read_binary(CAbstrFile& file, int version) {
-    NestingGuard guard;
-    int n = file.ReadInt();
-    if (n < 0)
-        throw new mexception(mexception::ReadingFile, -1);
-    for (int i = 0; i < n; ++i) {
-        int tag = static_cast<signed char>(file.ReadByte());
-        std::unique_ptr<stobject> child(create_item(tag, 0));
-        child->set_sign(file.ReadInt());
-        child->read_binary(file, version);
-        add_read_child(child.release());
-    }
 }
 
 void compound_stobject::write_binary(CAbstrFile& file) const {
@@ -117,6 +198,11 @@ int ordered_stobjects::change_sign(stobject* child, int new_sign) {
     return 1;
 }
 
+void ordered_stobjects::add_read_child(stobject* child) {
+    child->set_parent(this);
+    contents.append(child);
+}
+
 void ordered_stobjects::insert_at(stobject* child_obj, int pos) {
     ZV_REQUIRE(pos > 0, "pos > 0");
     ZV_REQUIRE(pos <= count() + 1, "pos <= count()+1");
@@ -159,7 +245,8 @@ void sorted_stobjects::add_read_child(stobject* child) {
         delete child;
         throw new mexception(mexception::ReadingFile, -1);
     }
-    add(child);
+    child->set_parent(this);
+    contents.append_last(child);
 }
 
 void sorted_stobjects::remove(stobject* child) {

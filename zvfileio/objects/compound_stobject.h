@@ -26,11 +26,13 @@ public:
 
     void read_binary(CAbstrFile& file, int version) override;
     void write_binary(CAbstrFile& file) const override;
+    // A child just made by a reader, added last; refuses what a well-formed file never holds.
+    virtual void add_read_child(stobject* child) = 0;
+    // Room for n children at once, for a reader that knows how many will come.
+    virtual void reserve_children(int n) = 0;
 
 protected:
     using stobject::stobject;
-    // A child read from a file; refuses what a well-formed file never holds.
-    virtual void add_read_child(stobject* child) { add(child); }
     void clone_children_into(compound_stobject& copy) const;
     static void adopt(compound_stobject* container, stobject* child);
 };
@@ -53,6 +55,8 @@ public:
     void detach(stobject* child);
     void insert_at(stobject* child_obj, int pos);
     void move_to_end(stobject* child, int to_first);
+    void add_read_child(stobject* child) override;
+    void reserve_children(int n) override { contents.reserve(n); }
 
 private:
     Array<stobject> contents{5, 3};
@@ -74,9 +78,8 @@ public:
 
     // Takes the child out without freeing it.
     void detach(stobject* child);
-
-protected:
     void add_read_child(stobject* child) override;
+    void reserve_children(int n) override { contents.reserve(n); }
 
 private:
     SortedArray<stobject, int> contents{true, 5, 5};
@@ -91,5 +94,7 @@ public:
 
 // The container of an item, as the kind of container it is, or null.
 inline compound_stobject* as_compound(stobject* item) {
-    return dynamic_cast<compound_stobject*>(item);
+    return item && (item->tag() == tag_ordered || item->tag() == tag_sorted)
+               ? static_cast<compound_stobject*>(item)
+               : nullptr;
 }

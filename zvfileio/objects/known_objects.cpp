@@ -10,6 +10,9 @@ namespace {
 
 Array<stobject>& KnownObjects() {
     static Array<stobject>* known = [] {
+        // The prototypes live as long as the process, so none may sit in the memory of the file
+        // whose reading first asked for them.
+        item_arena::reading_scope outside_every_file(nullptr);
         auto* registry = new Array<stobject>(5, 3);
         registry->put(new integer_stobject, tag_integer);
         registry->put(new string_stobject, tag_string);

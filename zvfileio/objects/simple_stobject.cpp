@@ -6,12 +6,18 @@
 #include "zvfileio/streams/CAbstrFile.h"
 #include "zvfileio/system/DefaultBeep.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
+
+// The size of an item's text buffer, enough for the value text of any kind but a large double.
+constexpr std::size_t kTextBufferSize = 128;
 
 // Old files stored the default colour as 0.
 constexpr int kDefaultColour = 0x40000000;
@@ -32,9 +38,20 @@ template <class Item> Item* CloneValue(const Item& source) {
 
 } // namespace
 
-const char* simple_stobject::keep_text(std::string text) {
-    text_ = std::move(text);
-    return text_.c_str();
+simple_stobject::~simple_stobject() {
+    item_arena::free(text_buffer);
+}
+
+const char* simple_stobject::keep_text(const char* text, std::size_t length) {
+    if (length >= buffer_size) {
+        item_arena::free(text_buffer);
+        text_buffer = nullptr;
+        buffer_size = std::max(kTextBufferSize, length + 1);
+        text_buffer = static_cast<char*>(item_arena::allocate(buffer_size));
+    }
+    std::memcpy(text_buffer, text, length);
+    text_buffer[length] = '\0';
+    return text_buffer;
 }
 
 stobject* integer_stobject::clone() const {
@@ -42,7 +59,11 @@ stobject* integer_stobject::clone() const {
 }
 
 void integer_stobject::read_binary(CAbstrFile& file, int version) {
-    value = file.ReadInt();
+    take_read_value(file.ReadInt(), version);
+}
+
+void integer_stobject::take_read_value(int read, int version) {
+    value = read;
     if (resource_version(version) < kFirstVersionWithColourZero && sign() == sign_color && value == 0)
         value = kDefaultColour;
 }
@@ -52,7 +73,9 @@ void integer_stobject::write_binary(CAbstrFile& file) const {
 }
 
 const char* integer_stobject::value_text() {
-    return keep_text(std::to_string(value));
+    char text[16];
+    int length = std::snprintf(text, sizeof text, "%d", value);
+    return keep_text(text, static_cast<std::size_t>(length));
 }
 
 int integer_stobject::set_value_text(const char* text) {
@@ -90,9 +113,23 @@ int string_stobject::set_value_text(const char* value) {
     return 1;
 }
 
+string_stobject::~string_stobject() {
+    item_arena::free(text);
+}
+
 void string_stobject::set_value(const char* value) {
-    is_null = value == nullptr;
-    text = value ? value : "";
+    set_value(value, value ? std::strlen(value) : 0);
+}
+
+void string_stobject::set_value(const char* value, std::size_t length) {
+    char* copy = nullptr;
+    if (value) {
+        copy = static_cast<char*>(item_arena::allocate(length + 1));
+        std::memcpy(copy, value, length);
+        copy[length] = '\0';
+    }
+    item_arena::free(text);
+    text = copy;
 }
 
 stobject* boolean_stobject::clone() const {
@@ -131,7 +168,7 @@ void character_stobject::write_binary(CAbstrFile& file) const {
 }
 
 const char* character_stobject::value_text() {
-    return keep_text(std::string(value ? 1 : 0, value));
+    return keep_text(&value, value ? 1 : 0);
 }
 
 int character_stobject::set_value_text(const char* text) {
@@ -159,8 +196,7 @@ const char* double_stobject::value_text() {
     int length = std::snprintf(nullptr, 0, "%.7f", value);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     std::snprintf(&text[0], text.size(), "%.7f", value);
-    text.resize(static_cast<std::size_t>(length));
-    return keep_text(std::move(text));
+    return keep_text(text.data(), static_cast<std::size_t>(length));
 }
 
 int double_stobject::set_value_text(const char* text) {

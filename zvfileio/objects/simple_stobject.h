@@ -7,6 +7,7 @@
 
 class simple_stobject : public stobject {
 public:
+    ~simple_stobject() override;
     // The value as text, in the item's own buffer until the next call; null for a null string.
     virtual const char* value_text() = 0;
     // 1 when the text was accepted and stored, 0 when refused.
@@ -14,10 +15,12 @@ public:
 
 protected:
     using stobject::stobject;
-    const char* keep_text(std::string text);
+    // Copies the text into the item's buffer, which is made on the first call.
+    const char* keep_text(const char* text, std::size_t length);
 
 private:
-    std::string text_;
+    char* text_buffer = nullptr;
+    std::size_t buffer_size = 0;
 };
 
 class integer_stobject : public simple_stobject {
@@ -28,6 +31,8 @@ public:
     void write_binary(CAbstrFile& file) const override;
     const char* value_text() override;
     int set_value_text(const char* text) override;
+    // A value read from a file of that version word: old files stored the default colour as 0.
+    void take_read_value(int read, int version);
 
     int value = 0;
 };
@@ -41,13 +46,14 @@ public:
     const char* value_text() override { return value(); }
     int set_value_text(const char* text) override;
 
-    const char* value() const { return is_null ? nullptr : text.c_str(); }
+    ~string_stobject() override;
+    const char* value() const { return text; }
     // A null text makes the value null.
     void set_value(const char* value);
+    void set_value(const char* value, std::size_t length);
 
 private:
-    bool is_null = true;
-    std::string text;
+    char* text = nullptr;
 };
 
 class boolean_stobject : public simple_stobject {

@@ -3,6 +3,7 @@
 // container that holds it, if any.
 #pragma once
 
+#include "item_arena.h"
 #include "zvfileio/classlib/SortedArray.h"
 
 class CAbstrFile;
@@ -28,9 +29,23 @@ enum stobject_sign {
     sign_expanded_reference = 153, // stands in a copy where a reference to a nested anchor stood
 };
 
+class stobject;
+
+// Child lists live with their items, in the arena of the file that was read or on the heap.
+template <> struct array_storage<stobject> {
+    static stobject** allocate(int capacity) {
+        auto** slots = static_cast<stobject**>(item_arena::allocate(sizeof(stobject*) * capacity));
+        std::fill(slots, slots + capacity, nullptr);
+        return slots;
+    }
+    static void free(stobject** slots) { item_arena::free(slots); }
+};
+
 class stobject {
 public:
     virtual ~stobject() = default;
+    static void* operator new(std::size_t size) { return item_arena::allocate(size); }
+    static void operator delete(void* block) { item_arena::free(block); }
     stobject(const stobject&) = delete;
     stobject& operator=(const stobject&) = delete;
 

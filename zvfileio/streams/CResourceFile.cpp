@@ -9,11 +9,11 @@ CResourceFile::CResourceFile(const void* data, std::size_t size)
     : current(static_cast<const char*>(data)), start(static_cast<const char*>(data)), size(size) {}
 
 void CResourceFile::Read(void* out, std::size_t count) {
-    std::size_t left = size - static_cast<std::size_t>(current - start);
-    if (count > left)
-        throw new file_exception(file_exception::PastTheEnd, 0);
-    std::memcpy(out, current, count);
-    current += count;
+    std::memcpy(out, take(count), count);
+}
+
+void CResourceFile::past_the_end() {
+    throw new file_exception(file_exception::PastTheEnd, 0);
 }
 
 void CResourceFile::Write(const void*, std::size_t) {}

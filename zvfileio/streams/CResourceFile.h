@@ -13,7 +13,18 @@ public:
     void Seek(std::size_t position) override;
     int IsEOF() override;
 
+    // The next count bytes, in place; fewer left raises as Read does.
+    const char* take(std::size_t count) {
+        if (count > left())
+            past_the_end();
+        const char* at = current;
+        current += count;
+        return at;
+    }
+    std::size_t left() const { return size - static_cast<std::size_t>(current - start); }
+
 private:
+    [[noreturn]] static void past_the_end();
     const char* current;
     const char* start;
     std::size_t size;

@@ -21,8 +21,6 @@ namespace {
 
 // As deep as the binary reader goes: deeper is a broken file, not a form.
 constexpr int kMaxNesting = 1000;
-constexpr int kDefaultColour = 0x40000000;
-constexpr int kFirstVersionWithColourZero = 3;
 constexpr const char kOldestProjectName[] = "C:\\ZV";
 
 bool IsBlank(char c) {
@@ -71,9 +69,12 @@ struct CReaderTextFormFile::read_form {
 };
 
 CReaderTextFormFile::CReaderTextFormFile(const char* path, const name_file_paths& name_files)
-    : CTextFormFile(name_files), content(read_whole_file(path)) {
-    next = content.data();
-    end = next + content.size();
+    : CReaderTextFormFile(read_whole_file(path), name_files) {}
+
+CReaderTextFormFile::CReaderTextFormFile(std::string content, const name_file_paths& name_files)
+    : CTextFormFile(name_files), content(std::move(content)) {
+    next = this->content.data();
+    end = next + this->content.size();
 }
 
 CReaderTextFormFile::~CReaderTextFormFile() = default;
@@ -346,25 +347,25 @@ void CReaderTextFormFile::read_class(int& next_sign) {
 void CReaderTextFormFile::read_items(compound_stobject& container, int depth) {
     if (depth > kMaxNesting)
         broken();
-    struct Child {
-        std::unique_ptr<stobject> item;
-        int line;
-    };
-    std::vector<Child> children;
+    std::size_t first = pending.size();
     while (stobject* read = read_item(container.sign(), depth))
-        children.push_back({std::unique_ptr<stobject>(read), line_number});
+        pending.push_back({std::unique_ptr<stobject>(read), line_number});
+    auto children = pending.begin() + static_cast<std::ptrdiff_t>(first);
     if (container.tag() == tag_sorted) {
-        std::sort(children.begin(), children.end(), [](const Child& a, const Child& b) {
+        std::sort(children, pending.end(), [](const pending_child& a, const pending_child& b) {
             return a.item->sign() < b.item->sign() || (a.item->sign() == b.item->sign() && a.line < b.line);
         });
-        auto twice = std::adjacent_find(children.begin(), children.end(), [](const Child& a, const Child& b) {
-            return a.item->sign() == b.item->sign();
-        });
-        if (twice != children.end())
+        auto twice =
+            std::adjacent_find(children, pending.end(), [](const pending_child& a, const pending_child& b) {
+                return a.item->sign() == b.item->sign();
+            });
+        if (twice != pending.end())
             throw new mexception(mexception::ReadingFile, std::next(twice)->line);
     }
-    for (Child& child : children)
-        container.add(child.item.release());
+    container.reserve_children(static_cast<int>(pending.size() - first));
+    for (auto child = children; child != pending.end(); ++child)
+        container.add_read_child(child->item.release());
+    pending.resize(first);
 }
 
 stobject* CReaderTextFormFile::read_item(int container_sign, int depth) {
@@ -414,18 +415,12 @@ int CReaderTextFormFile::read_header_tag(int container_sign, int& sign) {
 
 void CReaderTextFormFile::read_value(stobject& item, int depth) {
     switch (item.tag()) {
-    case tag_integer: {
-        int value = read_number();
-        if (resource_version(version_word) < kFirstVersionWithColourZero && item.sign() == sign_color &&
-            value == 0)
-            value = kDefaultColour;
-        static_cast<integer_stobject&>(item).value = value;
+    case tag_integer:
+        static_cast<integer_stobject&>(item).take_read_value(read_number(), version_word);
         break;
-    }
     case tag_string: {
-        std::string text;
-        bool present = read_text(text);
-        static_cast<string_stobject&>(item).set_value(present ? text.c_str() : nullptr);
+        bool present = read_text(scratch);
+        static_cast<string_stobject&>(item).set_value(present ? scratch.data() : nullptr, scratch.size());
         break;
     }
     case tag_boolean:

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "zvfileio/objects/stobject.h"
+
 class zvbase;
-class stobject;
 class compound_stobject;
 class sorted_stobjects;
 
@@ -20,6 +21,8 @@ class CReaderTextFormFile : public CTextFormFile {
 public:
     // Reads the file at path; a file that cannot be opened raises the system error code.
     CReaderTextFormFile(const char* path, const name_file_paths& name_files);
+    // Reads the bytes of a file already read.
+    CReaderTextFormFile(std::string content, const name_file_paths& name_files);
     ~CReaderTextFormFile() override;
 
     // Fills a new handle: the header fields, then the classes and forms with signs from the
@@ -69,4 +72,11 @@ private:
     int text_version = plain_version;
     int version_word = 0;
     std::vector<read_form> forms;
+    std::string scratch; // the text of the string value being read
+    // The children read so far of the containers being read, the innermost's last.
+    struct pending_child {
+        std::unique_ptr<stobject> item;
+        int line;
+    };
+    std::vector<pending_child> pending;
 };

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 void save_text_file(zvbase& base, const char* path, const name_file_paths& names) {
     ZV_REQUIRE(path, "path");
@@ -23,11 +24,18 @@ void save_text_file(zvbase& base, const char* path, const name_file_paths& names
 }
 
 void read_text_file(zvbase& base, const char* path, const name_file_paths& names) {
+    item_arena::reading_scope scope(base.memory.get());
     CReaderTextFormFile(path, names).read_into(base, full_path(path));
+}
+
+void read_text_content(zvbase& base, std::string content, const std::string& resource_file,
+                       const name_file_paths& names) {
+    CReaderTextFormFile(std::move(content), names).read_into(base, resource_file);
 }
 
 void append_text_file(zvbase& base, const char* path, const name_file_paths& names) {
     ZV_REQUIRE(path, "path");
+    item_arena::reading_scope scope(base.memory.get());
     try {
         CReaderTextFormFile(path, names).append_to(base);
     } catch (mexception* e) {

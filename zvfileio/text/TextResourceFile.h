@@ -3,6 +3,7 @@
 #pragma once
 
 #include "zvfileio/names/NameFilePaths.h"
+#include <string>
 
 class zvbase;
 
@@ -14,6 +15,9 @@ void save_text_file(zvbase& base, const char* path, const name_file_paths& names
 // Fills a new handle from the text file at path; any failure raises (mexception code 9 for a
 // broken file) and leaves the handle to be thrown away.
 void read_text_file(zvbase& base, const char* path, const name_file_paths& names = default_name_files());
+// The same from the bytes of a text file already read; resource_file is its absolute path.
+void read_text_content(zvbase& base, std::string content, const std::string& resource_file,
+                       const name_file_paths& names = default_name_files());
 
 // Any failure raises mexception code 9, with the line's number for a broken file or the system
 // error code for one that cannot be read, and leaves the handle as it was.
