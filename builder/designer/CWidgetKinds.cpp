@@ -2,6 +2,7 @@
 // object each: the run time tells them apart.
 #include "CWidgetKinds.h"
 
+#include "DisplayableObjectWindow.h"
 #include "WidgetKind.h"
 
 namespace {
@@ -48,6 +49,7 @@ static_assert(sizeof kFactories / sizeof kFactories[0] == zvkind::EnumCombobox +
 } // namespace
 
 CWidgetKinds::CWidgetKinds() {
+    RegisterDisplayableObjectClass(::GetModuleHandleA(nullptr));
     int sign = 0;
     for (Factory make : kFactories)
         Add(sign++, make());

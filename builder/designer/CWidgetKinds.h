@@ -9,7 +9,8 @@
 
 class CWidgetKinds {
 public:
-    // Enters the descriptors of signs 0 to 27; the form's (sign 0) is the default.
+    // Registers the designer's window class "DisplayableObject" and enters the descriptors of signs 0
+    // to 27; the form's (sign 0) is the default.
     CWidgetKinds();
     ~CWidgetKinds();
     CWidgetKinds(const CWidgetKinds&) = delete;

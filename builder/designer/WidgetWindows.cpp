@@ -1,0 +1,390 @@
+// The designer windows of placed widgets: made from the widget's items as the run time makes the
+// kind's window, filled like it (list-view columns, tabs, the grid's rows and columns), but
+// subclassed so that the mouse goes to the design surface, and buttons of a colour of their own
+// painted by the designer.
+#include "CZVWidget.h"
+
+#include "CAbstractWidget.h"
+#include "CDisplayableClass.h"
+#include "ExpressionReaders.h"
+#include "FormLayout.h"
+#include "GTKWindow.h"
+#include "PropertyIds.h"
+#include "Utilities.h"
+#include "WidgetColours.h"
+#include "WidgetKind.h"
+
+#include "CGdiObject.h"
+#include "zvfileio/zvfileio.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <string>
+
+using namespace zvid;
+
+namespace {
+
+constexpr const char* kRespProperty = "Resp";
+constexpr DWORD kOwnerDrawnFlag = 0x8;
+constexpr DWORD kListViewDesignerStyle =
+    LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE;
+
+bool IsListBox(int sign) {
+    return sign == zvkind::Listbox || sign == zvkind::ListboxInt;
+}
+
+// The designer shows every window, whatever the item says.
+DWORD DesignerStyle(DWORD style) {
+    return style | WS_CHILD | WS_VISIBLE;
+}
+
+CZVUsedWidget* WidgetOf(HWND window) {
+    return static_cast<CZVUsedWidget*>(::GetPropA(window, kRespProperty));
+}
+
+bool IsMouseMessage(UINT message) {
+    switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONUP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A value reference's text: a literal's value or the dotted path of the feature chain.
+std::string ReferenceText(stobject* reference) {
+    if (PropertyServer::GetPropCharDef(PropertyServer::GetProp(reference, FeatureKind), 0) == 'L') {
+        stobject* value = PropertyServer::GetProp(reference, Value);
+        return value ? zvf_get_simple_item_value(value) : "";
+    }
+    return GetFeaturePath(reference).get();
+}
+
+void CompleteColumnFormat(stobject* column) {
+    stobject* format = PropertyServer::GetOrAddProp(column, FormatStr, OrderedTag);
+    stobject* typeItem = PropertyServer::GetProp(column, Type);
+    const char* type = typeItem ? zvf_get_prop_str(typeItem) : nullptr;
+    if (type && std::string(type) == "BOOLEAN")
+        itemlayout::CompleteBooleanFormat(column);
+    else if (!PropertyServer::GetProp(format, Callback))
+        itemlayout::AppendLiteral(format, OrderedTag, StringTag, "");
+}
+
+stobject* LastLink(stobject* chain) {
+    while (stobject* inner = PropertyServer::GetProp(chain, Callback))
+        chain = inner;
+    return chain;
+}
+
+template <class Each> void ForEachChild(stobject* container, Each each) {
+    if (!container)
+        return;
+    int index = 0;
+    for (int pos = zvf_get_first_prop_position(container); pos;
+         pos = zvf_get_next_prop_position(container, pos))
+        each(zvf_item_by_position(container, pos), index++);
+}
+
+} // namespace
+
+DWORD CZVUsedWidget::ReadStyle(bool clearVisible) {
+    DWORD style = static_cast<DWORD>(GetPropIntDef(GetProp3(m_pNode, Properties, Window, Style), 0));
+    if (clearVisible)
+        style &= ~static_cast<DWORD>(WS_VISIBLE);
+    if (m_nItemSign == zvkind::Button && (style & kOwnerDrawnFlag))
+        style |= BS_OWNERDRAW;
+    return style;
+}
+
+void CZVUsedWidget::CreateWidgetWindow(HWND parent) {
+    if (GetChildCount() > 0) {
+        CreateChildWindows(parent);
+        return;
+    }
+    LoadRect();
+    const DWORD style = ReadStyle(true);
+    const DWORD exStyle =
+        static_cast<DWORD>(GetPropIntDef(GetProp3(m_pNode, Properties, Window, ExStyle), 0));
+    CAbstractWidget* kind = m_pDefinition->GetKind();
+    LoadFeatureText();
+    m_hWnd = ::CreateWindowExA(exStyle, kind ? kind->GetWindowClass() : nullptr, GetCaptionText(),
+                               style | WS_CHILD, m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(),
+                               parent, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    if (!m_hWnd)
+        return;
+    ::SetPropA(m_hWnd, kRespProperty, this);
+    m_pSavedWindowProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
+        m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVUsedWidget::WidgetWindowProc)));
+    if (HFONT font = GetWidgetFont())
+        ::SendMessageA(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    RefillByKind();
+    if (m_nItemSign == zvkind::ListView)
+        ListView_SetExtendedListViewStyle(m_hWnd, kListViewDesignerStyle);
+    if (IsListBox(m_nItemSign))
+        ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(style | WS_CHILD));
+    ::ShowWindow(m_hWnd, SW_SHOW);
+    if (IsListBox(m_nItemSign)) {
+        ApplyProperties();
+        ApplyProperties();
+        ::ShowWindow(m_hWnd, SW_SHOW);
+    }
+}
+
+void CZVUsedWidget::ApplyProperties() {
+    if (!m_hWnd)
+        return;
+    const DWORD style = ReadStyle(false);
+    const DWORD exStyle =
+        static_cast<DWORD>(GetPropIntDef(GetProp3(m_pNode, Properties, Window, ExStyle), 0));
+    if (m_hBrush) {
+        ::DeleteObject(m_hBrush);
+        m_hBrush = nullptr;
+    }
+    GetBackgroundBrush();
+    ::SetWindowLongPtrA(m_hWnd, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
+    ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(DesignerStyle(style)));
+    ::SetWindowTextA(m_hWnd, GetCaptionText());
+    if (m_hFont) {
+        ::DeleteObject(m_hFont);
+        m_hFont = nullptr;
+    }
+    if (HFONT font = GetWidgetFont())
+        ::SendMessageA(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    RefillByKind();
+}
+
+void CZVUsedWidget::RefillByKind() {
+    switch (m_nItemSign) {
+    case zvkind::ListView:
+        FillListViewColumns();
+        break;
+    case zvkind::Tabs:
+        FillTabs();
+        break;
+    case zvkind::SplittedArea:
+        FillGrid();
+        break;
+    default:
+        break;
+    }
+}
+
+void CZVUsedWidget::DestroyDesignerWindow() {
+    if (m_hWnd)
+        ::DestroyWindow(m_hWnd);
+    m_hWnd = nullptr;
+}
+
+HFONT CZVUsedWidget::GetWidgetFont() {
+    if (m_hFont)
+        return m_hFont;
+    stobject* font = GetProp3(m_pNode, Properties, Window, Font);
+    stobject* face = font ? GetProp(font, FontName) : nullptr;
+    if (!face)
+        return nullptr;
+    LOGFONTA logFont;
+    MakeLogFont(logFont, GetPropStr(face), GetPropIntDef(GetProp(font, Size), 8),
+                GetPropIntDef(GetProp(font, Style), 0));
+    m_hFont = ::CreateFontIndirectA(&logFont);
+    return m_hFont;
+}
+
+void CZVUsedWidget::SizeToFit(bool both) {
+    stobject* fontItem = GetProp3(m_pNode, Properties, Window, Font);
+    stobject* face = fontItem ? GetProp(fontItem, FontName) : nullptr;
+    if (!face || !m_hWnd)
+        return;
+    LOGFONTA logFont;
+    MakeLogFont(logFont, GetPropStr(face), GetPropIntDef(GetProp(fontItem, Size), 8),
+                GetPropIntDef(GetProp(fontItem, Style), 0));
+    CFont font;
+    if (!font.CreateFontIndirect(&logFont))
+        return;
+    const CSize size = GetTextSize(CWnd::FromHandle(m_hWnd), &font, GetCaptionText());
+    if (size.cx == 0 && size.cy == 0)
+        return;
+    SetSize(size.cx, both ? size.cy : m_rect.Height());
+}
+
+void CZVUsedWidget::FillListViewColumns() {
+    if (!m_hWnd)
+        return;
+    while (ListView_DeleteColumn(m_hWnd, 0)) {
+    }
+    ForEachChild(GetProp3(m_pNode, Properties, ListViewGroup, Columns), [this](stobject* column, int index) {
+        stobject* title = GetProp2(column, Title, Callback);
+        std::string caption = title ? ReferenceText(title) : "???";
+        CompleteColumnFormat(column);
+        LVCOLUMNA entry{};
+        entry.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+        entry.fmt = LVCFMT_CENTER;
+        entry.cx = GetPropIntDef(GetProp(column, Width), 0);
+        entry.pszText = caption.data();
+        entry.iSubItem = index;
+        ::SendMessageA(m_hWnd, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index + 1),
+                       reinterpret_cast<LPARAM>(&entry));
+    });
+}
+
+void CZVUsedWidget::SetColumnWidth(int position, int width) {
+    stobject* columns = GetProp3(m_pNode, Properties, ListViewGroup, Columns);
+    stobject* column = columns ? zvf_item_by_position(columns, position) : nullptr;
+    if (!column)
+        return;
+    if (stobject* item = GetProp(column, Width))
+        zvf_set_prop_int(item, width);
+    else
+        itemlayout::AddInt(column, Width, width);
+}
+
+void CZVUsedWidget::FillTabs() {
+    if (!m_hWnd)
+        return;
+    while (TabCtrl_DeleteItem(m_hWnd, 0)) {
+    }
+    ForEachChild(GetProp3(m_pNode, Properties, TabsGroup, Children), [this](stobject* page, int index) {
+        std::string text = "???";
+        if (stobject* chain = GetProp(page, Callback)) {
+            stobject* signature = GetProp(LastLink(chain), Signature);
+            text = signature ? GetPropStr(signature) : "";
+        } else if (CDisplayableClass* formClass = m_pForm->GetClass()) {
+            CZVDefaultWidget* shown = formClass->FindFormById(GetPropIntDef(GetProp(page, FormGroup), 0));
+            if (shown)
+                text = static_cast<const char*>(shown->GetCaptionText());
+        }
+        TCITEMA tab{};
+        tab.mask = TCIF_TEXT;
+        tab.pszText = text.data();
+        ::SendMessageA(m_hWnd, TCM_INSERTITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab));
+    });
+}
+
+void CZVUsedWidget::FillGrid() {
+    if (!m_hWnd)
+        return;
+    const int columns = static_cast<int>(::SendMessageA(m_hWnd, GTKM_GETCOLUMNCOUNT, 0, 0));
+    const int rows = static_cast<int>(::SendMessageA(m_hWnd, GTKM_GETROWCOUNT, 0, 0));
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row) {
+            GTKCell cell{column, row};
+            HWND occupant = reinterpret_cast<HWND>(
+                ::SendMessageA(m_hWnd, GTKM_CLEARCELL, 0, reinterpret_cast<LPARAM>(&cell)));
+            if (occupant)
+                ::DestroyWindow(occupant);
+        }
+    while (::SendMessageA(m_hWnd, GTKM_REMOVEROW, 0, 0)) {
+    }
+    while (::SendMessageA(m_hWnd, GTKM_REMOVECOLUMN, 0, 0)) {
+    }
+    const struct {
+        int sign;
+        UINT replaceFirst;
+        UINT append;
+    } directions[] = {{SplitterRows, GTKM_SETROW, GTKM_APPENDROW},
+                      {SplitterColumns, GTKM_SETCOLUMN, GTKM_APPENDCOLUMN}};
+    for (const auto& direction : directions)
+        ForEachChild(GetProp(m_pNode, direction.sign), [this, &direction](stobject* entry, int index) {
+            GTKPane pane{GetPropIntDef(GetProp(entry, PaneMinSize), 0),
+                         GetPropIntDef(GetProp(entry, PaneSize), 0), -1};
+            ::SendMessageA(m_hWnd, index == 0 ? direction.replaceFirst : direction.append, 0,
+                           reinterpret_cast<LPARAM>(&pane));
+        });
+}
+
+void CZVUsedWidget::DrawButton(const DRAWITEMSTRUCT* draw) {
+    const int colour =
+        GetPropIntDef(GetProp3(m_pNode, Properties, Window, Color), itemlayout::kDefaultColour);
+    HDC dc = draw->hDC;
+    RECT rect = draw->rcItem;
+    const bool focused = (draw->itemState & ODS_FOCUS) != 0;
+    const bool pressed = (draw->itemState & ODS_SELECTED) != 0;
+    if (focused) {
+        ::MoveToEx(dc, rect.left, rect.top, nullptr);
+        ::LineTo(dc, rect.right - 1, rect.top);
+        ::LineTo(dc, rect.right - 1, rect.bottom - 1);
+        ::LineTo(dc, rect.left, rect.bottom - 1);
+        ::LineTo(dc, rect.left, rect.top);
+        ::InflateRect(&rect, -1, -1);
+    }
+    ::DrawEdge(dc, &rect, pressed ? EDGE_SUNKEN : EDGE_RAISED, pressed ? (BF_RECT | BF_FLAT) : BF_RECT);
+    ::InflateRect(&rect, -2, -2);
+    ::FillRect(dc, &rect, IsDefaultColour(colour) ? ::GetSysColorBrush(COLOR_BTNFACE) : GetBackgroundBrush());
+    ::InflateRect(&rect, -1, -1);
+    if (focused)
+        ::DrawFocusRect(dc, &rect);
+    if (!(draw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)))
+        return;
+    const DWORD style = ReadStyle(false);
+    UINT format = DT_NOCLIP;
+    if (!(style & BS_MULTILINE))
+        format |= DT_SINGLELINE;
+    switch (style & 0xC00) {
+    case 0x400:
+        break;
+    case 0x800:
+        format |= DT_BOTTOM;
+        break;
+    default:
+        format |= DT_VCENTER;
+    }
+    switch (style & 0x300) {
+    case 0x100:
+        break;
+    case 0x200:
+        format |= DT_RIGHT;
+        break;
+    default:
+        format |= DT_CENTER;
+    }
+    if (style & BS_MULTILINE)
+        format |= DT_WORDBREAK;
+    ::InflateRect(&rect, -2, -2);
+    if (pressed)
+        ::OffsetRect(&rect, 2, 2);
+    CString caption = GetCaptionText();
+    const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    if (draw->itemState & ODS_DISABLED) {
+        RECT shadow = rect;
+        ::OffsetRect(&shadow, 2, 2);
+        const COLORREF old = ::SetTextColor(dc, RGB(255, 255, 255));
+        ::DrawTextA(dc, caption, -1, &shadow, format);
+        ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
+        ::DrawTextA(dc, caption, -1, &rect, format);
+        ::SetTextColor(dc, old);
+    } else {
+        ::DrawTextA(dc, caption, -1, &rect, format);
+    }
+    ::SetBkMode(dc, oldMode);
+}
+
+LRESULT CALLBACK CZVUsedWidget::WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CZVUsedWidget* widget = WidgetOf(window);
+    if (!widget)
+        return 1;
+    WNDPROC saved = widget->m_pSavedWindowProc;
+    if (message == WM_DESTROY) {
+        // The control gets its own procedure back to release what it holds, and the widget forgets
+        // the window, so that no later call reaches a handle that may name another window by then.
+        ::RemovePropA(window, kRespProperty);
+        ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(saved));
+        if (widget->m_hWnd == window)
+            widget->m_hWnd = nullptr;
+        return ::CallWindowProcA(saved, window, message, wParam, lParam);
+    }
+    if (IsMouseMessage(message)) {
+        POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        HWND parent = ::GetParent(window);
+        ::MapWindowPoints(window, parent, &point, 1);
+        ::SendMessageA(parent, message, wParam,
+                       MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+        return 1;
+    }
+    return ::CallWindowProcA(saved, window, message, wParam, lParam);
+}
