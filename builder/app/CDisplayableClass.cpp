@@ -3,7 +3,10 @@
 #include "CDisplayableClass.h"
 
 #include "CResourceProject.h"
+#include "CWidgetKinds.h"
 #include "CZVException.h"
+#include "CZVWidget.h"
+#include "ResourceProjectManager.h"
 #include "Utilities.h"
 #include "zvfileio/zvfileio.h"
 
@@ -14,7 +17,10 @@ CDisplayableClass::CDisplayableClass(class_forms* classItem, CResourceProject* p
     : CZVPropItem(nullptr), m_pClassItem(classItem), m_strName(name), m_pRepositoryClass(cls),
       m_pProject(project), m_bFromLibrary(fromLibrary) {}
 
-CDisplayableClass::~CDisplayableClass() = default;
+CDisplayableClass::~CDisplayableClass() {
+    for (CZVDefaultWidget* form : m_forms)
+        delete form;
+}
 
 int CDisplayableClass::GetChildCount() {
     return m_pClassItem ? zvf_get_class_forms_count(m_pClassItem) : 0;
@@ -24,6 +30,37 @@ void CDisplayableClass::Expand() {
     if (m_bLoaded)
         return;
     m_bLoaded = TRUE;
+    if (!m_pClassItem)
+        return;
+    for (int pos = zvf_get_first_class_form(m_pClassItem); pos;
+         pos = zvf_get_next_class_form(m_pClassItem, pos))
+        LoadForm(zvf_class_form_item(m_pClassItem, pos));
+}
+
+// A form's items are in the file; the library's classes find theirs in the library.
+stobject* CDisplayableClass::FindFormNode(int sign) const {
+    stobject* root = m_pProject->GetFormRoot();
+    stobject* node = root ? zvf_get_prop(root, sign) : nullptr;
+    zvbase* library = g_pResourceProjectManager ? g_pResourceProjectManager->GetWidgetLibrary() : nullptr;
+    if (!node && library)
+        node = zvf_get_prop(zvf_get_form_root(library), sign);
+    return node;
+}
+
+void CDisplayableClass::LoadForm(IdSign* entry) {
+    const int sign = zvf_class_form_item_sign(entry);
+    CAbstractWidget* kind = g_pWidgetKinds ? g_pWidgetKinds->Lookup(sign) : nullptr;
+    if (!kind) {
+        ShowMessage("Unknown widget", "Error", MB_ICONERROR);
+        return;
+    }
+    const char* title = zvf_class_form_item_alias(entry);
+    auto* form = new CZVDefaultWidget(FindFormNode(sign), this, m_pProject, kind, title ? title : "",
+                                      zvf_class_form_item_id(entry));
+    form->SetPredefined(sign < FirstFormSign);
+    form->InsertIntoTree(m_hTreeItem);
+    m_pProject->AddWidgetDefinition(sign, form);
+    AddFormToList(form);
 }
 
 void CDisplayableClass::Delete() {
@@ -32,6 +69,9 @@ void CDisplayableClass::Delete() {
                                       m_strName, "Delete", MB_YESNO | MB_ICONQUESTION);
     if (answer != IDYES)
         return;
+    while (!m_forms.empty())
+        if (!m_pProject->DeleteForm(m_forms.front(), TRUE))
+            return;
     CResourceProject* project = m_pProject;
     const CString name = m_strName;
     RemoveFromTree(FALSE);
@@ -46,6 +86,13 @@ void CDisplayableClass::AddFormToList(CZVDefaultWidget* form) {
 
 void CDisplayableClass::RemoveFormFromList(CZVDefaultWidget* form) {
     m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), form), m_forms.end());
+}
+
+CZVDefaultWidget* CDisplayableClass::FindFormById(int number) {
+    for (CZVDefaultWidget* form : m_forms)
+        if (form->GetNumber() == number)
+            return form;
+    return nullptr;
 }
 
 void CDisplayableClass::SelfCheck() {

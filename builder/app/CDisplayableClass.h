@@ -9,7 +9,9 @@
 class CResourceProject;
 class CZVDefaultWidget;
 class ClassEntry;
+class IdSign;
 class class_forms;
+class stobject;
 
 class CDisplayableClass : public CZVPropItem {
 public:
@@ -42,8 +44,13 @@ public:
     const std::vector<CZVDefaultWidget*>& GetForms() const { return m_forms; }
 
     static constexpr const char* StaticControlsName = "Static controls";
+    // Signs below this one are the predefined widgets of the library.
+    static constexpr int FirstFormSign = 10001;
 
 private:
+    stobject* FindFormNode(int sign) const;
+    void LoadForm(IdSign* entry);
+
     class_forms* m_pClassItem;
     CString m_strName;
     ClassEntry* m_pRepositoryClass;

@@ -8,6 +8,7 @@
 #include "CZVProjDoc.h"
 #include "CZVProjView.h"
 #include "CompilerLibrary.h"
+#include "GTKWindow.h"
 #include "IBAppResource.h"
 #include "ResourceProjectManager.h"
 
@@ -29,6 +30,7 @@ BOOL CIBApp::InitInstance() {
     Enable3dControls();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_DATE_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
+    GTKRegisterWindowClass(m_hInstance);
     LoadStdProfileSettings(kRecentFiles);
     AddDocTemplate(new CMultiDocTemplate(IDR_ZVTYPE, RUNTIME_CLASS(CZVProjDoc), RUNTIME_CLASS(CChildFrame),
                                          RUNTIME_CLASS(CZVProjView)));

@@ -8,7 +8,10 @@
 #include "ClassEntry.h"
 #include "EiffelProject.h"
 #include "JavaPackageList.h"
+#include "CWidgetKinds.h"
+#include "CZVWidget.h"
 #include "ProjectDocuments.h"
+#include "ReleaseAnchors.h"
 #include "RemoveSpaces.h"
 #include "ResourceProjectManager.h"
 #include "Utilities.h"
@@ -316,6 +319,38 @@ int CResourceProject::RemoveWidgetDefinition(int sign) {
 CZVDefaultWidget* CResourceProject::FindWidgetBySign(int sign) {
     auto found = m_definitions.find(sign);
     return found == m_definitions.end() ? nullptr : found->second;
+}
+
+CZVDefaultWidget* CResourceProject::AddForm(ClassEntry* cls, int formNumber, const char* title) {
+    stobject* item = zvf_add_form(m_pBase, cls->GetName().c_str(), formNumber, title);
+    const int sign = zvf_get_item_sign(item);
+    CDisplayableClass* owner = GetOrCreateDisplayableClass(cls);
+    auto* form = new CZVDefaultWidget(item, owner, this, g_pWidgetKinds->Lookup(sign), title, formNumber, 0,
+                                      0, NewFormWidth, NewFormHeight);
+    AddWidgetDefinition(sign, form);
+    owner->AddFormToList(form);
+    if (form->InsertIntoTree(owner->GetTreeItem()) && g_pProjTree)
+        g_pProjTree->SelectItem(form->GetTreeItem());
+    CProjectDocuments* documents = GetProjectDocuments();
+    if (CView* view = GetView())
+        documents->AddFormRow(view, form);
+    return form;
+}
+
+int CResourceProject::DeleteForm(CZVDefaultWidget* form, BOOL withoutQuestion) {
+    if (!withoutQuestion && ShowMessageFmt("Are you sure to delete the form\n\"%s\" ?", form->GetText(),
+                                           "Delete form", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return 0;
+    CDisplayableClass* owner = form->GetClass();
+    RemoveWidgetDefinition(form->GetItemSign());
+    owner->RemoveFormFromList(form);
+    ReleaseAnchors(form->GetNode(), m_pBase, m_pFormRoot);
+    zvf_remove_form(m_pBase, form->GetNode());
+    form->RemoveFromTree(owner->GetForms().empty());
+    if (CView* view = GetView())
+        GetProjectDocuments()->RemoveFormRow(view, form);
+    delete form;
+    return 1;
 }
 
 CView* CResourceProject::GetView() {

@@ -62,6 +62,9 @@ public:
     CZVDefaultWidget* FindWidgetBySign(int sign);
     const std::map<int, CZVDefaultWidget*>& GetWidgetDefinitions() const { return m_definitions; }
 
+    // A new form's items are written at this size; its editor window opens at the system's size.
+    static constexpr int NewFormWidth = 400;
+    static constexpr int NewFormHeight = 250;
     CZVDefaultWidget* AddForm(ClassEntry* cls, int formNumber, const char* title);
     int DeleteForm(CZVDefaultWidget* form, BOOL withoutQuestion);
 

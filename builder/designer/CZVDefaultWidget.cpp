@@ -7,7 +7,6 @@
 #include "PreferenceStore.h"
 #include "PropertyIds.h"
 #include "Utilities.h"
-#include "ReleaseAnchors.h"
 
 #include "zvfileio/zvfileio.h"
 
@@ -59,7 +58,6 @@ void CZVDefaultWidget::Delete() {
         ShowMessage("You cannot delete predefined widget", "Delete widget", MB_ICONERROR);
         return;
     }
-    ReleaseAnchors(m_pNode, m_pProject->GetBase(), m_pProject->GetFormRoot());
     m_pProject->DeleteForm(this, TRUE);
 }
 

@@ -100,8 +100,10 @@ void CZVUsedWidget::BindToFeature(CJavaItem* feature) {
     CDisplayableClass* definitionClass = m_pDefinition->GetClass();
     const bool staticControl =
         definitionClass && definitionClass == m_pForm->GetProject()->GetStaticControls();
-    // Static widgets keep only the caption made from the feature.
-    if (staticControl && m_pDefinition->GetNumber() != 1)
+    // The caption widgets keep only the caption made from the feature. The library holds every
+    // kind among its static controls, so the kind, not the library class, tells them apart.
+    const int sign = GetKindSign();
+    if (staticControl && (sign == zvkind::Label || sign == zvkind::GroupBox || sign == zvkind::Panel))
         zvf_delete_property(action);
 }
 
