@@ -32,6 +32,10 @@ BuilderInstallation::BuilderInstallation(const InstallationParts& parts)
     if (parts.widgetLibrary &&
         !CopyFileA((BuiltBaseDir() + "\\ZVLIB.zvl").c_str(), File("ZVLIB.zvl").c_str(), FALSE))
         throw std::runtime_error("no widget library in " + BuiltBaseDir());
+    const std::string compilerClass = "bk\\zvlocal\\CmpInputStream.class";
+    if (parts.compilerClass &&
+        !CopyFileA((BuiltBaseDir() + "\\" + compilerClass).c_str(), File(compilerClass).c_str(), FALSE))
+        throw std::runtime_error("no Java compiler class in " + BuiltBaseDir());
     if (parts.java) {
         SetValue("SOFTWARE\\JavaSoft\\Java Development Kit", "CurrentVersion", "1.2");
         SetValue("SOFTWARE\\JavaSoft\\Java Development Kit\\1.2", "JavaHome", BuiltBaseDir() + "\\jdk");

@@ -1,6 +1,6 @@
-// A builder installation of one test's own: a BASEDIR folder holding the build's widget library,
-// and the registry values the builder reads at start-up (BASEDIR, the Java Development Kit's and
-// the Halvern compiler's values). The values live in a private key that stands in for
+// A builder installation of one test's own: a BASEDIR folder holding the build's widget library
+// and Java compiler class, and the registry values the builder reads at start-up (BASEDIR, the Java
+// Development Kit's and the Halvern compiler's values). The values live in a private key that stands in for
 // HKEY_LOCAL_MACHINE in this process while the installation exists, so tests running side by
 // side each see their own, and the machine's real values are never touched.
 #pragma once
@@ -17,6 +17,7 @@ struct InstallationParts {
     bool widgetLibrary = true; // ZVLIB.zvl in the folder
     bool java = true;          // the Java Development Kit's three values
     bool halvern = true;       // HV_Bin and HV_Dll
+    bool compilerClass = true; // the Java compiler class bk\zvlocal\CmpInputStream.class in the folder
 };
 
 class BuilderInstallation {

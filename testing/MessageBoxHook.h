@@ -31,7 +31,12 @@ public:
     void Answer(int button) { answers_.push_back(button); }
     const std::vector<RecordedBox>& Boxes() const { return boxes_; }
     std::vector<std::string> Texts() const;
-    void Clear() { boxes_.clear(); }
+    // Forgets the recorded boxes together with their windows, so a later box's text goes to it.
+    void Clear() {
+        boxes_.clear();
+        windows_.clear();
+        echoed_.clear();
+    }
 
     // Called by the hook procedures for a box being activated and for a box that set its text.
     void Handle(void* box);

@@ -2,6 +2,8 @@
 #include "CMainFrame.h"
 
 #include "CAssignEiffelProjectDialog.h"
+#include "CCompileEiffelDlg.h"
+#include "CCompileJavaDlg.h"
 #include "CDragData.h"
 #include "CDragDropOperation.h"
 #include "CSplashWnd.h"
@@ -10,6 +12,8 @@
 #include "COptionsSheet.h"
 #include "CZVProjDoc.h"
 #include "CZVProjView.h"
+#include "CompilerLibrary.h"
+#include "Exceptions.h"
 #include "IBAppResource.h"
 #include "PreferenceStore.h"
 #include "ResourceProjectManager.h"
@@ -41,6 +45,7 @@ ON_UPDATE_COMMAND_UI(ID_INDICATOR_SUMMARY, &CMainFrame::OnUpdateIndicator)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_NAME, &CMainFrame::OnUpdateIndicator)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_POSITION, &CMainFrame::OnUpdateIndicator)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_SIZE, &CMainFrame::OnUpdateIndicator)
+ON_COMMAND(CompilerOutputCommand, &CMainFrame::OnStringReady)
 END_MESSAGE_MAP()
 
 CMainFrame* g_pMainFrame = nullptr;
@@ -194,11 +199,101 @@ DWORD WINAPI CMainFrame::ProjectWatchThread(LPVOID pMainWnd) {
 }
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PROJECT_CHANGED) {
+    switch (message) {
+    case WM_PROJECT_CHANGED:
         m_bReloadDue = TRUE;
         return 0;
+    case WM_COMPILE_JAVA:
+        CompileJavaClass(wParam, lParam);
+        return 0;
+    case WM_COMPILE_EIFFEL:
+        CompileEiffelProject(wParam);
+        return 0;
+    default:
+        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
     }
-    return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+void CMainFrame::CompileJavaClass(WPARAM wParam, LPARAM lParam) {
+    try {
+        CCompileJavaDlg dialog(reinterpret_cast<JavaClassEntry*>(wParam), reinterpret_cast<LPCSTR>(lParam),
+                               this);
+        RunCompileDialog(&dialog);
+    } catch (const ClassNotFoundException& missing) {
+        ShowMessageFmt("Class %s not found.", missing.GetMessage().c_str(), kAppTitle, MB_OK | MB_ICONERROR);
+        SetMessageText("Compilation failed.");
+    }
+}
+
+void CMainFrame::CompileEiffelProject(WPARAM wParam) {
+    m_bEiffelCompileRunning = TRUE;
+    CCompileEiffelDlg dialog(reinterpret_cast<EiffelProject*>(wParam), this);
+    RunCompileDialog(&dialog);
+    m_bEiffelCompileRunning = FALSE;
+}
+
+void CMainFrame::RunCompileDialog(CCompStatusDlg* pDialog) {
+    CWaitCursor wait;
+    m_pCompileDialog = pDialog;
+    pDialog->DoModal();
+    m_pCompileDialog = nullptr;
+    if (pDialog->Succeeded()) {
+        SetMessageText("Compilation finished successfully.");
+        return;
+    }
+    if (m_bEiffelCompileRunning && ShowMessage("Would you like to see compilation diagnostic?",
+                                               "Compilation failed", MB_YESNO | MB_ICONWARNING) == IDYES)
+        ShowCompilerDiagnostic();
+    SetMessageText("Compilation failed.");
+}
+
+void CMainFrame::OnStringReady() {
+    if (!m_bEiffelCompileRunning)
+        return;
+    const char* output = hvcall_get_output_string();
+    const std::string text = output ? output : "";
+    if (m_pCompileDialog)
+        m_pCompileDialog->AddLine(text.c_str());
+    else
+        SetMessageText(text.c_str());
+}
+
+CString CMainFrame::DiagnosticCommandLine(LPCSTR lpszWindowsFolder, LPCSTR lpszCurrentFolder) {
+    CString commandLine;
+    commandLine.Format("\"%s\\NOTEPAD.EXE\" \"%s\\RESULT.OUT\"", lpszWindowsFolder, lpszCurrentFolder);
+    return commandLine;
+}
+
+namespace {
+// A folder that a function of the system fills: the size asked for first, so no path is cut.
+template <typename Query> std::string SystemFolder(Query query) {
+    const UINT size = query(nullptr, 0);
+    std::string folder(size, '\0');
+    const UINT length = size ? query(&folder[0], size) : 0;
+    folder.resize(length < size ? length : 0);
+    return folder;
+}
+} // namespace
+
+// Notepad is started itself, with the paths quoted, so no folder name is read as a command.
+void CMainFrame::ShowCompilerDiagnostic() {
+    const std::string windows =
+        SystemFolder([](LPSTR buffer, UINT size) { return ::GetWindowsDirectoryA(buffer, size); });
+    const std::string current = SystemFolder(
+        [](LPSTR buffer, UINT size) { return static_cast<UINT>(::GetCurrentDirectoryA(size, buffer)); });
+    const std::string notepad = windows + "\\NOTEPAD.EXE";
+    CString commandLine = DiagnosticCommandLine(windows.c_str(), current.c_str());
+    std::string arguments(static_cast<LPCSTR>(commandLine));
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessA(notepad.c_str(), &arguments[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &process)) {
+        ShowMessageFmt("Cannot start %s.", notepad.c_str(), kAppTitle, MB_OK | MB_ICONERROR);
+        return;
+    }
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class ResourceProjectManager;
+class CCompStatusDlg;
 class CZVProjDoc;
 class CZVProjView;
 
@@ -50,6 +51,14 @@ public:
     void RemoveView(CZVProjView* pView);
     const std::vector<CZVProjView*>& Views() const { return m_views; }
 
+    // Runs a compile dialog modally and reports its outcome in the status bar; after a failed
+    // Eiffel compile it offers the compiler's diagnostic file.
+    void RunCompileDialog(CCompStatusDlg* pDialog);
+    CCompStatusDlg* RunningCompileDialog() const { return m_pCompileDialog; }
+    BOOL IsEiffelCompileRunning() const { return m_bEiffelCompileRunning; }
+    // The diagnostic file RESULT.OUT of the current folder in Notepad of the Windows folder.
+    static CString DiagnosticCommandLine(LPCSTR lpszWindowsFolder, LPCSTR lpszCurrentFolder);
+
     BOOL IsAutoSaveDue() const { return m_bAutoSaveDue; }
     BOOL IsReloadDue() const { return m_bReloadDue; }
 
@@ -72,6 +81,9 @@ protected:
     void StartAutoSaveTimer();
     void ReloadChangedProjects();
     void Reopen(const CString& path);
+    void CompileJavaClass(WPARAM wParam, LPARAM lParam);
+    void CompileEiffelProject(WPARAM wParam);
+    void ShowCompilerDiagnostic();
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
@@ -90,6 +102,8 @@ protected:
     // A button of the instruction tool bar dragged onto an action tree.
     afx_msg void OnToolBarBeginDrag(NMHDR* pNotifyStruct, LRESULT* pResult);
     afx_msg void OnUpdateIndicator(CCmdUI* pCmdUI);
+    // A line of compiler output that the compiler library announced.
+    afx_msg void OnStringReady();
 
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
@@ -100,6 +114,8 @@ protected:
     BOOL m_bStatusPanesEnabled = FALSE;
     BOOL m_bAutoSaveDue = FALSE;
     BOOL m_bReloadDue = FALSE;
+    BOOL m_bEiffelCompileRunning = FALSE;
+    CCompStatusDlg* m_pCompileDialog = nullptr;
     HANDLE m_hWatchThread = nullptr;
     // Until the project bar holds it, the frame keeps the manager.
     std::unique_ptr<ResourceProjectManager> m_pProjectManager;

@@ -10,6 +10,7 @@
 #include "CompilerLibrary.h"
 #include "ConvertOldResourceFile.h"
 #include "EiffelProject.h"
+#include "JavaMachine.h"
 #include "ProjectDocuments.h"
 #include "Utilities.h"
 #include "AfxGlobals.h"
@@ -124,6 +125,8 @@ void ResourceProjectManager::ReadInstallation() {
                     nullptr, MB_OK);
         CopySetting(g_szBaseDir, DefaultBaseDir);
     }
+    // The product's own Java classes, the compiler's among them, are found through the folder.
+    JavaMachine::SetInstallFolder(g_szBaseDir);
     try {
         ReadJavaKit();
         g_bJavaInstalled = TRUE;

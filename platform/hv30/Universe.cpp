@@ -97,6 +97,8 @@ bool Universe::ProjectStatement(const std::string& keyword, const std::vector<st
         project.opens = false;
     else if (keyword == "output")
         project.output.push_back(RestAfter(line, 1));
+    else if (keyword == "progress")
+        project.output.push_back("\r" + RestAfter(line, 1));
     else if (keyword == "cluster" && words.size() >= 2)
         project.clusters.push_back(Cluster{nextId_++, words[1], RestAfter(line, 2)});
     else if (project.clusters.empty())

@@ -10,6 +10,8 @@
 //     build ok|failed         the result of assembling it (ok when absent)
 //     closed                  the project cannot be opened
 //     output rest             one line of output that assembling it sends
+//     progress rest           a line of output that replaces the one before (sent after a
+//                             carriage return, as a compiler rewrites its progress line)
 //     cluster NAME rest       a cluster of the project and its directory
 //       class rest            a class of the cluster (a derivation: "ARRAY[INTEGER]")
 //         expanded | deferred

@@ -34,6 +34,9 @@ const OwnClass kOwnClasses[] = {
     {"java/lang/IllegalArgumentException", "java/lang/Throwable", 0x0001},
     {"java/lang/ArrayIndexOutOfBoundsException", "java/lang/Throwable", 0x0001},
     {"java/lang/InternalError", "java/lang/Throwable", 0x0001},
+    {"java/lang/IllegalStateException", "java/lang/Throwable", 0x0001},
+    {"java/io/IOException", "java/lang/Throwable", 0x0001},
+    {"java/io/FileNotFoundException", "java/io/IOException", 0x0001},
 };
 
 struct PrimitiveType {
@@ -271,6 +274,13 @@ VmArray* Machine::NewArray(const std::string& elementClass, const std::vector<Vm
     array->items = items;
     array->klass = klass;
     return static_cast<VmArray*>(Track(std::move(array)));
+}
+
+VmInstance* Machine::NewInstance(VmClass* klass) {
+    Guard guard(lock_);
+    auto instance = std::make_unique<VmInstance>();
+    instance->klass = klass;
+    return static_cast<VmInstance*>(Track(std::move(instance)));
 }
 
 VmObject* Machine::Resolve(const void* handle) const {

@@ -45,6 +45,8 @@ public:
     // New objects carry one reference, which the caller hands on or releases.
     VmString* NewString(const std::string& utf);
     VmArray* NewArray(const std::string& elementClass, const std::vector<VmObject*>& items);
+    // An object of the class before its constructor ran.
+    VmInstance* NewInstance(VmClass* klass);
     // The object a handle stands for, or null when it names no live object.
     VmObject* Resolve(const void* handle) const;
     void AddReference(VmObject* object);

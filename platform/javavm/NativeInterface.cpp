@@ -4,6 +4,7 @@
 #include "ReflectionNatives.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -206,6 +207,27 @@ template <typename T, char Category, typename Target, bool IsStatic> struct Call
     }
 };
 
+constexpr uint16_t kNotInstantiable = 0x0600; // interface, abstract
+
+// The constructor runs on an object made for the class; a constructor that throws leaves none.
+jobject JNICALL NewObjectA(JNIEnv*, jclass klass, jmethodID id, const jvalue* args) {
+    auto resolved = dynamic_cast<VmClass*>(Object(klass));
+    const VmNative* constructor = Native(id);
+    if (resolved == nullptr || resolved->primitive || resolved->component != nullptr ||
+        (resolved->modifiers & kNotInstantiable) != 0 || constructor == nullptr ||
+        std::strcmp(constructor->name, "<init>") != 0) {
+        g_machine->Throw("java/lang/InternalError", "no constructor of an instantiable class");
+        return nullptr;
+    }
+    VmInstance* instance = g_machine->NewInstance(resolved);
+    Invoke(Out<jobject>(instance), id, args, false, 'V');
+    if (g_machine->Pending() != nullptr) {
+        g_machine->Release(instance);
+        return nullptr;
+    }
+    return Out<jobject>(instance);
+}
+
 VmString* StringOf(jstring string) {
     VmString* resolved = dynamic_cast<VmString*>(Object(string));
     if (resolved == nullptr)
@@ -257,6 +279,7 @@ JniFunctionTable MakeTable() {
     table.DeleteLocalRef = DeleteReference;
     table.GetMethodID = GetMethodID;
     table.GetStaticMethodID = GetStaticMethodID;
+    table.NewObjectA = NewObjectA;
     using ObjectCalls = CallFamily<jobject, 'L', jobject, false>;
     using BooleanCalls = CallFamily<jboolean, 'Z', jobject, false>;
     using IntCalls = CallFamily<jint, 'I', jobject, false>;

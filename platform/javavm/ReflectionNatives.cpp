@@ -1,5 +1,6 @@
 #include "ReflectionNatives.h"
 
+#include "CompilerNatives.h"
 #include "Descriptor.h"
 #include "Machine.h"
 
@@ -236,7 +237,12 @@ std::string ReflectedName(const VmClass* klass) {
 }
 
 const std::vector<VmNative>& MachineNatives() {
-    static const std::vector<VmNative> natives = MakeNatives();
+    static const std::vector<VmNative> natives = [] {
+        std::vector<VmNative> all = MakeNatives();
+        for (VmNative& native : CompilerNatives())
+            all.push_back(std::move(native));
+        return all;
+    }();
     return natives;
 }
 

@@ -9,6 +9,7 @@
 
 namespace javavm {
 
+// Every native the machine runs: the reflection above and those of the Java compiler class.
 const std::vector<VmNative>& MachineNatives();
 
 // "java.lang.String" for java/lang/String, "[Ljava.lang.String;" for an array, "int".

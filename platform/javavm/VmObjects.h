@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,15 @@ struct VmArray : VmObject {
 
 struct VmThrowable : VmObject {
     std::string message;
+};
+
+// What an object of a class of the class path holds: the state its natives keep.
+struct VmInstanceState {
+    virtual ~VmInstanceState() = default;
+};
+
+struct VmInstance : VmObject {
+    std::unique_ptr<VmInstanceState> state;
 };
 
 // A declared field or method, and the java.lang.reflect object that stands for it.

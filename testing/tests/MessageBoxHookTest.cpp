@@ -33,6 +33,11 @@ TEST(MessageBoxHook, RecordsTheTextOfTaskModalBoxes) {
     MessageBoxA(nullptr, "Terminate application?", "Error", MB_OKCANCEL | MB_TASKMODAL | MB_ICONERROR);
     ASSERT_EQ(1u, hook.Boxes().size());
     EXPECT_EQ("Terminate application?", hook.Boxes()[0].text);
+
+    hook.Clear();
+    MessageBoxA(nullptr, "Invalid project", "Error", MB_OK | MB_TASKMODAL | MB_ICONERROR);
+    ASSERT_EQ(1u, hook.Boxes().size());
+    EXPECT_EQ("Invalid project", hook.Boxes()[0].text) << "a box after Clear gets its own text";
 }
 
 namespace {

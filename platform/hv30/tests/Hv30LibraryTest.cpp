@@ -25,7 +25,7 @@ protected:
         SetEnvironmentVariableA("HV30_LOG", (base + ".log").c_str());
         std::ofstream(base + ".universe")
             << "project bank\nfolder C:\\bank\nexecutable C:\\bank\\bank.exe -x\n"
-               "build failed\noutput Degree 6\noutput Done.\n"
+               "build failed\noutput Degree 6\nprogress Degree 5\noutput Done.\n"
                "cluster kernel C:\\bank\\kernel\nclass ANY\n";
         SetEnvironmentVariableA("HV30_UNIVERSE", (base + ".universe").c_str());
     }
@@ -131,7 +131,7 @@ TEST_F(Hv30Library, AssemblingSendsEachOutputLineToTheWindowAndTellsTheResult) {
     Call<void>("hvcall_clear_messages");
     EXPECT_EQ(0, Call<int>("hvcall_assemble_project") & 0xFF);
     Call<void>("hvcall_close_project");
-    EXPECT_EQ((std::vector<std::string>{"2212 Degree 6", "2212 Done."}), lines);
+    EXPECT_EQ((std::vector<std::string>{"2212 Degree 6", "2212 \rDegree 5", "2212 Done."}), lines);
     DestroyWindow(window);
 }
 

@@ -4,6 +4,7 @@
 #include "FixtureClasses.h"
 #include "JavaKit.h"
 #include "StoredZipWriter.h"
+#include "TempFolder.h"
 #include "zvjni.h"
 
 #include <windows.h>
@@ -39,6 +40,8 @@ struct Machine {
         kit.Write(
             "classes/pkg/Odd.class",
             ClassFileWriter("pkg/Odd", "java/lang/Object").Field(0x0001, "lost", "Lpkg/Missing;").Bytes());
+        kit.Write("classes/bk/zvlocal/CmpInputStream.class",
+                  ClassFileWriter("bk/zvlocal/CmpInputStream", "java/lang/Object").Bytes());
         kit.Write("user.zip",
                   StoredZipWriter()
                       .Add("pkg2/")
@@ -333,4 +336,89 @@ TEST_F(Javai, GivesItsDefaultClassPathAndMakesOneMachinePerProcess) {
     JNIEnv* env = nullptr;
     EXPECT_EQ(JNI_ERR, Shared().create(&second, reinterpret_cast<void**>(&env), &args));
     EXPECT_EQ(JNI_VERSION_1_2, jni.F().GetVersion(jni.Env()));
+}
+
+namespace {
+
+const char kCompiler[] = "bk/zvlocal/CmpInputStream";
+const char kCompilerInit[] = "(Ljava/lang/String;Ljava/lang/String;)V";
+
+// One compiler object driven as the builder's compile dialog drives it.
+struct CompileRun {
+    std::string startException;
+    std::vector<std::string> lines;
+    bool status = false;
+};
+
+CompileRun Compile(const Jni& jni, const char* sourceName, const std::string& folder) {
+    jclass compiler = jni.Find(kCompiler);
+    jvalue args[2];
+    args[0].l = jni.F().NewStringUTF(jni.Env(), sourceName);
+    args[1].l = jni.F().NewStringUTF(jni.Env(), folder.c_str());
+    jobject object =
+        jni.F().NewObjectA(jni.Env(), compiler, jni.Method(kCompiler, "<init>", kCompilerInit), args);
+    CompileRun run;
+    jni.F().CallVoidMethod(jni.Env(), object, jni.Method(kCompiler, "compilingStart", "()V"));
+    run.startException = jni.TakeException();
+    jmethodID read = jni.Method(kCompiler, "readString", "()Ljava/lang/String;");
+    while (jobject line = jni.F().CallObjectMethod(jni.Env(), object, read))
+        run.lines.push_back(jni.Text(line));
+    jni.TakeException();
+    run.status =
+        jni.F().CallBooleanMethod(jni.Env(), object, jni.Method(kCompiler, "compilingStatus", "()Z"));
+    jni.F().DeleteLocalRef(jni.Env(), object);
+    return run;
+}
+
+} // namespace
+
+TEST_F(Javai, CompilerObjectsCompileTheirSourceInTheirFolderAndHandBackTheOutput) {
+    javafixtures::TempFolder sources;
+    sources.Write("Hello.java", {'c', 'l', 'a', 's', 's', ' ', 'H', 'e', 'l', 'l', 'o', ' ', '{', '}'});
+    sources.Write("pkg/Bad.java", {'c', 'l', 'a', 's', 's', ' ', 'B', 'a', 'd', ' ', '{'});
+    struct Case {
+        const char* sourceName;
+        std::string folder;
+        CompileRun expected;
+    };
+    const Case cases[] = {
+        {"Hello.java",
+         sources.Path(),
+         {"",
+          {"Compiling Hello.java", "Parsing Hello.java", "\rChecking Hello.java", "\rHello.java: no errors"},
+          true}},
+        {"pkg.Bad.java",
+         sources.Path(),
+         {"",
+          {"Compiling pkg.Bad.java", "Parsing pkg.Bad.java", "\rChecking pkg.Bad.java",
+           "\rpkg.Bad.java:1: reached end of file while parsing", "1 error"},
+          false}},
+        {"Gone.java",
+         sources.Path(),
+         {"", {"Compiling Gone.java", "error: cannot read Gone.java", "1 error"}, false}},
+        {"Hello.java",
+         sources.Path() + "\\gone",
+         {"java.io.FileNotFoundException: " + sources.Path() + "\\gone", {}, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sourceName) + " in " + c.folder);
+        const CompileRun run = Compile(jni, c.sourceName, c.folder);
+        EXPECT_EQ(c.expected.startException, run.startException);
+        EXPECT_EQ(c.expected.lines, run.lines);
+        EXPECT_EQ(c.expected.status, run.status);
+    }
+}
+
+TEST_F(Javai, NewObjectRefusesWhatCannotBeMadeAndLeavesNoObject) {
+    jmethodID init = jni.Method(kCompiler, "<init>", kCompilerInit);
+    jvalue args[2];
+    args[0].l = nullptr;
+    args[1].l = nullptr;
+    EXPECT_EQ(nullptr, jni.F().NewObjectA(jni.Env(), jni.Find(kCompiler), init, args));
+    EXPECT_EQ("java.lang.NullPointerException: no source file to compile", jni.TakeException());
+    EXPECT_EQ(nullptr, jni.F().NewObjectA(jni.Env(), jni.Find("pkg/Shape"), init, args));
+    EXPECT_EQ("java.lang.InternalError: no constructor of an instantiable class", jni.TakeException());
+    jmethodID getName = jni.Method("java/lang/Class", "getName", "()Ljava/lang/String;");
+    EXPECT_EQ(nullptr, jni.F().NewObjectA(jni.Env(), jni.Find(kCompiler), getName, args));
+    EXPECT_EQ("java.lang.InternalError: no constructor of an instantiable class", jni.TakeException());
 }

@@ -1,0 +1,36 @@
+// The compile dialog of a Java class.
+#include "CCompileJavaDlg.h"
+
+#include "JavaClassEntry.h"
+#include "JavaCompilerDriver.h"
+
+CCompileJavaDlg::CCompileJavaDlg(JavaClassEntry* pEntry, const char* lpszDirectory, CWnd* pParent)
+    : CCompStatusDlg(pParent), m_lpszDirectory(lpszDirectory) {
+    m_strFileName.Format("%s.java", pEntry->GetFullName().c_str());
+}
+
+BOOL CCompileJavaDlg::OnInitDialog() {
+    CCompStatusDlg::OnInitDialog();
+    if (!StartJavaCompiler(m_strFileName, m_lpszDirectory) || !StartWorker(&CCompileJavaDlg::WorkerThread))
+        Finish(FALSE);
+    return TRUE;
+}
+
+DWORD WINAPI CCompileJavaDlg::WorkerThread(LPVOID pDialog) {
+    auto* dialog = static_cast<CCompileJavaDlg*>(pDialog);
+    AttachCompilerThread();
+    dialog->Finish(dialog->Compile());
+    DetachCompilerThread();
+    return 0;
+}
+
+// Relative paths of the compiler are taken in the source directory, for the whole process.
+BOOL CCompileJavaDlg::Compile() {
+    if (m_lpszDirectory)
+        ::SetCurrentDirectoryA(m_lpszDirectory);
+    if (!CompilingStart())
+        return FALSE;
+    while (const char* line = ReadCompilerLine())
+        AddLine(line);
+    return CompilingStatus() ? TRUE : FALSE;
+}
