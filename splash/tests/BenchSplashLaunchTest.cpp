@@ -208,12 +208,15 @@ std::string TextOf(HWND window) {
     return text;
 }
 
-// Under Wine a box is on the desktop before it has set its text: the wait is for the text as
-// well.
+// Under Wine a box is on the desktop before it has set its caption and text, and until then its
+// text control may answer with whatever its buffer held: the wait is for both.
+bool BoxIsFilled(HWND box) {
+    return box && !TextOf(box).empty() && !TextOf(GetDlgItem(box, 0xFFFF)).empty();
+}
+
 FoundWindows WaitForBox(DWORD process) {
     FoundWindows found{process};
-    for (int attempt = 0; attempt < 200 && (!found.box || TextOf(GetDlgItem(found.box, 0xFFFF)).empty());
-         ++attempt, Sleep(50))
+    for (int attempt = 0; attempt < 200 && !BoxIsFilled(found.box); ++attempt, Sleep(50))
         EnumWindows(CollectWindowsOfProcess, reinterpret_cast<LPARAM>(&found));
     return found;
 }

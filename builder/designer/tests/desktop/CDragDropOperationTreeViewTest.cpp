@@ -104,9 +104,12 @@ TEST_F(DragLoop, ReleaseDropsCancelsLeaveAndThePayloadIsDeletedOnce) {
         ASSERT_EQ(log.size(), row.expected.size());
         for (size_t i = 0; i < log.size(); ++i)
             EXPECT_EQ(log[i].rfind(row.expected[i], 0), 0u) << log[i];
+        // What the drag left is dispatched, not only taken: a paint message stays in the queue
+        // until the window paints, and another program's window that uncovers the source
+        // would otherwise keep this loop going for ever.
         MSG left;
-        while (::PeekMessageA(&left, m_source, 0, 0, PM_REMOVE)) {
-        }
+        while (::PeekMessageA(&left, m_source, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&left);
     }
 }
 
