@@ -97,6 +97,15 @@ const InstructionButton kInstructionButtons[] = {
     {ID_INSTRUCTION_SET_FOCUS, IDI_INSTRUCTION_SET_FOCUS, CLogicalInstructionDragData::SetFocus},
 };
 
+// A folder that a function of the system fills: the size asked for first, so no path is cut.
+template <typename Query> std::string SystemFolder(Query query) {
+    const UINT size = query(nullptr, 0);
+    std::string folder(size, '\0');
+    const UINT length = size ? query(&folder[0], size) : 0;
+    folder.resize(length < size ? length : 0);
+    return folder;
+}
+
 // The current project when it is an open resource file of an Eiffel project.
 CResourceProject* CurrentEiffelProject() {
     CResourceProject* project =
@@ -263,17 +272,6 @@ CString CMainFrame::DiagnosticCommandLine(LPCSTR lpszWindowsFolder, LPCSTR lpszC
     commandLine.Format("\"%s\\NOTEPAD.EXE\" \"%s\\RESULT.OUT\"", lpszWindowsFolder, lpszCurrentFolder);
     return commandLine;
 }
-
-namespace {
-// A folder that a function of the system fills: the size asked for first, so no path is cut.
-template <typename Query> std::string SystemFolder(Query query) {
-    const UINT size = query(nullptr, 0);
-    std::string folder(size, '\0');
-    const UINT length = size ? query(&folder[0], size) : 0;
-    folder.resize(length < size ? length : 0);
-    return folder;
-}
-} // namespace
 
 // Notepad is started itself, with the paths quoted, so no folder name is read as a command.
 void CMainFrame::ShowCompilerDiagnostic() {

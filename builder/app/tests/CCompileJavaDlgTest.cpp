@@ -18,15 +18,24 @@ const char kCompilerClass[] = "bk\\zvlocal\\CmpInputStream.class";
 
 class JavaCompileTest : public BuilderAppTest {
 protected:
+    // A compile makes the source directory the process's current one, which must not stay there
+    // when the scratch folder goes.
+    void TearDown() override {
+        ::SetCurrentDirectoryA(zvtest::BuilderInstallation::ProgramFolder().c_str());
+        BuilderAppTest::TearDown();
+    }
     void WriteSource(const std::string& name, const std::string& text) const {
         std::ofstream(scratch_.File(name), std::ios::binary) << text;
     }
     // Sends the compile request as a class item does and closes the dialog once it is done.
     std::vector<std::string> Compile(const char* className) {
+        return Compile(className, scratch_.Path().c_str());
+    }
+    std::vector<std::string> Compile(const char* className, const char* directory) {
         JavaClassEntry entry(className);
         CompileDialogWatch watch([this] { return Frame()->RunningCompileDialog(); });
         Frame()->SendMessage(WM_COMPILE_JAVA, reinterpret_cast<WPARAM>(&entry),
-                             reinterpret_cast<LPARAM>(scratch_.Path().c_str()));
+                             reinterpret_cast<LPARAM>(directory));
         EXPECT_TRUE(watch.SawFinishedDialog());
         EXPECT_FALSE(watch.TimedOut());
         return watch.Lines();
@@ -78,6 +87,14 @@ TEST_F(JavaCompileTest, TheCompilerLinesFillTheDialogAndTheOutcomeGoesToTheStatu
         EXPECT_EQ(c.status, StatusText());
     }
     EXPECT_TRUE(boxes_->Boxes().empty()) << "a failed Java compile offers no diagnostic file";
+}
+
+TEST_F(JavaCompileTest, WithoutADirectoryTheSourceIsTakenInTheCurrentFolder) {
+    WriteSource("Hello.java", "class Hello {}\n");
+    ASSERT_TRUE(::SetCurrentDirectoryA(scratch_.Path().c_str()));
+    EXPECT_EQ((std::vector<std::string>{"Compiling Hello.java", "Hello.java: no errors"}),
+              Compile("Hello", nullptr));
+    EXPECT_EQ("Compilation finished successfully.", StatusText());
 }
 
 TEST_F(JavaCompileTest, EscapeAndTheCloseBoxDuringTheCompileAreIgnoredUntilItEnds) {
