@@ -2,6 +2,8 @@
 #include "CFrameDocuments.h"
 
 #include "CMainFrame.h"
+#include "CProjBar.h"
+#include "ResourceProjectManager.h"
 #include "CZVProjDoc.h"
 #include "CZVProjView.h"
 
@@ -62,4 +64,9 @@ void CFrameDocuments::RemoveFormRow(CView* view, CZVDefaultWidget*) {
 CResourceProject* CFrameDocuments::GetActiveProject() {
     auto* document = dynamic_cast<CZVProjDoc*>(m_frame.GetActiveDocument());
     return document ? document->GetProject() : nullptr;
+}
+
+void CFrameDocuments::ReloadClassView() {
+    if (g_pProjBar)
+        g_pProjBar->ReloadClassView(g_pResourceProjectManager);
 }

@@ -22,8 +22,8 @@ public:
     void AddFormRow(CView* view, CZVDefaultWidget* form) override;
     void RemoveFormRow(CView* view, CZVDefaultWidget* form) override;
     CResourceProject* GetActiveProject() override;
-    // The class view is the project bar's, which rebuilds it when it is there.
-    void ReloadClassView() override {}
+    // The class view is the project bar's.
+    void ReloadClassView() override;
 
 private:
     CMainFrame& m_frame;

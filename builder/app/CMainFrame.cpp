@@ -6,6 +6,7 @@
 #include "CCompileJavaDlg.h"
 #include "CDragData.h"
 #include "CDragDropOperation.h"
+#include "CProjBarIds.h"
 #include "CSplashWnd.h"
 #include "CResourceProject.h"
 #include "CTipDlg.h"
@@ -31,6 +32,7 @@ ON_WM_CREATE()
 ON_WM_CLOSE()
 ON_WM_SIZE()
 ON_WM_TIMER()
+ON_COMMAND(ID_FILE_NEW_RESOURCE, &CMainFrame::OnFileNewResource)
 ON_COMMAND(ID_FILE_OPEN_RESOURCE, &CMainFrame::OnFileOpenResource)
 ON_COMMAND(ID_PREFERENCES, &CMainFrame::OnPreferences)
 ON_COMMAND(ID_TIP_OF_THE_DAY, &CMainFrame::OnTipOfTheDay)
@@ -467,8 +469,19 @@ void CMainFrame::OnToolBarBeginDrag(NMHDR* pNotifyStruct, LRESULT* pResult) {
 }
 
 BOOL CMainFrame::CreateProjectBar() {
-    m_pProjectManager = std::make_unique<ResourceProjectManager>();
-    return m_pProjectManager->Init();
+    const UINT style =
+        CBRS_LEFT | CBRS_BORDER_RIGHT | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_HIDE_INPLACE | CBRS_SIZE_DYNAMIC;
+    if (!m_wndProjBar.Create(this, IDD_PROJECT_BAR, style, ID_PROJECT_BAR))
+        return FALSE;
+    m_wndProjBar.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndProjBar);
+    return TRUE;
+}
+
+void CMainFrame::OnFileNewResource() {
+    if (g_pResourceProjectManager)
+        g_pResourceProjectManager->RunNewResourceWizard();
 }
 
 void CMainFrame::OnFileOpenResource() {

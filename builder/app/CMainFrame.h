@@ -4,13 +4,13 @@
 #pragma once
 
 #include "CFrameDocuments.h"
+#include "CProjBar.h"
 #include "CZVLogicalInstructionsToolBar.h"
 #include "Framework.h"
 
 #include <memory>
 #include <vector>
 
-class ResourceProjectManager;
 class CCompStatusDlg;
 class CZVProjDoc;
 class CZVProjView;
@@ -73,7 +73,7 @@ public:
 protected:
     BOOL CreateStatusBar();
     BOOL CreateMainToolBar();
-    // The project bar's place on the left: its creation builds the resource-project manager.
+    // The project bar on the left: its creation builds the resource-project manager.
     BOOL CreateProjectBar();
     BOOL CreateInstructionsToolbar();
     void RestoreWindowPlacement();
@@ -90,6 +90,7 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnFileNewResource();
     afx_msg void OnFileOpenResource();
     afx_msg void OnPreferences();
     afx_msg void OnAssignEiffelProject();
@@ -105,6 +106,8 @@ protected:
     // A line of compiler output that the compiler library announced.
     afx_msg void OnStringReady();
 
+    // First, so that it goes last: its manager holds the projects that documents close.
+    CProjBar m_wndProjBar;
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
     CZVLogicalInstructionsToolBar* m_pInstructionsBar = nullptr;
@@ -117,8 +120,6 @@ protected:
     BOOL m_bEiffelCompileRunning = FALSE;
     CCompStatusDlg* m_pCompileDialog = nullptr;
     HANDLE m_hWatchThread = nullptr;
-    // Until the project bar holds it, the frame keeps the manager.
-    std::unique_ptr<ResourceProjectManager> m_pProjectManager;
     CFrameDocuments m_frameDocuments{*this};
 
     DECLARE_MESSAGE_MAP()

@@ -2,6 +2,7 @@
 #include "CZVProjView.h"
 
 #include "CMainFrame.h"
+#include "CProjBar.h"
 #include "CResourceProject.h"
 #include "CZVProjDoc.h"
 #include "IBAppResource.h"
@@ -148,5 +149,7 @@ void CZVProjView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 void CZVProjView::OnDestroy() {
     m_largeImages.DeleteImageList();
     m_smallImages.DeleteImageList();
+    if (g_pProjBar)
+        g_pProjBar->ViewDestroyed();
     CListView::OnDestroy();
 }

@@ -4,6 +4,7 @@
 
 #include "CAssignEiffelProjectDialog.h"
 #include "CDlgCloseOrAssign.h"
+#include "CNewResourceWizard.h"
 #include "CRegistryKey.h"
 #include "CWidgetKinds.h"
 #include "CResourceProject.h"
@@ -172,6 +173,17 @@ int ResourceProjectManager::Init() {
 const char* ResourceProjectManager::MapJavaType(const char* name) const {
     auto found = m_typeMap.find(name ? name : "");
     return found == m_typeMap.end() ? name : found->second.c_str();
+}
+
+CResourceProject* ResourceProjectManager::RunNewResourceWizard() {
+    CNewResourceWizard wizard(*this, AfxGetMainWnd());
+    wizard.DoModal();
+    return m_pCurrentProject;
+}
+
+CResourceProject* ResourceProjectManager::CreateNewResource(const char* path, const char* projectName,
+                                                            int projectType) {
+    return RegisterProject(path, zvf_new_base(projectName, projectType), FALSE, TRUE, TRUE, FALSE);
 }
 
 void ResourceProjectManager::ReadHistory() {

@@ -61,6 +61,12 @@ public:
 
     const char* MapJavaType(const char* name) const;
 
+    // The new-resource wizard, shown modally; the current project afterwards.
+    CResourceProject* RunNewResourceWizard();
+    // A new, empty resource file of that project in memory, registered as the current project with
+    // a document; it is not on the recent-file list until it is saved.
+    CResourceProject* CreateNewResource(const char* path, const char* projectName, int projectType);
+
     void ReadHistory();
     void WriteHistory();
 

@@ -223,6 +223,45 @@ def letters_at(text, left, top, scale, spacing):
     return cells
 
 
+# The project bar's tab pictures, 18 x 16 on the green that the tabs take as transparent.
+TAB_PICTURES = {"tabclasses.bmp": ("CL", NAVY, WHITE), "tabfeatures.bmp": ("FT", TEAL, WHITE)}
+
+
+def on_green(tile):
+    return [[LIME if index is None else index for index in row] for row in tile]
+
+
+def split_cursor(vertical):
+    """A 32 x 32 double arrow across two bars: left-right for the vertical splitter, up-down for
+    the horizontal one, as a set of (x, y) cells around the hot spot in the middle."""
+    ink = {(x, 0) for x in range(-8, 9)}
+    for step in range(1, 4):
+        ink.update({(-8 + step, step), (-8 + step, -step), (8 - step, step), (8 - step, -step)})
+    ink.update({(x, y) for x in (-1, 1) for y in range(-6, 7)})
+    return {(16 + x, 16 + y) if vertical else (16 + y, 16 + x) for x, y in ink}
+
+
+def write_cursor(path, cells):
+    """A CUR file of one 1-bit 32 x 32 image: black cells, the rest clear; hot spot (16, 16)."""
+    size = 32
+    stride = 4
+    xor, mask = b"", b""
+    for y in reversed(range(size)):
+        xline, mline = bytearray(stride), bytearray(b"\xff" * stride)
+        for x in range(size):
+            if (x, y) in cells:
+                mline[x // 8] &= ~(0x80 >> (x % 8)) & 0xFF
+        xor += bytes(xline)
+        mask += bytes(mline)
+    table = struct.pack("<BBBBBBBB", 0, 0, 0, 0, 255, 255, 255, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 1, 0, len(xor) + len(mask), 0, 0, 2, 0)
+    blob = info + table + xor + mask
+    header = struct.pack("<HHH", 0, 2, 1)
+    entry = struct.pack("<BBBBHHII", size, size, 2, 0, 16, 16, len(blob), 6 + 16)
+    with open(path, "wb") as out:
+        out.write(header + entry + blob)
+
+
 def main():
     for icon, (letters, background, ink) in PROJECT_ICONS.items():
         write_icon(os.path.join(HERE, f"icon{icon}.ico"),
@@ -237,6 +276,10 @@ def main():
     write_bmp(os.path.join(HERE, "instructions.bmp"), dib_4bit(strip(INSTRUCTION_TOOLBAR, 16, 15), False))
     write_bmp(os.path.join(HERE, "tipbulb.bmp"), dib_4bit(bulb(), False))
     splash(os.path.join(HERE, "splash.bmp"))
+    for name, (letters, background, ink) in TAB_PICTURES.items():
+        write_bmp(os.path.join(HERE, name), dib_4bit(on_green(glyph(letters, background, ink, 18, 16, 1)), False))
+    write_cursor(os.path.join(HERE, "splitvertical.cur"), split_cursor(True))
+    write_cursor(os.path.join(HERE, "splithorizontal.cur"), split_cursor(False))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The choice of a Halvern project lists the universe's projects, selects the first and gives the
 // chosen one after OK.
 #include "CAssignEiffelProjectDialog.h"
+#include "CNewProjectSettings.h"
 
 #include "CompilerLibrary.h"
 #include "ModalScript.h"
@@ -79,7 +80,7 @@ TEST_F(AssignEiffelProject, TheUniversesProjectsAreListedAndTheChosenOneComesBac
 
 TEST_F(AssignEiffelProject, AUniverseThatCannotBeOpenedListsNothing) {
     SetEnvironmentVariableA("HV30_UNIVERSE", scratch_.File("missing.universe").c_str());
-    EXPECT_TRUE(CAssignEiffelProjectDialog::UniverseProjects().empty());
+    EXPECT_TRUE(CNewProjectSettings::UniverseProjects().empty());
     UseUniverse("project shop\n");
-    EXPECT_EQ(1u, CAssignEiffelProjectDialog::UniverseProjects().size());
+    EXPECT_EQ(1u, CNewProjectSettings::UniverseProjects().size());
 }

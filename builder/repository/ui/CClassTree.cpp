@@ -9,6 +9,8 @@
 #include "ClassTreesResource.h"
 #include "PackageEntry.h"
 #include "PreferenceStore.h"
+#include "ResourceProjectManager.h"
+#include "CFormList.h"
 
 #include <cstring>
 
@@ -74,7 +76,9 @@ void CClassTree::FreeItems(CTreeCtrl& tree) {
     // deletion notices that follow find nothing to free.
     HTREEITEM item = tree.GetRootItem();
     while (item) {
-        delete ItemOf(tree, item);
+        CJavaItem* object = ItemOf(tree, item);
+        CFormList::Forget(object);
+        delete object;
         tree.SetItemData(item, 0);
         HTREEITEM next = tree.GetChildItem(item);
         while (!next && item) {
@@ -156,6 +160,17 @@ CJavaItem* CClassTree::GetSelectedClass(BOOL report) {
     return nullptr;
 }
 
+void CClassTree::ShowFeatures() {
+    CResourceProject* project =
+        g_pResourceProjectManager ? g_pResourceProjectManager->GetCurrentProject() : nullptr;
+    if (!g_pFormList || !project)
+        return;
+    int mode = 0;
+    for (int i = 0; i < FilterCount; ++i)
+        mode |= m_filters[i] ? 1 << i : 0;
+    g_pFormList->Fill(ItemOf(*this, GetSelectedItem()), project, mode);
+}
+
 void CClassTree::OnItemExpanding(NMHDR* pNotify, LRESULT* pResult) {
     auto* info = reinterpret_cast<NMTREEVIEWA*>(pNotify);
     CWaitCursor wait;
@@ -177,8 +192,10 @@ void CClassTree::OnItemExpanded(NMHDR* pNotify, LRESULT* pResult) {
 
 void CClassTree::OnSelChanged(NMHDR* pNotify, LRESULT* pResult) {
     auto* info = reinterpret_cast<NMTREEVIEWA*>(pNotify);
-    if (!m_bNoTracking)
+    if (!m_bNoTracking) {
         m_pSelected = ItemOf(*this, info->itemNew.hItem);
+        ShowFeatures();
+    }
     *pResult = 0;
 }
 
@@ -212,6 +229,7 @@ void CClassTree::OnDeleteItem(NMHDR* pNotify, LRESULT* pResult) {
     CJavaItem* item = reinterpret_cast<CJavaItem*>(info->itemOld.lParam);
     if (item == m_pSelected)
         m_pSelected = nullptr;
+    CFormList::Forget(item);
     delete item;
     *pResult = 0;
 }

@@ -35,6 +35,9 @@ public:
     // The class item of the selection or of its nearest class item above; null (after the
     // "Sorry" box, when asked to report) when there is none.
     CJavaItem* GetSelectedClass(BOOL report);
+    // Lists in the project bar's forms list what the selection offers in the current project;
+    // nothing without a current project.
+    void ShowFeatures();
 
     CJavaItem* GetSelectedJavaItem() const { return m_pSelected; }
     CJavaClass* GetRootClass() const { return m_pRootClass.get(); }

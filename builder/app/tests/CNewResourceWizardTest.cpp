@@ -1,0 +1,192 @@
+// The new-resource wizard: a new Eiffel resource file goes into the folder of the Halvern project
+// chosen, a Java one into the folder typed; empty answers are refused on their page; joining the
+// current project ends the wizard; the kinds of program follow the compilers installed.
+#include "BuilderAppFixture.h"
+
+#include "CNewResourceWizard.h"
+#include "CNewResourceWizardIds.h"
+#include "CResourceProject.h"
+#include "CZVProjDoc.h"
+#include "FormFixture.h"
+#include "ModalScript.h"
+#include "ResourceProjectManager.h"
+#include "zvfileio/zvfileio.h"
+
+#include <functional>
+
+namespace {
+
+class NewResourceWizardTest : public BuilderAppTest {
+protected:
+    using Script = std::function<void(CNewResourceWizard&)>;
+
+    // Runs the wizard over the builder's manager; the script drives it once it is up.
+    INT_PTR RunWizard(const Script& script) {
+        CNewResourceWizard wizard(*g_pResourceProjectManager, Frame());
+        ModalScript run(wizard, [&] { script(wizard); });
+        return wizard.DoModal();
+    }
+    // The sheet's button, pressed and handled before this returns.
+    static void Press(CNewResourceWizard& wizard, int button) {
+        HWND sheet = wizard.GetSafeHwnd();
+        ::SendMessageA(sheet, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(sheet, button)));
+    }
+    static HWND Control(CNewResourceWizard& wizard, int id) {
+        return ::GetDlgItem(wizard.GetActivePage()->GetSafeHwnd(), id);
+    }
+    static std::string Text(CNewResourceWizard& wizard, int id) {
+        char text[MAX_PATH] = "";
+        ::GetWindowTextA(Control(wizard, id), text, sizeof text);
+        return text;
+    }
+    static void SetText(CNewResourceWizard& wizard, int id, const std::string& text) {
+        ::SetWindowTextA(Control(wizard, id), text.c_str());
+    }
+    static void Choose(CNewResourceWizard& wizard, int first, int last, int id) {
+        ::CheckRadioButton(wizard.GetActivePage()->GetSafeHwnd(), first, last, id);
+    }
+    static bool Checked(CNewResourceWizard& wizard, int id) {
+        return ::SendMessageA(Control(wizard, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    static std::string NextName() {
+        return "New resource " + std::to_string(CNewResourcePage1::s_nNextResourceNumber);
+    }
+    CResourceProject* Current() const { return g_pResourceProjectManager->GetCurrentProject(); }
+};
+
+TEST_F(NewResourceWizardTest, AnEiffelFileIsRegisteredInTheFolderOfTheChosenProject) {
+    const std::string name = NextName();
+    std::string proposed;
+    std::vector<std::string> listed;
+    RunWizard([&](CNewResourceWizard& wizard) {
+        proposed = Text(wizard, IDC_NEW_RESOURCE_FILE_NAME);
+        Choose(wizard, IDC_NEW_RESOURCE_JAVA, IDC_NEW_RESOURCE_EIFFEL, IDC_NEW_RESOURCE_EIFFEL);
+        Press(wizard, ID_WIZNEXT);
+        HWND list = Control(wizard, IDC_NEW_RESOURCE_PROJECTS);
+        for (int i = 0; i < static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0)); ++i) {
+            char project[64] = "";
+            ::SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(project));
+            listed.push_back(project);
+        }
+        ::SendMessageA(list, LB_SETCURSEL, 0, 0);
+        Press(wizard, ID_WIZFINISH);
+    });
+
+    EXPECT_EQ(proposed, name);
+    EXPECT_EQ(listed, std::vector<std::string>{"shop"});
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(std::string(Current()->GetPath()), "C:\\shop/" + name);
+    EXPECT_EQ(Current()->GetProjectType(), 0xEFFE);
+    EXPECT_STREQ(zvf_get_project_name(Current()->GetBase()), "shop");
+    ASSERT_NE(OnlyDocument(), nullptr);
+    EXPECT_EQ(OnlyDocument()->GetProject(), Current());
+    // The next wizard proposes the next name, whatever became of this one.
+    EXPECT_EQ(NextName(), "New resource " + std::to_string(std::stoi(name.substr(13)) + 1));
+}
+
+TEST_F(NewResourceWizardTest, AJavaFileIsMadeInTheFolderTypedAndWrittenOnlyWhenSaved) {
+    const std::string folder = scratch_.File("new folder");
+    RunWizard([&](CNewResourceWizard& wizard) {
+        EXPECT_TRUE(Checked(wizard, IDC_NEW_RESOURCE_JAVA));
+        SetText(wizard, IDC_NEW_RESOURCE_FILE_NAME, "orders");
+        Press(wizard, ID_WIZNEXT);
+        SetText(wizard, IDC_NEW_RESOURCE_DIRECTORY, folder);
+        Press(wizard, ID_WIZFINISH);
+    });
+
+    ASSERT_NE(Current(), nullptr);
+    const std::string path = folder + "/orders";
+    EXPECT_EQ(std::string(Current()->GetPath()), path);
+    EXPECT_EQ(Current()->GetProjectType(), 0xCAFE);
+    EXPECT_EQ(std::string(zvf_get_project_name(Current()->GetBase())), folder);
+    ASSERT_NE(OnlyDocument(), nullptr);
+    EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    Current()->SaveAs((path + ".zvf").c_str(), FALSE);
+    zvbase* saved = zvf_open_base((path + ".zvf").c_str());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(zvf_get_project_type(saved), 0xCAFE);
+    zvf_close_base(saved);
+}
+
+TEST_F(NewResourceWizardTest, AnEmptyAnswerIsRefusedOnItsPage) {
+    struct Case {
+        bool java;
+        const char* fileName;
+        const char* refusal;
+        int page; // where the wizard stays
+    };
+    const Case cases[] = {{true, "", "You need to specify resource file name", 0},
+                          {true, "orders", "You need to specify project directory", 2},
+                          {false, "orders", "You need to select project", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        boxes_->Clear();
+        int stayed = -1;
+        const INT_PTR result = RunWizard([&](CNewResourceWizard& wizard) {
+            Choose(wizard, IDC_NEW_RESOURCE_JAVA, IDC_NEW_RESOURCE_EIFFEL,
+                   c.java ? IDC_NEW_RESOURCE_JAVA : IDC_NEW_RESOURCE_EIFFEL);
+            SetText(wizard, IDC_NEW_RESOURCE_FILE_NAME, c.fileName);
+            Press(wizard, ID_WIZNEXT);
+            if (wizard.GetActiveIndex() != 0)
+                Press(wizard, ID_WIZFINISH);
+            stayed = wizard.GetActiveIndex();
+            Press(wizard, IDCANCEL);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(stayed, c.page);
+        EXPECT_EQ(BoxesSaying(c.refusal), 1);
+        EXPECT_EQ(g_pResourceProjectManager->GetProjectCount(), 0);
+    }
+}
+
+TEST_F(NewResourceWizardTest, JoiningTheCurrentProjectEndsTheWizardWithoutANewFile) {
+    zvtest::ResourceFixture file(0xEFFE, "shop");
+    file.AddForm("CUSTOMER", 1, "Customer");
+    const std::string path = scratch_.File("shop.zvf");
+    file.SaveAs(path);
+    ASSERT_NE(app_->OpenDocumentFile(path.c_str()), nullptr);
+    bool kindsEnabled = true;
+    CNewResourceWizard wizard(*g_pResourceProjectManager, Frame());
+    ModalScript run(wizard, [&] {
+        EXPECT_TRUE(Checked(wizard, IDC_NEW_RESOURCE_ADD_TO_CURRENT));
+        kindsEnabled = ::IsWindowEnabled(Control(wizard, IDC_NEW_RESOURCE_JAVA)) ||
+                       ::IsWindowEnabled(Control(wizard, IDC_NEW_RESOURCE_EIFFEL));
+        Press(wizard, ID_WIZNEXT);
+    });
+    EXPECT_EQ(wizard.DoModal(), ID_WIZNEXT);
+    EXPECT_FALSE(kindsEnabled);
+    EXPECT_EQ(g_pResourceProjectManager->GetProjectCount(), 1);
+    EXPECT_EQ(std::string(wizard.GetSettings().GetProjectName()), "shop");
+    EXPECT_EQ(wizard.GetSettings().GetProjectType(), 0xEFFE);
+}
+
+TEST_F(NewResourceWizardTest, OnlyTheKindsOfProgramOfInstalledCompilersCanBeChosen) {
+    struct Case {
+        BOOL java;
+        BOOL halvern;
+        bool javaChecked;
+    };
+    const BOOL java = g_bJavaInstalled, halvern = g_bHalvernInstalled;
+    for (const Case& c : {Case{TRUE, TRUE, true}, Case{FALSE, TRUE, false}, Case{TRUE, FALSE, true}}) {
+        SCOPED_TRACE(testing::Message() << c.java << c.halvern);
+        g_bJavaInstalled = c.java;
+        g_bHalvernInstalled = c.halvern;
+        bool javaEnabled = false, eiffelEnabled = false, javaChecked = false;
+        RunWizard([&](CNewResourceWizard& wizard) {
+            javaEnabled = ::IsWindowEnabled(Control(wizard, IDC_NEW_RESOURCE_JAVA));
+            eiffelEnabled = ::IsWindowEnabled(Control(wizard, IDC_NEW_RESOURCE_EIFFEL));
+            javaChecked = Checked(wizard, IDC_NEW_RESOURCE_JAVA);
+            Press(wizard, IDCANCEL);
+        });
+        EXPECT_EQ(javaEnabled, c.java != FALSE);
+        EXPECT_EQ(eiffelEnabled, c.halvern != FALSE);
+        EXPECT_EQ(javaChecked, c.javaChecked);
+    }
+    g_bJavaInstalled = java;
+    g_bHalvernInstalled = halvern;
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// The forms list of the project bar: the forms that can show what is selected in a class tree.
+// For a class, the forms of that class in every open resource file; for a feature, the forms and
+// library widgets that can show a value of the feature's type. Its current form goes with a drag
+// from a class tree, and a form dragged from the list places it for the feature it was listed for.
+#pragma once
+
+#include "CImageList.h"
+#include "CListCtrl.h"
+
+class CJavaAttribute;
+class CJavaCurrent;
+class CJavaItem;
+class CResourceProject;
+class CZVDefaultWidget;
+
+class CFormList : public CListCtrl {
+    DECLARE_DYNAMIC(CFormList)
+public:
+    enum Column { NameColumn = 0, NumberColumn = 1, FileColumn = 2 };
+
+    // Becomes the process-wide forms list.
+    CFormList();
+    ~CFormList() override;
+
+    // The pictures and the columns, once the control exists.
+    void Initialize();
+    // Lists the forms for a class tree's item; mode is the tree's own, kept for its callers.
+    void Fill(CJavaItem* item, CResourceProject* project, int mode);
+    // No rows, and nothing the list was filled for.
+    void Empty();
+    // A class tree item that is freed: a list filled for it is emptied first, so it never keeps
+    // or drags a feature that is gone.
+    static void Forget(CJavaItem* item);
+
+    CZVDefaultWidget* GetCurrentForm() const { return m_pCurrentForm; }
+    CJavaAttribute* GetFeature() const { return m_pFeature; }
+    CJavaCurrent* GetCurrentItem() const { return m_pCurrentItem; }
+    int GetMode() const { return m_nMode; }
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CZVDefaultWidget* m_pCurrentForm = nullptr;
+    int m_nMode = 0;
+    CJavaAttribute* m_pFeature = nullptr;
+    CJavaCurrent* m_pCurrentItem = nullptr;
+    CImageList m_largeImages;
+    CImageList m_smallImages;
+};
+
+// The project bar's forms list, set while it exists.
+extern CFormList* g_pFormList;
