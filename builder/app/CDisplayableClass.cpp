@@ -2,6 +2,7 @@
 // for the static controls.
 #include "CDisplayableClass.h"
 
+#include "CFormList.h"
 #include "CResourceProject.h"
 #include "CWidgetKinds.h"
 #include "CZVException.h"
@@ -18,8 +19,10 @@ CDisplayableClass::CDisplayableClass(class_forms* classItem, CResourceProject* p
       m_pProject(project), m_bFromLibrary(fromLibrary) {}
 
 CDisplayableClass::~CDisplayableClass() {
-    for (CZVDefaultWidget* form : m_forms)
+    for (CZVDefaultWidget* form : m_forms) {
+        CFormList::Forget(form);
         delete form;
+    }
 }
 
 int CDisplayableClass::GetChildCount() {

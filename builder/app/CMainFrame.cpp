@@ -15,6 +15,7 @@
 #include "CZVProjView.h"
 #include "CompilerLibrary.h"
 #include "Exceptions.h"
+#include "CZVWidget.h"
 #include "IBAppResource.h"
 #include "PreferenceStore.h"
 #include "ResourceProjectManager.h"
@@ -33,6 +34,8 @@ ON_WM_CLOSE()
 ON_WM_SIZE()
 ON_WM_TIMER()
 ON_COMMAND(ID_FILE_NEW_RESOURCE, &CMainFrame::OnFileNewResource)
+ON_COMMAND(ID_OPEN_FORM, &CMainFrame::OnOpenForm)
+ON_UPDATE_COMMAND_UI(ID_OPEN_FORM, &CMainFrame::OnUpdateOpenForm)
 ON_COMMAND(ID_FILE_OPEN_RESOURCE, &CMainFrame::OnFileOpenResource)
 ON_COMMAND(ID_PREFERENCES, &CMainFrame::OnPreferences)
 ON_COMMAND(ID_TIP_OF_THE_DAY, &CMainFrame::OnTipOfTheDay)
@@ -477,6 +480,15 @@ BOOL CMainFrame::CreateProjectBar() {
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndProjBar);
     return TRUE;
+}
+
+void CMainFrame::OnOpenForm() {
+    if (CZVDefaultWidget* form = m_wndProjBar.GetProjectTree().GetSelectedForm(TRUE))
+        form->Open();
+}
+
+void CMainFrame::OnUpdateOpenForm(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!m_views.empty() && m_wndProjBar.GetProjectTree().GetSelectedForm(FALSE));
 }
 
 void CMainFrame::OnFileNewResource() {

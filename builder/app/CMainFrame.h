@@ -91,6 +91,8 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnFileNewResource();
+    afx_msg void OnOpenForm();
+    afx_msg void OnUpdateOpenForm(CCmdUI* pCmdUI);
     afx_msg void OnFileOpenResource();
     afx_msg void OnPreferences();
     afx_msg void OnAssignEiffelProject();

@@ -3,6 +3,7 @@
 #include "AfxMsgMap.h"
 
 #include "CProjTreeItem.h"
+#include "CZVWidget.h"
 #include "IBAppResource.h"
 #include "AfxGlobals.h"
 #include "CWinApp.h"
@@ -54,6 +55,14 @@ CProjTreeItem* CProjTree::ItemOf(HTREEITEM handle) const {
 
 CProjTreeItem* CProjTree::GetSelectedProjItem() const {
     return ItemOf(GetSelectedItem());
+}
+
+CZVDefaultWidget* CProjTree::GetSelectedForm(BOOL report) const {
+    auto* widget = dynamic_cast<CZVWidget*>(GetSelectedProjItem());
+    CZVDefaultWidget* form = widget ? widget->GetForm() : nullptr;
+    if (!form && report)
+        ::MessageBoxA(m_hWnd, "Please select form in the ProjView.", "Sorry", MB_OK | MB_ICONINFORMATION);
+    return form;
 }
 
 void CProjTree::OnItemExpanding(NMHDR* pNotify, LRESULT* pResult) {

@@ -8,6 +8,7 @@
 #include "CTreeCtrl.h"
 
 class CProjTreeItem;
+class CZVDefaultWidget;
 
 class CProjTree : public CTreeCtrl {
     DECLARE_DYNAMIC(CProjTree)
@@ -18,6 +19,8 @@ public:
 
     // The model object of the selected item, or null.
     CProjTreeItem* GetSelectedProjItem() const;
+    // The form of the selected form or placed widget, or null, after a box when asked to report.
+    CZVDefaultWidget* GetSelectedForm(BOOL report) const;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;

@@ -4,6 +4,7 @@
 #include "CResourceProject.h"
 
 #include "CDisplayableClass.h"
+#include "CFormList.h"
 #include "CZVException.h"
 #include "ClassEntry.h"
 #include "EiffelProject.h"
@@ -349,6 +350,7 @@ int CResourceProject::DeleteForm(CZVDefaultWidget* form, BOOL withoutQuestion) {
     form->RemoveFromTree(owner->GetForms().empty());
     if (CView* view = GetView())
         GetProjectDocuments()->RemoveFormRow(view, form);
+    CFormList::Forget(form);
     delete form;
     return 1;
 }

@@ -2,13 +2,28 @@
 #include "CFormList.h"
 #include "AfxMsgMap.h"
 
+#include "CDisplayableClass.h"
+#include "CDragData.h"
+#include "CDragDropOperation.h"
 #include "CJavaAttribute.h"
+#include "CResourceProject.h"
+#include "CZVWidget.h"
+#include "ResourceProjectManager.h"
 #include "AfxGlobals.h"
 #include "CWinApp.h"
+
+#include <memory>
+#include <set>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CFormList, CListCtrl)
 
 BEGIN_MESSAGE_MAP(CFormList, CListCtrl)
+ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, &CFormList::OnItemChanged)
+ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, &CFormList::OnColumnClick)
+ON_NOTIFY_REFLECT(LVN_BEGINDRAG, &CFormList::OnBeginDrag)
+ON_NOTIFY_REFLECT(LVN_ENDLABELEDITA, &CFormList::OnEndLabelEdit)
+ON_NOTIFY_REFLECT(NM_DBLCLK, &CFormList::OnDoubleClick)
 END_MESSAGE_MAP()
 
 CFormList* g_pFormList = nullptr;
@@ -17,12 +32,47 @@ namespace {
 
 constexpr UINT kFirstIcon = 150;
 constexpr UINT kIconCount = 25;
+// The predefined widget that shows a procedure: a button that calls it.
+constexpr int kProcedureWidget = 1;
 
 struct ColumnLayout {
     const char* title;
     int width;
 };
 const ColumnLayout kColumns[] = {{"Form Name", 164}, {"Num", 35}, {"File", 164}};
+
+// The Java names of the two array types that have classes of their own.
+struct TypeNameAlias {
+    const char* javaName;
+    const char* className;
+};
+const TypeNameAlias kTypeAliases[] = {{"[I", "ARRAY[INTEGER]"}, {"[Ljava.lang.String;", "ARRAY[STRING]"}};
+
+CString ShownTypeName(const char* typeName) {
+    for (const TypeNameAlias& alias : kTypeAliases)
+        if (std::string(typeName) == alias.javaName)
+            return alias.className;
+    return typeName;
+}
+
+// The open projects in the manager's order.
+template <typename Visit> void ForEachOpenProject(Visit visit) {
+    ResourceProjectManager* manager = g_pResourceProjectManager;
+    for (int i = 0; manager && i < manager->GetProjectCount(); ++i)
+        if (manager->GetProject(i)->IsOpen())
+            visit(manager->GetProject(i));
+}
+
+int CALLBACK CompareNames(LPARAM first, LPARAM second, LPARAM) {
+    return lstrcmpiA(reinterpret_cast<CZVDefaultWidget*>(first)->GetText(),
+                     reinterpret_cast<CZVDefaultWidget*>(second)->GetText());
+}
+
+int CALLBACK CompareNumbers(LPARAM first, LPARAM second, LPARAM) {
+    const int a = reinterpret_cast<CZVDefaultWidget*>(first)->GetNumber();
+    const int b = reinterpret_cast<CZVDefaultWidget*>(second)->GetNumber();
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 } // namespace
 
@@ -63,15 +113,144 @@ void CFormList::Empty() {
 
 void CFormList::Forget(CJavaItem* item) {
     CFormList* list = g_pFormList;
-    if (!list || !item)
-        return;
-    if (item == list->m_pFeature || item == list->m_pCurrentItem)
+    if (list && item && (item == list->m_pFeature || item == list->m_pCurrentItem))
         list->Empty();
 }
 
-void CFormList::Fill(CJavaItem* item, CResourceProject*, int mode) {
+bool CFormList::Shows(const CZVDefaultWidget* form) const {
+    if (form == m_pCurrentForm)
+        return true;
+    for (int row = 0; GetSafeHwnd() && row < GetItemCount(); ++row)
+        if (FormAt(row) == form)
+            return true;
+    return false;
+}
+
+void CFormList::Forget(CZVDefaultWidget* form) {
+    CFormList* list = g_pFormList;
+    if (list && form && list->Shows(form))
+        list->Empty();
+}
+
+CZVDefaultWidget* CFormList::FormAt(int row) const {
+    return reinterpret_cast<CZVDefaultWidget*>(GetItemData(row));
+}
+
+void CFormList::AddRow(CZVDefaultWidget* form, int index) {
+    const int row = InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, index, form->GetText(), 0, 0,
+                               form->GetImage(), reinterpret_cast<LPARAM>(form));
+    if (row < 0)
+        return;
+    CString number;
+    number.Format("%d", form->GetNumber());
+    SetItemText(row, NumberColumn, number);
+    SetItemText(row, FileColumn,
+                form->IsPredefined() ? "" : static_cast<LPCSTR>(form->GetProject()->GetPath()));
+    if (!m_pCurrentForm)
+        m_pCurrentForm = form;
+}
+
+void CFormList::AddForms(CDisplayableClass* cls) {
+    int index = 0;
+    for (CZVDefaultWidget* form : cls->GetForms())
+        AddRow(form, index++);
+}
+
+void CFormList::Fill(CJavaItem* item, CResourceProject* project, int mode) {
     Empty();
     m_nMode = mode;
     m_pFeature = dynamic_cast<CJavaAttribute*>(item);
     m_pCurrentItem = dynamic_cast<CJavaCurrent*>(item);
+    if (!GetSafeHwnd())
+        return;
+    if (!m_pFeature) {
+        FillForClass(item);
+        return;
+    }
+    if (m_pFeature->IsProcedure()) {
+        CDisplayableClass* library = project ? project->GetStaticControls() : nullptr;
+        if (CZVDefaultWidget* button = library ? library->FindFormById(kProcedureWidget) : nullptr)
+            AddRow(button, 0);
+        return;
+    }
+    FillForType(ShownTypeName(m_pFeature->GetTypeName()));
+}
+
+void CFormList::FillForClass(CJavaItem* item) {
+    auto* classItem = dynamic_cast<CJavaClass*>(item);
+    if (!classItem)
+        return;
+    const CString name = classItem->GetClassName();
+    ForEachOpenProject([&](CResourceProject* project) {
+        if (CDisplayableClass* cls = project->FindDisplayableClass(name))
+            AddForms(cls);
+    });
+}
+
+void CFormList::FillForType(const CString& typeName) {
+    CDisplayableClass* first = nullptr;
+    ForEachOpenProject([&](CResourceProject* project) {
+        if (!first)
+            first = project->FindDisplayableClass(typeName);
+    });
+    if (!first)
+        return;
+    const std::vector<CZVDefaultWidget*>& forms = first->GetForms();
+    if (forms.empty() || forms.front()->IsPredefined()) {
+        AddForms(first);
+        return;
+    }
+    // Forms of the program: those of every open file, whose numbers must tell them apart.
+    std::set<int> numbers;
+    bool repeated = false;
+    ForEachOpenProject([&](CResourceProject* project) {
+        CDisplayableClass* cls = project->FindDisplayableClass(typeName);
+        if (!cls)
+            return;
+        for (CZVDefaultWidget* form : cls->GetForms())
+            repeated = !numbers.insert(form->GetNumber()).second || repeated;
+        AddForms(cls);
+    });
+    if (repeated)
+        AfxMessageBox("There are forms with equal numbers. It may cause problems. Give forms unique numbers.",
+                      MB_OK);
+}
+
+void CFormList::SortByColumn(int column) {
+    if (column == NameColumn)
+        SortItems(&CompareNames, 0);
+    else if (column == NumberColumn)
+        SortItems(&CompareNumbers, 0);
+}
+
+void CFormList::OnItemChanged(NMHDR* pNotify, LRESULT* pResult) {
+    auto* change = reinterpret_cast<NMLISTVIEW*>(pNotify);
+    if (change->iItem >= 0)
+        if (CZVDefaultWidget* form = FormAt(change->iItem))
+            m_pCurrentForm = form;
+    *pResult = 0;
+}
+
+void CFormList::OnColumnClick(NMHDR* pNotify, LRESULT* pResult) {
+    SortByColumn(reinterpret_cast<NMLISTVIEW*>(pNotify)->iSubItem);
+    *pResult = 0;
+}
+
+void CFormList::OnBeginDrag(NMHDR* pNotify, LRESULT* pResult) {
+    *pResult = 0;
+    if (!m_pCurrentForm || !m_pFeature)
+        return;
+    const int row = reinterpret_cast<NMLISTVIEW*>(pNotify)->iItem;
+    CPoint corner;
+    std::unique_ptr<CImageList> image(CreateDragImage(row, &corner));
+    CDragDropOperationTreeView drag(std::make_unique<CFormDragData>(m_pFeature, m_pCurrentForm, 0), this,
+                                    std::move(image));
+}
+
+void CFormList::OnEndLabelEdit(NMHDR*, LRESULT* pResult) {
+    *pResult = FALSE;
+}
+
+void CFormList::OnDoubleClick(NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
 }

@@ -7,6 +7,7 @@
 #include "CImageList.h"
 #include "CListCtrl.h"
 
+class CDisplayableClass;
 class CJavaAttribute;
 class CJavaCurrent;
 class CJavaItem;
@@ -28,20 +29,35 @@ public:
     void Fill(CJavaItem* item, CResourceProject* project, int mode);
     // No rows, and nothing the list was filled for.
     void Empty();
-    // A class tree item that is freed: a list filled for it is emptied first, so it never keeps
-    // or drags a feature that is gone.
+    // A class tree item or a form that is freed: a list that was filled for it or shows it is
+    // emptied first, so it never keeps or drags what is gone.
     static void Forget(CJavaItem* item);
+    static void Forget(CZVDefaultWidget* form);
+    // Sorts by the column as a click on its header does.
+    void SortByColumn(int column);
 
     CZVDefaultWidget* GetCurrentForm() const { return m_pCurrentForm; }
     CJavaAttribute* GetFeature() const { return m_pFeature; }
     CJavaCurrent* GetCurrentItem() const { return m_pCurrentItem; }
     int GetMode() const { return m_nMode; }
+    CZVDefaultWidget* FormAt(int row) const;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+    afx_msg void OnItemChanged(NMHDR* pNotify, LRESULT* pResult);
+    afx_msg void OnColumnClick(NMHDR* pNotify, LRESULT* pResult);
+    afx_msg void OnBeginDrag(NMHDR* pNotify, LRESULT* pResult);
+    afx_msg void OnEndLabelEdit(NMHDR* pNotify, LRESULT* pResult);
+    afx_msg void OnDoubleClick(NMHDR* pNotify, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
+    void AddRow(CZVDefaultWidget* form, int index);
+    void AddForms(CDisplayableClass* cls);
+    void FillForClass(CJavaItem* item);
+    void FillForType(const CString& typeName);
+    bool Shows(const CZVDefaultWidget* form) const;
+
     CZVDefaultWidget* m_pCurrentForm = nullptr;
     int m_nMode = 0;
     CJavaAttribute* m_pFeature = nullptr;

@@ -217,9 +217,10 @@ void CClassTree::DragFeature(CTreeCtrl& tree, HTREEITEM handle,
 }
 
 void CClassTree::OnBeginDrag(NMHDR* pNotify, LRESULT* pResult) {
-    // The form chosen in the project bar's form list goes with the feature; there is none yet.
+    // The form chosen in the project bar's forms list goes with the feature.
     DragFeature(*this, reinterpret_cast<NMTREEVIEWA*>(pNotify)->itemNew.hItem, [](CJavaItem* feature) {
-        return std::unique_ptr<CDragData>(new CFormDragData(feature, nullptr, 0));
+        CZVDefaultWidget* form = g_pFormList ? g_pFormList->GetCurrentForm() : nullptr;
+        return std::unique_ptr<CDragData>(new CFormDragData(feature, form, 0));
     });
     *pResult = 0;
 }
