@@ -373,6 +373,12 @@ CZVWidget* CResourceProject::GetActiveForm() {
 void CResourceProject::SelfCheck() {
     for (auto& entry : m_classes)
         entry.second->SelfCheck();
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    for (auto& entry : m_definitions) {
+        if (frame)
+            frame->SetMessageText(CString("Check ") + entry.second->GetName());
+        entry.second->SelfCheck();
+    }
 }
 
 void CResourceProject::AskCorrectConstantValue(const char* format, const char* a, const char* b,

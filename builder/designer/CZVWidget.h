@@ -15,6 +15,8 @@
 
 class CAbstractWidget;
 class CDisplayableClass;
+class ClassEntry;
+class MethodEntry;
 class CJavaItem;
 class CResourceProject;
 class CZVDefaultWidget;
@@ -78,6 +80,15 @@ public:
     // Reads the rectangle from the items, unless one is held already.
     virtual void LoadRect();
 
+    // The check of the value references under a container item against the class repository;
+    // throws CZVException* at the first problem.
+    void CheckReferenceItems(stobject* container);
+    void CheckReferences(stobject* item);
+
+    // Arranges a wizard-made form's children in columns (vertical) or rows, adds OK and Cancel
+    // bound to accept and cancel when asked, and sizes the form's client area around them.
+    void LayOutWizardForm(int vertical, int addButtons, ClassEntry* classEntry);
+
     // The designer windows.
     HWND GetWindow() const { return m_hWnd; }
     virtual void CreateChildWindows(HWND parent);
@@ -103,6 +114,16 @@ protected:
     void CompletePlacement(CZVUsedWidget* widget, CJavaItem* feature, const CRect& rect);
     void AddAutomaticWidgets(CZVUsedWidget* widget, CJavaItem* feature, const CRect& rect);
     static void ReportUnknownSign(int sign);
+    // Each returns false when the developer gave the item another class name, which is then
+    // checked again from the start.
+    ClassEntry* ResolveClass(stobject* item);
+    bool CheckConstant(stobject* item);
+    bool CheckFeature(stobject* item, int kind);
+    void CheckArguments(stobject* item, MethodEntry* method, const char* className, const char* featureName);
+    void CheckConformance(ClassEntry* formal, stobject* actualItem, const char* className,
+                          const char* featureName);
+    // The separator, OK and Cancel below the laid-out children; false when they cannot be made.
+    bool AddWizardButtons(ClassEntry* classEntry, int& clientWidth, int& clientHeight);
 
     HWND m_hWnd = nullptr;
     CRect m_rect;
@@ -128,6 +149,9 @@ public:
     void ApplyProperties() override;
     void StoreRect() override;
     CZVDefaultWidget* GetForm() override { return this; }
+    // Checks the form and its placed widgets against the class repository; throws CZVException*
+    // at the first problem, after opening the form where it lies.
+    void SelfCheck();
 
     CDisplayableClass* GetClass() const { return m_pClass; }
     CResourceProject* GetProject() const { return m_pProject; }
