@@ -1,9 +1,11 @@
 // The main frame's documents of resource projects.
 #include "CFrameDocuments.h"
 
+#include "CFormEditWnd.h"
 #include "CMainFrame.h"
 #include "CProjBar.h"
 #include "ResourceProjectManager.h"
+#include "CZVWidget.h"
 #include "CZVProjDoc.h"
 #include "CZVProjView.h"
 
@@ -50,6 +52,12 @@ CView* CFrameDocuments::FindView(CResourceProject* project) {
         if (view->GetProject() == project)
             return view;
     return nullptr;
+}
+
+CZVWidget* CFrameDocuments::FindActiveForm(CResourceProject* project) {
+    auto* editor = dynamic_cast<CFormEditWnd*>(m_frame.MDIGetActive());
+    CZVProjDoc* document = editor ? editor->GetProjectDocument() : nullptr;
+    return document && document->GetProject() == project ? editor->GetForm() : nullptr;
 }
 
 void CFrameDocuments::AddFormRow(CView* view, CZVDefaultWidget*) {

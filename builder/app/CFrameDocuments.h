@@ -16,8 +16,7 @@ public:
     std::vector<CDocument*> GetDocuments() override;
     CDocument* FindDocument(CResourceProject* project) override;
     CView* FindView(CResourceProject* project) override;
-    // Form editor windows open on their document once the designer has them.
-    CZVWidget* FindActiveForm(CResourceProject*) override { return nullptr; }
+    CZVWidget* FindActiveForm(CResourceProject* project) override;
     // The rows follow the file's form table, so a changed table is listed again.
     void AddFormRow(CView* view, CZVDefaultWidget* form) override;
     void RemoveFormRow(CView* view, CZVDefaultWidget* form) override;

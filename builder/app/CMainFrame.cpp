@@ -393,6 +393,10 @@ void CMainFrame::ShowSize(int cx, int cy) {
     m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(ID_INDICATOR_SIZE), text);
 }
 
+void CMainFrame::ShowIndicatorText(UINT nIndicator, LPCSTR text) {
+    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(nIndicator), text);
+}
+
 void CMainFrame::OnUpdateIndicator(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_bStatusPanesEnabled);
 }

@@ -9,6 +9,7 @@
 #include "ClassEntry.h"
 #include "EiffelProject.h"
 #include "JavaPackageList.h"
+#include "CFormEditWnd.h"
 #include "CWidgetKinds.h"
 #include "CZVWidget.h"
 #include "ProjectDocuments.h"
@@ -348,6 +349,8 @@ int CResourceProject::DeleteForm(CZVDefaultWidget* form, BOOL withoutQuestion) {
     ReleaseAnchors(form->GetNode(), m_pBase, m_pFormRoot);
     zvf_remove_form(m_pBase, form->GetNode());
     form->RemoveFromTree(owner->GetForms().empty());
+    if (CFormEditWnd* editor = form->FindFormWindow())
+        editor->SendMessage(WM_CLOSE);
     if (CView* view = GetView())
         GetProjectDocuments()->RemoveFormRow(view, form);
     CFormList::Forget(form);

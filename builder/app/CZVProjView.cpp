@@ -4,6 +4,7 @@
 #include "CMainFrame.h"
 #include "CProjBar.h"
 #include "CResourceProject.h"
+#include "CZVWidget.h"
 #include "CZVProjDoc.h"
 #include "IBAppResource.h"
 #include "ResourceProjectManager.h"
@@ -14,6 +15,8 @@ IMPLEMENT_DYNCREATE(CZVProjView, CListView)
 BEGIN_MESSAGE_MAP(CZVProjView, CListView)
 ON_WM_DESTROY()
 ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, &CZVProjView::OnColumnClick)
+ON_NOTIFY_REFLECT(NM_DBLCLK, &CZVProjView::OnDoubleClick)
+ON_NOTIFY_REFLECT(LVN_KEYDOWN, &CZVProjView::OnKeyDownRow)
 END_MESSAGE_MAP()
 
 namespace {
@@ -134,6 +137,28 @@ void CZVProjView::SortRows(int nColumn) {
 
 void CZVProjView::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
     SortRows(reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem);
+    *pResult = 0;
+}
+
+void CZVProjView::OpenSelectedForm() {
+    const int item = GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
+    const Row* row = item >= 0 ? RowAt(item) : nullptr;
+    CResourceProject* project = GetProject();
+    if (!row || !project)
+        return;
+    project->Expand();
+    if (CZVDefaultWidget* form = project->FindWidgetBySign(row->sign))
+        form->Open();
+}
+
+void CZVProjView::OnDoubleClick(NMHDR*, LRESULT* pResult) {
+    OpenSelectedForm();
+    *pResult = 0;
+}
+
+void CZVProjView::OnKeyDownRow(NMHDR* pNMHDR, LRESULT* pResult) {
+    if (reinterpret_cast<NMLVKEYDOWN*>(pNMHDR)->wVKey == VK_RETURN)
+        OpenSelectedForm();
     *pResult = 0;
 }
 

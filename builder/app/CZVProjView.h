@@ -33,6 +33,8 @@ public:
         int sign;
     };
     const Row* RowAt(int nItem) const;
+    // Opens the form of the selected row in its editor window.
+    void OpenSelectedForm();
 
     // Signs below this one are the predefined widgets of the library.
     static constexpr int kFirstFormSign = 10001;
@@ -46,6 +48,8 @@ protected:
 
     afx_msg void OnDestroy();
     afx_msg void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnDoubleClick(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnKeyDownRow(NMHDR* pNMHDR, LRESULT* pResult);
 
     CImageList m_largeImages;
     CImageList m_smallImages;

@@ -2,6 +2,11 @@
 #include "CZVWidget.h"
 
 #include "CAbstractWidget.h"
+#include "CFormEditWnd.h"
+#include "CFormPanelWnd.h"
+#include "CMainFrame.h"
+#include "CZVProjDoc.h"
+#include "FormEditorIds.h"
 #include "CResourceProject.h"
 #include "FormLayout.h"
 #include "PreferenceStore.h"
@@ -63,8 +68,62 @@ void CZVDefaultWidget::Delete() {
 
 void CZVDefaultWidget::Open() {
     m_pProject->MakeCurrent();
-    if (m_bPredefined)
+    if (m_bPredefined) {
         ShowMessageFmt("You cannot edit predefined widget %s.", GetText(), "Sorry", MB_ICONERROR);
+        return;
+    }
+    ShowFormWindow();
+}
+
+CFormEditWnd* CZVDefaultWidget::FindFormWindow() {
+    auto* document = m_pProject ? dynamic_cast<CZVProjDoc*>(m_pProject->GetDocument()) : nullptr;
+    if (!document)
+        return nullptr;
+    for (CWnd* window : document->FormWindows()) {
+        auto* editor = dynamic_cast<CFormEditWnd*>(window);
+        if (editor && editor->GetForm() == this)
+            return editor;
+    }
+    return nullptr;
+}
+
+void CZVDefaultWidget::ShowFormWindow() {
+    if (CFormEditWnd* editor = FindFormWindow()) {
+        editor->MDIActivate();
+        return;
+    }
+    if (auto* document = m_pProject ? dynamic_cast<CZVProjDoc*>(m_pProject->GetDocument()) : nullptr)
+        CreateFormWindow(document, TRUE);
+}
+
+CFormEditWnd* CZVDefaultWidget::CreateFormWindow(CZVProjDoc* document, BOOL withChildren) {
+    m_strWindowTitle = GetCaptionText();
+    constexpr DWORD kStyle = WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    CRect place = CFrameWnd::rectDefault;
+    if (m_rect.Width() >= 1) {
+        RECT frame{0, 0, m_rect.Width(), m_rect.Height()};
+        ::AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_MDICHILD);
+        place = CRect(CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + frame.right - frame.left,
+                      CW_USEDEFAULT + frame.bottom - frame.top);
+    }
+    static const LPCSTR windowClass =
+        AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
+                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                            ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_FORM_EDITOR)));
+    auto* editor = new CFormEditWnd(document, this);
+    if (!editor->Create(windowClass, m_strWindowTitle, kStyle, place, g_pMainFrame) || !m_hWnd) {
+        ShowMessage("Cannot create form window", "Error", MB_ICONERROR);
+        return nullptr;
+    }
+    if (withChildren) {
+        ExpandAll();
+        CreateChildWindows(m_hWnd);
+    }
+    editor->ShowWindow(SW_SHOW);
+    editor->MDIActivate();
+    editor->GetSurface()->Invalidate();
+    editor->GetSurface()->UpdateWindow();
+    return editor;
 }
 
 void CZVDefaultWidget::ApplyProperties() {

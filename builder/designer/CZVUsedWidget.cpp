@@ -4,6 +4,9 @@
 
 #include "CAbstractWidget.h"
 #include "CDisplayableClass.h"
+#include "CFormEditWnd.h"
+#include "CFormPanelWnd.h"
+#include "CWidgetSelection.h"
 #include "CJavaAttribute.h"
 #include "CResourceProject.h"
 #include "ClassEntry.h"
@@ -69,13 +72,32 @@ int CZVUsedWidget::GetImage() {
     return kind ? kind->GetIconId(m_pNode) - CAbstractWidget::kFirstIconId : kUnknownKindImage;
 }
 
+namespace {
+
+CWidgetSelection* SelectionOf(CZVDefaultWidget* form) {
+    CFormEditWnd* editor = form ? form->FindFormWindow() : nullptr;
+    return editor ? editor->GetSurface()->GetSelection() : nullptr;
+}
+
+} // namespace
+
 void CZVUsedWidget::Delete() {
+    if (CWidgetSelection* selection = SelectionOf(m_pForm))
+        selection->Remove(this, true);
     // The parent deletes this object.
     m_pParent->RemoveUsedWidget(this);
 }
 
 void CZVUsedWidget::Open() {
     m_pParent->Open();
+    CWidgetSelection* selection = SelectionOf(m_pForm);
+    if (!selection)
+        return;
+    if (selection->IsSelected(this))
+        selection->Remove(this, true);
+    else
+        selection->Add(this, (::GetKeyState(VK_SHIFT) & 0x8000) == 0, true);
+    selection->Redraw();
 }
 
 int CZVUsedWidget::GetKindSign() const {

@@ -138,6 +138,13 @@ void CZVWidget::RemoveChild(CZVUsedWidget* child) {
     m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
 }
 
+void CZVWidget::MoveChild(CZVUsedWidget* child, int index) {
+    RemoveChild(child);
+    const auto at = index >= 0 && index < static_cast<int>(m_children.size()) ? m_children.begin() + index
+                                                                              : m_children.end();
+    m_children.insert(at, child);
+}
+
 CZVUsedWidget* CZVWidget::FindChildByItem(stobject* item) const {
     for (CZVUsedWidget* child : m_children)
         if (child->GetNode() == item)

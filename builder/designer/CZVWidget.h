@@ -15,6 +15,8 @@
 
 class CAbstractWidget;
 class CDisplayableClass;
+class CFormEditWnd;
+class CZVProjDoc;
 class ClassEntry;
 class MethodEntry;
 class CJavaItem;
@@ -50,6 +52,8 @@ public:
     void ExpandAll();
     void AddChild(CZVUsedWidget* child);
     void RemoveChild(CZVUsedWidget* child);
+    // Puts the child before the one at that index, or last when there is none.
+    void MoveChild(CZVUsedWidget* child, int index);
     const std::vector<CZVUsedWidget*>& GetChildren() const { return m_children; }
     CZVUsedWidget* FindChildByItem(stobject* item) const;
     CZVUsedWidget* FindChildByWindow(HWND window) const;
@@ -165,6 +169,12 @@ public:
     void SetLocked(BOOL locked) { m_bLocked = locked; }
     // The design surface of the form's editor window is the definition's designer window.
     void SetWindow(HWND window) { m_hWnd = window; }
+
+    // The form's open editor window in its project's document, or null.
+    CFormEditWnd* FindFormWindow();
+    // Activates that window, or opens one with the placed widgets.
+    void ShowFormWindow();
+    CFormEditWnd* CreateFormWindow(CZVProjDoc* document, BOOL withChildren);
 
     CString m_strWindowTitle;
 

@@ -1,0 +1,56 @@
+// The window in which one form is edited: an MDI child holding the form's design surface. Its size
+// and position follow the form, editing commands go to the surface and file commands to the
+// document of the form's resource file.
+#pragma once
+
+#include "Framework.h"
+
+class CFormPanelWnd;
+class CZVDefaultWidget;
+class CZVProjDoc;
+
+class CFormEditWnd : public CMDIChildWnd {
+public:
+    CFormEditWnd(CZVProjDoc* document, CZVDefaultWidget* form);
+    ~CFormEditWnd() override;
+
+    CFormPanelWnd* GetSurface() const { return m_pSurface; }
+    CZVDefaultWidget* GetForm() const { return m_pForm; }
+    CZVProjDoc* GetProjectDocument() const { return m_pDocument; }
+    // The form's menu strip is not shown yet: it takes no height.
+    int GetMenuStripHeight() const { return 0; }
+
+    CDocument* GetActiveDocument() override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // The smallest window that still shows the right-most and lowest child.
+    CSize MinimumTrackSize() const;
+    void ToggleTracer();
+    bool IsTracing() const;
+    void FitHeight();
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
+    afx_msg void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnMove(int x, int y);
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    afx_msg void OnCloseForm();
+    // The form's items stay in the document, which saves them: closing asks nothing.
+    afx_msg void OnClose();
+    afx_msg void OnUpdateTracer(CCmdUI* pCmdUI);
+    afx_msg void OnClearSelection();
+    afx_msg void OnShowProperties();
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+    bool IsActiveChild() const;
+
+    CFormPanelWnd* m_pSurface;
+    CZVProjDoc* m_pDocument;
+    CZVDefaultWidget* m_pForm;
+    HACCEL m_hAccelerators = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};
