@@ -25,11 +25,11 @@ fi
 "$ZV_WINE" explorer $DESKTOP "$ZV_BUILD/bin/builder_shots.exe" "$WIN_OUT" >"$OUT/shots-run.log" 2>&1 &
 SHOTS_PID=$!
 
-# Waits for a point of the run; 60 seconds at most.
+# Waits for a point of the run; 60 seconds at most. The driver's own explorer process may hand the
+# driver to the desktop that is already up and end at once, so only the time tells.
 wait_for() {
     local i=0
     while [ ! -e "$OUT/$1" ]; do
-        kill -0 $SHOTS_PID 2>/dev/null || [ -e "$OUT/$1" ] || return 1
         [ $i -lt 600 ] || return 1
         sleep 0.1
         i=$((i + 1))

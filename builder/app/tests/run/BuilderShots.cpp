@@ -1,9 +1,12 @@
 // Drives a running builder for tools/run's screenshots: waits for its main frame, answers the
-// tip of the day and any box (recording their texts), and between the pictures maximizes the
-// forms list of the open project. Each point is told by a file "NAME.ready" in the folder given,
-// and the script answers with "NAME.done" once it took its picture; "finished" ends the run.
+// tip of the day and any box (recording their texts), picks the sample's class in the project
+// bar's class view, and between the pictures maximizes the forms list of the open project. Each
+// point is told by a file "NAME.ready" in the folder given, and the script answers with
+// "NAME.done" once it took its picture; "finished" ends the run.
 // Usage: builder_shots FOLDER
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstdio>
 #include <fstream>
@@ -12,6 +15,9 @@
 namespace {
 
 std::string g_folder;
+// The project bar's class view and the sample's class whose forms the pictures show.
+constexpr int kClassViewId = 1011;
+const char kSampleClass[] = "CUSTOMER";
 
 std::string FileIn(const std::string& name) {
     return g_folder + "\\" + name;
@@ -97,6 +103,72 @@ void SettleAfterStart(HWND frame) {
     }
 }
 
+// The project bar's class view: the tree with the class view's control id inside the frame.
+HWND FindClassView(HWND frame) {
+    struct Search {
+        HWND found = nullptr;
+    } search;
+    EnumChildWindows(
+        frame,
+        [](HWND window, LPARAM result) -> BOOL {
+            char cls[64] = "";
+            GetClassNameA(window, cls, sizeof cls);
+            if (GetDlgCtrlID(window) != kClassViewId || std::string(cls) != WC_TREEVIEWA)
+                return TRUE;
+            reinterpret_cast<Search*>(result)->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The text of an item of a tree in the builder's process, read through a buffer there.
+std::string RemoteItemText(HWND tree, HTREEITEM item) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(tree, &process);
+    HANDLE builder = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process);
+    if (!builder)
+        return "";
+    constexpr SIZE_T kTextRoom = 256;
+    auto* remote = static_cast<char*>(
+        VirtualAllocEx(builder, nullptr, sizeof(TVITEMA) + kTextRoom, MEM_COMMIT, PAGE_READWRITE));
+    char text[kTextRoom] = "";
+    TVITEMA request{};
+    request.mask = TVIF_TEXT;
+    request.hItem = item;
+    request.pszText = remote + sizeof(TVITEMA);
+    request.cchTextMax = static_cast<int>(kTextRoom);
+    if (remote && WriteProcessMemory(builder, remote, &request, sizeof request, nullptr) &&
+        SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(remote)))
+        ReadProcessMemory(builder, remote + sizeof(TVITEMA), text, kTextRoom - 1, nullptr);
+    if (remote)
+        VirtualFreeEx(builder, remote, 0, MEM_RELEASE);
+    CloseHandle(builder);
+    return text;
+}
+
+// Opens the first cluster of the class view and selects the sample's class in it, as a user
+// does, so that the forms list shows the class's forms.
+void SelectSampleClass(HWND frame) {
+    HWND view = FindClassView(frame);
+    if (!view) {
+        Log("The project bar has no class view");
+        return;
+    }
+    const LPARAM root = SendMessageA(view, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+    SendMessageA(view, TVM_SELECTITEM, TVGN_CARET, root);
+    SendMessageA(view, WM_KEYDOWN, VK_ADD, 0);
+    for (LPARAM item = SendMessageA(view, TVM_GETNEXTITEM, TVGN_CHILD, root); item;
+         item = SendMessageA(view, TVM_GETNEXTITEM, TVGN_NEXT, item)) {
+        if (RemoteItemText(view, reinterpret_cast<HTREEITEM>(item)) == kSampleClass) {
+            SendMessageA(view, TVM_SELECTITEM, TVGN_CARET, item);
+            Sleep(300);
+            return;
+        }
+    }
+    Log(std::string("The class view has no class ") + kSampleClass);
+}
+
 bool Point(const std::string& name) {
     Touch(name + ".ready");
     return WaitForFile(name + ".done");
@@ -117,6 +189,7 @@ int main(int argc, char** argv) {
     HWND child = WaitFor([frame] { return FirstChildFrame(frame); }, 10);
     if (!child)
         Log("No project is open in the builder");
+    SelectSampleClass(frame);
     if (!Point("frame"))
         return 1;
     if (child) {
