@@ -111,7 +111,17 @@ zv_ensure_prefix() {
         "$ZV_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$ZV_BUILD/wineboot.log" 2>&1 || return 1
         touch "$WINEPREFIX/.zv-ready"
     fi
-    zv_link_wine_fonts
+    zv_link_wine_fonts || return 1
+    zv_start_desktop
+}
+
+# The first window of a session starts Wine's desktop process, and every program that makes a
+# window meanwhile waits for it; several test programs starting at once on a busy machine then
+# wait long enough for their first window to fail. One small program that makes a window starts
+# the desktop alone, before any of them; it stays for the session.
+zv_start_desktop() {
+    "$ZV_WINE" rundll32.exe user32.dll,GetDesktopWindow >"$ZV_BUILD/desktop.log" 2>&1 ||
+        { echo "The Wine desktop did not start: see $ZV_BUILD/desktop.log"; return 1; }
 }
 
 # Wine's own fonts (Marlett, which draws the caption buttons, and the dialog fonts) are looked for
