@@ -1,82 +1,103 @@
-// Callers' programming errors stop the process with a box that names the failed check.
+// Callers' programming errors stop the process with a box that names the failed check. Each
+// violation is a test of its own: each one starts a process of its own, and a machine under load
+// starts a Wine process slowly.
 #include "StoreTestSupport.h"
 
 #include "ContractCheck.h"
 #include "ResourceFileBuilder.h"
 
-#include <functional>
-
 using namespace storetest;
 
 namespace {
 
-struct Violation {
-    const char* expression;
-    std::function<void()> call;
+// A file with class A's forms 1 and 2, and detached items: an ordered list with one child, a
+// map with a child of sign 5, and an item of no container.
+class ContractFixture {
+public:
+    ContractFixture() {
+        file.Form("A", 1, "a");
+        file.Form("A", 2, "b");
+        child = zvf_add_property(list.get(), Integer, 5, nullptr);
+        zvf_add_property(map.get(), Integer, 5, nullptr);
+    }
+    zvbase* Base() { return file.Base(); }
+
+    zvtest::ResourceFileBuilder file;
+    OwnedItem list{zvf_create_property(Ordered, 1, nullptr)};
+    OwnedItem map{zvf_create_property(Sorted, 2, nullptr)};
+    OwnedItem detached{zvf_create_property(Str, 3, nullptr)};
+    stobject* child = nullptr;
 };
 
-void ExpectEachToStopTheProcess(const std::vector<Violation>& violations) {
-    for (const Violation& v : violations) {
-        SCOPED_TRACE(v.expression);
-        EXPECT_CONTRACT_FAILURE(v.call(), v.expression);
-    }
+struct Violation {
+    const char* expression;
+    void (*call)(ContractFixture&);
+};
+
+class ContractCheckDeathTest : public ::testing::TestWithParam<Violation> {};
+
+TEST_P(ContractCheckDeathTest, StopsTheProcessNamingTheCheck) {
+    const Violation& v = GetParam();
+    EXPECT_CONTRACT_FAILURE(
+        {
+            ContractFixture f;
+            v.call(f);
+        },
+        v.expression);
 }
+
+std::string CaseNumber(const ::testing::TestParamInfo<Violation>& info) {
+    return std::to_string(info.index);
+}
+
+const Violation kResourceFileAndFormChecks[] = {
+    {"zvb", [](ContractFixture&) { zvf_is_text_base(nullptr); }},
+    {"zvb", [](ContractFixture&) { zvf_get_form_root(nullptr); }},
+    {"new_eif_prj_name != NULL", [](ContractFixture&) { zvf_new_base(nullptr, kEiffel); }},
+    {"new_eif_prj_name != NULL", [](ContractFixture& f) { zvf_set_project_name(f.Base(), nullptr); }},
+    {"file_name", [](ContractFixture& f) { zvf_save_base(f.Base()); }},
+    {"class_name", [](ContractFixture& f) { zvf_get_form(f.Base(), nullptr, 1); }},
+    {"old_class_name", [](ContractFixture& f) { zvf_set_new_class_name(f.Base(), nullptr, "B"); }},
+    {"frm", [](ContractFixture& f) { zvf_remove_form(f.Base(), nullptr); }},
+    {"class_frm", [](ContractFixture&) { zvf_get_class_forms_count(nullptr); }},
+    {"cfrms", [](ContractFixture&) { zvf_class_item_name(nullptr); }},
+    {"idsi", [](ContractFixture&) { zvf_class_form_item_alias(nullptr); }},
+    {"pos > 0", [](ContractFixture& f) { zvf_class_item(f.Base(), 0); }},
+    {"pos <= count()", [](ContractFixture& f) { zvf_class_item(f.Base(), 2); }},
+    {"ndx > 0", [](ContractFixture& f) { zvf_remove_class(f.Base(), "B"); }},
+    {"ndx > 0", [](ContractFixture& f) { zvf_set_form_alias(f.Base(), "B", 1, "x"); }},
+    {"pos>0", [](ContractFixture& f) { zvf_set_new_id(f.Base(), "A", 3, 4); }},
+    {"is_form_id_used(new_id)==new_id", [](ContractFixture& f) { zvf_set_new_id(f.Base(), "A", 1, 2); }},
+    {"_only_once == false", [](ContractFixture& f) { zvf_add_form(f.Base(), "A", 2, "again"); }},
+};
+
+const Violation kItemChecks[] = {
+    {"own", [](ContractFixture&) { zvf_get_prop(nullptr, 1); }},
+    {"p", [](ContractFixture&) { zvf_get_item_sign(nullptr); }},
+    {"p", [](ContractFixture&) { zvf_get_prop_int(nullptr); }},
+    {"stobj", [](ContractFixture&) { zvf_add_property(nullptr, Integer, 1, nullptr); }},
+    {"stobj->parent()", [](ContractFixture& f) { zvf_add_property(f.detached.get(), Integer, 1, nullptr); }},
+    {"(index >= 1) && (index <= _size)", [](ContractFixture& f) { zvf_item_by_position(f.list.get(), 2); }},
+    {"pos > 0", [](ContractFixture& f) { zvf_insert_at_position(f.list.get(), f.detached.get(), 0); }},
+    {"pos <= count()+1",
+     [](ContractFixture& f) { zvf_insert_at_position(f.list.get(), f.detached.get(), 3); }},
+    {"contents.has(child_obj)==false",
+     [](ContractFixture& f) { zvf_insert_at_position(f.list.get(), f.child, 1); }},
+    {"new_child->parent() == NULL", [](ContractFixture& f) { zvf_add_prop(f.map.get(), f.child); }},
+    {"_only_once == false", [](ContractFixture& f) { zvf_add_property(f.map.get(), Boolean, 5, nullptr); }},
+    {"oo", [](ContractFixture& f) { zvf_remove_property(f.detached.get()); }},
+    {"val", [](ContractFixture& f) { zvf_set_simple_item_value(f.child, nullptr); }},
+    {"pFile", [](ContractFixture& f) { zvf_write_prop(nullptr, f.child); }},
+    {"pFile", [](ContractFixture&) { zvf_read_prop(nullptr); }},
+    {"p is no root", [](ContractFixture& f) { zvf_delete_property(zvf_get_form_root(f.Base())); }},
+    {"new_child is no root",
+     [](ContractFixture& f) { zvf_add_prop(f.list.get(), zvf_get_form_root(f.Base())); }},
+    {"p", [](ContractFixture&) { zvf_save_name_base(nullptr, "names"); }},
+    {"ns", [](ContractFixture&) { zvf_gen_c_const_file(nullptr, "names.h"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(ResourceFileAndForm, ContractCheckDeathTest,
+                         ::testing::ValuesIn(kResourceFileAndFormChecks), CaseNumber);
+INSTANTIATE_TEST_SUITE_P(Item, ContractCheckDeathTest, ::testing::ValuesIn(kItemChecks), CaseNumber);
 
 } // namespace
-
-TEST(ContractCheckDeathTest, ResourceFileAndFormChecks) {
-    zvtest::ResourceFileBuilder file;
-    zvbase* base = file.Base();
-    file.Form("A", 1, "a");
-    file.Form("A", 2, "b");
-    ExpectEachToStopTheProcess({
-        {"zvb", [] { zvf_is_text_base(nullptr); }},
-        {"zvb", [] { zvf_get_form_root(nullptr); }},
-        {"new_eif_prj_name != NULL", [] { zvf_new_base(nullptr, kEiffel); }},
-        {"new_eif_prj_name != NULL", [=] { zvf_set_project_name(base, nullptr); }},
-        {"file_name", [=] { zvf_save_base(base); }},
-        {"class_name", [=] { zvf_get_form(base, nullptr, 1); }},
-        {"old_class_name", [=] { zvf_set_new_class_name(base, nullptr, "B"); }},
-        {"frm", [=] { zvf_remove_form(base, nullptr); }},
-        {"class_frm", [] { zvf_get_class_forms_count(nullptr); }},
-        {"cfrms", [] { zvf_class_item_name(nullptr); }},
-        {"idsi", [] { zvf_class_form_item_alias(nullptr); }},
-        {"pos > 0", [=] { zvf_class_item(base, 0); }},
-        {"pos <= count()", [=] { zvf_class_item(base, 2); }},
-        {"ndx > 0", [=] { zvf_remove_class(base, "B"); }},
-        {"ndx > 0", [=] { zvf_set_form_alias(base, "B", 1, "x"); }},
-        {"pos>0", [=] { zvf_set_new_id(base, "A", 3, 4); }},
-        {"is_form_id_used(new_id)==new_id", [=] { zvf_set_new_id(base, "A", 1, 2); }},
-        {"_only_once == false", [=] { zvf_add_form(base, "A", 2, "again"); }},
-    });
-}
-
-TEST(ContractCheckDeathTest, ItemChecks) {
-    OwnedItem list(zvf_create_property(Ordered, 1, nullptr));
-    stobject* child = zvf_add_property(list.get(), Integer, 5, nullptr);
-    OwnedItem map(zvf_create_property(Sorted, 2, nullptr));
-    zvf_add_property(map.get(), Integer, 5, nullptr);
-    OwnedItem detached(zvf_create_property(Str, 3, nullptr));
-    zvtest::ResourceFileBuilder file;
-    ExpectEachToStopTheProcess({
-        {"own", [] { zvf_get_prop(nullptr, 1); }},
-        {"p", [] { zvf_get_item_sign(nullptr); }},
-        {"p", [] { zvf_get_prop_int(nullptr); }},
-        {"stobj", [] { zvf_add_property(nullptr, Integer, 1, nullptr); }},
-        {"stobj->parent()", [&] { zvf_add_property(detached.get(), Integer, 1, nullptr); }},
-        {"(index >= 1) && (index <= _size)", [&] { zvf_item_by_position(list.get(), 2); }},
-        {"pos > 0", [&] { zvf_insert_at_position(list.get(), detached.get(), 0); }},
-        {"pos <= count()+1", [&] { zvf_insert_at_position(list.get(), detached.get(), 3); }},
-        {"contents.has(child_obj)==false", [&] { zvf_insert_at_position(list.get(), child, 1); }},
-        {"new_child->parent() == NULL", [&] { zvf_add_prop(map.get(), child); }},
-        {"_only_once == false", [&] { zvf_add_property(map.get(), Boolean, 5, nullptr); }},
-        {"oo", [&] { zvf_remove_property(detached.get()); }},
-        {"val", [&] { zvf_set_simple_item_value(child, nullptr); }},
-        {"pFile", [&] { zvf_write_prop(nullptr, child); }},
-        {"pFile", [] { zvf_read_prop(nullptr); }},
-        {"p is no root", [&] { zvf_delete_property(zvf_get_form_root(file.Base())); }},
-        {"new_child is no root", [&] { zvf_add_prop(list.get(), zvf_get_form_root(file.Base())); }},
-        {"p", [] { zvf_save_name_base(nullptr, "names"); }},
-        {"ns", [] { zvf_gen_c_const_file(nullptr, "names.h"); }},
-    });
-}
