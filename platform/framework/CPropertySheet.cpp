@@ -31,6 +31,7 @@ int CALLBACK AfxSheetCallback(HWND hWnd, UINT message, LPARAM lParam) {
     if (message == PSCB_INITIALIZED) {
         t_sheetBeingCreated = nullptr;
         sheet->SubclassWindow(hWnd);
+        sheet->OnInitDialog();
     }
     return 0;
 }

@@ -34,6 +34,8 @@ public:
     void SetWizardButtons(DWORD dwFlags);
     void SetFinishText(LPCSTR lpszText);
 
+    // Called once the sheet has its pages and its window is taken over, before it is shown.
+    virtual BOOL OnInitDialog() { return TRUE; }
     virtual INT_PTR DoModal();
     // Modeless; with WS_CHILD in dwStyle the sheet lives inside pParentWnd, without buttons and
     // without the room they took.
