@@ -1,9 +1,16 @@
 // The resource document.
 #include "CZVProjDoc.h"
 
+#include "CClassTree.h"
+#include "CJavaItem.h"
 #include "CMainFrame.h"
+#include "CNewFormWizard.h"
+#include "CProjBar.h"
 #include "CResourceProject.h"
 #include "CZVException.h"
+#include "CZVWidget.h"
+#include "NewFormWizardIds.h"
+#include "PropertyIds.h"
 #include "CompilerLibrary.h"
 #include "IBAppResource.h"
 #include "PreferenceStore.h"
@@ -24,6 +31,7 @@ ON_COMMAND(ID_FILE_CLOSE, &CDocument::OnFileClose)
 ON_COMMAND(ID_RUN, &CZVProjDoc::OnRun)
 ON_UPDATE_COMMAND_UI(ID_RUN, &CZVProjDoc::OnUpdateRun)
 ON_COMMAND(ID_SELF_CHECK, &CZVProjDoc::OnSelfCheck)
+ON_COMMAND(ID_NEW_FORM, &CZVProjDoc::OnNewForm)
 ON_COMMAND(ID_SET_TARGET_EIFFEL_PROJECT, &CZVProjDoc::OnSetTargetEiffelProject)
 END_MESSAGE_MAP()
 
@@ -259,3 +267,33 @@ void CZVProjDoc::OnSelfCheck() {
 }
 
 void CZVProjDoc::OnSetTargetEiffelProject() {}
+
+void CZVProjDoc::OnNewForm() {
+    CJavaItem* selected = g_pClassView ? g_pClassView->GetSelectedClass(FALSE) : nullptr;
+    auto* classItem = dynamic_cast<CJavaClass*>(selected);
+    if (!classItem) {
+        CWnd* frame = AfxGetMainWnd();
+        ::MessageBoxA(
+            frame ? frame->GetSafeHwnd() : nullptr,
+            "To create new form please select some class in the ClassView and choose New Form command.",
+            "Information", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    CNewFormWizard wizard(AfxGetMainWnd());
+    CNewFormState* state = wizard.GetState();
+    state->m_pClassItem = classItem;
+    state->m_pProject = m_pProject;
+    const INT_PTR result = wizard.DoModal();
+    if (result != ID_NF_CREATE_BLANK && result != ID_NF_CREATE_NOW)
+        return;
+    ClassEntry* cls = classItem->GetClassEntry();
+    CZVDefaultWidget* form = m_pProject->AddForm(cls, wizard.m_page1.m_nNumber, wizard.m_page1.m_strTitle);
+    form->SetPropInt(state->m_nFormType, zvid::Properties, zvid::FormGroup, zvid::Type);
+    if (result == ID_NF_CREATE_NOW) {
+        for (CWizFeature* feature : state->m_chosen)
+            form->AddUsedWidget(feature->GetDefinition(), feature, feature->GetDefinition()->GetRect());
+        form->LayOutWizardForm(state->m_bVertical, state->m_bAddButtons, cls);
+    }
+    form->CreateFormWindow(this, FALSE);
+    SetModifiedFlag(TRUE);
+}

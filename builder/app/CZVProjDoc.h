@@ -31,6 +31,8 @@ public:
     void CloseAndRefresh();
     void Run();
     void SelfCheck();
+    // A new form for the class view's class, named, filled and laid out by the new-form wizard.
+    void OnNewForm();
 
     // The form editor windows of this document add and remove themselves.
     void AddFormWindow(CWnd* pWnd) { m_formWindows.push_back(pWnd); }
