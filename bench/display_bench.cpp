@@ -5,6 +5,7 @@
 // form was shown and when its first frame was painted, and the ratio of each side to the floor.
 //   display_bench                       runs both sides and prints the table
 //   display_bench --side floor|zvrt FILE OUT   one side, its figures written to OUT
+#include "BenchSupport.h"
 #include "FakeHost.h"
 #include "FormFixture.h"
 #include "PropertyIds.h"
@@ -231,23 +232,8 @@ int RunSide(const char* side, const std::string& file, const std::string& out) {
 }
 
 bool RunChild(const char* side, const std::string& file, const std::string& out) {
-    char program[MAX_PATH];
-    if (!GetModuleFileNameA(nullptr, program, sizeof program))
-        return false;
-    std::string command =
-        "\"" + std::string(program) + "\" --side " + side + " \"" + file + "\" \"" + out + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(program, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &process))
-        return false;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 1;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code == 0;
+    return bench::RunSelf("--side " + std::string(side) + " " + bench::Quoted(file) + " " +
+                          bench::Quoted(out));
 }
 
 bool ReadSide(const std::string& out, Phases (&displays)[kDisplays], std::size_t& calls) {

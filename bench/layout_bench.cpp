@@ -2,13 +2,13 @@
 // fixture builder (each widget with its rectangle, window settings, event lists, a value binding
 // and a handler), as a binary file and as a text file with and without the name files. Each format
 // is opened in a process of its own, so the peak it prints is that of the opened project alone.
+#include "BenchSupport.h"
 #include "FormFixture.h"
 #include "PropertyIds.h"
 #include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
 #include <windows.h>
-#include <psapi.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +17,9 @@
 #include <map>
 #include <set>
 #include <string>
+
+using bench::FileMegabytes;
+using bench::PeakMegabytes;
 
 namespace {
 
@@ -88,20 +91,6 @@ bool WriteFile(const std::string& path, const std::string& text) {
         return false;
     bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     return std::fclose(file) == 0 && written;
-}
-
-double FileMegabytes(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
-        return 0;
-    return (static_cast<double>(data.nFileSizeHigh) * 4294967296.0 + data.nFileSizeLow) / (1024.0 * 1024.0);
-}
-
-double PeakMegabytes() {
-    PROCESS_MEMORY_COUNTERS counters{};
-    if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
-        return 0;
-    return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
 }
 
 // Wall time and the thread's processor time of one run, in seconds. On a shared machine the
@@ -211,24 +200,9 @@ private:
     std::string paths[2];
 };
 
-bool RunChild(const char* format, const std::string& path, const std::string& copy) {
-    char program[MAX_PATH];
-    if (!GetModuleFileNameA(nullptr, program, sizeof program))
-        return false;
-    std::string command = "\"" + std::string(program) + "\" --open \"" + std::string(format) + "\" \"" +
-                          path + "\" \"" + copy + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(program, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &process))
-        return false;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 1;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code == 0;
+bool RunFormat(const char* format, const std::string& path, const std::string& copy) {
+    return bench::RunSelf("--open " + bench::Quoted(format) + " " + bench::Quoted(path) + " " +
+                          bench::Quoted(copy));
 }
 
 struct Files {
@@ -275,10 +249,10 @@ int main(int argc, char** argv) {
     int status = 1;
     {
         NameFiles names;
-        if (WriteProject(files, names) && RunChild(".zvf", files.binary, files.copy + ".zvf") &&
-            RunChild(".zvt with names", files.named, files.copy + ".zvt")) {
+        if (WriteProject(files, names) && RunFormat(".zvf", files.binary, files.copy + ".zvf") &&
+            RunFormat(".zvt with names", files.named, files.copy + ".zvt")) {
             names.Remove();
-            status = RunChild(".zvt, no names", files.numbered, files.copy + ".zvt") ? 0 : 1;
+            status = RunFormat(".zvt, no names", files.numbered, files.copy + ".zvt") ? 0 : 1;
         }
     }
     for (const std::string& file :

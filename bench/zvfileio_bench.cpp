@@ -3,6 +3,7 @@
 // action lists and as many references to them, opened and expanded and collapsed around a save,
 // and a text name file of 100k entries in descending order. Prints MB/s or milliseconds per
 // operation (the best of several runs, on one core) and the process's peak memory.
+#include "BenchSupport.h"
 #include "zvfileio/anchors/reference_expander.h"
 #include "zvfileio/names/NameFilePaths.h"
 #include "zvfileio/names/name_server.h"
@@ -13,13 +14,15 @@
 #include "zvfileio/zvbase.h"
 
 #include <windows.h>
-#include <psapi.h>
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+
+using bench::FileMegabytes;
+using bench::PeakMegabytes;
 
 namespace {
 
@@ -121,20 +124,6 @@ void WriteFile(const std::string& path, const std::string& text) {
         std::fwrite(text.data(), 1, text.size(), file);
         std::fclose(file);
     }
-}
-
-double FileMegabytes(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
-        return 0;
-    return (static_cast<double>(data.nFileSizeHigh) * 4294967296.0 + data.nFileSizeLow) / (1024.0 * 1024.0);
-}
-
-double PeakMegabytes() {
-    PROCESS_MEMORY_COUNTERS counters{};
-    if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
-        return 0;
-    return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
 }
 
 // The best time of several runs, in seconds. What a run returns is freed outside the clock, so
