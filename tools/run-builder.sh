@@ -46,6 +46,7 @@ shoot() {
 STATUS=0
 shoot frame || STATUS=1
 shoot forms || STATUS=1
+shoot editor || STATUS=1
 wait_for finished || STATUS=1
 grep "^BOX" "$OUT/shots.log" 2>/dev/null | sed 's/^BOX /The designer showed a box: /'
 kill $SHOTS_PID $BUILDER_PID 2>/dev/null

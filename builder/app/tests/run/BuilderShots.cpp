@@ -1,14 +1,16 @@
 // Drives a running builder for tools/run's screenshots: waits for its main frame, answers the
 // tip of the day and any box (recording their texts), picks the sample's class in the project
-// bar's class view, and between the pictures maximizes the forms list of the open project. Each
-// point is told by a file "NAME.ready" in the folder given, and the script answers with
-// "NAME.done" once it took its picture; "finished" ends the run.
+// bar's class view, and between the pictures maximizes the forms list of the open project, then
+// opens its first form and selects three of its widgets. Each point is told by a file
+// "NAME.ready" in the folder given, and the script answers with "NAME.done" once it took its
+// picture; "finished" ends the run.
 // Usage: builder_shots FOLDER
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <fstream>
 #include <string>
 
@@ -169,6 +171,37 @@ void SelectSampleClass(HWND frame) {
     Log(std::string("The class view has no class ") + kSampleClass);
 }
 
+// Opens the first form of the forms list in its editor window with the keyboard, as a user does.
+HWND OpenFirstForm(HWND frame, HWND child) {
+    HWND list = FindWindowExA(child, nullptr, "SysListView32", nullptr);
+    if (!list)
+        return nullptr;
+    for (WPARAM key : {VK_HOME, VK_RETURN}) {
+        PostMessageA(list, WM_KEYDOWN, key, 1);
+        PostMessageA(list, WM_KEYUP, key, 0xC0000001);
+        Sleep(300);
+    }
+    HWND client = GetParent(child);
+    return WaitFor(
+        [client] {
+            HWND active = reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
+            return active && FindWindowExA(active, nullptr, "ZvFormPanel", nullptr) ? active : nullptr;
+        },
+        10);
+}
+
+// Clicks the widgets at the points of the design surface, each after the first with Shift held.
+void SelectWidgets(HWND surface, std::initializer_list<POINT> points) {
+    WPARAM flags = MK_LBUTTON;
+    for (POINT point : points) {
+        const LPARAM at = MAKELPARAM(point.x, point.y);
+        PostMessageA(surface, WM_LBUTTONDOWN, flags, at);
+        PostMessageA(surface, WM_LBUTTONUP, flags & MK_SHIFT, at);
+        Sleep(300);
+        flags = MK_LBUTTON | MK_SHIFT;
+    }
+}
+
 bool Point(const std::string& name) {
     Touch(name + ".ready");
     return WaitForFile(name + ".done");
@@ -196,6 +229,16 @@ int main(int argc, char** argv) {
         SendMessageA(GetParent(child), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child), 0);
         Sleep(500);
         if (!Point("forms"))
+            return 1;
+        SendMessageA(GetParent(child), WM_MDIRESTORE, reinterpret_cast<WPARAM>(child), 0);
+        HWND editor = OpenFirstForm(frame, child);
+        if (!editor)
+            Log("The first form did not open in its editor window");
+        else
+            SelectWidgets(FindWindowExA(editor, nullptr, "ZvFormPanel", nullptr),
+                          {{110, 15}, {110, 45}, {110, 75}});
+        Sleep(500);
+        if (!Point("editor"))
             return 1;
     }
     PostMessageA(frame, WM_CLOSE, 0, 0);
