@@ -1,6 +1,9 @@
 #include "CJavaItem.h"
 
+#include "CDisplayableClass.h"
 #include "CJavaAttribute.h"
+#include "CResourceProject.h"
+#include "CZVWidget.h"
 #include "ClassEntry.h"
 #include "CompilerLibrary.h"
 #include "CurrentRepository.h"
@@ -188,6 +191,14 @@ stobject* CJavaItem::BuildQualifierChain(ClassEntry* formClass, stobject* holder
     if (previous)
         zvf_add_prop(holder, previous);
     return previous;
+}
+
+stobject* CJavaItem::DescribeQualified(stobject* holder) {
+    CResourceProject* project =
+        g_pResourceProjectManager ? g_pResourceProjectManager->GetCurrentProject() : nullptr;
+    CZVWidget* form = project ? project->GetActiveForm() : nullptr;
+    CDisplayableClass* formClass = form ? form->GetForm()->GetClass() : nullptr;
+    return BuildQualifierChain(formClass ? formClass->GetRepositoryClass() : nullptr, holder);
 }
 
 void CJavaItem::InsertElements(CTreeCtrl* tree, PackageEntry* package) {

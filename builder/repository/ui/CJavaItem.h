@@ -54,6 +54,8 @@ public:
     // The chain from the form's class to this item, hung under the holder as its child 93;
     // returns the outermost node, or null when this item is the form's class itself.
     stobject* BuildQualifierChain(ClassEntry* formClass, stobject* holder);
+    // The chain qualified from the class of the current project's active form.
+    stobject* DescribeQualified(stobject* holder);
 
     int GetFilter(FeatureFilter which) const { return filters_[which]; }
     void SetFilter(FeatureFilter which, int value) { filters_[which] = value; }
