@@ -127,7 +127,7 @@ stobject* NewSetFocus() {
 }
 
 void AppendInstruction(stobject* list, stobject* instruction) {
-    stobject* rescue = zvf_get_item_sign(instruction) == SetFocus ? nullptr : FindRescue(list);
+    stobject* rescue = FindRescue(list);
     if (rescue)
         zvf_remove_property(rescue);
     zvf_add_prop(list, instruction);

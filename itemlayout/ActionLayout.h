@@ -28,8 +28,8 @@ stobject* NewRetry();
 stobject* NewComment(const char* text = "Comment");
 stobject* NewSetFocus();
 
-// Appends a new instruction behind the list's instructions but before its rescue clause; a set
-// focus goes to the very end.
+// Appends a new instruction behind the list's instructions but before its rescue clause, which
+// the run time runs only as the list's last item.
 void AppendInstruction(stobject* list, stobject* instruction);
 // Places a moved instruction behind the target, or at the top (behind the anchor pair) without one.
 void InsertMoved(stobject* list, stobject* instruction, stobject* target);

@@ -38,7 +38,8 @@ TEST_F(ActionLayout, NewInstructionsGoBeforeTheRescueClauseBehindTheAnchorPair) 
     EXPECT_EQ((std::vector<int>{Anchor, AnchorKind, Callback, IfInstruction, Rescue}), Signs(onClick));
 
     list.SetFocus(2);
-    EXPECT_EQ(SetFocus, Signs(onClick).back());
+    EXPECT_EQ((std::vector<int>{Anchor, AnchorKind, Callback, IfInstruction, SetFocus, Rescue}),
+              Signs(onClick));
 }
 
 TEST_F(ActionLayout, IfAndLoopPartsComeOutInSignOrder) {
