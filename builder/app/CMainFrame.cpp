@@ -11,6 +11,9 @@
 #include "CResourceProject.h"
 #include "CTipDlg.h"
 #include "COptionsSheet.h"
+#include "CControlPropSheet.h"
+#include "CFormEditWnd.h"
+#include "CPropSheetFrame.h"
 #include "CZVProjDoc.h"
 #include "CZVProjView.h"
 #include "CompilerLibrary.h"
@@ -401,8 +404,28 @@ void CMainFrame::OnUpdateIndicator(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_bStatusPanesEnabled);
 }
 
-void CMainFrame::ShowPropertySheet(CWnd*) {
-    if (m_pPropSheetFrame && !m_pPropSheetFrame->IsWindowVisible())
+BOOL CMainFrame::CreatePropSheetFrame() {
+    CString caption;
+    caption.LoadString(IDS_PROPERTIES);
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    const CRect place(cursor.x + 15, cursor.y + 15, cursor.x + 16, cursor.y + 16);
+    auto* frame = new CPropSheetFrame;
+    // A frame whose creation fails deletes itself as its window goes.
+    if (!frame->Create(nullptr, caption, WS_POPUPWINDOW | WS_DLGFRAME, place, this))
+        return FALSE;
+    KeepWindowOnScreen(frame);
+    m_pPropSheetFrame = frame;
+    return TRUE;
+}
+
+void CMainFrame::ShowPropertySheet(CFormEditWnd* pFormWnd) {
+    if (!m_pPropSheetFrame && !CreatePropSheetFrame())
+        return;
+    m_pPropSheetFrame->GetSheet()->UpdatePages(pFormWnd);
+    if (pFormWnd && pFormWnd->GetProjectDocument())
+        pFormWnd->GetProjectDocument()->SetModifiedFlag(TRUE);
+    if (!m_pPropSheetFrame->IsWindowVisible())
         m_pPropSheetFrame->ShowWindow(SW_SHOWNA);
     if (Preferences().m_bShowPropertiesToolbar)
         ShowInstructionsToolbar();
@@ -515,6 +538,9 @@ void CMainFrame::OnPreferences() {
     if (sheet.DoModal() != IDOK)
         return;
     sheet.StoreToPreferences();
+    // The page switches may have changed.
+    if (m_pPropSheetFrame && m_pPropSheetFrame->IsWindowVisible())
+        m_pPropSheetFrame->GetSheet()->UpdatePages(nullptr);
     for (CZVProjDoc* document : m_documents)
         for (CWnd* window : document->FormWindows())
             window->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);

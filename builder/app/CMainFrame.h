@@ -12,6 +12,8 @@
 #include <vector>
 
 class CCompStatusDlg;
+class CFormEditWnd;
+class CPropSheetFrame;
 class CZVProjDoc;
 class CZVProjView;
 
@@ -30,10 +32,13 @@ public:
     void EnableStatusPanes() { m_bStatusPanesEnabled = TRUE; }
     BOOL StatusPanesEnabled() const { return m_bStatusPanesEnabled; }
 
-    // The floating property sheet of a form window: shown, with the instruction tool bar when
-    // the preferences want it; the sheet's frame is made by the sheet on first use.
-    void ShowPropertySheet(CWnd* pFormWnd);
+    // The floating property sheet of a form window: its frame is made on first use, its pages
+    // follow the form window, and it is shown with the instruction tool bar when the preferences
+    // want it.
+    void ShowPropertySheet(CFormEditWnd* pFormWnd);
     void HidePropertySheet();
+    // Null until the sheet was first shown, and when its frame could not be made.
+    CPropSheetFrame* GetPropSheetFrame() const { return m_pPropSheetFrame; }
     void ShowInstructionsToolbar();
     void HideInstructionsToolbar();
     CZVLogicalInstructionsToolBar* InstructionsToolbar() const { return m_pInstructionsBar; }
@@ -78,6 +83,7 @@ protected:
     // The project bar on the left: its creation builds the resource-project manager.
     BOOL CreateProjectBar();
     BOOL CreateInstructionsToolbar();
+    BOOL CreatePropSheetFrame();
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
     void StartAutoSaveTimer();
@@ -115,7 +121,8 @@ protected:
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
     CZVLogicalInstructionsToolBar* m_pInstructionsBar = nullptr;
-    CWnd* m_pPropSheetFrame = nullptr;
+    // The frame deletes itself when its window goes, with the main frame's.
+    CPropSheetFrame* m_pPropSheetFrame = nullptr;
     std::vector<CZVProjDoc*> m_documents;
     std::vector<CZVProjView*> m_views;
     BOOL m_bStatusPanesEnabled = FALSE;

@@ -1,9 +1,11 @@
 // The design surface: painting, the modes, keys, mouse and the editing commands.
 #include "CFormPanelWnd.h"
 
+#include "CControlPropSheet.h"
 #include "CDisplayableClass.h"
 #include "CFormEditWnd.h"
 #include "CMainFrame.h"
+#include "CPropSheetFrame.h"
 #include "CResourceProject.h"
 #include "CWidgetSelection.h"
 #include "CZVProjDoc.h"
@@ -158,6 +160,9 @@ void CFormPanelWnd::MarkModified() {
 
 void CFormPanelWnd::RefreshPropertySheet() {
     UpdateStatusBar();
+    CPropSheetFrame* frame = g_pMainFrame ? g_pMainFrame->GetPropSheetFrame() : nullptr;
+    if (frame && frame->IsWindowVisible() && m_pEditor)
+        frame->GetSheet()->UpdatePages(m_pEditor);
 }
 
 void CFormPanelWnd::UpdateStatusBar() {
