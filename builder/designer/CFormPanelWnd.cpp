@@ -50,6 +50,18 @@ ON_UPDATE_COMMAND_UI(ID_PROPERTIES, &CFormPanelWnd::OnUpdateProperties)
 ON_COMMAND(ID_UPDATE_WIDGET, &CFormPanelWnd::UpdateWidgets)
 ON_COMMAND(ID_MAKE_SELECTION, &CFormPanelWnd::MakeSelection)
 ON_COMMAND_RANGE(ID_ADD_LABEL, ID_ADD_SPLITTED_WINDOW, &CFormPanelWnd::AddLibraryWidget)
+ON_COMMAND(ID_EDIT_COPY, &CFormPanelWnd::CopyToClipboard)
+ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, &CFormPanelWnd::OnUpdateNeedsSelection)
+ON_COMMAND(ID_EDIT_CUT, &CFormPanelWnd::Cut)
+ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, &CFormPanelWnd::OnUpdateNeedsSelection)
+ON_COMMAND(ID_EDIT_PASTE, &CFormPanelWnd::PasteFromClipboard)
+ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, &CFormPanelWnd::OnUpdatePaste)
+ON_COMMAND(ID_DUPLICATE, &CFormPanelWnd::Duplicate)
+ON_UPDATE_COMMAND_UI(ID_DUPLICATE, &CFormPanelWnd::OnUpdateNeedsSelection)
+ON_COMMAND(ID_BRING_TO_FRONT, &CFormPanelWnd::BringToFront)
+ON_UPDATE_COMMAND_UI(ID_BRING_TO_FRONT, &CFormPanelWnd::OnUpdateRestack)
+ON_COMMAND(ID_SEND_TO_BACK, &CFormPanelWnd::SendToBack)
+ON_UPDATE_COMMAND_UI(ID_SEND_TO_BACK, &CFormPanelWnd::OnUpdateRestack)
 END_MESSAGE_MAP()
 
 namespace {
@@ -143,14 +155,10 @@ void CFormPanelWnd::Activate(bool on) {
             g_pMainFrame->HidePropertySheet();
         return;
     }
-    BringToFront();
+    CDropTarget::BringToFront();
     RefreshPropertySheet();
     if (g_pMainFrame)
         g_pMainFrame->UpdateTitle();
-}
-
-bool CFormPanelWnd::CanAccept(CDragData*) {
-    return false;
 }
 
 void CFormPanelWnd::MarkModified() {
@@ -270,6 +278,10 @@ void CFormPanelWnd::ToggleGrid() {
 }
 
 void CFormPanelWnd::DeleteSelection() {
+    if (!IsEditable()) {
+        ::MessageBeep(MB_OK);
+        return;
+    }
     m_pSelection->DeleteSelected();
     MarkModified();
 }

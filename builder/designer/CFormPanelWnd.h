@@ -8,12 +8,14 @@
 #include "Framework.h"
 
 #include <memory>
+#include <vector>
 
 class CFormEditWnd;
 class CWidgetSelection;
 class CZVDefaultWidget;
 class CZVProjDoc;
 class CZVUsedWidget;
+class stobject;
 
 class CFormPanelWnd : public CFrameWnd, public CDropTarget {
 public:
@@ -25,8 +27,14 @@ public:
     void Activate(bool on);
 
     HWND GetHwnd() const override { return m_hWnd; }
-    // Widgets are dropped on the surface only while it is editable.
+    // A form or a feature with the form to show it becomes a widget, only while the surface is
+    // editable in the active editor window. The marker shows where it goes.
     bool CanAccept(CDragData* payload) override;
+    void DragEnter(int x, int y, CDragData* payload) override;
+    void DragOver(int x, int y, CDragData* payload) override;
+    void DragLeave(int x, int y, CDragData* payload) override;
+    int Drop(int x, int y, CDragData* payload) override;
+    const CRect& GetDropMarker() const { return m_dropMarker; }
 
     CWidgetSelection* GetSelection() const { return m_pSelection.get(); }
     CZVDefaultWidget* GetForm() const { return m_pForm; }
@@ -51,6 +59,14 @@ public:
     // Places the library's widget for the insert command in the last rubber band.
     void AddLibraryWidget(UINT id);
     void ToggleProperties();
+    // The selected widgets through the clipboard's private format, and their copies.
+    void CopyToClipboard();
+    void Cut();
+    void PasteFromClipboard();
+    void Duplicate();
+    // The front is the end of the form's child order.
+    void BringToFront();
+    void SendToBack();
     // The layout commands with their minimum selections.
     void RunLayoutCommand(UINT id);
     bool CanRunLayoutCommand(UINT id) const;
@@ -65,6 +81,12 @@ protected:
     void ShowContextMenu(CPoint screen);
     void CycleSelection(bool backwards);
     void MoveTabPosition(CZVUsedWidget* widget);
+    bool CopySelection();
+    // Makes widgets of the copies' trees, selected; a tree of an unknown kind is freed.
+    void PlaceCopies(const std::vector<stobject*>& items, BOOL offset);
+    void Restack(bool toFront);
+    void PlaceDropMarker(int x, int y);
+    void DrawDropMarker();
 
     afx_msg void OnUpdateSelectAll(CCmdUI* pCmdUI);
     afx_msg void OnUpdateShowGrid(CCmdUI* pCmdUI);
@@ -73,6 +95,8 @@ protected:
     afx_msg void OnUpdateLayoutCommand(CCmdUI* pCmdUI);
     afx_msg void OnUpdateNeedsSelection(CCmdUI* pCmdUI);
     afx_msg void OnUpdateProperties(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePaste(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateRestack(CCmdUI* pCmdUI);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -93,6 +117,8 @@ protected:
     CFormEditWnd* m_pEditor;
     std::unique_ptr<CWidgetSelection> m_pSelection;
     int m_nTabCounter = 0;
+    CRect m_dropMarker;
+    int m_bMarkerDrawn = 0;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -37,6 +37,8 @@
 #define ID_ADD_TABS 32874
 #define ID_ADD_DATE_TIME 32875
 #define ID_ADD_SPLITTED_WINDOW 32876
+// Listed in the insert menu but not handled, so it shows disabled.
+#define ID_ADD_IMAGE 32803
 
 // Sent by a form's menu strip and the property pages.
 #define ID_CLEAR_SELECTION 391

@@ -1,0 +1,151 @@
+// The design surface's stacking order and its side as a drop target: the marker snapped to the
+// grid, a feature dropped with the widget chosen for it, and a routine that cannot be called.
+#include "SurfaceProject.h"
+
+#include "CDragData.h"
+#include "CWidgetSelection.h"
+#include "ExpressionReaders.h"
+#include "PropertyIds.h"
+#include "WidgetKind.h"
+#include "zvfileio/zvfileio.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace zvid;
+
+// Shared with the surface tests of this program.
+void PrintTo(const CRect& rect, std::ostream* out);
+
+namespace {
+
+void FourWidgets(zvtest::Widget form) {
+    int top = 10;
+    for (const char* caption : {"A", "B", "C", "D"}) {
+        form.Add(zvkind::Checkbox, {10, top, 100, 22}, caption);
+        top += 30;
+    }
+}
+
+std::string Caption(CZVUsedWidget* widget) {
+    return static_cast<const char*>(widget->GetCaptionText());
+}
+
+class SurfaceDropTest : public SurfaceProjectTest {
+protected:
+    CZVUsedWidget* ByCaption(CZVDefaultWidget* form, char caption) {
+        for (CZVUsedWidget* child : form->GetChildren())
+            if (Caption(child) == std::string(1, caption))
+                return child;
+        ADD_FAILURE() << "no widget " << caption;
+        return nullptr;
+    }
+    static std::string ChildOrder(CZVDefaultWidget* form) {
+        std::string order;
+        for (CZVUsedWidget* child : form->GetChildren())
+            order += Caption(child);
+        return order;
+    }
+    static std::string ItemOrder(CZVDefaultWidget* form) {
+        std::string order;
+        stobject* children = form->GetProp(form->GetNode(), Children);
+        for (int pos = zvf_get_first_prop_position(children); pos;
+             pos = zvf_get_next_prop_position(children, pos))
+            order += Caption(form->FindChildByItem(zvf_item_by_position(children, pos)));
+        return order;
+    }
+    // The captions of the surface's windows from the top of the stacking order down.
+    static std::string WindowOrder(CZVDefaultWidget* form, HWND surface) {
+        std::string order;
+        for (HWND window = ::GetWindow(surface, GW_CHILD); window; window = ::GetWindow(window, GW_HWNDNEXT))
+            if (CZVUsedWidget* widget = form->FindChildByWindow(window))
+                order += Caption(widget);
+        return order;
+    }
+};
+
+TEST_F(SurfaceDropTest, RestackingMovesTheSelectionInSelectionOrder) {
+    struct Case {
+        const char* what;
+        const char* selected; // in the order the widgets are added to the selection
+        bool toFront;
+        const char* children; // the child order afterwards, which the items follow
+        const char* windows;  // the stacking order of their windows, top first
+    };
+    // The last widget added is the first frame, which moves first.
+    const Case cases[] = {
+        {"one to the front", "B", true, "ACDB", "ACDB"},
+        {"two to the front", "AC", true, "BDCA", "BDCA"},
+        {"one to the back", "C", false, "CABD", "CABD"},
+        {"two to the back", "AC", false, "ACBD", "ACBD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CZVDefaultWidget* form = OpenOrderForm((std::string(c.what) + ".zvf").c_str(), FourWidgets);
+        CFormPanelWnd& surface = SurfaceOf(form);
+        ASSERT_EQ("ABCD", WindowOrder(form, surface.GetSafeHwnd()));
+        for (const char* s = c.selected; *s; ++s)
+            surface.GetSelection()->Add(ByCaption(form, *s), false, false);
+
+        c.toFront ? surface.BringToFront() : surface.SendToBack();
+
+        EXPECT_EQ(c.children, ChildOrder(form));
+        EXPECT_EQ(c.children, ItemOrder(form));
+        EXPECT_EQ(c.windows, WindowOrder(form, surface.GetSafeHwnd()));
+    }
+}
+
+TEST_F(SurfaceDropTest, ADroppedIntegerAttributeBecomesABoundEditWithItsLabelAtTheSnappedMarker) {
+    preferences->m_bAlignToGrid = 1;
+    preferences->m_nGridWidth = 8;
+    preferences->m_nGridHeight = 8;
+    CZVDefaultWidget* form = OpenOrderForm("drop.zvf", [](zvtest::Widget) {});
+    CFormPanelWnd& surface = SurfaceOf(form);
+    CZVDefaultWidget* edit = form->GetProject()->FindWidgetBySign(zvkind::EditInt);
+    ASSERT_NE(nullptr, edit);
+    std::unique_ptr<CJavaField> total = Feature<CJavaField>(form, "order_total");
+    CFormDragData payload(total.get(), edit, 0);
+
+    surface.DragEnter(13, 21, &payload);
+    surface.DragOver(13, 21, &payload);
+    const int made = surface.Drop(13, 21, &payload);
+
+    const CRect& marker = surface.GetDropMarker();
+    EXPECT_EQ(CPoint(8, 16), marker.TopLeft());
+    EXPECT_EQ(edit->GetRect().Width() + 1, marker.Width());
+    ASSERT_EQ(1, made);
+    ASSERT_EQ(2u, form->GetChildren().size());
+    CZVUsedWidget* placed = form->GetChildren()[0];
+    EXPECT_EQ(zvkind::EditInt, placed->GetKindSign());
+    EXPECT_EQ(marker, placed->GetRect());
+    stobject* chain = PropertyServer::GetProp2(placed->GetNode(), Action, Callback);
+    ASSERT_NE(nullptr, chain);
+    EXPECT_STREQ("order_total", GetFeaturePath(chain).get());
+    CZVUsedWidget* label = form->GetChildren()[1];
+    EXPECT_EQ(zvkind::Label, label->GetKindSign());
+    EXPECT_EQ("Order total:", Caption(label));
+    EXPECT_EQ(placed, surface.GetSelection()->GetFirstWidget());
+    EXPECT_EQ(1, surface.GetSelection()->GetCount());
+    EXPECT_NE(nullptr, placed->GetWindow());
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(SurfaceDropTest, ARoutineWithAnUnknownArgumentTypeIsNotPlaced) {
+    CZVDefaultWidget* form = OpenOrderForm("refund.zvf", [](zvtest::Widget) {});
+    CFormPanelWnd& surface = SurfaceOf(form);
+    std::unique_ptr<CJavaMethod> refund = Feature<CJavaMethod>(form, "refund");
+    CFormDragData payload(refund.get(), form->GetProject()->FindWidgetBySign(zvkind::Button), 0);
+
+    surface.DragEnter(40, 40, &payload);
+    EXPECT_EQ(0, surface.Drop(40, 40, &payload));
+
+    EXPECT_TRUE(form->GetChildren().empty());
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("Zorvel cannot recognize method's argument type.\n", boxes.Boxes()[0].text);
+    EXPECT_EQ("Sorry", boxes.Boxes()[0].caption);
+}
+
+} // namespace
