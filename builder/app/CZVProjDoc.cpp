@@ -10,7 +10,6 @@
 #include "CZVException.h"
 #include "CZVWidget.h"
 #include "NewFormWizardIds.h"
-#include "PropertyIds.h"
 #include "CompilerLibrary.h"
 #include "IBAppResource.h"
 #include "PreferenceStore.h"
@@ -286,14 +285,7 @@ void CZVProjDoc::OnNewForm() {
     const INT_PTR result = wizard.DoModal();
     if (result != ID_NF_CREATE_BLANK && result != ID_NF_CREATE_NOW)
         return;
-    ClassEntry* cls = classItem->GetClassEntry();
-    CZVDefaultWidget* form = m_pProject->AddForm(cls, wizard.m_page1.m_nNumber, wizard.m_page1.m_strTitle);
-    form->SetPropInt(state->m_nFormType, zvid::Properties, zvid::FormGroup, zvid::Type);
-    if (result == ID_NF_CREATE_NOW) {
-        for (CWizFeature* feature : state->m_chosen)
-            form->AddUsedWidget(feature->GetDefinition(), feature, feature->GetDefinition()->GetRect());
-        form->LayOutWizardForm(state->m_bVertical, state->m_bAddButtons, cls);
-    }
+    CZVDefaultWidget* form = wizard.CreateForm(result);
     form->CreateFormWindow(this, FALSE);
     SetModifiedFlag(TRUE);
 }

@@ -12,6 +12,7 @@
 #include "CZVWidget.h"
 #include "ClassEntry.h"
 #include "NewFormWizardIds.h"
+#include "PropertyIds.h"
 #include "Utilities.h"
 
 #include "zvfileio/zvfileio.h"
@@ -441,4 +442,17 @@ BOOL CNewFormWizard::OnInitDialog() {
         m_state->m_pPreview = &m_preview;
     CenterWindow();
     return TRUE;
+}
+
+CZVDefaultWidget* CNewFormWizard::CreateForm(INT_PTR result) {
+    CNewFormState* state = GetState();
+    ClassEntry* cls = state->m_pClassItem->GetClassEntry();
+    CZVDefaultWidget* form = state->m_pProject->AddForm(cls, m_page1.m_nNumber, m_page1.m_strTitle);
+    form->SetPropInt(state->m_nFormType, zvid::Properties, zvid::FormGroup, zvid::Type);
+    if (result != ID_NF_CREATE_NOW)
+        return form;
+    for (CWizFeature* feature : state->m_chosen)
+        form->AddUsedWidget(feature->GetDefinition(), feature, feature->GetDefinition()->GetRect());
+    form->LayOutWizardForm(state->m_bVertical, state->m_bAddButtons, cls);
+    return form;
 }

@@ -159,6 +159,10 @@ public:
     BOOL OnInitDialog() override;
 
     CNewFormState* GetState() { return m_state.get(); }
+    // The form that the wizard's result (Create Blank or Create Now) asks for, added to the
+    // project: named, numbered and typed as step 1 says and, for Create Now, holding a widget of
+    // every chosen feature, laid out as chosen.
+    CZVDefaultWidget* CreateForm(INT_PTR result);
 
     CNewFormPropertyPage1 m_page1;
     CNewFormPropertyPage2 m_page2;

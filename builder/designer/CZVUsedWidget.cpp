@@ -122,8 +122,8 @@ void CZVUsedWidget::BindToFeature(CJavaItem* feature) {
     CDisplayableClass* definitionClass = m_pDefinition->GetClass();
     const bool staticControl =
         definitionClass && definitionClass == m_pForm->GetProject()->GetStaticControls();
-    // The caption widgets keep only the caption made from the feature. The library holds every
-    // kind among its static controls, so the kind, not the library class, tells them apart.
+    // The caption widgets keep only the caption made from the feature. The static controls also
+    // hold the widgets of arrays and objects, which keep their binding, so the kind tells them apart.
     const int sign = GetKindSign();
     if (staticControl && (sign == zvkind::Label || sign == zvkind::GroupBox || sign == zvkind::Panel))
         zvf_delete_property(action);

@@ -71,6 +71,14 @@ protected:
         manager.reset();
         g_pProjTree = nullptr;
     }
+    // A file's classes, then those of the widget library: its static controls and the basic
+    // classes whose values its widgets show.
+    static std::vector<std::string> ClassesOf(std::vector<std::string> fileClasses) {
+        for (const char* name :
+             {CDisplayableClass::StaticControlsName, "BOOLEAN", "DOUBLE", "INTEGER", "REAL", "STRING"})
+            fileClasses.push_back(name);
+        return fileClasses;
+    }
     std::vector<std::string> Texts(HTREEITEM parentItem) const {
         std::vector<std::string> texts;
         for (HTREEITEM item = tree.GetChildItem(parentItem); item; item = tree.GetNextSiblingItem(item))
@@ -90,10 +98,8 @@ TEST_F(ProjectTreeTest, EveryProjectHasItsOwnRootItemWithItsClasses) {
     ASSERT_NE(nullptr, one);
     ASSERT_NE(nullptr, two);
     EXPECT_EQ((std::vector<std::string>{first, second}), Texts(TVI_ROOT));
-    EXPECT_EQ((std::vector<std::string>{"CUSTOMER", CDisplayableClass::StaticControlsName}),
-              Texts(one->GetTreeItem()));
-    EXPECT_EQ((std::vector<std::string>{"CUSTOMER", "ORDER", CDisplayableClass::StaticControlsName}),
-              Texts(two->GetTreeItem()));
+    EXPECT_EQ(ClassesOf({"CUSTOMER"}), Texts(one->GetTreeItem()));
+    EXPECT_EQ(ClassesOf({"CUSTOMER", "ORDER"}), Texts(two->GetTreeItem()));
     int image = 0, selected = 0;
     tree.GetItemImage(two->GetTreeItem(), image, selected);
     EXPECT_EQ(CResourceProject::ImageCurrent, image);
@@ -104,8 +110,7 @@ TEST_F(ProjectTreeTest, EveryProjectHasItsOwnRootItemWithItsClasses) {
 
     EXPECT_EQ((std::vector<std::string>{first, second}), Texts(TVI_ROOT));
     EXPECT_TRUE(Texts(one->GetTreeItem()).empty());
-    EXPECT_EQ((std::vector<std::string>{"CUSTOMER", "ORDER", CDisplayableClass::StaticControlsName}),
-              Texts(two->GetTreeItem()));
+    EXPECT_EQ(ClassesOf({"CUSTOMER", "ORDER"}), Texts(two->GetTreeItem()));
     tree.GetItemImage(one->GetTreeItem(), image, selected);
     EXPECT_EQ(CResourceProject::ImageClosed, image);
     EXPECT_TRUE(one->GetClasses().empty());
@@ -124,8 +129,7 @@ TEST_F(ProjectTreeTest, ExpandingAClosedProjectOpensItsFile) {
 
     EXPECT_TRUE(project->IsOpen());
     EXPECT_EQ(project, manager->GetCurrentProject());
-    EXPECT_EQ((std::vector<std::string>{"CUSTOMER", CDisplayableClass::StaticControlsName}),
-              Texts(project->GetTreeItem()));
+    EXPECT_EQ(ClassesOf({"CUSTOMER"}), Texts(project->GetTreeItem()));
     EXPECT_EQ(1, manager->GetProjectCount());
 }
 

@@ -2,33 +2,78 @@
 #include "BuilderInstallation.h"
 #include "PropertyIds.h"
 #include "PropertyServer.h"
-#include "WidgetDefinitions.h"
+#include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
-TEST(WidgetLibraryTest, ClassQuestionMarkHoldsThePredefinedWidgetOfEveryKindUnderItsSign) {
+struct Listed {
+    const char* className;
+    int number;
+    int kind;
+};
+
+// The designer places static controls 1 to 8 by number (the procedure's button, the automatic
+// label and group box, the insert menu's panel, tabs, date and time, and split window), and a
+// feature's forms list and the new-form wizard offer the widgets of the feature's class.
+constexpr Listed kListed[] = {
+    {"?", 1, zvkind::Button},
+    {"?", 2, zvkind::Label},
+    {"?", 3, zvkind::GroupBox},
+    {"?", 4, zvkind::Panel},
+    {"?", 5, zvkind::Tabs},
+    {"?", 6, zvkind::DateTime},
+    {"?", 7, zvkind::DisplayableObject},
+    {"?", 8, zvkind::SplittedArea},
+    {"?", 9, zvkind::TreeView},
+    {"?", 10, zvkind::Listbox},
+    {"?", 11, zvkind::Combobox},
+    {"?", 12, zvkind::ListView},
+    {"?", 13, zvkind::ListboxInt},
+    {"?", 14, zvkind::ComboboxInt},
+    {"?", 15, zvkind::SubWindow},
+    {"?", 16, 26},
+    {"?", 17, zvkind::EnumCombobox},
+    {"BOOLEAN", 1, zvkind::Checkbox},
+    {"DOUBLE", 1, zvkind::EditDouble},
+    {"INTEGER", 1, zvkind::EditInt},
+    {"INTEGER", 2, zvkind::Trackbar},
+    {"INTEGER", 3, zvkind::UpDown},
+    {"INTEGER", 4, zvkind::Progress},
+    {"INTEGER", 5, zvkind::RadioButton},
+    {"REAL", 1, zvkind::EditReal},
+    {"STRING", 1, zvkind::EditStr},
+    {"STRING", 2, zvkind::Memo},
+};
+
+TEST(WidgetLibraryTest, EveryKindIsListedOnceUnderItsClassWithItsKindsSign) {
     const std::string path = zvtest::BuilderInstallation::BuiltBaseDir() + "\\ZVLIB.zvl";
     zvbase* library = zvf_open_base(path.c_str());
     ASSERT_NE(nullptr, library) << path;
     EXPECT_FALSE(zvf_is_text_base(library));
-    EXPECT_EQ(1, zvf_get_class_count(library));
-    class_forms* predefined = zvf_get_class_forms(library, "?");
-    ASSERT_NE(nullptr, predefined);
-    EXPECT_EQ(27, zvf_get_class_forms_count(predefined));
-    for (int kind = 1; kind <= 27; ++kind) {
-        SCOPED_TRACE(kind);
-        EXPECT_EQ(kind, zvf_get_form_sign(library, "?", kind));
-        stobject* widget = zvf_get_form(library, "?", kind);
+    EXPECT_EQ(6, zvf_get_class_count(library));
+    std::set<int> kinds;
+    int forms = 0;
+    for (const char* name : {"?", "BOOLEAN", "DOUBLE", "INTEGER", "REAL", "STRING"})
+        forms += zvf_get_class_forms_count(zvf_get_class_forms(library, name));
+    EXPECT_EQ(27, forms);
+    for (const Listed& listed : kListed) {
+        SCOPED_TRACE(std::string(listed.className) + " " + std::to_string(listed.number));
+        EXPECT_EQ(listed.kind, zvf_get_form_sign(library, listed.className, listed.number));
+        stobject* widget = zvf_get_form(library, listed.className, listed.number);
         ASSERT_NE(nullptr, widget);
-        EXPECT_EQ(kind, zvf_get_item_sign(widget));
+        kinds.insert(zvf_get_item_sign(widget));
         // The items every placed widget is copied with: its rectangle and its appearance.
         EXPECT_NE(nullptr, PropertyServer::GetProp(widget, zvid::Size));
         EXPECT_NE(nullptr, PropertyServer::GetProp2(widget, zvid::Properties, zvid::Window));
-        EXPECT_STRNE("", zvf_get_form_alias(library, "?", kind));
+        EXPECT_STRNE("", zvf_get_form_alias(library, listed.className, listed.number));
     }
+    EXPECT_EQ(27u, kinds.size());
     zvf_close_base(library);
 }
 

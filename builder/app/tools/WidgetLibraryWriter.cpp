@@ -1,11 +1,12 @@
 // The widget library is written through the store. The store numbers new forms from 10001 up,
-// while the predefined widgets carry the signs of their kinds: the library is first written as
-// text, whose forms take consecutive signs from its "First Form Id", renumbered to start at the
-// first kind, and then read back and saved in binary form.
+// while the predefined widgets carry the signs of their kinds: the library starts as an empty text
+// file whose "First Form Id" is renumbered to the first kind and read back, so that the forms then
+// added in kind order take their kinds' signs, whatever class and number each is listed under.
 #include "WidgetLibraryWriter.h"
 
 #include "FormLayout.h"
 #include "WidgetDefinitions.h"
+#include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
 #include <windows.h>
@@ -17,46 +18,50 @@
 
 namespace {
 
-const char* const LibraryClass = "?";
+const char* const StaticControls = "?";
 const char* const FirstFormIdKeyword = "First Form Id";
 constexpr int FirstKind = 1;
 constexpr int LastKind = 27;
 
 struct Predefined {
+    int kind;
+    // The class whose values the widget shows, or the static controls for widgets that show none
+    // or show objects and arrays; the designer places static controls 1 to 8 by their numbers.
+    const char* className;
+    int number;
     const char* name;
     itemlayout::Rect rect;
 };
 
-// Names and initial sizes of the predefined widgets, by kind.
-const Predefined PredefinedWidgets[LastKind + 1] = {
-    {"", {0, 0, 0, 0}},
-    {"Button", {0, 0, 75, 23}},
-    {"Label text", {0, 0, 80, 16}},
-    {"Groupbox", {0, 0, 150, 100}},
-    {"Panel", {0, 0, 150, 100}},
-    {"EditInt", {0, 0, 80, 21}},
-    {"Trackbar", {0, 0, 120, 30}},
-    {"UpDown", {0, 0, 16, 21}},
-    {"EditStr", {0, 0, 120, 21}},
-    {"Memo", {0, 0, 150, 60}},
-    {"Checkbox", {0, 0, 100, 17}},
-    {"Radio button", {0, 0, 100, 60}},
-    {"TreeView", {0, 0, 150, 120}},
-    {"ListBox", {0, 0, 120, 80}},
-    {"Combobox", {0, 0, 120, 100}},
-    {"ListView", {0, 0, 200, 120}},
-    {"Edit", {0, 0, 80, 21}},
-    {"Edit", {0, 0, 80, 21}},
-    {"ListBox", {0, 0, 120, 80}},
-    {"Combobox", {0, 0, 120, 100}},
-    {"Tabs", {0, 0, 200, 150}},
-    {"Progress", {0, 0, 120, 16}},
-    {"Displayable Object", {0, 0, 150, 100}},
-    {"Date Time", {0, 0, 120, 21}},
-    {"Tabs", {0, 0, 200, 150}},
-    {"Splitter", {0, 0, 200, 150}},
-    {"Checkbox", {0, 0, 100, 17}},
-    {"EnumComboBox", {0, 0, 120, 100}},
+// In kind order, as the signs are handed out.
+const Predefined PredefinedWidgets[] = {
+    {zvkind::Button, StaticControls, 1, "Button", {0, 0, 75, 23}},
+    {zvkind::Label, StaticControls, 2, "Label text", {0, 0, 80, 16}},
+    {zvkind::GroupBox, StaticControls, 3, "Groupbox", {0, 0, 150, 100}},
+    {zvkind::Panel, StaticControls, 4, "Panel", {0, 0, 150, 100}},
+    {zvkind::EditInt, "INTEGER", 1, "EditInt", {0, 0, 80, 21}},
+    {zvkind::Trackbar, "INTEGER", 2, "Trackbar", {0, 0, 120, 30}},
+    {zvkind::UpDown, "INTEGER", 3, "UpDown", {0, 0, 16, 21}},
+    {zvkind::EditStr, "STRING", 1, "EditStr", {0, 0, 120, 21}},
+    {zvkind::Memo, "STRING", 2, "Memo", {0, 0, 150, 60}},
+    {zvkind::Checkbox, "BOOLEAN", 1, "Checkbox", {0, 0, 100, 17}},
+    {zvkind::RadioButton, "INTEGER", 5, "Radio button", {0, 0, 100, 60}},
+    {zvkind::TreeView, StaticControls, 9, "TreeView", {0, 0, 150, 120}},
+    {zvkind::Listbox, StaticControls, 10, "ListBox", {0, 0, 120, 80}},
+    {zvkind::Combobox, StaticControls, 11, "Combobox", {0, 0, 120, 100}},
+    {zvkind::ListView, StaticControls, 12, "ListView", {0, 0, 200, 120}},
+    {zvkind::EditDouble, "DOUBLE", 1, "Edit", {0, 0, 80, 21}},
+    {zvkind::EditReal, "REAL", 1, "Edit", {0, 0, 80, 21}},
+    {zvkind::ListboxInt, StaticControls, 13, "ListBox", {0, 0, 120, 80}},
+    {zvkind::ComboboxInt, StaticControls, 14, "Combobox", {0, 0, 120, 100}},
+    {zvkind::Tabs, StaticControls, 5, "Tabs", {0, 0, 200, 150}},
+    {zvkind::Progress, "INTEGER", 4, "Progress", {0, 0, 120, 16}},
+    {zvkind::DisplayableObject, StaticControls, 7, "Displayable Object", {0, 0, 150, 100}},
+    {zvkind::DateTime, StaticControls, 6, "Date Time", {0, 0, 120, 21}},
+    {zvkind::SubWindow, StaticControls, 15, "Tabs", {0, 0, 200, 150}},
+    {zvkind::SplittedArea, StaticControls, 8, "Splitter", {0, 0, 200, 150}},
+    {26, StaticControls, 16, "Checkbox", {0, 0, 100, 17}},
+    {zvkind::EnumCombobox, StaticControls, 17, "EnumComboBox", {0, 0, 120, 100}},
 };
 
 bool Fail(const char* what, const char* path) {
@@ -64,15 +69,8 @@ bool Fail(const char* what, const char* path) {
     return false;
 }
 
-bool WriteAsText(const std::string& path) {
+bool WriteEmptyText(const std::string& path) {
     zvbase* base = zvf_new_base("", 0xEFFE);
-    for (int kind = FirstKind; kind <= LastKind; ++kind) {
-        if (!itemlayout::HasWidgetDefinition(kind))
-            return Fail("no definition for a kind of", path.c_str());
-        const Predefined& widget = PredefinedWidgets[kind];
-        stobject* item = zvf_add_form(base, LibraryClass, kind, widget.name);
-        itemlayout::WriteWidgetDefinition(item, kind, widget.rect, widget.name);
-    }
     bool written = true;
     try {
         zvf_saveastext_base(base, path.c_str());
@@ -83,7 +81,6 @@ bool WriteAsText(const std::string& path) {
     return written;
 }
 
-// The text's forms are numbered from its "First Form Id" on, in their order.
 bool NumberFromFirstKind(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -95,35 +92,42 @@ bool NumberFromFirstKind(const std::string& path) {
     const std::string::size_type number = content.find_first_of("0123456789", at);
     const std::string::size_type end = content.find_first_not_of("0123456789", number);
     content.replace(number, end - number, std::to_string(FirstKind));
+    in.close();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
     out.close();
     return out ? true : Fail("cannot rewrite", path.c_str());
 }
 
-bool EverySignIsItsKind(zvbase* library) {
-    for (int kind = FirstKind; kind <= LastKind; ++kind)
-        if (zvf_get_form_sign(library, LibraryClass, kind) != kind ||
-            !zvf_get_form(library, LibraryClass, kind))
-            return false;
+bool AddPredefinedWidgets(zvbase* library, const char* path) {
+    int kind = FirstKind;
+    for (const Predefined& widget : PredefinedWidgets) {
+        if (widget.kind != kind++ || !itemlayout::HasWidgetDefinition(widget.kind))
+            return Fail("no definition in kind order for a kind of", path);
+        stobject* item = zvf_add_form(library, widget.className, widget.number, widget.name);
+        if (zvf_get_item_sign(item) != widget.kind)
+            return Fail("a predefined widget does not carry its kind's sign in", path);
+        itemlayout::WriteWidgetDefinition(item, widget.kind, widget.rect, widget.name);
+    }
+    return kind == LastKind + 1 ? true : Fail("a kind is missing from", path);
+}
+
+bool SaveAsBinary(zvbase* library, const char* path) {
+    try {
+        zvf_saveas_base(library, path);
+    } catch (...) {
+        return Fail("cannot write", path);
+    }
     return true;
 }
 
-bool SaveAsBinary(const std::string& textPath, const char* path) {
+bool WriteFromEmptyText(const std::string& textPath, const char* path) {
     zvbase* library = zvf_open_base(textPath.c_str());
     if (!library)
         return Fail("cannot read back", textPath.c_str());
-    bool saved = EverySignIsItsKind(library);
-    if (!saved)
-        Fail("a predefined widget does not carry its kind's sign in", textPath.c_str());
-    try {
-        if (saved)
-            zvf_saveas_base(library, path);
-    } catch (...) {
-        saved = Fail("cannot write", path);
-    }
+    const bool written = AddPredefinedWidgets(library, path) && SaveAsBinary(library, path);
     zvf_close_base(library);
-    return saved;
+    return written;
 }
 
 } // namespace
@@ -131,7 +135,7 @@ bool SaveAsBinary(const std::string& textPath, const char* path) {
 bool WriteWidgetLibrary(const char* path) {
     const std::string textPath = std::string(path) + ".zvt";
     const bool written =
-        WriteAsText(textPath) && NumberFromFirstKind(textPath) && SaveAsBinary(textPath, path);
+        WriteEmptyText(textPath) && NumberFromFirstKind(textPath) && WriteFromEmptyText(textPath, path);
     DeleteFileA(textPath.c_str());
     return written;
 }

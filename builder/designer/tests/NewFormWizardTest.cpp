@@ -2,6 +2,7 @@
 // the wizard's own loop: the defaults of step 1, Create Blank, the feature lists and their
 // reordering, the arrangement and the buttons, and a form made and laid out from the results.
 #include "WizardProject.h"
+#include "WizardScript.h"
 
 #include "CJavaItem.h"
 #include "CNewFormWizard.h"
@@ -36,58 +37,6 @@ procedure bravo
 function best_friend CUSTOMER
 )";
 
-using Step = std::function<void(CNewFormWizard&)>;
-
-// Runs the wizard modally; each timer tick inside its loop runs the next step.
-class WizardScript {
-public:
-    WizardScript(CNewFormWizard& wizard, std::vector<Step> steps)
-        : m_wizard(wizard), m_steps(std::move(steps)) {}
-
-    INT_PTR Run() {
-        s_current = this;
-        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WizardScript::Tick);
-        const INT_PTR result = m_wizard.DoModal();
-        ::KillTimer(nullptr, timer);
-        s_current = nullptr;
-        return result;
-    }
-    bool Finished() const { return m_next == m_steps.size(); }
-
-private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        WizardScript* script = s_current;
-        if (!script || !script->m_wizard.GetSafeHwnd() || script->m_running)
-            return;
-        if (script->m_next >= script->m_steps.size()) {
-            // A script that ran out leaves the wizard by Cancel, so no test hangs.
-            script->m_wizard.PressButton(PSBTN_CANCEL);
-            return;
-        }
-        script->m_running = true;
-        script->m_steps[script->m_next++](script->m_wizard);
-        script->m_running = false;
-    }
-
-    static WizardScript* s_current;
-    CNewFormWizard& m_wizard;
-    std::vector<Step> m_steps;
-    size_t m_next = 0;
-    bool m_running = false;
-};
-
-WizardScript* WizardScript::s_current = nullptr;
-
-void Click(CWnd& page, int id) {
-    ::SendMessageA(::GetDlgItem(page.GetSafeHwnd(), id), BM_CLICK, 0, 0);
-}
-
-std::string WindowText(HWND window) {
-    char text[256] = "";
-    ::GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 std::vector<std::string> Names(const std::vector<CWizFeature*>& features) {
     std::vector<std::string> names;
     for (CWizFeature* feature : features)
@@ -101,8 +50,6 @@ std::vector<std::string> Rows(const CFeaturesBox& box) {
         rows.push_back(box.FeatureAt(row)->GetName());
     return rows;
 }
-
-const Step kNext = [](CNewFormWizard& wizard) { wizard.PressButton(PSBTN_NEXT); };
 
 class NewFormWizardTest : public WizardProjectTest {
 protected:
@@ -178,8 +125,8 @@ TEST_F(NewFormWizardTest, ChosenFeaturesAreOrderedArrangedAndMadeIntoALaidOutFor
     ASSERT_EQ(ID_NF_CREATE_NOW, script.Run());
 
     EXPECT_EQ((std::vector<std::string>{"alpha", "best_friend", "bravo", "charlie", "delta"}), available)
-        << "the class's procedures and its function of a form class, by text; no row for the STRING "
-           "attribute";
+        << "the class's procedures and its function of a form class, by text; with no class view "
+           "publishing the repository's basic classes, no row for the STRING attribute";
     EXPECT_EQ((std::vector<std::string>{"charlie", "best_friend", "bravo", "alpha", "delta"}), afterTop)
         << "TOP exchanges the selected row with the first";
     const std::vector<std::string> chosen{"charlie", "best_friend", "bravo", "alpha"};
@@ -191,10 +138,7 @@ TEST_F(NewFormWizardTest, ChosenFeaturesAreOrderedArrangedAndMadeIntoALaidOutFor
     EXPECT_EQ(1, state->m_bAddButtons);
     EXPECT_EQ(static_cast<UINT>(IDB_NEW_FORM_BUTTONS), state->m_nPreviewBitmap);
 
-    CZVDefaultWidget* form = project->AddForm(customer, wizard.m_page1.m_nNumber, wizard.m_page1.m_strTitle);
-    for (CWizFeature* feature : state->m_chosen)
-        form->AddUsedWidget(feature->GetDefinition(), feature, feature->GetDefinition()->GetRect());
-    form->LayOutWizardForm(state->m_bVertical, state->m_bAddButtons, customer);
+    CZVDefaultWidget* form = wizard.CreateForm(ID_NF_CREATE_NOW);
     ASSERT_EQ(chosen.size() + 3, form->GetChildren().size());
     for (size_t i = 0; i < chosen.size(); ++i)
         EXPECT_EQ(zvkind::Button, form->GetChildren()[i]->GetKindSign()) << chosen[i];
