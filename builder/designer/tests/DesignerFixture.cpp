@@ -1,6 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "GTKWindow.h"
+#include "WindowPicture.h"
 
 #include <commctrl.h>
 
@@ -71,6 +72,19 @@ void DesignerForm::CreateWindows() {
 
 const std::vector<SurfaceMessage>& DesignerForm::SurfaceMessages() const {
     return g_messages;
+}
+
+bool PhotographWindow(HWND window, const std::string& name) {
+    ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    MSG message;
+    for (int round = 0; round < 20; ++round) {
+        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&message);
+        ::Sleep(25);
+    }
+    ::CreateDirectoryA("..\\builder", nullptr);
+    return zvtest::SaveWindowPicture(window, "..\\builder\\" + name);
 }
 
 } // namespace designertest

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace designertest {
@@ -40,5 +41,9 @@ private:
     std::vector<std::unique_ptr<CZVDefaultWidget>> m_definitions;
     HWND m_surface = nullptr;
 };
+
+// Puts the window on top of the others, repaints it with its children, lets the queued messages
+// through for half a second and then saves it as build/builder/<name> (the tests run in bin/).
+bool PhotographWindow(HWND window, const std::string& name);
 
 } // namespace designertest

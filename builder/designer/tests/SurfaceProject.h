@@ -22,7 +22,8 @@
 #include <string>
 #include <vector>
 
-// ORDER has an INTEGER attribute and a routine whose argument type is no class of the project.
+// ORDER has an INTEGER attribute, an attribute of a class with forms, a procedure and a routine
+// whose argument type is no class of the project.
 constexpr const char* kSurfaceUniverse = R"(project shop
 folder C:\shop
 cluster root C:\shop\root
@@ -37,6 +38,8 @@ attribute name STRING
 class ORDER
 inherit DISPLAYABLE
 attribute order_total INTEGER
+attribute buyer CUSTOMER
+procedure save_all
 procedure refund
 argument amount NOWHERE
 )";
@@ -62,12 +65,13 @@ protected:
         ::SetEnvironmentVariableA("HV30_UNIVERSE", nullptr);
     }
 
-    // Writes a resource file whose form 1 of ORDER the function fills, opens it and returns that
-    // form with its widgets.
+    // Writes a resource file with a form 1 of CUSTOMER and a form 1 of ORDER that the function
+    // fills, opens it and returns the ORDER form with its widgets.
     CZVDefaultWidget* OpenOrderForm(const char* name, const std::function<void(zvtest::Widget)>& fill) {
         const std::string path = installation.File(name);
         {
             zvtest::ResourceFixture file(0xEFFE, "shop");
+            file.AddForm("CUSTOMER", 1, "Customer");
             fill(file.AddForm("ORDER", 1, "Order", {0, 0, 400, 300}));
             file.SaveAs(path);
         }

@@ -7,7 +7,7 @@
 #include "PropertyIds.h"
 #include "WidgetClipboard.h"
 #include "WidgetKind.h"
-#include "WindowPicture.h"
+#include "DesignerFixture.h"
 #include "zvfileio/zvfileio.h"
 
 #include <gtest/gtest.h>
@@ -216,17 +216,7 @@ TEST_F(SurfaceClipboardTest, ASurfaceAfterAPasteIsPhotographed) {
     to.PasteFromClipboard();
 
     ASSERT_EQ(3u, target->GetChildren().size());
-    ::SetWindowPos(parents[1], HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-    ::RedrawWindow(parents[1], nullptr, nullptr,
-                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    MSG message;
-    for (int round = 0; round < 20; ++round) {
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            ::DispatchMessageA(&message);
-        ::Sleep(25);
-    }
-    ::CreateDirectoryA("..\\builder", nullptr);
-    EXPECT_TRUE(zvtest::SaveWindowPicture(parents[1], "..\\builder\\surface-paste.png"));
+    EXPECT_TRUE(designertest::PhotographWindow(parents[1], "surface-paste.png"));
 }
 
 } // namespace

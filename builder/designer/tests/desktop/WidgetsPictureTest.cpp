@@ -4,7 +4,6 @@
 
 #include "PropertyIds.h"
 #include "WidgetKind.h"
-#include "WindowPicture.h"
 #include "zvfileio/zvfileio.h"
 
 #include <gtest/gtest.h>
@@ -95,15 +94,5 @@ TEST(WidgetsPicture, AFormWithEveryKindIsPhotographed) {
             widget->SetPropInt(RGB(250, 220, 120), Properties, Window, Color);
     }
     form.CreateWindows();
-    ::SetWindowPos(form.Surface(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-    ::RedrawWindow(form.Surface(), nullptr, nullptr,
-                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    MSG message;
-    for (int round = 0; round < 20; ++round) {
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            ::DispatchMessageA(&message);
-        ::Sleep(25);
-    }
-    ::CreateDirectoryA("..\\builder", nullptr);
-    EXPECT_TRUE(zvtest::SaveWindowPicture(form.Surface(), "..\\builder\\widgets.png"));
+    EXPECT_TRUE(designertest::PhotographWindow(form.Surface(), "widgets.png"));
 }
