@@ -11,6 +11,7 @@
 #include "CRect.h"
 #include "CString.h"
 
+#include <iosfwd>
 #include <vector>
 
 class CAbstractWidget;
@@ -156,6 +157,8 @@ public:
     // Checks the form and its placed widgets against the class repository; throws CZVException*
     // at the first problem, after opening the form where it lies.
     void SelfCheck();
+    // The form's part of the used-features report; a predefined widget writes nothing.
+    void WriteReport(std::ostream& out);
 
     CDisplayableClass* GetClass() const { return m_pClass; }
     CResourceProject* GetProject() const { return m_pProject; }
