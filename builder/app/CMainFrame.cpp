@@ -6,6 +6,7 @@
 #include "CCompileJavaDlg.h"
 #include "CDragData.h"
 #include "CDragDropOperation.h"
+#include "CPopUpItem.h"
 #include "CProjBarIds.h"
 #include "CSplashWnd.h"
 #include "CResourceProject.h"
@@ -302,8 +303,9 @@ void CMainFrame::ShowCompilerDiagnostic() {
     ::CloseHandle(process.hProcess);
 }
 
+// A save in the middle of a menu entry's drag would store the entry wherever the drag has it now.
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
-    if (nIDEvent == kAutoSaveTimer && Preferences().m_bAutoSave)
+    if (nIDEvent == kAutoSaveTimer && Preferences().m_bAutoSave && CPopUpItem::IsNoDrag())
         m_bAutoSaveDue = TRUE;
     CMDIFrameWnd::OnTimer(nIDEvent);
 }

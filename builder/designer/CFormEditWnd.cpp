@@ -4,6 +4,7 @@
 
 #include "CFormPanelWnd.h"
 #include "CMainFrame.h"
+#include "CMenuBar.h"
 #include "CResourceProject.h"
 #include "CWidgetSelection.h"
 #include "CZVProjDoc.h"
@@ -44,6 +45,7 @@ CFormEditWnd::CFormEditWnd(CZVProjDoc* document, CZVDefaultWidget* form)
 CFormEditWnd::~CFormEditWnd() {
     if (m_pDocument)
         m_pDocument->RemoveFormWindow(this);
+    delete m_pMenuBar;
     delete m_pSurface;
 }
 
@@ -55,7 +57,15 @@ BOOL CFormEditWnd::PreCreateWindow(CREATESTRUCTA& cs) {
 int CFormEditWnd::OnCreate(LPCREATESTRUCTA lpCreateStruct) {
     if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    return m_pSurface->CreateSurface(m_hWnd) ? 0 : -1;
+    if (!m_pSurface->CreateSurface(m_hWnd))
+        return -1;
+    if (stobject* menu = PropertyServer::GetProp(m_pForm->GetNode(), Menu))
+        m_pMenuBar = new CMenuBar(this, menu);
+    return 0;
+}
+
+int CFormEditWnd::GetMenuStripHeight() const {
+    return m_pMenuBar ? m_pMenuBar->GetBarHeight() : 0;
 }
 
 CDocument* CFormEditWnd::GetActiveDocument() {
@@ -89,12 +99,16 @@ void CFormEditWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeac
     m_pSurface->Activate(bActivate != FALSE);
     if (bActivate)
         m_pSurface->SetFocus();
+    else if (m_pMenuBar)
+        m_pMenuBar->CloseAll();
 }
 
 void CFormEditWnd::OnSize(UINT nType, int cx, int cy) {
     CMDIChildWnd::OnSize(nType, cx, cy);
     if (nType != SIZE_RESTORED || !m_pSurface->GetSafeHwnd())
         return;
+    if (m_pMenuBar)
+        m_pMenuBar->Relayout();
     const int strip = GetMenuStripHeight();
     m_pSurface->MoveWindow(0, strip, cx, cy - strip);
     m_pForm->SetSize(cx, cy);

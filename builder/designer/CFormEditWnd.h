@@ -6,6 +6,7 @@
 #include "Framework.h"
 
 class CFormPanelWnd;
+class CMenuBar;
 class CZVDefaultWidget;
 class CZVProjDoc;
 
@@ -17,8 +18,10 @@ public:
     CFormPanelWnd* GetSurface() const { return m_pSurface; }
     CZVDefaultWidget* GetForm() const { return m_pForm; }
     CZVProjDoc* GetProjectDocument() const { return m_pDocument; }
-    // The form's menu strip is not shown yet: it takes no height.
-    int GetMenuStripHeight() const { return 0; }
+    // The form's menu strip, null when the form has no menu; the window deletes the strip it holds.
+    CMenuBar* GetMenuBar() const { return m_pMenuBar; }
+    void SetMenuBar(CMenuBar* menuBar) { m_pMenuBar = menuBar; }
+    int GetMenuStripHeight() const;
 
     CDocument* GetActiveDocument() override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -48,6 +51,7 @@ protected:
     bool IsActiveChild() const;
 
     CFormPanelWnd* m_pSurface;
+    CMenuBar* m_pMenuBar = nullptr;
     CZVProjDoc* m_pDocument;
     CZVDefaultWidget* m_pForm;
     HACCEL m_hAccelerators = nullptr;

@@ -241,6 +241,21 @@ def split_cursor(vertical):
     return {(16 + x, 16 + y) if vertical else (16 + y, 16 + x) for x, y in ink}
 
 
+def menu_drag_cursor():
+    """A 32 x 32 arrow with its tip on the hot spot in the middle, carrying a small menu entry: a
+    framed bar below and right of the tip."""
+    ink = set()
+    for y in range(0, 12):
+        ink.update({(16, 16 + y), (16 + min(y, 7), 16 + y)})
+    ink.update({(16 + x, 27) for x in range(0, 4)})
+    for x in range(20, 31):
+        ink.update({(x, 22), (x, 29)})
+    for y in range(22, 30):
+        ink.update({(20, y), (30, y)})
+    ink.update({(x, 25) for x in range(22, 29)})
+    return ink
+
+
 def write_cursor(path, cells):
     """A CUR file of one 1-bit 32 x 32 image: black cells, the rest clear; hot spot (16, 16)."""
     size = 32
@@ -280,6 +295,7 @@ def main():
         write_bmp(os.path.join(HERE, name), dib_4bit(on_green(glyph(letters, background, ink, 18, 16, 1)), False))
     write_cursor(os.path.join(HERE, "splitvertical.cur"), split_cursor(True))
     write_cursor(os.path.join(HERE, "splithorizontal.cur"), split_cursor(False))
+    write_cursor(os.path.join(HERE, "menudrag.cur"), menu_drag_cursor())
 
 
 if __name__ == "__main__":

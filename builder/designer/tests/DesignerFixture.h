@@ -25,6 +25,7 @@ public:
     ~DesignerForm();
 
     zvtest::Widget FormItem() { return m_formItem; }
+    zvtest::ResourceFixture& File() { return m_file; }
     // A widget of the kind on the form, placed as the designer places it (no window yet).
     CZVUsedWidget* Place(int kind, const itemlayout::Rect& rect, const char* caption);
     // Makes the designer windows of every placed widget on the surface.

@@ -1,0 +1,135 @@
+// The menu strip in a form editor window of an MDI frame: the design surface below it, whatever
+// rows it takes, and build/builder/menu-editor.png, the editor with a submenu open, for a person to
+// look at.
+#include "MenuEditorFixture.h"
+
+#include "CFormEditWnd.h"
+#include "CFormPanelWnd.h"
+#include "WidgetKind.h"
+#include "WindowPicture.h"
+
+#include <gtest/gtest.h>
+
+using designertest::EntryCaptioned;
+using designertest::Pump;
+
+namespace {
+
+void PumpAWhile() {
+    for (int round = 0; round < 20; ++round) {
+        Pump();
+        ::Sleep(25);
+    }
+}
+
+// A frame of the framework's own holding one form editor window; both delete themselves.
+class EditorFrame {
+public:
+    explicit EditorFrame(CZVDefaultWidget& form) {
+        frame = new CMDIFrameWnd;
+        frame->Create(AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW),
+                                          reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1)),
+                      "Zorvel", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 760, 520));
+        editor = new CFormEditWnd(nullptr, &form);
+        editor->Create(AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
+                                           reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+                       "Customer", WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+                       CRect(10, 10, 560, 380), frame);
+        form.CreateChildWindows(form.GetWindow());
+        editor->ShowWindow(SW_SHOW);
+        editor->MDIActivate();
+        PumpAWhile();
+    }
+    ~EditorFrame() { frame->DestroyWindow(); }
+
+    // The surface's rectangle in the editor's client area.
+    CRect SurfaceRect() const {
+        CRect surface;
+        editor->GetSurface()->GetWindowRect(&surface);
+        editor->ScreenToClient(&surface);
+        return surface;
+    }
+
+    CMDIFrameWnd* frame;
+    CFormEditWnd* editor;
+};
+
+// File (Open, Save, a separator, Close checked, Print greyed) and nine more, which take more room
+// than the form's widgets leave the window at its narrowest.
+void WriteMenu(stobject* menu) {
+    CDataItem root(menu);
+    CDataItem* file = root.AddItem(CDataItem::kPopup, "&File");
+    file->AddItem(0, "&Open");
+    file->AddItem(0, "&Save");
+    file->AddItem(CDataItem::kSeparator, "");
+    file->AddItem(CDataItem::kChecked, "&Close");
+    file->AddItem(CDataItem::kGreyed | CDataItem::kPopup, "&Print");
+    file->AddSeparator();
+    for (const char* caption :
+         {"&Edit", "&View", "&Insert", "F&ormat", "&Tools", "&Accounts", "&Reports", "&Window", "&Help"})
+        root.AddItem(0, caption);
+    root.AddSeparator();
+}
+
+} // namespace
+
+TEST(MenuEditorPicture, TheEditorWindowKeepsItsSurfaceBelowTheStripAndIsPhotographed) {
+    designertest::MenuEditorForm menus;
+    WriteMenu(menus.menu);
+    designertest::DesignerForm& form = menus.form;
+    form.Place(zvkind::Label, {110, 20, 60, 20}, "Name:");
+    form.Place(zvkind::EditStr, {170, 16, 110, 24}, "Ada Lovelace");
+    form.Place(zvkind::Checkbox, {170, 52, 110, 22}, "VIP");
+    form.Place(zvkind::Button, {170, 90, 90, 26}, "&Save");
+    EditorFrame window(form.Form());
+    CMenuBar* strip = window.editor->GetMenuBar();
+    ASSERT_NE(nullptr, strip) << "a form with a menu gets its strip";
+    const int oneRow = strip->GetBarHeight();
+    EXPECT_EQ(oneRow, window.SurfaceRect().top);
+
+    CRect frame;
+    window.editor->GetWindowRect(&frame);
+    window.editor->GetParent()->ScreenToClient(&frame);
+    window.editor->MoveWindow(frame.left, frame.top, 70, frame.Height());
+    PumpAWhile();
+    EXPECT_GT(strip->GetBarHeight(), oneRow) << "a window at its narrowest wraps the bar";
+    EXPECT_EQ(strip->GetBarHeight(), window.SurfaceRect().top);
+    window.editor->MoveWindow(frame.left, frame.top, frame.Width(), frame.Height());
+    PumpAWhile();
+    EXPECT_EQ(oneRow, strip->GetBarHeight());
+
+    // A caption that no longer fits makes a second row: the window grows by it and the surface
+    // keeps its height.
+    const int surfaceHeight = window.SurfaceRect().Height();
+    CPopUpItem* bar = strip->GetBarPopup();
+    bar->Select(EntryCaptioned(bar, "&Reports"), false);
+    strip->GetSelectedItem()->SetCaption(
+        "&Reports of every account of every customer, month by month and year by year");
+    strip->UpdateSelectedEntry();
+    PumpAWhile();
+    const int grown = strip->GetBarHeight() - oneRow;
+    EXPECT_GT(grown, 0);
+    EXPECT_EQ(strip->GetBarHeight(), window.SurfaceRect().top);
+    EXPECT_EQ(surfaceHeight, window.SurfaceRect().Height());
+    CRect taller;
+    window.editor->GetWindowRect(&taller);
+    EXPECT_EQ(frame.Height() + grown, taller.Height());
+    strip->GetSelectedItem()->SetCaption("&Reports");
+    strip->UpdateSelectedEntry();
+    PumpAWhile();
+    EXPECT_EQ(oneRow, strip->GetBarHeight());
+    EXPECT_EQ(surfaceHeight, window.SurfaceRect().Height());
+
+    bar->Select(EntryCaptioned(bar, "&File"), true);
+    ASSERT_NE(nullptr, bar->GetChild());
+    bar->GetChild()->Select(EntryCaptioned(bar->GetChild(), "&Save"), true);
+    EXPECT_STREQ("&Save", strip->GetSelectedItem()->GetCaption());
+    EXPECT_EQ(bar->GetChild()->GetRect().top, 4 + CMenuBar::Metrics().textHeight + 1)
+        << "the submenu hangs below its entry";
+    ::SetWindowPos(window.frame->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    window.frame->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpAWhile();
+    ::CreateDirectoryA("..\\builder", nullptr);
+    EXPECT_TRUE(zvtest::SaveWindowPicture(window.frame->GetSafeHwnd(), "..\\builder\\menu-editor.png"));
+}
