@@ -6,7 +6,6 @@
 #include "CFormEditWnd.h"
 #include "CFormPanelWnd.h"
 #include "WidgetKind.h"
-#include "WindowPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -126,10 +125,5 @@ TEST(MenuEditorPicture, TheEditorWindowKeepsItsSurfaceBelowTheStripAndIsPhotogra
     EXPECT_STREQ("&Save", strip->GetSelectedItem()->GetCaption());
     EXPECT_EQ(bar->GetChild()->GetRect().top, 4 + CMenuBar::Metrics().textHeight + 1)
         << "the submenu hangs below its entry";
-    ::SetWindowPos(window.frame->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-    window.frame->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpAWhile();
-    ::CreateDirectoryA("..\\builder", nullptr);
-    EXPECT_TRUE(zvtest::SaveWindowPicture(window.frame->GetSafeHwnd(), "..\\builder\\menu-editor.png"));
+    EXPECT_TRUE(designertest::PhotographWindow(window.frame->GetSafeHwnd(), "menu-editor.png"));
 }
