@@ -132,7 +132,7 @@ TEST_F(PageSelectionTest, SelectingWidgetsShowsExactlyTheirCommonPagesAndNamesTh
     CZVUsedWidget* label = form.Place(zvkind::Label, {10, 50, 80, 20}, "Name:");
     zvtest::Widget(button->GetNode()).Bound().Call({zvtest::Procedure("CUSTOMER", "save", "()V")});
     button->LoadFeatureText();
-    form.CreateWindows();
+    CreateWidgetWindows();
 
     Select({});
     EXPECT_EQ((std::vector<int>{2, 4, 29, 31}), ShownPages());
@@ -151,7 +151,7 @@ TEST_F(PageSelectionTest, SelectingWidgetsShowsExactlyTheirCommonPagesAndNamesTh
 TEST_F(PageSelectionTest, TabsThatStayKeepTheirPlaceAndTheActivePageStaysWhileItApplies) {
     CZVUsedWidget* button = form.Place(zvkind::Button, {10, 10, 80, 24}, "OK");
     CZVUsedWidget* check = form.Place(zvkind::Checkbox, {10, 50, 80, 20}, "Paid");
-    form.CreateWindows();
+    CreateWidgetWindows();
     Select({check});
     const std::vector<int> checkPages = ShownPages();
     ASSERT_EQ((std::vector<int>{1, 3, 4, 12, 25}), checkPages);

@@ -1,11 +1,13 @@
 #include "SheetFixture.h"
 
 #include "CFormPanelWnd.h"
+#include "CEdit.h"
+#include "CTwoTreePropPage.h"
 #include "CWidgetSelection.h"
 
 namespace pagestest {
 
-SheetTest::SheetTest() : editor(nullptr, &form.Form()) {
+SheetTest::SheetTest() : editor(&document, &form.Form()) {
     EXPECT_TRUE(editor.GetSurface()->CreateSurface(form.Surface()));
     editor.GetSurface()->MoveWindow(0, 0, 760, 560);
     frame = new CPropSheetFrame;
@@ -17,6 +19,10 @@ SheetTest::~SheetTest() {
     // The frame deletes itself, and the sheet with it.
     frame->DestroyWindow();
     editor.GetSurface()->DestroyWindow();
+}
+
+void SheetTest::CreateWidgetWindows() {
+    form.Form().CreateChildWindows(editor.GetSurface()->GetSafeHwnd());
 }
 
 CWidgetSelection& SheetTest::Selection() {
@@ -50,6 +56,44 @@ void SheetTest::Pump() {
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);
     }
+}
+
+void SheetTest::Activate(int page) {
+    Sheet().SetActivePage(Sheet().GetPageIndex(Sheet().PageAt(page)));
+    Pump();
+}
+
+void SheetTest::EditLabel(CTreeCtrl& tree, HTREEITEM item, const char* text) {
+    tree.SelectItem(item);
+    CEdit* edit = tree.EditLabel(item);
+    ASSERT_NE(nullptr, edit);
+    edit->SetWindowText(text);
+    tree.EndEditLabelNow(FALSE);
+    Pump();
+}
+
+void SheetTest::PressKey(CTreeCtrl& tree, UINT key) {
+    tree.SendMessage(WM_KEYDOWN, key, 1);
+    Pump();
+}
+
+HTREEITEM SheetTest::SelectCode(CTwoTreePropPage& page, int code) {
+    HTREEITEM item = page.FindItemByCode(code);
+    EXPECT_NE(nullptr, item) << "code " << code;
+    page.PropertyTree().SelectItem(item);
+    Pump();
+    return item;
+}
+
+int SheetTest::ImageOf(CTreeCtrl& tree, HTREEITEM item) {
+    int image = -1;
+    int selected = -1;
+    tree.GetItemImage(item, image, selected);
+    return image;
+}
+
+int SheetTest::StateImageOf(CTreeCtrl& tree, HTREEITEM item) {
+    return static_cast<int>(tree.GetItemState(item, TVIS_STATEIMAGEMASK) >> 12);
 }
 
 } // namespace pagestest

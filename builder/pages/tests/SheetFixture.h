@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CControlPropSheet.h"
+#include "CZVProjDoc.h"
 #include "CFormEditWnd.h"
 #include "CPropSheetFrame.h"
 #include "DesignerFixture.h"
@@ -13,9 +14,17 @@
 #include <string>
 #include <vector>
 
+class CTreeCtrl;
+class CTwoTreePropPage;
 class CWidgetSelection;
 
 namespace pagestest {
+
+// A document of no project, to tell whether the pages mark the file modified.
+class FormDocument : public CZVProjDoc {
+public:
+    FormDocument() = default;
+};
 
 class SheetTest : public ::testing::Test {
 protected:
@@ -23,17 +32,31 @@ protected:
     ~SheetTest() override;
 
     CWidgetSelection& Selection();
+    // The placed widgets' designer windows on the editor's surface.
+    void CreateWidgetWindows();
     // Selects exactly those widgets, the last one first, and updates the sheet.
     void Select(const std::vector<CZVUsedWidget*>& widgets);
     CControlPropSheet& Sheet() { return *frame->GetSheet(); }
     // The page-array indices of the sheet's tabs, left to right.
     std::vector<int> ShownPages();
     std::string FrameCaption() const;
+    // Makes the page at that bit the active page.
+    void Activate(int page);
     // Lets the windows' posted messages through.
     static void Pump();
 
+    // A property tree's label edited in place and ended (kept unless cancel).
+    static void EditLabel(CTreeCtrl& tree, HTREEITEM item, const char* text);
+    // A key pressed on a tree: the tree tells its page.
+    static void PressKey(CTreeCtrl& tree, UINT key);
+    // Selects the item of that code in the page's property tree.
+    static HTREEITEM SelectCode(CTwoTreePropPage& page, int code);
+    static int ImageOf(CTreeCtrl& tree, HTREEITEM item);
+    static int StateImageOf(CTreeCtrl& tree, HTREEITEM item);
+
     PreferenceStore preferences;
     designertest::DesignerForm form;
+    FormDocument document;
     CFormEditWnd editor;
     CPropSheetFrame* frame = nullptr;
 };
