@@ -2,6 +2,7 @@
 #include "CMainFrame.h"
 
 #include "CAssignEiffelProjectDialog.h"
+#include "CClassTree.h"
 #include "CCompileEiffelDlg.h"
 #include "CCompileJavaDlg.h"
 #include "CDragData.h"
@@ -55,6 +56,9 @@ ON_UPDATE_COMMAND_UI(ID_INDICATOR_NAME, &CMainFrame::OnUpdateIndicator)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_POSITION, &CMainFrame::OnUpdateIndicator)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_SIZE, &CMainFrame::OnUpdateIndicator)
 ON_COMMAND(CompilerOutputCommand, &CMainFrame::OnStringReady)
+ON_COMMAND(ID_RECOMPILE_CLASS, &CMainFrame::OnRecompileClass)
+ON_UPDATE_COMMAND_UI(ID_RECOMPILE_CLASS, &CMainFrame::OnUpdateRecompileClass)
+ON_UPDATE_COMMAND_UI(ID_SET_ROOT_CLASS, &CMainFrame::OnUpdateSetRootClass)
 END_MESSAGE_MAP()
 
 CMainFrame* g_pMainFrame = nullptr;
@@ -120,6 +124,12 @@ CResourceProject* CurrentEiffelProject() {
     CResourceProject* project =
         g_pResourceProjectManager ? g_pResourceProjectManager->GetCurrentProject() : nullptr;
     return project && project->IsOpen() && project->GetProjectType() == kEiffelProject ? project : nullptr;
+}
+// The current resource file, open, of a project that is not an Eiffel one.
+CResourceProject* CurrentJavaProject() {
+    CResourceProject* project =
+        g_pResourceProjectManager ? g_pResourceProjectManager->GetCurrentProject() : nullptr;
+    return project && project->IsOpen() && project->GetProjectType() != kEiffelProject ? project : nullptr;
 }
 } // namespace
 
@@ -604,4 +614,19 @@ void CMainFrame::OnClose() {
 void CMainFrame::OnSize(UINT nType, int cx, int cy) {
     CMDIFrameWnd::OnSize(nType, cx, cy);
     RecalcLayout();
+}
+
+// With a document active, the document takes the command first and reloads its file afterwards.
+void CMainFrame::OnRecompileClass() {
+    if (auto* classItem =
+            g_pClassView ? dynamic_cast<CJavaClass*>(g_pClassView->GetSelectedClass(FALSE)) : nullptr)
+        classItem->RequestRecompile();
+}
+
+void CMainFrame::OnUpdateRecompileClass(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(g_pClassView && CurrentJavaProject() && g_pClassView->GetSelectedClass(FALSE));
+}
+
+void CMainFrame::OnUpdateSetRootClass(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(CurrentJavaProject() != nullptr);
 }

@@ -115,6 +115,9 @@ protected:
     afx_msg void OnUpdateIndicator(CCmdUI* pCmdUI);
     // A line of compiler output that the compiler library announced.
     afx_msg void OnStringReady();
+    afx_msg void OnRecompileClass();
+    afx_msg void OnUpdateRecompileClass(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSetRootClass(CCmdUI* pCmdUI);
 
     // First, so that it goes last: its manager holds the projects that documents close.
     CProjBar m_wndProjBar;

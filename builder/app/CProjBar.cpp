@@ -1,5 +1,7 @@
 // The project bar.
 #include "CProjBar.h"
+
+#include "CFormPanelWnd.h"
 #include "AfxMsgMap.h"
 
 #include "CClassTree.h"
@@ -25,6 +27,8 @@ ON_NOTIFY_RANGE(TTN_GETDISPINFOA, 0, 0xFFFF, &CProjBar::OnTabTip)
 ON_COMMAND(ID_SORT_BY_NAME, &CProjBar::OnSortByName)
 ON_COMMAND(ID_SORT_BY_TYPE, &CProjBar::OnSortByType)
 ON_COMMAND_RANGE(ID_FILTER_PROCEDURES, ID_FILTER_CONSTANTS, &CProjBar::OnFilter)
+ON_COMMAND(ID_ADD_FEATURES_TAB, &CProjBar::OnAddTab)
+ON_COMMAND(ID_HIDE_FEATURES_TAB, &CProjBar::OnHideTab)
 END_MESSAGE_MAP()
 
 CProjBar* g_pProjBar = nullptr;
@@ -355,6 +359,10 @@ void CProjBar::ReleaseFeaturesTrees() {
         --m_nFormsShowingFeatures;
     if (m_nFormsShowingFeatures > 0)
         return;
+    ClearFeaturesTrees();
+}
+
+void CProjBar::ClearFeaturesTrees() {
     m_bListOfForm = FALSE;
     for (CClassTree* tree : m_featuresTrees)
         ShowWindowOf(tree, FALSE);
@@ -452,4 +460,40 @@ void CProjBar::OpenContextMenu() {
     CRect bar;
     GetWindowRect(&bar);
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, bar.left + 5, bar.top + 5, this);
+}
+
+void CProjBar::FormPanelGoes(CFormPanelWnd* panel) {
+    if (m_pFormPanel == panel)
+        m_pFormPanel = nullptr;
+    const std::vector<CClassTree*>& trees = panel->GetFeaturesTrees();
+    for (CClassTree* tree : m_featuresTrees)
+        if (std::find(trees.begin(), trees.end(), tree) != trees.end()) {
+            ShowFeaturesTree(nullptr);
+            return;
+        }
+}
+
+// A further tree of the first tree's widget, with every filter on, for the form panel shown.
+void CProjBar::OnAddTab() {
+    CClassTree* first = m_featuresTrees.empty() ? nullptr : m_featuresTrees.front();
+    if (!first || !first->GetWidget() || !m_pFormPanel)
+        return;
+    auto* tree = new CClassTree(first->GetWidget());
+    m_featuresTrees.push_back(tree);
+    m_pFormPanel->GetFeaturesTrees().push_back(tree);
+    CreateFeaturesTree(tree);
+}
+
+// The Classes tab and one Features tab always stay.
+void CProjBar::OnHideTab() {
+    CClassTree* tree = m_nCurrentTab > CProjTabs::ClassesTab ? TreeOfTab(m_nCurrentTab) : nullptr;
+    if (m_wndTabs.GetItemCount() <= 2 || !tree || !m_pFormPanel)
+        return;
+    ShowWindowOf(tree, FALSE);
+    m_featuresTrees.erase(std::find(m_featuresTrees.begin(), m_featuresTrees.end(), tree));
+    m_wndTabs.DeleteItem(m_nCurrentTab);
+    m_pFormPanel->RemoveFeaturesTree(tree);
+    m_nCurrentTab = 1;
+    m_wndTabs.SetCurSel(1);
+    ShowTab(1, TRUE);
 }

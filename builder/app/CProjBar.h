@@ -14,6 +14,7 @@
 #include <vector>
 
 class CClassTree;
+class CFormPanelWnd;
 class ResourceProjectManager;
 
 class CProjBar : public CDialogBar {
@@ -37,6 +38,13 @@ public:
     // One more form shows features, or one fewer; when none is left the Classes tab comes back.
     void FormShowsFeatures() { ++m_nFormsShowingFeatures; }
     void ReleaseFeaturesTrees();
+    // No features tree is shown any more: only the Classes tab stays.
+    void ClearFeaturesTrees();
+    // The form panel whose features trees Add Tab and Hide Tab extend and shorten; a panel that
+    // goes takes its trees out of the bar first.
+    void SetFormPanel(CFormPanelWnd* panel) { m_pFormPanel = panel; }
+    CFormPanelWnd* GetFormPanel() const { return m_pFormPanel; }
+    void FormPanelGoes(CFormPanelWnd* panel);
     // Builds the class view anew for the manager's current project.
     void ReloadClassView(ResourceProjectManager* manager);
     // A resource view is gone: with the last one the class view and the forms list are emptied.
@@ -79,6 +87,8 @@ protected:
     afx_msg void OnSortByName();
     afx_msg void OnSortByType();
     afx_msg void OnFilter(UINT nID);
+    afx_msg void OnAddTab();
+    afx_msg void OnHideTab();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -110,6 +120,7 @@ private:
     int m_nFormsShowingFeatures = 0;
     int m_nCurrentTab = CProjTabs::ClassesTab;
     std::unique_ptr<ResourceProjectManager> m_pManager;
+    CFormPanelWnd* m_pFormPanel = nullptr;
 };
 
 // The project bar, set while it exists.

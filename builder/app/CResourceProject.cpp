@@ -246,14 +246,14 @@ CString CResourceProject::SaveAsTarget(const char* chosenPath, int filterIndex, 
     return path;
 }
 
-void CResourceProject::SaveAsDialog() {
+BOOL CResourceProject::SaveAsDialog() {
     CFileDialog dialog(FALSE, "zvf", WithExtension(m_strPath, ".zvf"),
                        OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
                        "ZV Resource Files (*.zvf)|*.zvf|ZV Text Resource Files (*.zvt)|*.zvt||",
                        AfxGetMainWnd());
     dialog.m_ofn.lpstrTitle = "Save ZV Resource file As";
     if (dialog.DoModal() != IDOK)
-        return;
+        return FALSE;
     CWaitCursor wait;
     BOOL asText = FALSE;
     const CString path =
@@ -262,7 +262,9 @@ void CResourceProject::SaveAsDialog() {
         SaveAs(path, asText);
     } catch (...) {
         ShowMessage("Error writing ZV Resource file.", nullptr, MB_OK | MB_ICONERROR);
+        return FALSE;
     }
+    return TRUE;
 }
 
 int CResourceProject::AddClass(const char* name, CDisplayableClass* cls) {

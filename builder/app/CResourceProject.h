@@ -42,7 +42,8 @@ public:
     // Saves with the anchors and references expanded; the store's exceptions pass to the caller
     // and the path then stays what it was.
     int SaveAs(const char* path, BOOL asText);
-    void SaveAsDialog();
+    // TRUE when the developer chose a file and it was saved there.
+    BOOL SaveAsDialog();
     // What the Save As dialog's choice saves to: the path as chosen, with ".zvf" (first filter) or
     // ".zvt" (second filter, text) added when it holds no "." at all.
     static CString SaveAsTarget(const char* chosenPath, int filterIndex, BOOL& asText);
@@ -71,7 +72,11 @@ public:
     CView* GetView();
     CDocument* GetDocument();
     CZVWidget* GetActiveForm();
+    // Asks for the report's file, writes the report of the form (null: of every definition) and
+    // shows it in Notepad.
     void WriteFeaturesReport(CZVDefaultWidget* form);
+    // False when the file could not be written whole.
+    bool WriteReportFile(const char* path, CZVDefaultWidget* form);
     // Throws CZVException* at the first problem.
     void SelfCheck();
     void AskCorrectConstantValue(const char* format, const char* a, const char* b, const char* c,

@@ -7,6 +7,7 @@
 #include "CNewFormWizard.h"
 #include "CProjBar.h"
 #include "CResourceProject.h"
+#include "CSelRootDlg.h"
 #include "CZVException.h"
 #include "CZVWidget.h"
 #include "NewFormWizardIds.h"
@@ -32,6 +33,9 @@ ON_UPDATE_COMMAND_UI(ID_RUN, &CZVProjDoc::OnUpdateRun)
 ON_COMMAND(ID_SELF_CHECK, &CZVProjDoc::OnSelfCheck)
 ON_COMMAND(ID_NEW_FORM, &CZVProjDoc::OnNewForm)
 ON_COMMAND(ID_SET_TARGET_EIFFEL_PROJECT, &CZVProjDoc::OnSetTargetEiffelProject)
+ON_COMMAND(ID_REPORT, &CZVProjDoc::OnReport)
+ON_COMMAND(ID_RECOMPILE_CLASS, &CZVProjDoc::RecompileSelectedClass)
+ON_COMMAND(ID_SET_ROOT_CLASS, &CZVProjDoc::OnSetRootClass)
 END_MESSAGE_MAP()
 
 namespace {
@@ -171,8 +175,10 @@ void CZVProjDoc::Save() {
     UpdateMainTitle();
 }
 
+// A cancelled or failed Save As leaves the document as it was, modified or not.
 void CZVProjDoc::OnFileSaveAs() {
-    m_pProject->SaveAsDialog();
+    if (!m_pProject->SaveAsDialog())
+        return;
     SetModifiedFlag(FALSE);
     UpdateMainTitle();
     SetPathName(m_pProject->GetPath(), TRUE);
@@ -210,11 +216,9 @@ void CZVProjDoc::Run() {
 }
 
 void CZVProjDoc::RunJava() {
-    if (m_pProject->GetRootClassName().IsEmpty()) {
-        ShowMessage("Please set the root class of the project first (Set Root Class).", "Run",
-                    MB_OK | MB_ICONINFORMATION);
+    if (m_pProject->GetRootClassName().IsEmpty() &&
+        (!SetRootClass() || m_pProject->GetRootClassName().IsEmpty()))
         return;
-    }
     const CCommandLine line =
         JavaCommandLine(g_szJavaHome, g_szBaseDir, ClassPath(), m_pProject->GetRootClassName());
     const char* folder = zvf_get_project_name(m_pProject->GetBase());
@@ -266,6 +270,38 @@ void CZVProjDoc::OnSelfCheck() {
 }
 
 void CZVProjDoc::OnSetTargetEiffelProject() {}
+
+void CZVProjDoc::WriteReport(CZVDefaultWidget* form) {
+    m_pProject->WriteFeaturesReport(form);
+}
+
+void CZVProjDoc::OnReport() {
+    WriteReport(nullptr);
+}
+
+// The document goes with the reload, so nothing of it is touched afterwards.
+void CZVProjDoc::RecompileSelectedClass() {
+    auto* classItem =
+        g_pClassView ? dynamic_cast<CJavaClass*>(g_pClassView->GetSelectedClass(TRUE)) : nullptr;
+    if (!classItem)
+        return;
+    classItem->RequestRecompile();
+    if (g_pMainFrame)
+        g_pMainFrame->ReloadDocument(this);
+}
+
+BOOL CZVProjDoc::SetRootClass() {
+    CSelRootDlg dialog(AfxGetMainWnd());
+    dialog.m_strRootClass = m_pProject->GetRootClassName();
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    m_pProject->SetRootClassName(dialog.m_strRootClass);
+    return TRUE;
+}
+
+void CZVProjDoc::OnSetRootClass() {
+    SetRootClass();
+}
 
 void CZVProjDoc::OnNewForm() {
     CJavaItem* selected = g_pClassView ? g_pClassView->GetSelectedClass(FALSE) : nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CResourceProject;
+class CZVDefaultWidget;
 
 class CZVProjDoc : public CDocument {
     DECLARE_DYNCREATE(CZVProjDoc)
@@ -33,6 +34,12 @@ public:
     void SelfCheck();
     // A new form for the class view's class, named, filled and laid out by the new-form wizard.
     void OnNewForm();
+    // The used-features report of the form, or of every form when it is null.
+    void WriteReport(CZVDefaultWidget* form);
+    // The class view's class is compiled and the file opened again, in a new document.
+    void RecompileSelectedClass();
+    // The root class dialog; TRUE when the developer gave a name (OK).
+    BOOL SetRootClass();
 
     // The form editor windows of this document add and remove themselves.
     void AddFormWindow(CWnd* pWnd) { m_formWindows.push_back(pWnd); }
@@ -52,6 +59,8 @@ protected:
     afx_msg void OnUpdateRun(CCmdUI* pCmdUI);
     afx_msg void OnSelfCheck();
     afx_msg void OnSetTargetEiffelProject();
+    afx_msg void OnReport();
+    afx_msg void OnSetRootClass();
 
     CResourceProject* m_pProject = nullptr;
     std::vector<CWnd*> m_formWindows;

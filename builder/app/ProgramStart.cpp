@@ -48,12 +48,10 @@ bool StartProgram(const std::string& line, const char* folder, bool bWaitForInpu
     return true;
 }
 
-bool StartNotepad(const std::string& path) {
+CCommandLine NotepadCommandLine(const std::string& path) {
     char windows[MAX_PATH] = "";
     const UINT length = ::GetWindowsDirectoryA(windows, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return false;
     CCommandLine line;
-    line.Quoted(std::string(windows) + "\\NOTEPAD.EXE").Quoted(path);
-    return line.Fits() && StartProgram(line.Text(), nullptr, true);
+    line.Quoted(std::string(windows, length < MAX_PATH ? length : 0) + "\\NOTEPAD.EXE").Quoted(path);
+    return line;
 }

@@ -30,5 +30,5 @@ CCommandLine JavaCommandLine(const char* jdkFolder, const char* builderFolder, c
 // Starts the line in the folder (none: the builder's); with bWaitForInput it waits up to a second
 // for the program to take input. False when the program could not be started.
 bool StartProgram(const std::string& line, const char* folder, bool bWaitForInput);
-// Notepad on the file, started from the Windows folder, without waiting for it.
-bool StartNotepad(const std::string& path);
+// Notepad of the Windows folder on the file.
+CCommandLine NotepadCommandLine(const std::string& path);

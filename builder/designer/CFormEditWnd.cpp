@@ -10,6 +10,7 @@
 #include "CZVProjDoc.h"
 #include "CZVWidget.h"
 #include "FormEditorIds.h"
+#include "IBAppResource.h"
 #include "PropertyIds.h"
 #include "ResourceProjectManager.h"
 #include "zvfileio/zvfileio.h"
@@ -33,6 +34,7 @@ ON_UPDATE_COMMAND_UI(ID_TRACER, &CFormEditWnd::OnUpdateTracer)
 ON_COMMAND(ID_CLEAR_SELECTION, &CFormEditWnd::OnClearSelection)
 ON_COMMAND(ID_SHOW_PROPERTIES, &CFormEditWnd::OnShowProperties)
 ON_COMMAND(ID_FIT_HEIGHT, &CFormEditWnd::FitHeight)
+ON_COMMAND(ID_REPORT_FORM, &CFormEditWnd::OnReportForm)
 END_MESSAGE_MAP()
 
 CFormEditWnd::CFormEditWnd(CZVProjDoc* document, CZVDefaultWidget* form)
@@ -204,4 +206,9 @@ void CFormEditWnd::FitHeight() {
     ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&window), 2);
     const int height = window.bottom - window.top + GetMenuStripHeight() - (client.bottom - surface.bottom);
     SetWindowPos(nullptr, 0, 0, window.right - window.left, height, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CFormEditWnd::OnReportForm() {
+    if (m_pDocument)
+        m_pDocument->WriteReport(m_pForm);
 }

@@ -47,6 +47,7 @@ protected:
     afx_msg void OnUpdateTracer(CCmdUI* pCmdUI);
     afx_msg void OnClearSelection();
     afx_msg void OnShowProperties();
+    afx_msg void OnReportForm();
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
     bool IsActiveChild() const;
 

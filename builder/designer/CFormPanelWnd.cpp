@@ -1,10 +1,12 @@
 // The design surface: painting, the modes, keys, mouse and the editing commands.
 #include "CFormPanelWnd.h"
 
+#include "CClassTree.h"
 #include "CControlPropSheet.h"
 #include "CDisplayableClass.h"
 #include "CFormEditWnd.h"
 #include "CMainFrame.h"
+#include "CProjBar.h"
 #include "CPropSheetFrame.h"
 #include "CResourceProject.h"
 #include "CWidgetSelection.h"
@@ -125,9 +127,34 @@ constexpr KeyNudge kKeyMoves[] = {
 } // namespace
 
 CFormPanelWnd::CFormPanelWnd(CZVProjDoc* document, CFormEditWnd* editor, CZVDefaultWidget* form)
-    : CDropTarget(0, 0), m_pDocument(document), m_pForm(form), m_pEditor(editor) {}
+    : CDropTarget(0, 0), m_pDocument(document), m_pForm(form), m_pEditor(editor) {
+    m_featuresTrees.push_back(new CClassTree(form));
+    if (!g_pProjBar)
+        return;
+    g_pProjBar->SetFormPanel(this);
+    g_pProjBar->ClearFeaturesTrees();
+    g_pProjBar->CreateFeaturesTree(m_featuresTrees.front());
+    g_pProjBar->FormShowsFeatures();
+}
 
-CFormPanelWnd::~CFormPanelWnd() = default;
+// The bar lets go of the trees before they go.
+CFormPanelWnd::~CFormPanelWnd() {
+    if (g_pProjBar) {
+        g_pProjBar->FormPanelGoes(this);
+        g_pProjBar->ReleaseFeaturesTrees();
+    }
+    for (CClassTree* tree : m_featuresTrees)
+        delete tree;
+    m_featuresTrees.clear();
+}
+
+void CFormPanelWnd::RemoveFeaturesTree(CClassTree* tree) {
+    auto found = std::find(m_featuresTrees.begin(), m_featuresTrees.end(), tree);
+    if (found == m_featuresTrees.end())
+        return;
+    m_featuresTrees.erase(found);
+    delete tree;
+}
 
 BOOL CFormPanelWnd::CreateSurface(HWND parent) {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
@@ -153,12 +180,18 @@ void CFormPanelWnd::Activate(bool on) {
     if (!on) {
         if (g_pMainFrame)
             g_pMainFrame->HidePropertySheet();
+        if (g_pProjBar)
+            g_pProjBar->ShowFeaturesTree(nullptr);
         return;
     }
     CDropTarget::BringToFront();
     RefreshPropertySheet();
     if (g_pMainFrame)
         g_pMainFrame->UpdateTitle();
+    if (g_pProjBar) {
+        g_pProjBar->SetFormPanel(this);
+        g_pProjBar->ShowFeaturesTrees(m_featuresTrees);
+    }
 }
 
 void CFormPanelWnd::MarkModified() {

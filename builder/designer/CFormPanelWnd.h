@@ -17,6 +17,8 @@ class CZVProjDoc;
 class CZVUsedWidget;
 class stobject;
 
+class CClassTree;
+
 class CFormPanelWnd : public CFrameWnd, public CDropTarget {
 public:
     CFormPanelWnd(CZVProjDoc* document, CFormEditWnd* editor, CZVDefaultWidget* form);
@@ -44,6 +46,12 @@ public:
     // Neither test mode nor tab-order mode.
     bool IsEditable() const { return !m_bTestMode && !m_bTabOrderMode; }
     int GetTabCounter() const { return m_nTabCounter; }
+
+    // The features trees the project bar shows for this form, owned: the first made for the form's
+    // class with the surface, further ones by the bar's Add Tab.
+    std::vector<CClassTree*>& GetFeaturesTrees() { return m_featuresTrees; }
+    // Hide Tab: the tree leaves the list and goes.
+    void RemoveFeaturesTree(CClassTree* tree);
 
     void MarkModified();
     void RefreshPropertySheet();
@@ -119,6 +127,7 @@ protected:
     int m_nTabCounter = 0;
     CRect m_dropMarker;
     int m_bMarkerDrawn = 0;
+    std::vector<CClassTree*> m_featuresTrees;
 
     DECLARE_MESSAGE_MAP()
 };

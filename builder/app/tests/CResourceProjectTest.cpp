@@ -1,6 +1,7 @@
 #include "CResourceProject.h"
 
 #include "CDisplayableClass.h"
+#include "CZVWidget.h"
 #include "CTreeCtrl.h"
 #include "FormFixture.h"
 #include "ProjectFixture.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -209,6 +212,55 @@ TEST_F(SaveTest, SavingOverAnotherKnownProjectRemovesThatProject) {
     EXPECT_EQ(one, manager->FindProject(second.c_str()));
     ASSERT_EQ(1u, boxes.Boxes().size());
     EXPECT_EQ("Note", boxes.Boxes()[0].caption);
+}
+
+class ReportTest : public ProjectTest {
+protected:
+    std::string Read(const std::string& path) const {
+        std::ifstream in(path);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+// Each form's part comes from the widget model; the file frames them and leaves the predefined
+// widgets out.
+TEST_F(ReportTest, TheProjectsReportFramesEveryFormAndAFormsReportOnlyThatForm) {
+    const std::string file = WriteShopFile("shop.zvf", true);
+    StartManager();
+    CResourceProject* project = manager->OpenResourceFile(file.c_str(), FALSE, FALSE, FALSE);
+    ASSERT_NE(nullptr, project);
+    CZVDefaultWidget* order = project->FindDisplayableClass("ORDER")->FindFormById(1);
+    const std::string whole = installation.File("whole.txt");
+    const std::string single = installation.File("single.txt");
+
+    ASSERT_TRUE(project->WriteReportFile(whole.c_str(), nullptr));
+    ASSERT_TRUE(project->WriteReportFile(single.c_str(), order));
+
+    const std::string report = Read(whole);
+    const std::string header = "List of all features in \"" + file + "\" resource file.\n";
+    EXPECT_EQ(0u, report.find(header)) << report;
+    const std::size_t customer = report.find("\nForm: CUSTOMER 1\n");
+    const std::size_t orderPart = report.find("\nForm: ORDER 1\n");
+    EXPECT_NE(std::string::npos, customer);
+    EXPECT_NE(std::string::npos, orderPart);
+    EXPECT_EQ(std::string::npos, report.find("Form: ?")) << "predefined widgets write nothing";
+    const std::string end = "\nEnd of report.\n";
+    EXPECT_EQ(report.size() - end.size(), report.rfind(end));
+    const std::string orderReport = Read(single);
+    EXPECT_EQ(0u, orderReport.find("\nForm: ORDER 1\n")) << orderReport;
+    EXPECT_EQ(std::string::npos, orderReport.find("CUSTOMER"));
+    EXPECT_EQ(orderReport.size() - end.size(), orderReport.rfind(end));
+}
+
+// A folder of that name stands where the file should go.
+TEST_F(ReportTest, AReportThatCannotBeWrittenSaysSo) {
+    StartManager();
+    CResourceProject* project =
+        manager->OpenResourceFile(WriteShopFile("shop.zvf").c_str(), FALSE, FALSE, FALSE);
+    ASSERT_NE(nullptr, project);
+    EXPECT_FALSE(project->WriteReportFile(installation.BaseDir().c_str(), nullptr));
 }
 
 } // namespace

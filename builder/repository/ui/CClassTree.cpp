@@ -11,6 +11,8 @@
 #include "PreferenceStore.h"
 #include "ResourceProjectManager.h"
 #include "CFormList.h"
+#include "CDisplayableClass.h"
+#include "CZVWidget.h"
 
 #include <cstring>
 
@@ -42,6 +44,13 @@ int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM byType) {
 
 CClassTree::CClassTree()
     : m_pSelected(nullptr), m_bNoTracking(0), m_filters{1, 1, 1, 1}, m_pWidget(nullptr) {}
+
+CClassTree::CClassTree(CZVWidget* widget) : CClassTree() {
+    m_pWidget = widget;
+    CDisplayableClass* shown = widget ? widget->GetForm()->GetClass() : nullptr;
+    ClassEntry* found = shown && CurrentRepository ? CurrentRepository->FindClass(shown->GetName()) : nullptr;
+    m_pRootClass.reset(new CJavaClass(found, 0, 0));
+}
 
 CClassTree::~CClassTree() {
     if (m_hWnd) {

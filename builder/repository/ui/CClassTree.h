@@ -23,6 +23,9 @@ class CClassTree : public CTreeCtrl, private RepositoryHolder {
 public:
     // The class view; its repository comes with CreateRepository.
     CClassTree();
+    // The tree of one widget's class: the class of the widget's form, found by name in the
+    // current repository, shows its ancestors, Current and features once the window exists.
+    explicit CClassTree(CZVWidget* widget);
     ~CClassTree() override;
 
     void CreateRepository(const char* projectName, int projectType);
@@ -42,6 +45,7 @@ public:
     CJavaItem* GetSelectedJavaItem() const { return m_pSelected; }
     CJavaClass* GetRootClass() const { return m_pRootClass.get(); }
     CJavaRepository* GetRepositoryItem() const { return m_pRepository.get(); }
+    CZVWidget* GetWidget() const { return m_pWidget; }
     void SetNoTracking(BOOL on) { m_bNoTracking = on ? 1 : 0; }
 
     // Shared with the features tree: the trees' pictures, their compare rule (by kind: the

@@ -10,6 +10,7 @@
 #include "EiffelClassEntry.h"
 #include "EiffelProject.h"
 #include "Exceptions.h"
+#include "JavaClassEntry.h"
 #include "JavaPackageList.h"
 #include "Modifiers.h"
 #include "PackageEntry.h"
@@ -298,6 +299,47 @@ const char* CJavaClass::GetClassName() {
 
 bool CJavaClass::IsSameClass(ClassEntry* classEntry) {
     return classEntry_ && classEntry && std::strcmp(FullNameOf(classEntry_), FullNameOf(classEntry)) == 0;
+}
+
+// Both messages are sent: the main frame runs the compile dialog to its end before they return.
+void CJavaClass::RequestRecompile() {
+    CWnd* main = AfxGetMainWnd();
+    if (!main || !classEntry_)
+        return;
+    if (dynamic_cast<EiffelClassEntry*>(classEntry_)) {
+        auto* project = dynamic_cast<EiffelProject*>(CurrentRepository);
+        main->SendMessage(CompileEiffelProjectMessage,
+                          reinterpret_cast<WPARAM>(project ? project : &TheEiffelProject()), 0);
+        return;
+    }
+    auto* javaClass = dynamic_cast<JavaClassEntry*>(classEntry_);
+    if (!javaClass)
+        return;
+    CResourceProject* project =
+        g_pResourceProjectManager ? g_pResourceProjectManager->GetCurrentProject() : nullptr;
+    const char* projectName = project && project->GetBase() ? zvf_get_project_name(project->GetBase()) : "";
+    main->SendMessage(CompileJavaClassMessage, reinterpret_cast<WPARAM>(javaClass),
+                      reinterpret_cast<LPARAM>(projectName));
+    classEntry_->Reload();
+    RefreshAfterReload();
+}
+
+// The next expansion reads the reloaded class: the item is collapsed and emptied, and its text and
+// expansion mark are taken afresh.
+void CJavaClass::RefreshAfterReload() {
+    ClearExpanded();
+    CTreeCtrl* tree = GetTree();
+    HTREEITEM handle = GetHandle();
+    if (!tree || !handle || !tree->GetSafeHwnd())
+        return;
+    tree->Expand(handle, TVE_COLLAPSE);
+    tree->SetItemText(handle, GetText());
+    for (HTREEITEM child = tree->GetChildItem(handle); child;) {
+        HTREEITEM next = tree->GetNextSiblingItem(child);
+        tree->DeleteItem(child);
+        child = next;
+    }
+    tree->SetItemChildren(handle, HasChildren());
 }
 
 int ClassHasChildren(ClassEntry* classEntry, int count) {
