@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,33 +30,13 @@ namespace {
 
 using namespace zvhost;
 
-// The sample universe with the kernel's basic classes, by which the features' types are known,
-// and a DISPLAYABLE that offers the accept and cancel that OK and Cancel call.
-const char* const kUniverse = R"(project shop
-folder C:\shop
-cluster root C:\shop\root
-class INTEGER
-expanded
-class BOOLEAN
-expanded
-class STRING
-class DISPLAYABLE
-procedure display
-procedure accept
-procedure cancel
-class CUSTOMER
-inherit DISPLAYABLE
-attribute name STRING
-attribute age INTEGER
-attribute vip BOOLEAN
-attribute rating INTEGER
-function total_orders INTEGER
-function title STRING
-procedure accept
-procedure add_order
-argument amount INTEGER
-constant max_age INTEGER 150
-)";
+// The installation's sample universe, whose CUSTOMER the form is made for.
+std::string SampleUniverse() {
+    std::ifstream in(zvtest::BuilderInstallation::BuiltBaseDir() + "\\hv\\hv30.universe", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 constexpr int kFormNumber = 2; // the file's CUSTOMER has form 1
 
@@ -122,7 +104,9 @@ private:
 class WizardFormDisplayTest : public WizardProjectTest {
 protected:
     void SetUp() override {
-        OpenProject(kUniverse);
+        const std::string universe = SampleUniverse();
+        ASSERT_FALSE(universe.empty());
+        OpenProject(universe.c_str());
         // The class view publishes the repository whose basic classes the wizard offers widgets for.
         SetCurrentRepository(&TheEiffelProject());
         classItem = std::make_unique<CJavaClass>(customer, RootClassIndex, 0);
