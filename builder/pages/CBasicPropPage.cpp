@@ -102,14 +102,17 @@ constexpr int kItalic = 2;
 constexpr int kUnderline = 4;
 constexpr int kStrikeOut = 8;
 
-CString JoinWords(const std::string& words) {
-    return words.empty() ? CString("Ordinary") : CString(words.c_str());
-}
-
-void AddWord(std::string& words, const char* word) {
-    if (!words.empty())
-        words += ",";
-    words += word;
+// The words of the style bits, joined by commas; the font dialog's own text spells "StrikeOut".
+CString StyleWords(int style, const char* strikeOut) {
+    const struct {
+        int bit;
+        const char* word;
+    } words[] = {{kBold, "Bold"}, {kItalic, "Italic"}, {kUnderline, "Underline"}, {kStrikeOut, strikeOut}};
+    std::string text;
+    for (const auto& entry : words)
+        if (style & entry.bit)
+            text += (text.empty() ? "" : ",") + std::string(entry.word);
+    return text.empty() ? CString("Ordinary") : CString(text.c_str());
 }
 
 } // namespace
@@ -137,15 +140,7 @@ const UINT* CBasicPropPage::StateBitmaps(int& count) const {
 }
 
 CString CBasicPropPage::FontStyleText(int style) {
-    std::string words;
-    const struct {
-        int bit;
-        const char* word;
-    } kWords[] = {{kBold, "Bold"}, {kItalic, "Italic"}, {kUnderline, "Underline"}, {kStrikeOut, "Strikeout"}};
-    for (const auto& entry : kWords)
-        if (style & entry.bit)
-            AddWord(words, entry.word);
-    return JoinWords(words);
+    return StyleWords(style, "Strikeout");
 }
 
 CZVUsedWidget* CBasicPropPage::FirstWidget() const {
@@ -224,18 +219,9 @@ void CBasicPropPage::OpenFontDialog() {
         return;
     const int style = (dialog.GetWeight() > FW_NORMAL ? kBold : 0) | (dialog.IsItalic() ? kItalic : 0) |
                       (dialog.IsUnderline() ? kUnderline : 0) | (dialog.IsStrikeOut() ? kStrikeOut : 0);
-    std::string words;
-    const struct {
-        int bit;
-        const char* word;
-    } kDialogWords[] = {
-        {kBold, "Bold"}, {kItalic, "Italic"}, {kUnderline, "Underline"}, {kStrikeOut, "StrikeOut"}};
-    for (const auto& entry : kDialogWords)
-        if (style & entry.bit)
-            AddWord(words, entry.word);
     const int size = dialog.GetSize() / 10;
     SetCodeText(FontNameCode, dialog.GetFaceName());
-    SetCodeText(FontStyleCode, JoinWords(words));
+    SetCodeText(FontStyleCode, StyleWords(style, "StrikeOut"));
     SetCodeText(FontSizeCode, std::to_string(size).c_str());
     selection->SetString4OnAll(dialog.GetFaceName(), Properties, Window, Font, FontName);
     selection->SetInt4OnAll(size, Properties, Window, Font, Size);

@@ -92,9 +92,7 @@ constexpr PageSwitch kPageSwitches[] = {
 };
 
 bool HasMenuStrip(CFormEditWnd* window) {
-    // The strip is built exactly for a form whose node holds a menu.
-    CZVDefaultWidget* form = window->GetForm();
-    return form && form->GetNode() && zvf_get_prop(form->GetNode(), Menu);
+    return window->GetMenuBar() != nullptr;
 }
 
 } // namespace
