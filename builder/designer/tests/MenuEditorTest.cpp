@@ -241,6 +241,11 @@ TEST(MenuStrip, SelectingOpensSubmenusAndTheArrowKeysWalkThroughThem) {
     EXPECT_STREQ("&File", SelectedCaption());
     EXPECT_EQ(shown + 2, editor.owner.Count(ID_SHOW_PROPERTIES));
 
+    ASSERT_NE(nullptr, editor.Bar().GetChild());
+    editor.Bar().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(editor.Bar().GetRect().Width() - 2, 2));
+    EXPECT_EQ(nullptr, CPopUpItem::GetSelectedItem()) << "a click on the bar beside its entries";
+    EXPECT_EQ(nullptr, editor.Bar().GetChild());
+    Click(editor.BarEntry("&Help"));
     editor.strip->CloseAll();
     EXPECT_EQ(nullptr, CPopUpItem::GetSelectedItem());
     EXPECT_EQ(nullptr, editor.Bar().GetChild());
