@@ -4,6 +4,7 @@
 #include "CDataItem.h"
 #include "CMenuBar.h"
 #include "CPopUpItem.h"
+#include "DesignerDrawing.h"
 #include "MenuEditorIds.h"
 
 namespace {
@@ -20,13 +21,6 @@ enum ScanCode : UINT {
     kRightKey = 77,
     kDeleteKey = 83,
 };
-
-void DrawGlyph(HDC dc, CPoint origin, COLORREF colour, const BYTE (&rows)[7]) {
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 7; ++column)
-            if (rows[row] & (0x80 >> column))
-                ::SetPixel(dc, origin.x + column, origin.y + row, colour);
-}
 
 } // namespace
 
@@ -135,9 +129,9 @@ void CEntryItem::PaintCaption(CDC& dc, bool vertical) {
     const COLORREF glyph = greyed ? metrics.greyTextColour : metrics.menuTextColour;
     const int top = metrics.textHeight / 2 - 3;
     if (flags & CDataItem::kChecked)
-        DrawGlyph(dc, CPoint(3, top), glyph, kCheckMark);
+        DrawBitPattern(dc, CPoint(3, top), glyph, kCheckMark, 7);
     if (flags & CDataItem::kPopup)
-        DrawGlyph(dc, CPoint(m_size.cx - 8, top), glyph, kArrow);
+        DrawBitPattern(dc, CPoint(m_size.cx - 8, top), glyph, kArrow, 7);
 }
 
 void CEntryItem::OnLButtonDown(UINT nFlags, CPoint point) {

@@ -4,6 +4,7 @@
 #include "CDataItem.h"
 #include "CEntryItem.h"
 #include "CPopUpItem.h"
+#include "DesignerDrawing.h"
 #include "MenuLogFont.h"
 
 namespace {
@@ -65,6 +66,8 @@ void CMenuBar::MakeMetrics(CWnd* owner) {
     g_metrics.menuColour = ::GetSysColor(COLOR_MENU);
     g_metrics.menuTextColour = ::GetSysColor(COLOR_MENUTEXT);
     g_metrics.greyTextColour = ::GetSysColor(COLOR_GRAYTEXT);
+    // The selected entry's frame fills the gap between entries.
+    g_nDesignerHandleSize = MenuMetrics::kGap;
 }
 
 void CMenuBar::ReleaseMetrics() {

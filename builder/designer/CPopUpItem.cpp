@@ -9,6 +9,7 @@
 #include "CMenuBar.h"
 #include "CResourceProject.h"
 #include "CZVWidget.h"
+#include "DesignerDrawing.h"
 #include "DragDropIds.h"
 #include "FormEditorIds.h"
 #include "MenuEditorIds.h"
@@ -440,9 +441,7 @@ void CPopUpItem::OnPaint() {
     if (m_bHorizontal)
         dc.DrawEdge(client, EDGE_ETCHED, BF_BOTTOM);
     if (s_pSelected && s_pSelected->GetMenu() == this) {
-        CRectTracker frame(s_pSelected->GetEntryRect(), CRectTracker::hatchedBorder);
-        frame.m_nHandleSize = MenuMetrics::kGap;
-        frame.Draw(&dc);
+        DrawHatchedFrame(dc, s_pSelected->GetEntryRect());
     }
 }
 
