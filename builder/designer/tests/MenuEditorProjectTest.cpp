@@ -1,6 +1,7 @@
 // The menu editor in a form editor window over a form of an opened resource project: a deleted
-// entry takes the references to the anchors of its actions along.
+// entry takes the references to the anchors of its actions along, and the file is to be saved.
 #include "CFormEditWnd.h"
+#include "CZVProjDoc.h"
 #include "MenuEditorFixture.h"
 #include "PropertyIds.h"
 #include "SurfaceProject.h"
@@ -35,7 +36,8 @@ TEST_F(SurfaceProjectTest, ADeletedMenuEntryTakesTheReferencesToItsAnchorsAlong)
 
     auto* frame = new CMDIFrameWnd;
     ASSERT_TRUE(frame->Create(AfxRegisterWndClass(0), "Zorvel", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
-    auto* editor = new CFormEditWnd(nullptr, form);
+    CZVProjDoc document(form->GetProject(), FALSE);
+    auto* editor = new CFormEditWnd(&document, form);
     ASSERT_TRUE(editor->Create(AfxRegisterWndClass(CS_DBLCLKS), "Order",
                                WS_CHILD | WS_CAPTION | WS_THICKFRAME, CRect(0, 0, 400, 300), frame));
     ASSERT_NE(nullptr, editor->GetMenuBar());
@@ -46,6 +48,7 @@ TEST_F(SurfaceProjectTest, ADeletedMenuEntryTakesTheReferencesToItsAnchorsAlong)
 
     EXPECT_EQ((std::vector<std::string>{"&Again", "(placeholder)"}), designertest::EntryCaptions(menu));
     EXPECT_EQ(0, CountSigned(menu, zvid::Reference)) << "no action is left naming an anchor that is gone";
+    EXPECT_TRUE(document.IsModified());
     ASSERT_EQ(1u, boxes.Boxes().size());
     EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("\"saved\""));
     frame->DestroyWindow();
