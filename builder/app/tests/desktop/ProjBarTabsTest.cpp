@@ -41,15 +41,33 @@ protected:
         Pump();
         return form;
     }
-    // The main frame on top, painted, in build/builder.
+    // The main frame on top, painted, in build/builder. Other tests' windows may come up at any
+    // time, so the picture waits (a while at most) until the screen shows the frame at its corners.
     bool Photograph(const std::string& name) {
         HWND frame = Frame()->GetSafeHwnd();
-        ::SetWindowPos(frame, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-        ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        for (int round = 0; round < 20; ++round, ::Sleep(25))
+        for (int round = 0; round < 160 && !OnTop(frame); ++round, ::Sleep(25)) {
+            ::SetWindowPos(frame, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+            ::RedrawWindow(frame, nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            Pump();
+        }
+        for (int round = 0; round < 10; ++round, ::Sleep(25))
             Pump();
         ::CreateDirectoryA("..\\builder", nullptr);
         return zvtest::SaveWindowPicture(frame, "..\\builder\\" + name);
+    }
+    static bool OnTop(HWND frame) {
+        RECT rect;
+        ::GetWindowRect(frame, &rect);
+        const POINT corners[] = {{rect.left + 4, rect.top + 4},
+                                 {rect.right - 5, rect.top + 4},
+                                 {rect.left + 4, rect.bottom - 5},
+                                 {rect.right - 5, rect.bottom - 5},
+                                 {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}};
+        for (const POINT& corner : corners)
+            if (::GetAncestor(::WindowFromPoint(corner), GA_ROOT) != frame)
+                return false;
+        return true;
     }
     static std::vector<std::string> TopTexts(CClassTree* tree) {
         std::vector<std::string> texts;
