@@ -1,4 +1,5 @@
-// Resource ids of the property sheet's pages that edit actions and conditions.
+// Resource ids of the property sheet's pages that edit actions and conditions, and of their
+// controls.
 #pragma once
 
 #define IDD_EVENTS_PAGE 289
@@ -9,3 +10,23 @@
 #define IDD_ONCHANGE_PAGE 405
 #define IDD_FIRST_SHOW_PAGE 460
 #define IDD_RESCUE_PAGE 469
+
+#define IDC_FINALLY_TERMINATE 1004
+#define IDC_FINALLY_CLOSE 1005
+#define IDC_FINALLY_IGNORE 1006
+#define IDC_EVENTS_TREE 1012
+#define IDC_MESSAGE_ON 1017
+#define IDC_VALID_TREE 1047
+#define IDC_ENABLED_TREE 1051
+#define IDC_VALIDATION_MESSAGE 1051
+#define IDC_RESCUE_MESSAGE 1061
+#define IDC_ACTION_TREE 1070
+#define IDC_VISIBLE_TREE 1071
+#define IDC_RESCUE_TREE 1072
+#define IDC_PARAMS_TREE 1109
+#define IDC_AUTO_UPDATE 1122
+#define IDC_CHECK_LABEL 1133
+#define IDC_BEEP 1134
+#define IDC_MESSAGE_COLON 1136
+#define IDC_ONCHANGE_TREE 1141
+#define IDC_FIRST_SHOW_TREE 1185

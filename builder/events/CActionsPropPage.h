@@ -1,10 +1,14 @@
-// The property sheet's page of a widget's action program.
+// The property sheet's page of the procedures called when the selected button is pressed.
 #pragma once
 
-#include "CControlPropPage.h"
+#include "CActionTreePage.h"
+#include "CEventTreeCtrl.h"
 
-class CActionsPropPage : public CControlPropPage {
+class CActionsPropPage : public CActionTreePage {
     DECLARE_DYNCREATE(CActionsPropPage)
 public:
     CActionsPropPage();
+    void LoadProperties() override;
+
+    CEventTreeCtrl m_tree;
 };

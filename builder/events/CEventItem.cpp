@@ -344,6 +344,11 @@ void CEventItem::PutRescueBack(CEventItem* rescue) {
 // Every new instruction goes behind the others but before the list's rescue clause, which the
 // run time runs only as the list's last item.
 template <class View> CEventItem* CEventItem::AppendInstruction(stobject* instruction, bool expand) {
+    if (!HasRoomFor(m_pNode, zvf_get_item_sign(instruction))) {
+        zvf_delete_property(instruction);
+        Refuse();
+        return nullptr;
+    }
     Expand();
     CEventItem* rescue = TakeRescueOut();
     zvf_add_prop(m_pNode, instruction);
@@ -359,7 +364,15 @@ CEventItem* CEventItem::ShowAppended(CEventItem* view, CEventItem* rescue, bool 
     return view;
 }
 
+bool CEventItem::HasRoomFor(stobject* list, int sign) {
+    return zvf_get_item_tag(list) != SortedTag || !zvf_get_prop(list, sign);
+}
+
 CEventItem* CEventItem::AddCallback(CJavaAttribute* feature, bool columnMode) {
+    if (!HasRoomFor(m_pNode, Callback)) {
+        Refuse();
+        return nullptr;
+    }
     Expand();
     CEventItem* rescue = TakeRescueOut();
     stobject* call = feature->DescribeQualified(m_pNode);

@@ -58,6 +58,10 @@ public:
     CEventItem* TakeRescueOut();
     void PutRescueBack(CEventItem* rescue);
 
+    // A sorted container keeps one child per sign: a list of that kind (a binding map's node of an
+    // older file) has no room for a second item of the sign.
+    static bool HasRoomFor(stobject* list, int sign);
+
     // Writes text, images and child count into the tree item again.
     void Relabel();
 

@@ -1,13 +1,30 @@
-// The event trees: loading, opening, deleting and feature drops.
+// The event trees: loading, opening, keys, label editing, drags and the drop rules.
 #include "CEventTreeCtrl.h"
 
+#include "ActionLayout.h"
 #include "AfxMsgMap.h"
+#include "CAnchor.h"
+#include "CArgument.h"
+#include "CCallback.h"
+#include "CControlPropPage.h"
 #include "CDragData.h"
+#include "CDragDropOperation.h"
 #include "CEvent.h"
+#include "CEventPropPage.h"
+#include "CImageList.h"
 #include "CJavaAttribute.h"
+#include "CLineComment.h"
+#include "ClassEntry.h"
+#include "CurrentRepository.h"
+#include "FormEditorIds.h"
+#include "PropertyIds.h"
 #include "Utilities.h"
+#include "zvfileio/zvfileio.h"
 
 #include <cstring>
+#include <vector>
+
+using namespace zvid;
 
 namespace {
 
@@ -16,18 +33,81 @@ bool HasTypeName(CJavaAttribute* feature, const char* name) {
     return type && std::strcmp(type, name) == 0;
 }
 
+bool IsOfClass(CJavaAttribute* feature, ClassEntry* basic) {
+    return basic && IsSameEntry(feature->GetFeature()->GetTypeClass(), basic);
+}
+
+bool IsBoolean(CJavaAttribute* feature) {
+    return IsOfClass(feature, BooleanClass);
+}
+
+bool IsColumnClass(CJavaAttribute* feature) {
+    for (ClassEntry* basic :
+         {IntegerClass, BooleanClass, StringClass, CharacterClass, DoubleClass, RealClass})
+        if (IsOfClass(feature, basic))
+            return true;
+    return false;
+}
+
+// A routine whose argument types the repository could not find cannot be described.
+bool HasUnresolvedArguments(CJavaAttribute* feature) {
+    auto* method = dynamic_cast<MethodEntry*>(feature->GetFeature());
+    return method && method->HasUnresolvedArguments();
+}
+
+bool IsNamed(const char* name, const char* wanted) {
+    return name && std::strcmp(name, wanted) == 0;
+}
+
+bool HoldsSign(stobject* item, int sign) {
+    if (zvf_get_item_sign(item) == sign)
+        return true;
+    for (int pos = zvf_get_first_prop_position(item); pos; pos = zvf_get_next_prop_position(item, pos))
+        if (HoldsSign(zvf_item_by_position(item, pos), sign))
+            return true;
+    return false;
+}
+
+void ShowSorry(const char* text) {
+    ShowMessage(text, "Sorry", MB_OK | MB_ICONINFORMATION);
+}
+
+void PostUpdateWidget() {
+    if (CWnd* main = AfxGetMainWnd())
+        main->PostMessage(WM_COMMAND, ID_UPDATE_WIDGET);
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CEventTreeCtrl, CTreeCtrl)
-ON_NOTIFY_REFLECT_EX(TVN_KEYDOWN, &CEventTreeCtrl::OnKeyDown)
+ON_WM_KEYDOWN()
+ON_WM_LBUTTONDBLCLK()
 ON_NOTIFY_REFLECT(TVN_ITEMEXPANDINGA, &CEventTreeCtrl::OnItemExpanding)
+ON_NOTIFY_REFLECT(TVN_BEGINLABELEDITA, &CEventTreeCtrl::OnBeginLabelEdit)
+ON_NOTIFY_REFLECT(TVN_ENDLABELEDITA, &CEventTreeCtrl::OnEndLabelEdit)
+ON_NOTIFY_REFLECT(TVN_BEGINDRAGA, &CEventTreeCtrl::OnBeginDrag)
 END_MESSAGE_MAP()
 
-CEventTreeCtrl::CEventTreeCtrl() : CDropTarget(1, 0) {}
+CEventTreeCtrl::CEventTreeCtrl() : CDropTarget(1, 1) {}
 
 CEventTreeCtrl::~CEventTreeCtrl() = default;
 
+void CEventTreeCtrl::SetFeatureType(FeatureType type) {
+    m_bBooleanOutsideEvents = type == BooleanType;
+    m_bIntegerOnly = type == IntegerType;
+    m_bStringOnly = type == StringType;
+}
+
+CEventTreeCtrl::FeatureType CEventTreeCtrl::GetFeatureType() const {
+    if (m_bIntegerOnly)
+        return IntegerType;
+    if (m_bStringOnly)
+        return StringType;
+    return m_bBooleanOutsideEvents ? BooleanType : AnyType;
+}
+
 void CEventTreeCtrl::LoadFromNode(stobject* node) {
+    m_hit = Hits();
     if (m_hWnd)
         DeleteAllItems();
     m_pRoot.reset();
@@ -40,58 +120,385 @@ void CEventTreeCtrl::LoadFromNode(stobject* node) {
     m_pRoot->Expand();
 }
 
+CEventItem* CEventTreeCtrl::ViewOf(const CTreeCtrl& tree, HTREEITEM item) {
+    return item ? reinterpret_cast<CEventItem*>(tree.GetItemData(item)) : nullptr;
+}
+
+CEventItem* CEventTreeCtrl::GetSelectedView() const {
+    return ViewOf(*this, GetSelectedItem());
+}
+
+int CEventTreeCtrl::CallDragKind(CEventItem* call) {
+    stobject* kind = zvf_get_prop(CCallback::InnermostLink(call->GetNode()), FeatureKind);
+    if (!kind)
+        return 0;
+    const char letter = zvf_get_prop_char(kind);
+    return letter == 'P' || letter == 'p' ? 1 : 2;
+}
+
 CJavaAttribute* CEventTreeCtrl::FeatureOf(CDragData* payload) {
     auto* dragged = dynamic_cast<CAttributeDragData*>(payload);
     return dragged ? dynamic_cast<CJavaAttribute*>(dragged->GetItem()) : nullptr;
 }
 
+CEventItem* CEventTreeCtrl::AddFeature(CJavaAttribute* feature) {
+    if (!m_pRoot)
+        return nullptr;
+    m_pRoot->Expand();
+    return m_pRoot->AddCallback(feature, m_bColumnMode);
+}
+
+// Acceptance.
+
 bool CEventTreeCtrl::CanAccept(CDragData* payload) {
-    CJavaAttribute* feature = FeatureOf(payload);
-    if (!m_hWnd || !IsWindowEnabled() || !m_pRoot || !feature || feature->IsProcedure())
+    if (!m_hWnd || !IsWindowEnabled() || !m_pRoot)
         return false;
-    if (m_nFeatureType == IntegerType)
-        return HasTypeName(feature, "INTEGER");
-    if (m_nFeatureType == StringType)
-        return HasTypeName(feature, "STRING");
+    if (CJavaAttribute* feature = FeatureOf(payload)) {
+        if (feature->IsProcedure())
+            return m_bAcceptsActions;
+        if (m_bIntegerOnly)
+            return HasTypeName(feature, "INTEGER");
+        return !m_bStringOnly || HasTypeName(feature, "STRING");
+    }
+    if (dynamic_cast<CCallbackDragData*>(payload))
+        return true;
+    if (auto* instruction = dynamic_cast<CLogicalInstructionDragData*>(payload))
+        return m_bAcceptsActions || instruction->GetInstruction() == CLogicalInstructionDragData::Comment;
+    return m_bAcceptsActions && dynamic_cast<CEventItemDragData*>(payload);
+}
+
+void CEventTreeCtrl::DragEnter(int, int, CDragData*) {
+    m_hit = Hits();
+}
+
+void CEventTreeCtrl::DragOver(int x, int y, CDragData* payload) {
+    m_hit = Hits();
+    UINT flags = 0;
+    HTREEITEM item = HitTest(CPoint(x, y), &flags);
+    CEventItem* view = ViewOf(*this, item);
+    if (!view) {
+        SelectDropTarget(nullptr);
+        return;
+    }
+    if ((flags & TVHT_ONITEMBUTTON) && view->GetChildCount()) {
+        view->Expand();
+        Expand(item, TVE_EXPAND);
+    }
+    m_hit.category = dynamic_cast<CEventCategory*>(view);
+    if ((m_hit.event = dynamic_cast<CEvent*>(view))) {
+        m_hit.condition = dynamic_cast<CIfandLoopCondition*>(view) ? m_hit.event : nullptr;
+        m_hit.rescue = dynamic_cast<CRescue*>(view) ? m_hit.event : nullptr;
+    }
+    m_hit.item = view;
+    const bool movedCall = dynamic_cast<CCallbackDragData*>(payload) != nullptr;
+    const bool movedItem = dynamic_cast<CEventItemDragData*>(payload) != nullptr;
+    const bool isCall = dynamic_cast<CCallback*>(view) && !dynamic_cast<CCallbackExtender*>(view);
+    if (movedCall || movedItem)
+        m_hit.call = isCall ? view : nullptr;
+    else if (!dynamic_cast<CLogicalInstructionDragData*>(payload))
+        m_hit.argument = dynamic_cast<CArgument*>(view);
+    const bool highlight =
+        m_hit.argument || m_hit.event || m_hit.call || ((movedCall || movedItem) && view->IsDropAfter());
+    SelectDropTarget(highlight ? item : nullptr);
+}
+
+void CEventTreeCtrl::DragLeave(int, int, CDragData*) {}
+
+int CEventTreeCtrl::Drop(int, int, CDragData* payload) {
+    SelectDropTarget(nullptr);
+    if (!m_pRoot)
+        return 0;
+    int dropped = 1;
+    if (CJavaAttribute* feature = FeatureOf(payload))
+        dropped = DropFeature(feature);
+    else if (auto* call = dynamic_cast<CCallbackDragData*>(payload))
+        dropped = DropMoved(call->GetItem(), call->GetKind(), true);
+    else if (auto* item = dynamic_cast<CEventItemDragData*>(payload))
+        dropped = DropMoved(item->GetItem(), item->GetKind(), false);
+    else if (auto* instruction = dynamic_cast<CLogicalInstructionDragData*>(payload))
+        dropped = DropInstruction(instruction->GetInstruction());
+    if (dropped)
+        NoteChange();
+    return dropped;
+}
+
+CControlPropPage* CEventTreeCtrl::GetPage() const {
+    CWnd* parent = m_hWnd ? CWnd::FromHandlePermanent(::GetParent(m_hWnd)) : nullptr;
+    return DYNAMIC_DOWNCAST(CControlPropPage, parent);
+}
+
+void CEventTreeCtrl::NoteChange() const {
+    if (CControlPropPage* page = GetPage())
+        page->MarkModified();
+}
+
+const char* CEventTreeCtrl::HitCategoryName() const {
+    if (!m_hit.event)
+        return nullptr;
+    CEventItem* parent = m_hit.event->GetParent();
+    return parent && parent->GetInfo() ? parent->GetInfo()->GetName() : "";
+}
+
+bool CEventTreeCtrl::IsOnEventsPage() const {
+    CControlPropPage* page = GetPage();
+    return page && page->IsKindOf(RUNTIME_CLASS(CEventPropPage));
+}
+
+int CEventTreeCtrl::Refuse(const char* text) const {
+    ShowSorry(text);
+    return 0;
+}
+
+// Features.
+
+int CEventTreeCtrl::DropFeature(CJavaAttribute* feature) {
+    if (m_hit.argument)
+        return DropOnArgument(feature);
+    if (m_hit.condition)
+        return DropOnCondition(feature);
+    if (!m_hit.event && IsOnEventsPage())
+        return 0;
+    const char* category = HitCategoryName();
+    const bool inState = IsNamed(category, "State");
+    if (m_bAcceptsActions && !feature->IsProcedure() && !inState)
+        return Refuse("A procedure is expected.");
+    if (inState && !IsBoolean(feature))
+        return Refuse("A BOOLEAN feature type is expected.");
+    if (!m_hit.event) {
+        if (m_bBooleanOutsideEvents && !IsBoolean(feature))
+            return Refuse("A BOOLEAN feature type is expected.");
+        if (m_bNoProcedures && feature->IsProcedure())
+            return Refuse("Wrong feature type!\n(BOOLEAN, INTEGER or referenced type expected.)");
+        if (m_bColumnClassesOnly && !IsColumnClass(feature))
+            return Refuse("This feature type cannot be a column.");
+    }
+    if (HasUnresolvedArguments(feature))
+        return Refuse("Wrong argument type.\n");
+    CEventItem* target = m_hit.event ? static_cast<CEventItem*>(m_hit.event) : m_pRoot.get();
+    target->Expand();
+    target->AddCallback(feature, m_bColumnMode);
+    return 1;
+}
+
+int CEventTreeCtrl::DropOnArgument(CJavaAttribute* feature) {
+    if (feature->IsProcedure())
+        return Refuse("Procedure cannot be used as a parameter.");
+    if (HasUnresolvedArguments(feature))
+        return Refuse("Zorvel cannot recognize the method's argument type.\n");
+    m_hit.argument->SetArgument(feature);
+    return 1;
+}
+
+int CEventTreeCtrl::DropOnCondition(CJavaAttribute* feature) {
+    if (feature->IsProcedure())
+        return Refuse("Procedure cannot be used as a condition.");
+    if (!IsBoolean(feature))
+        return Refuse("BOOLEAN feature type expected.");
+    m_hit.condition->Expand();
+    m_hit.condition->AddCallback(feature, m_bColumnMode);
+    return 1;
+}
+
+// Toolbar instructions.
+
+int CEventTreeCtrl::DropInstruction(int instruction) {
+    if (!m_hit.event && IsOnEventsPage())
+        return 0;
+    CEventItem* target = m_hit.event ? static_cast<CEventItem*>(m_hit.event) : m_pRoot.get();
+    target->Expand();
+    if (instruction == CLogicalInstructionDragData::Comment) {
+        target->AddComment();
+        return 1;
+    }
+    if (m_hit.condition)
+        return Refuse("A boolean expression is required here.\n");
+    const char* category = HitCategoryName();
+    const bool inState = IsNamed(category, "State");
+    switch (instruction) {
+    case CLogicalInstructionDragData::If:
+    case CLogicalInstructionDragData::Loop:
+        if (inState)
+            ShowSorry("A BOOLEAN feature type is expected.");
+        else if (instruction == CLogicalInstructionDragData::If)
+            target->AddIf();
+        else
+            target->AddLoop();
+        return 1;
+    case CLogicalInstructionDragData::Rescue:
+        return inState ? Refuse("A BOOLEAN feature type is expected.") : DropRescue(m_hit.event, category);
+    case CLogicalInstructionDragData::Retry:
+        if (m_hit.event && target->IsInRescue())
+            target->AddRetry();
+        else
+            AfxMessageBox("You can add a Retry instruction only into a Rescue clause.");
+        return 1;
+    case CLogicalInstructionDragData::SetFocus:
+        target->AddSetFocus();
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int CEventTreeCtrl::DropRescue(CEvent* hitEvent, const char*) {
+    CEventItem* target = hitEvent ? static_cast<CEventItem*>(hitEvent) : m_pRoot.get();
+    if (m_hit.rescue)
+        AfxMessageBox("Rescue clauses can not be recursive.");
+    else if (dynamic_cast<CIfThen*>(target) || dynamic_cast<CIfElse*>(target) ||
+             dynamic_cast<CLoopFrom*>(target) || dynamic_cast<CLoopBody*>(target))
+        AfxMessageBox("Rescue clauses can not be added into IF or LOOP instructions.");
+    else
+        target->AddRescue();
+    return 1;
+}
+
+// Moves.
+
+bool CEventTreeCtrl::MayMove(CEventItem* moved, int kind, bool call, CEventItem* target, bool after) const {
+    CEventItem* category = target->FindCategory();
+    if (category && kind != 0) {
+        const bool inState = IsNamed(category->GetInfo() ? category->GetInfo()->GetName() : "", "State");
+        if (inState ? kind != 2 : kind != 1)
+            return false;
+    }
+    stobject* list = after ? zvf_get_parent_prop(target->GetNode()) : target->GetNode();
+    stobject* item = moved->GetNode();
+    if (!list || !itemlayout::MayHold(list, zvf_get_item_sign(item)))
+        return false;
+    if (zvf_get_parent_prop(item) != list && !CEventItem::HasRoomFor(list, zvf_get_item_sign(item)))
+        return false;
+    // A retry runs only inside a rescue clause, so what holds one stays inside such a clause.
+    if (HoldsSign(item, Retry) && !itemlayout::MayHold(list, Retry))
+        return false;
+    // Lists without a category tell their kind themselves: procedures stay out of conditions and
+    // functions out of the lists of an action tree.
+    if (call && kind == 1 && itemlayout::ListKindOf(list) == itemlayout::ListKind::Booleans)
+        return false;
+    if (call && kind == 2 && m_bAcceptsActions && !category &&
+        itemlayout::ListKindOf(list) == itemlayout::ListKind::Procedures)
+        return false;
+    // A reference may not make its anchored list reach itself.
+    if (auto* reference = dynamic_cast<CReference*>(moved)) {
+        stobject* anchor = zvf_find_anchor_by_name(reference->GetText());
+        if (anchor && zvf_check_sycle(list, anchor))
+            return false;
+    }
     return true;
 }
 
-bool CEventTreeCtrl::RefusesFeature(CJavaAttribute* feature) const {
-    if (m_nFeatureType == BooleanType && !HasTypeName(feature, "BOOLEAN")) {
-        ShowMessage("A BOOLEAN feature type is expected.", "Sorry", MB_OK | MB_ICONEXCLAMATION);
-        return true;
+int CEventTreeCtrl::DropMoved(CEventItem* moved, int kind, bool call) {
+    if (!moved)
+        return 0;
+    if (m_hit.call) {
+        if (!MayMove(moved, kind, call, m_hit.call, true))
+            return 0;
+        m_hit.call->Expand();
+        return m_hit.call->MoveAfter(moved) ? 1 : 0;
     }
-    return false;
+    if (m_hit.event && MayMove(moved, kind, call, m_hit.event, false)) {
+        m_hit.event->Expand();
+        return m_hit.event->MoveInto(moved) ? 1 : 0;
+    }
+    if (m_hit.item) {
+        if (!m_hit.item->IsDropAfter() || !MayMove(moved, kind, call, m_hit.item, true))
+            return 0;
+        return m_hit.item->MoveAfter(moved) ? 1 : 0;
+    }
+    if (m_hit.category || zvf_get_item_sign(m_pNode) == Actions ||
+        !MayMove(moved, kind, call, m_pRoot.get(), false))
+        return 0;
+    m_pRoot->Expand();
+    return m_pRoot->MoveInto(moved) ? 1 : 0;
 }
 
-CEventItem* CEventTreeCtrl::AddFeature(CJavaAttribute* feature) {
-    if (!m_pRoot || RefusesFeature(feature))
-        return nullptr;
-    return m_pRoot->AddCallback(feature, false);
-}
+// Keys, mouse and notifications.
 
-int CEventTreeCtrl::Drop(int, int, CDragData* payload) {
-    CJavaAttribute* feature = FeatureOf(payload);
-    return feature && CanAccept(payload) && AddFeature(feature) ? 1 : 0;
-}
-
-BOOL CEventTreeCtrl::OnKeyDown(NMHDR* pNotifyStruct, LRESULT* pResult) {
-    *pResult = 0;
-    const auto* key = reinterpret_cast<NMTVKEYDOWN*>(pNotifyStruct);
-    HTREEITEM selected = GetSelectedItem();
-    if (key->wVKey != VK_DELETE || !selected || !m_pRoot)
-        return FALSE;
-    auto* view = reinterpret_cast<CEventItem*>(GetItemData(selected));
-    // Lists other than the item's own changed: the tree is shown anew.
-    if (view && view != m_pRoot.get() && view->Delete())
+void CEventTreeCtrl::DeleteSelected() {
+    CEventItem* view = GetSelectedView();
+    if (!view || view == m_pRoot.get())
+        return;
+    const bool anchor = dynamic_cast<CAnchor*>(view) != nullptr;
+    const bool othersChanged = view->Delete();
+    NoteChange();
+    if (!anchor && !othersChanged)
+        return;
+    if (CControlPropPage* page = GetPage()) {
+        page->LoadProperties();
+        page->UpdateData(FALSE);
+    } else {
         LoadFromNode(m_pNode);
-    return FALSE;
+    }
+}
+
+void CEventTreeCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_DELETE && m_pRoot) {
+        DeleteSelected();
+        PostUpdateWidget();
+    } else if ((nChar == VK_F2 || nChar == VK_RETURN) && GetSelectedItem()) {
+        EditLabel(GetSelectedItem());
+    }
+    CTreeCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+// A double click edits the label instead of opening or closing the item.
+void CEventTreeCtrl::OnLButtonDblClk(UINT, CPoint) {
+    CEventItem* view = GetSelectedView();
+    if (dynamic_cast<CArgument*>(view) || dynamic_cast<CLineComment*>(view))
+        EditLabel(GetSelectedItem());
 }
 
 void CEventTreeCtrl::OnItemExpanding(NMHDR* pNotifyStruct, LRESULT* pResult) {
     const auto* change = reinterpret_cast<NMTREEVIEWA*>(pNotifyStruct);
     if (change->action & TVE_EXPAND)
-        if (auto* view = reinterpret_cast<CEventItem*>(change->itemNew.lParam))
+        if (CEventItem* view = ViewOf(*this, change->itemNew.hItem))
             view->Expand();
     *pResult = 0;
+}
+
+void CEventTreeCtrl::OnBeginLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
+    CEventItem* view = ViewOf(*this, reinterpret_cast<NMTVDISPINFOA*>(pNotifyStruct)->item.hItem);
+    const char* text = nullptr;
+    if (auto* argument = dynamic_cast<CArgument*>(view); argument && argument->CanEditLiteral())
+        text = argument->GetValueText();
+    else if (auto* comment = dynamic_cast<CLineComment*>(view))
+        text = comment->GetText();
+    if (!text) {
+        MessageBeep(MB_OK);
+        *pResult = 1;
+        return;
+    }
+    if (HWND edit = reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL)))
+        ::SetWindowTextA(edit, text);
+    *pResult = 0;
+}
+
+void CEventTreeCtrl::OnEndLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
+    const TVITEMA& item = reinterpret_cast<NMTVDISPINFOA*>(pNotifyStruct)->item;
+    *pResult = 0;
+    if (!item.pszText)
+        return;
+    CEventItem* view = ViewOf(*this, item.hItem);
+    if (auto* argument = dynamic_cast<CArgument*>(view))
+        argument->SetLiteral(item.pszText);
+    else if (auto* comment = dynamic_cast<CLineComment*>(view))
+        comment->SetText(item.pszText);
+    NoteChange();
+}
+
+void CEventTreeCtrl::OnBeginDrag(NMHDR* pNotifyStruct, LRESULT* pResult) {
+    *pResult = 0;
+    HTREEITEM item = reinterpret_cast<NMTREEVIEWA*>(pNotifyStruct)->itemNew.hItem;
+    CEventItem* view = ViewOf(*this, item);
+    if (!view)
+        return;
+    SelectItem(item);
+    std::unique_ptr<CDragData> payload;
+    if (dynamic_cast<CCallback*>(view) && !dynamic_cast<CCallbackExtender*>(view))
+        payload = std::make_unique<CCallbackDragData>(view, this, CallDragKind(view));
+    else if (view->IsMovable())
+        payload = std::make_unique<CEventItemDragData>(view, dynamic_cast<CLineComment*>(view) ? 0 : 1);
+    else
+        return;
+    std::unique_ptr<CImageList> image(CreateDragImage(item));
+    CDragDropOperationTreeView drag(std::move(payload), this, std::move(image));
 }

@@ -4,19 +4,14 @@
 #include "BindingMap.h"
 #include "CTwoTreePropPage.h"
 
-int CExtEventTreeCtrl::Drop(int, int, CDragData* payload) {
-    CJavaAttribute* feature = FeatureOf(payload);
-    if (!feature || !CanAccept(payload))
-        return 0;
+// A feature goes in by the drop rules of every event tree; an INTEGER or STRING binding takes
+// one feature only, and the marker goes in once the binding has its expression.
+int CExtEventTreeCtrl::Drop(int x, int y, CDragData* payload) {
     const bool wasEmpty = IsEmpty();
-    if (!wasEmpty && (m_nFeatureType == IntegerType || m_nFeatureType == StringType)) {
-        ::MessageBeep(MB_OK);
+    if (!wasEmpty && (IsIntegerOnly() || IsStringOnly()))
         return 0;
-    }
-    if (!AddFeature(feature))
-        return 0;
-    // The marker goes in only once the binding has its expression.
-    if (wasEmpty && m_pPage)
+    const int dropped = CEventTreeCtrl::Drop(x, y, payload);
+    if (dropped && wasEmpty && !IsEmpty() && m_pPage)
         m_pPage->BindingDefined();
-    return 1;
+    return dropped;
 }

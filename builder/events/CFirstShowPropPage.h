@@ -1,10 +1,14 @@
-// The property sheet's page of the program run when a form is first shown.
+// The property sheet's page of the procedures called after the form is first shown on the screen.
 #pragma once
 
-#include "CControlPropPage.h"
+#include "CActionTreePage.h"
+#include "CEventTreeCtrl.h"
 
-class CFirstShowPropPage : public CControlPropPage {
+class CFirstShowPropPage : public CActionTreePage {
     DECLARE_DYNCREATE(CFirstShowPropPage)
 public:
     CFirstShowPropPage();
+    void LoadProperties() override;
+
+    CEventTreeCtrl m_tree;
 };

@@ -1,10 +1,14 @@
-// The property sheet's page of the program run when a widget's value changes.
+// The property sheet's page of the procedures called when the selected editable widget changes its value.
 #pragma once
 
-#include "CControlPropPage.h"
+#include "CActionTreePage.h"
+#include "CEventTreeCtrl.h"
 
-class COnChangePropPage : public CControlPropPage {
+class COnChangePropPage : public CActionTreePage {
     DECLARE_DYNCREATE(COnChangePropPage)
 public:
     COnChangePropPage();
+    void LoadProperties() override;
+
+    CEventTreeCtrl m_tree;
 };

@@ -1,10 +1,14 @@
-// The property sheet's page of the arguments of the function a widget calls.
+// The property sheet's page of the arguments of the function bound to the selected widget.
 #pragma once
 
-#include "CControlPropPage.h"
+#include "CActionTreePage.h"
+#include "CEventTreeCtrl.h"
 
-class CParamsPropPage : public CControlPropPage {
+class CParamsPropPage : public CActionTreePage {
     DECLARE_DYNCREATE(CParamsPropPage)
 public:
     CParamsPropPage();
+    void LoadProperties() override;
+
+    CEventTreeCtrl m_tree;
 };

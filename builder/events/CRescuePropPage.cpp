@@ -2,7 +2,94 @@
 #include "CRescuePropPage.h"
 
 #include "ActionPagesIds.h"
+#include "AfxMsgMap.h"
+#include "CDataExchange.h"
+#include "PropertyIds.h"
+#include "zvfileio/zvfileio.h"
 
-IMPLEMENT_DYNCREATE(CRescuePropPage, CControlPropPage)
+using namespace zvid;
 
-CRescuePropPage::CRescuePropPage() : CControlPropPage(IDD_RESCUE_PAGE) {}
+namespace {
+
+const int kMessagePath[] = {OnException, RescueMessage, 0};
+
+stobject* FoundOrAdded(stobject* holder, int sign, int tag, const char* value) {
+    stobject* item = zvf_get_prop(holder, sign);
+    return item ? item : zvf_add_property(holder, tag, sign, value);
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CRescuePropPage, CActionTreePage)
+
+BEGIN_MESSAGE_MAP(CRescuePropPage, CActionTreePage)
+ON_BN_CLICKED(IDC_MESSAGE_ON, &CRescuePropPage::OnFlag)
+ON_COMMAND_RANGE(IDC_FINALLY_TERMINATE, IDC_FINALLY_IGNORE, &CRescuePropPage::OnFinally)
+ON_EN_CHANGE(IDC_RESCUE_MESSAGE, &CRescuePropPage::OnMessageChange)
+END_MESSAGE_MAP()
+
+CRescuePropPage::CRescuePropPage() : CActionTreePage(IDD_RESCUE_PAGE) {
+    m_tree.SetAcceptsActions(true);
+    AddTree(m_tree, IDC_RESCUE_TREE, 'P');
+    m_message.Bind(1, StringTag, kMessagePath);
+}
+
+void CRescuePropPage::DoDataExchange(CDataExchange* pDX) {
+    CActionTreePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_RESCUE_MESSAGE, m_message);
+    DDX_Check(pDX, IDC_MESSAGE_ON, m_bFlag);
+    DDX_Radio(pDX, IDC_FINALLY_TERMINATE, m_nFinally);
+}
+
+stobject* CRescuePropPage::Clause() const {
+    stobject* node = GetEditedNode();
+    if (!node)
+        return nullptr;
+    stobject* clause = FoundOrAdded(node, OnException, SortedTag, nullptr);
+    FoundOrAdded(clause, Actions, OrderedTag, nullptr);
+    if (!zvf_get_prop(clause, Flag))
+        zvf_set_prop_boo(zvf_add_property(clause, BooleanTag, Flag, nullptr), 0);
+    FoundOrAdded(clause, Finally, IntegerTag, "0");
+    return clause;
+}
+
+void CRescuePropPage::LoadProperties() {
+    stobject* clause = Clause();
+    m_tree.LoadFromNode(clause ? zvf_get_prop(clause, Actions) : nullptr);
+    if (!clause)
+        return;
+    m_bFlag = GetPropBool(zvf_get_prop(clause, Flag));
+    const int ending = GetPropInt(zvf_get_prop(clause, Finally));
+    m_nFinally = ending == 2 ? 1 : ending == 3 ? 2 : 0;
+    m_message.SetNode(GetEditedNode());
+    EnableClauseControls();
+}
+
+void CRescuePropPage::EnableClauseControls() {
+    m_tree.EnableWindow(m_bFlag);
+    m_message.EnableWindow(m_bFlag);
+    for (int id = IDC_FINALLY_TERMINATE; id <= IDC_FINALLY_IGNORE; ++id)
+        ::EnableWindow(::GetDlgItem(m_hWnd, id), m_bFlag);
+}
+
+void CRescuePropPage::OnFlag() {
+    UpdateData(TRUE);
+    if (stobject* clause = Clause()) {
+        zvf_set_prop_boo(zvf_get_prop(clause, Flag), m_bFlag);
+        MarkModified();
+    }
+    EnableClauseControls();
+}
+
+void CRescuePropPage::OnFinally(UINT nID) {
+    if (stobject* clause = Clause()) {
+        zvf_set_prop_int(zvf_get_prop(clause, Finally), static_cast<int>(nID) - IDC_FINALLY_TERMINATE + 1);
+        MarkModified();
+    }
+    UpdateData(TRUE);
+}
+
+void CRescuePropPage::OnMessageChange() {
+    if (m_message.OnChange())
+        MarkModified();
+}

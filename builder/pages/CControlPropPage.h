@@ -32,8 +32,7 @@ public:
     // Fills the page's controls and members from the edited node.
     virtual void LoadProperties();
 
-protected:
-    // Every write of a page marks the form's resource file modified, so that saving writes it and
-    // closing asks.
+    // Every write of a page, or of the event trees it hosts, marks the form's resource file
+    // modified, so that saving writes it and closing asks.
     void MarkModified() const;
 };

@@ -1,0 +1,17 @@
+// Resource ids of the event trees' context menu, its commands and the anchor, reference and root
+// class dialogs.
+#pragma once
+
+#define IDR_ACTION_TREE_MENU 423
+#define IDD_SET_ANCHOR 424
+#define IDD_SET_REFERENCE 430
+#define IDD_SEL_ROOT 413
+
+#define ID_COPY_ACTION 32830
+#define ID_PASTE_ACTION 32831
+#define ID_SET_ANCHOR 32833
+#define ID_SET_REFERENCE 32834
+
+#define IDC_ANCHOR_NAME 1174
+#define IDC_ANCHOR_LIST 1000
+#define IDC_ROOT_CLASS 1159
