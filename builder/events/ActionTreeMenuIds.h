@@ -1,11 +1,10 @@
-// Resource ids of the event trees' context menu, its commands and the anchor, reference and root
-// class dialogs.
+// Resource ids of the event trees' context menu, its commands and the anchor and reference
+// dialogs.
 #pragma once
 
 #define IDR_ACTION_TREE_MENU 423
 #define IDD_SET_ANCHOR 424
 #define IDD_SET_REFERENCE 430
-#define IDD_SEL_ROOT 413
 
 #define ID_COPY_ACTION 32830
 #define ID_PASTE_ACTION 32831
@@ -14,4 +13,3 @@
 
 #define IDC_ANCHOR_NAME 1174
 #define IDC_ANCHOR_LIST 1000
-#define IDC_ROOT_CLASS 1159

@@ -9,6 +9,7 @@
 #include "CurrentRepository.h"
 #include "EiffelProject.h"
 #include "FakeHost.h"
+#include "RunTimeEntries.h"
 #include "NewFormWizardIds.h"
 #include "WidgetKind.h"
 
@@ -18,13 +19,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern "C" {
-__declspec(dllimport) JNIEnv* set_ni_table(JNIEnv* env);
-__declspec(dllimport) unsigned char zvrt_display_form(jobject object, char* className, int formNumber);
-__declspec(dllimport) int zvrt_close_form(jobject object, unsigned char accept);
-__declspec(dllimport) void zvrt_add_res_file(const char* name);
-}
 
 namespace {
 
