@@ -3,6 +3,7 @@
 // kind of tree refuses and with which words, where moved items may go, and the binding trees that
 // take one INTEGER or STRING feature.
 #include "CCallback.h"
+#include "CColumnsTreeCtrl.h"
 #include "CDragData.h"
 #include "CEvent.h"
 #include "CEventTreeCtrl.h"
@@ -341,3 +342,32 @@ TEST_F(EventTrees, ASortedBindingNodeOfAnOlderFileHoldsOneCall) {
 }
 
 } // namespace
+
+TEST_F(EventTrees, TheColumnsTreeTakesFeaturesOfTheFeaturesTreeAndMovesOnlyItsOwnColumns) {
+    zvtest::Widget form = file.AddForm("CUSTOMER", 1, "Customer");
+    stobject* columns = PropertyServer::GetOrAddPath(
+        form.Item(), std::vector<int>{Properties, ListViewGroup, Columns, 0}.data(), OrderedTag);
+    stobject* onClick =
+        form.Event(Mouse, OnClick).Call({zvtest::Procedure("CUSTOMER", "reset", "()V")}).Item();
+    Tree columnsTree(std::make_unique<CColumnsTreeCtrl>());
+    columnsTree->LoadFromNode(columns);
+    Tree actions;
+    actions->SetAcceptsActions(true);
+    actions->LoadFromNode(onClick);
+    Tree columnState(std::make_unique<CCheckColumnsTreeCtrl>());
+    columnState->SetBooleanOutsideEvents(true);
+    columnState->LoadFromNode(form.Event(State, IsEnabled).Item());
+
+    CColumnDragData column(name.get(), 0);
+    CColumnDragData procedureColumn(reset.get(), 0);
+    CAttributeDragData classFeature(name.get(), 0);
+    CEventItem* call = CEventTreeCtrl::ViewOf(*actions, actions->GetRootItem());
+    CCallbackDragData foreignCall(call, &*actions, CEventTreeCtrl::CallDragKind(call));
+    EXPECT_EQ(-1, columnsTree.DropOn(nullptr, procedureColumn));
+    EXPECT_EQ(-1, columnsTree.DropOn(nullptr, classFeature)) << "only the features tree gives columns";
+    EXPECT_EQ(-1, columnsTree.DropOn(nullptr, foreignCall));
+    EXPECT_EQ(1, columnsTree.DropOn(nullptr, column));
+    ASSERT_EQ((SignList{Callback}), Signs(columns));
+    EXPECT_EQ(150, zvf_get_prop_int(zvf_get_prop(zvf_get_prop(columns, Callback), Width)));
+    EXPECT_EQ(-1, columnState.DropOn(nullptr, column)) << "a column's own trees take no columns";
+}
