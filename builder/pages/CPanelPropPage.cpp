@@ -1,8 +1,15 @@
-// The property sheet's page of panels.
+// The Panel page.
 #include "CPanelPropPage.h"
 
 #include "PropertyPagesIds.h"
 
-IMPLEMENT_DYNCREATE(CPanelPropPage, CControlPropPage)
+#include <iterator>
 
-CPanelPropPage::CPanelPropPage() : CControlPropPage(IDD_PANEL_PAGE) {}
+IMPLEMENT_DYNCREATE(CPanelPropPage, CStyleCheckPropPage)
+
+namespace {
+constexpr StyleCheck kChecks[] = {{IDC_BORDER, WS_BORDER}, {IDC_SUNKEN, SS_SUNKEN}};
+} // namespace
+
+CPanelPropPage::CPanelPropPage()
+    : CStyleCheckPropPage(IDD_PANEL_PAGE, kChecks, static_cast<int>(std::size(kChecks))) {}

@@ -1,9 +1,9 @@
-// The property sheet's page of panels.
+// The property sheet's page of panels: the border and the sunken edge of every selected panel.
 #pragma once
 
-#include "CControlPropPage.h"
+#include "CStyleCheckPropPage.h"
 
-class CPanelPropPage : public CControlPropPage {
+class CPanelPropPage : public CStyleCheckPropPage {
     DECLARE_DYNCREATE(CPanelPropPage)
 public:
     CPanelPropPage();

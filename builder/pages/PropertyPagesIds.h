@@ -35,3 +35,34 @@
 #define IDC_PROPERTY_FRAME 1230
 #define IDC_DEFINED_CHANGE_REAL 1231
 #define IDC_BINDING_CAPTION 1232
+
+// The GroupBox page names its frames apart.
+#define IDC_GROUPBOX_FRAME 1222
+#define IDC_GROUPBOX_CAPTION 1224
+
+// The Form page's designer lock.
+#define IDC_LOCK_WIDGETS 1183
+
+// The ListBox page.
+#define IDC_SELECTION_TYPE 1035
+#define IDC_SORT_ITEMS 1036
+#define IDC_BORDER 1037
+#define IDC_VERTICAL_SCROLL 1038
+#define IDC_HORIZONTAL_SCROLL 1039
+#define IDC_USE_TABSTOPS 1040
+#define IDC_MULTI_COLUMN 1042
+#define IDC_NO_INTEGRAL_HEIGHT 1057
+#define IDC_SELECTED_INDEXES 1098
+#define IDC_SELECTED_ITEM 1099
+
+// The RadioButton page.
+#define IDC_VERTICAL_ALIGNMENT 1007
+#define IDC_HORIZONTAL_ALIGNMENT 1008
+#define IDC_MULTI_LINE 1019
+#define IDC_FLAT 1020
+#define IDC_PUSH_LIKE 1052
+#define IDC_LEFT_TEXT 1053
+#define IDC_RADIO_VALUE 1152
+
+// The Panel page; its border box is the ListBox page's.
+#define IDC_SUNKEN 1060

@@ -20,6 +20,13 @@ FACE = {
     'F': ["111", "100", "110", "100", "100"], 'N': ["110", "101", "101", "101", "101"],
     'Z': ["111", "001", "010", "100", "111"], 'B': ["110", "101", "110", "101", "110"],
     'C': ["011", "100", "100", "100", "011"], '?': ["110", "001", "010", "000", "010"],
+    'D': ["110", "101", "101", "101", "110"], 'L': ["100", "100", "100", "100", "111"],
+    'I': ["111", "010", "010", "010", "111"], 'U': ["101", "101", "101", "101", "111"],
+    'A': ["010", "101", "111", "101", "101"], 'E': ["111", "100", "110", "100", "111"],
+    'M': ["101", "111", "111", "101", "101"], 'O': ["111", "101", "101", "101", "111"],
+    'P': ["110", "101", "110", "100", "100"], 'R': ["110", "101", "110", "101", "101"],
+    'a': ["000", "011", "101", "101", "011"], '1': ["010", "110", "010", "010", "111"],
+    '>': ["100", "010", "001", "010", "100"],
 }
 
 
@@ -93,6 +100,37 @@ def heading(char):
     return pixels
 
 
+def page(bound):
+    pixels = blank()
+    fill(pixels, SILVER if bound else WHITE, 3, 1, 12, 14)
+    frame(pixels, GREY if bound else BLACK, 3, 1, 12, 14)
+    return pixels
+
+
+def lines(align, bound):
+    pixels = page(bound)
+    ink = GREY if bound else BLACK
+    for row, length in zip((4, 7, 10), (7, 5, 7)):
+        left = {'left': 5, 'center': 8 - length // 2, 'right': 11 - length}[align]
+        for i in range(left, left + length):
+            pixels[row][i] = ink
+    return pixels
+
+
+def bar(where, bound):
+    pixels = page(bound)
+    row = {'top': 3, 'middle': 7, 'bottom': 12}[where]
+    for i in range(5, 11):
+        pixels[row][i] = pixels[row + 1][i] = GREY if bound else BLACK
+    return pixels
+
+
+def dot():
+    pixels = blank()
+    fill(pixels, BLACK, 6, 6, 9, 9)
+    return pixels
+
+
 def write_bmp(path, pixels):
     rows = b''
     for row in reversed(pixels):
@@ -114,6 +152,18 @@ IMAGES = {
     545: glyph('C', False, RAINBOW), 542: glyph('?', False), 541: glyph('C', True, RAINBOW),
     564: glyph('N', False), 568: glyph('N', True), 562: glyph('Z', False), 566: glyph('Z', True),
     560: glyph('B', False), 567: glyph('B', True),
+    488: dot(), 476: page(False), 483: page(True),
+    494: lines('left', False), 497: lines('left', True), 493: lines('center', False),
+    496: lines('center', True), 495: lines('right', False), 498: lines('right', True),
+    551: bar('middle', False), 555: bar('middle', True), 552: bar('top', False), 556: bar('top', True),
+    553: bar('bottom', False), 554: bar('bottom', True),
+    595: glyph('S', False), 598: glyph('S', True), 597: glyph('D', False), 599: glyph('D', True),
+    600: glyph('L', False), 594: glyph('L', True), 596: glyph('1', False), 601: glyph('1', True),
+    593: glyph('>', False), 602: glyph('>', True), 482: heading('A'), 505: glyph('A', True),
+    485: glyph('M', False), 503: glyph('M', True), 486: glyph('U', False), 506: glyph('U', True),
+    484: glyph('a', False), 502: glyph('a', True),
+    574: glyph('N', False), 575: glyph('N', True), 571: heading('T'), 572: glyph('T', True),
+    142: glyph('D', False), 573: glyph('D', True),
 }
 
 for number, picture in IMAGES.items():

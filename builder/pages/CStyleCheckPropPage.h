@@ -1,0 +1,32 @@
+// The plain dialog pages whose check boxes each stand for bits of the style word: a box shows
+// its bits in the first selected widget and a click writes them to every selected widget.
+#pragma once
+
+#include "CControlPropPage.h"
+
+#include <vector>
+
+struct StyleCheck {
+    int id;
+    int bits;
+};
+
+class CStyleCheckPropPage : public CControlPropPage {
+public:
+    CStyleCheckPropPage(UINT nIDTemplate, const StyleCheck* checks, int count);
+
+    void LoadProperties() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    int StyleWord() const;
+    // Clears the field on every selected widget, then sets the value's bits, and redraws them.
+    void WriteField(int field, int value);
+
+    afx_msg void OnCheckClicked(UINT id);
+
+    const StyleCheck* m_pChecks;
+    std::vector<int> m_checkValues;
+
+    DECLARE_MESSAGE_MAP()
+};
