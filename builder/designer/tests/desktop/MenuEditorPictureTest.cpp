@@ -125,5 +125,7 @@ TEST(MenuEditorPicture, TheEditorWindowKeepsItsSurfaceBelowTheStripAndIsPhotogra
     EXPECT_STREQ("&Save", strip->GetSelectedItem()->GetCaption());
     EXPECT_EQ(bar->GetChild()->GetRect().top, 4 + CMenuBar::Metrics().textHeight + 1)
         << "the submenu hangs below its entry";
+    // On a busy desktop the strip and the widgets repaint only after the submenu has opened.
+    PumpAWhile();
     EXPECT_TRUE(designertest::PhotographWindow(window.frame->GetSafeHwnd(), "menu-editor.png"));
 }
