@@ -434,9 +434,8 @@ BOOL CMainFrame::CreatePropSheetFrame() {
 void CMainFrame::ShowPropertySheet(CFormEditWnd* pFormWnd) {
     if (!m_pPropSheetFrame && !CreatePropSheetFrame())
         return;
+    // Showing the sheet changes nothing in the file: only the pages' writes mark the document.
     m_pPropSheetFrame->GetSheet()->UpdatePages(pFormWnd);
-    if (pFormWnd && pFormWnd->GetProjectDocument())
-        pFormWnd->GetProjectDocument()->SetModifiedFlag(TRUE);
     if (!m_pPropSheetFrame->IsWindowVisible())
         m_pPropSheetFrame->ShowWindow(SW_SHOWNA);
     if (Preferences().m_bShowPropertiesToolbar)

@@ -2,8 +2,12 @@
 // the reload it brings, auto-save, and closing with a modified document.
 #include "BuilderAppFixture.h"
 
+#include "CDisplayableClass.h"
+#include "CFormEditWnd.h"
+#include "CPropSheetFrame.h"
 #include "CResourceProject.h"
 #include "CZVProjDoc.h"
+#include "CZVWidget.h"
 #include "ResourceFileBuilder.h"
 #include "zvfileio/zvfileio.h"
 
@@ -128,6 +132,26 @@ TEST_F(BuilderAppTest, ClosingWithAModifiedDocumentAsksAndCancelKeepsItOpen) {
     EXPECT_NE(boxes_->Boxes()[0].text.find("shop.zvf"), std::string::npos);
     ASSERT_NE(g_pMainFrame, nullptr);
     EXPECT_EQ(OnlyDocument(), document);
+}
+
+TEST_F(BuilderAppTest, ShowingThePropertySheetOverAFormLeavesItsFileUnmodified) {
+    const std::string path = WriteResourceFile("shown.zvf", {{"CUSTOMER", 1, "Customer"}});
+    auto* document = static_cast<CZVProjDoc*>(app_->OpenDocumentFile(path.c_str()));
+    ASSERT_NE(document, nullptr);
+    CZVDefaultWidget* form = document->GetProject()->FindDisplayableClass("CUSTOMER")->FindFormById(1);
+    ASSERT_NE(form, nullptr);
+    form->ShowFormWindow();
+    Pump();
+    CFormEditWnd* editor = form->FindFormWindow();
+    ASSERT_NE(editor, nullptr);
+    document->SetModifiedFlag(FALSE);
+
+    Frame()->ShowPropertySheet(editor);
+    Pump();
+
+    ASSERT_NE(Frame()->GetPropSheetFrame(), nullptr);
+    EXPECT_TRUE(Frame()->GetPropSheetFrame()->IsWindowVisible());
+    EXPECT_FALSE(document->IsModified()) << "closing would ask to save a file nobody changed";
 }
 
 } // namespace
