@@ -1,8 +1,9 @@
 // Showing a form of 200 widgets through zvrt30 beside the floor of the platform: a plain program
 // that makes the same controls directly with CreateWindowExA under the same system. Each side runs
 // in a process of its own and shows its form twice, cold (the first display of the process) and
-// warm; the bench prints, from the call, when the first and the last window were made, when the
-// form was shown and when its first frame was painted, and the ratio of each side to the floor.
+// warm, and the two processes run one after the other in several rounds; the bench prints, from
+// the call, when the first and the last window were made, when the form was shown and when its
+// first frame was painted, and the ratio of each side to the floor, each the median of the rounds.
 //   display_bench                       runs both sides and prints the table
 //   display_bench --side floor|zvrt FILE OUT   one side, its figures written to OUT
 #include "BenchSupport.h"
@@ -13,6 +14,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +33,7 @@ constexpr int kWidgets = 200;
 constexpr int kColumns = 8;
 constexpr int kDisplays = 2; // cold, then warm
 constexpr int kWarmRuns = 5; // the warm figure is the best of these
+constexpr int kRounds = 5;   // pairs of processes, floor then run time
 
 // The kinds of widget on the form, each with the control a plain program makes for it.
 struct Kind {
@@ -249,9 +252,43 @@ bool ReadSide(const std::string& out, Phases (&displays)[kDisplays], std::size_t
     return read;
 }
 
-void PrintRow(const char* side, const char* display, const Phases& p, const Phases& floor) {
-    std::printf("%-6s %-5s %9.1f %9.1f %9.1f %9.1f %9.1f   %5.2fx\n", side, display, p.first_window,
-                p.last_window, p.shown, p.painted, p.returned, p.painted / floor.painted);
+// One round: the floor's process, then the run time's, each showing the form cold and warm.
+struct Round {
+    Phases floor[kDisplays], zvrt[kDisplays];
+    std::size_t hostCalls = 0;
+};
+
+bool RunRound(const std::string& file, const std::string& base, Round& round) {
+    std::string floor_out = base + ".floor", zvrt_out = base + ".zvrt";
+    std::size_t floor_calls = 0;
+    bool ran = RunChild("floor", file, floor_out) && RunChild("zvrt", file, zvrt_out) &&
+               ReadSide(floor_out, round.floor, floor_calls) &&
+               ReadSide(zvrt_out, round.zvrt, round.hostCalls);
+    DeleteFileA(floor_out.c_str());
+    DeleteFileA(zvrt_out.c_str());
+    return ran;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Each figure is the median over the rounds, the ratio too (of each round's own two sides): on a
+// loaded machine the two processes of one round see about the same load, rounds may not.
+void PrintRow(const char* side, const char* display, const std::vector<Round>& rounds, int d, bool floor) {
+    std::vector<double> figures[6];
+    for (const Round& round : rounds) {
+        const Phases& p = floor ? round.floor[d] : round.zvrt[d];
+        double values[] = {p.first_window, p.last_window, p.shown,
+                           p.painted,      p.returned,    p.painted / round.floor[d].painted};
+        for (int i = 0; i < 6; ++i)
+            figures[i].push_back(values[i]);
+    }
+    std::printf("%-6s %-5s %9.1f %9.1f %9.1f %9.1f %9.1f   %5.2fx\n", side, display, Median(figures[0]),
+                Median(figures[1]), Median(figures[2]), Median(figures[3]), Median(figures[4]),
+                Median(figures[5]));
 }
 
 } // namespace
@@ -265,32 +302,31 @@ int main(int argc, char** argv) {
     if (!GetTempPathA(sizeof temp, temp))
         return 1;
     std::string base = std::string(temp) + "zvdisplay" + std::to_string(GetCurrentProcessId());
-    std::string file = base + ".zvf", floor_out = base + ".floor", zvrt_out = base + ".zvrt";
+    std::string file = base + ".zvf";
     try {
         WriteForm(file);
     } catch (...) {
         std::printf("the form could not be written\n");
         return 1;
     }
-    Phases floor[kDisplays], zvrt[kDisplays];
-    std::size_t floor_calls = 0, host_calls = 0;
-    bool ran = RunChild("floor", file, floor_out) && RunChild("zvrt", file, zvrt_out) &&
-               ReadSide(floor_out, floor, floor_calls) && ReadSide(zvrt_out, zvrt, host_calls);
-    for (const std::string& path : {file, floor_out, zvrt_out})
-        DeleteFileA(path.c_str());
+    std::vector<Round> rounds(kRounds);
+    bool ran = true;
+    for (Round& round : rounds)
+        ran = ran && RunRound(file, base, round);
+    DeleteFileA(file.c_str());
     if (!ran) {
         std::printf("the display bench failed\n");
         return 1;
     }
     std::printf(
-        "a form of %d widgets; ms from the call: first window, last window, shown, painted, returned; "
-        "painted against the floor (aim <= 1.10x)\n",
-        kWidgets);
+        "a form of %d widgets, median of %d rounds; ms from the call: first window, last window, shown, "
+        "painted, returned; painted against the floor (aim <= 1.10x)\n",
+        kWidgets, kRounds);
     const char* names[kDisplays] = {"cold", "warm"};
     for (int d = 0; d < kDisplays; ++d) {
-        PrintRow("floor", names[d], floor[d], floor[d]);
-        PrintRow("zvrt30", names[d], zvrt[d], floor[d]);
+        PrintRow("floor", names[d], rounds, d, true);
+        PrintRow("zvrt30", names[d], rounds, d, false);
     }
-    std::printf("host calls per display: %zu\n", host_calls);
+    std::printf("host calls per display: %zu\n", rounds.front().hostCalls);
     return 0;
 }

@@ -11,6 +11,8 @@
 #include "zvfileio/zvfileio.h"
 
 #include <cctype>
+#include <mutex>
+#include <unordered_map>
 
 using namespace zvid;
 
@@ -32,23 +34,74 @@ constexpr StyleBinding kExStyleBindings[] = {{binding::ClientEdge, WS_EX_CLIENTE
                                              {binding::ModalFrame, WS_EX_DLGMODALFRAME},
                                              {binding::Transparent, WS_EX_TRANSPARENT}};
 
+// Reading a window property is a round trip to the window server under Wine (tens of
+// microseconds), and every message of a form's windows needs its widget, some two. So the widgets
+// of marked windows are also kept here, set and cleared together with "Resp", which stays what
+// other code sees.
+class MarkedWindows {
+public:
+    void Add(HWND window, CZVRT_AbstractWidget* widget) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        widgets_[window] = widget;
+    }
+    void Remove(HWND window) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        widgets_.erase(window);
+    }
+    void Forget(HWND window, const CZVRT_AbstractWidget* widget) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto found = widgets_.find(window);
+        if (found != widgets_.end() && found->second == widget)
+            widgets_.erase(found);
+    }
+    CZVRT_AbstractWidget* Find(HWND window) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto found = widgets_.find(window);
+        return found == widgets_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<HWND, CZVRT_AbstractWidget*> widgets_;
+};
+
+MarkedWindows& Marked() {
+    static MarkedWindows* marked = new MarkedWindows; // outlives the forms deleted at process exit
+    return *marked;
+}
+
 } // namespace
 
 CZVRT_AbstractWidget::CZVRT_AbstractWidget() = default;
 
 CZVRT_AbstractWidget::~CZVRT_AbstractWidget() {
+    if (markedWindow_)
+        Marked().Forget(markedWindow_, this);
     if (brush_)
         DeleteObject(brush_);
     if (font_)
         DeleteObject(font_);
 }
 
+// A window destroyed without being unmarked loses its property; the widget then no longer holds
+// that handle, so a handle given to a new window is not taken for the old widget's.
 CZVRT_AbstractWidget* CZVRT_AbstractWidget::FromWindow(HWND window) {
-    return window ? static_cast<CZVRT_AbstractWidget*>(GetPropA(window, kZvrtRespProp)) : nullptr;
+    if (!window)
+        return nullptr;
+    if (CZVRT_AbstractWidget* widget = Marked().Find(window); widget && widget->window_ == window)
+        return widget;
+    return static_cast<CZVRT_AbstractWidget*>(GetPropA(window, kZvrtRespProp));
 }
 
 void CZVRT_AbstractWidget::MarkWindow() {
     SetPropA(window_, kZvrtRespProp, static_cast<CZVRT_AbstractWidget*>(this));
+    Marked().Add(window_, this);
+    markedWindow_ = window_;
+}
+
+void CZVRT_AbstractWidget::UnmarkWindow(HWND window) {
+    RemovePropA(window, kZvrtRespProp);
+    Marked().Remove(window);
 }
 
 void CZVRT_AbstractWidget::Attach(CZVRT_AbstractContainer* parent, stobject* item, jobject object) {

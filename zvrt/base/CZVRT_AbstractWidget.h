@@ -32,6 +32,8 @@ public:
 
     // The widget's object of its window, or null.
     static CZVRT_AbstractWidget* FromWindow(HWND window);
+    // Takes the window's widget away, as its window goes.
+    static void UnmarkWindow(HWND window);
 
     virtual CZVRT_AbstractWidget* Clone() = 0;
     virtual bool GetProperties();
@@ -152,6 +154,8 @@ protected:
     WNDPROC previousProc_ = nullptr;
 
 private:
+    HWND markedWindow_ = nullptr;
+
     bool ReadWindowSettings();
     void RefreshStyles();
     void RefreshPosition();

@@ -151,7 +151,7 @@ LRESULT CZVRT_CommonControl::Dispatch(UINT message, WPARAM wparam, LPARAM lparam
 // The handle may be given to another window once this one is gone: the widget lets go of it.
 LRESULT CZVRT_CommonControl::OnWindowGone(WPARAM wparam, LPARAM lparam) {
     HWND window = window_;
-    RemovePropA(window, kZvrtRespProp);
+    UnmarkWindow(window);
     SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc_));
     window_ = nullptr;
     return CallWindowProcA(previousProc_, window, WM_NCDESTROY, wparam, lparam);

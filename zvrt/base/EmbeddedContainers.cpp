@@ -32,7 +32,7 @@ LRESULT zvrt_embedded_message(CZVRT_AbstractContainer& container, HWND window, U
 }
 
 void zvrt_embedded_window_gone(HWND window, WNDPROC previous) {
-    RemovePropA(window, kZvrtRespProp);
+    CZVRT_AbstractWidget::UnmarkWindow(window);
     SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
 }
 

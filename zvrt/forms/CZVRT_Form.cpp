@@ -119,7 +119,7 @@ CZVRT_Form::~CZVRT_Form() {
     if (mdiFrameForm == this)
         mdiFrameForm = nullptr;
     if (window_ && IsWindow(window_)) {
-        RemovePropA(window_, kZvrtRespProp);
+        UnmarkWindow(window_);
         DestroyWindow(window_);
     }
     window_ = nullptr;

@@ -184,7 +184,7 @@ bool CZVRT_Form::CreateMdiClient() {
 }
 
 int CZVRT_Form::OnCreate() {
-    SetPropA(window_, kZvrtRespProp, static_cast<CZVRT_AbstractWidget*>(this));
+    MarkWindow();
     if (stobject* menuItem = ItemAt({zvid::Menu})) {
         menu_ = std::make_unique<CZVMenu>(menuItem, *this);
         if (menu_->Handle())
@@ -351,7 +351,7 @@ LRESULT CZVRT_Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 void CZVRT_Form::OnDestroy() {
     closed_ = true;
-    RemovePropA(window_, kZvrtRespProp);
+    UnmarkWindow(window_);
     if (ownedByWindow_)
         SetPropA(window_, kDisposeProp, this);
     if (formType_ == kMdiFrameForm)

@@ -3,13 +3,28 @@
 
 #include <cstring>
 
+namespace {
+
+// The screen's resolution is fixed for the life of a process that does not declare itself aware of
+// resolution changes, and asking the screen's context for it costs a call into the window server
+// under Wine for every widget of a form.
+int ScreenPixelsPerInch() {
+    static const int pixels = [] {
+        HDC screen = GetDC(nullptr);
+        int value = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        return value;
+    }();
+    return pixels;
+}
+
+} // namespace
+
 void zvrt_fill_logfont(LOGFONTA* font, const char* face, int points, int style) {
     std::memset(font, 0, sizeof *font);
     if (face)
         lstrcpynA(font->lfFaceName, face, LF_FACESIZE);
-    HDC screen = GetDC(nullptr);
-    font->lfHeight = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
+    font->lfHeight = -MulDiv(points, ScreenPixelsPerInch(), 72);
     font->lfWeight = (style & ZVRT_FONT_BOLD) ? FW_BOLD : FW_NORMAL;
     font->lfItalic = (style & ZVRT_FONT_ITALIC) ? TRUE : FALSE;
     font->lfUnderline = (style & ZVRT_FONT_UNDERLINE) ? TRUE : FALSE;
@@ -20,8 +35,9 @@ HFONT zvrt_make_font(HWND window, const char* face, int points, int style) {
     LOGFONTA description;
     zvrt_fill_logfont(&description, face, points, style);
     HFONT font = CreateFontIndirectA(&description);
+    // A hidden window is drawn afresh when it is shown: redrawing it now would only queue work.
     if (font)
-        SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(window));
     return font;
 }
 

@@ -59,7 +59,7 @@ private:
         if (form && Routed(message))
             return form->HandleMessage(message, wparam, lparam);
         if (message == WM_NCDESTROY)
-            RemovePropA(window, kZvrtRespProp);
+            UnmarkWindow(window);
         return DefWindowProcA(window, message, wparam, lparam);
     }
 

@@ -239,6 +239,40 @@ TEST(WidgetWindowProcedure, MouseEventsRunWhileAnInvalidWidgetWaitsAndFocusEvent
     EXPECT_EQ(2, account.ticks);
 }
 
+// The widget of a window is looked up in the process rather than asked of the window system; it
+// must answer as "Resp" does while the window lives, and nothing once the window has gone, even
+// when the system gives the handle to a new window.
+TEST(WidgetWindowProcedure, AWindowFindsItsWidgetThroughRespUntilItGoes) {
+    Account account;
+    account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
+    account.Add(zvkind::Label);
+    WidgetTestForm& form = account.Show();
+    std::vector<HWND> windows = {form.WindowHandle()};
+    for (CZVRT_AbstractWidget* widget : {form.Child(0), form.Child(1)}) {
+        EXPECT_EQ(widget, CZVRT_AbstractWidget::FromWindow(widget->WindowHandle()));
+        EXPECT_EQ(widget, GetPropA(widget->WindowHandle(), kZvrtRespProp));
+        windows.push_back(widget->WindowHandle());
+    }
+    EXPECT_EQ(&form, CZVRT_AbstractWidget::FromWindow(form.WindowHandle()));
+
+    HWND label = form.Child(1)->WindowHandle();
+    CZVRT_AbstractWidget::UnmarkWindow(label);
+    EXPECT_EQ(nullptr, CZVRT_AbstractWidget::FromWindow(label));
+    EXPECT_EQ(nullptr, GetPropA(label, kZvrtRespProp));
+
+    account.shown.reset();
+    for (HWND gone : windows)
+        EXPECT_EQ(nullptr, CZVRT_AbstractWidget::FromWindow(gone));
+
+    // A window marked by other code is found as well.
+    HWND other = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    Account stranger;
+    WidgetTestForm& marked = stranger.Show();
+    SetPropA(other, kZvrtRespProp, static_cast<CZVRT_AbstractWidget*>(&marked));
+    EXPECT_EQ(&marked, CZVRT_AbstractWidget::FromWindow(other));
+    DestroyWindow(other);
+}
+
 TEST(WidgetWindowProcedure, ADoubleClickRunsItsEventAndReachesTheControl) {
     Account account;
     zvtest::Widget box = account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
