@@ -1,6 +1,7 @@
 // Array<T>: an array of pointers to T with positions counted from 1, growing in steps and
 // zero-filled, so a slot beyond the last insertion can stay empty. It owns its storage, not its
-// elements: only remove frees one.
+// elements: only remove frees one. The storage is made when the first element comes (most of a
+// resource file's lists are read with their size known, and many stay empty).
 #pragma once
 
 #include "Contract.h"
@@ -18,12 +19,16 @@ template <class T> class Array {
 public:
     Array(int init_capacity, int step) : capacity(init_capacity), step(step) {
         ZV_REQUIRE(init_capacity > 0, "init_capacity > 0");
-        data = array_storage<T>::allocate(capacity);
     }
-    ~Array() { array_storage<T>::free(data); }
+    ~Array() {
+        if (data)
+            array_storage<T>::free(data);
+    }
     Array(const Array& other) : _size(other._size), capacity(other.capacity), step(other.step) {
-        data = array_storage<T>::allocate(capacity);
-        std::copy(other.data, other.data + _size, data);
+        if (other.data) {
+            data = array_storage<T>::allocate(capacity);
+            std::copy(other.data, other.data + _size, data);
+        }
     }
     Array& operator=(const Array&) = delete;
 
@@ -53,6 +58,8 @@ public:
 
     void insert(T* element, int index) {
         ZV_REQUIRE(index >= 1, "index >= 1");
+        if (!data && index <= capacity)
+            data = array_storage<T>::allocate(capacity);
         if (index > capacity) {
             resize(std::max(index + step, grown_capacity()));
             _size = index;
@@ -101,8 +108,10 @@ public:
     void resize(int new_capacity) {
         ZV_REQUIRE(new_capacity > 0, "new_capacity > 0");
         T** storage = array_storage<T>::allocate(new_capacity);
-        std::copy(data, data + std::min(capacity, new_capacity), storage);
-        array_storage<T>::free(data);
+        // Slots past the last element are empty, in the new storage too.
+        std::copy(data, data + std::min(_size, new_capacity), storage);
+        if (data)
+            array_storage<T>::free(data);
         data = storage;
         capacity = new_capacity;
         _size = std::min(_size, capacity);
@@ -129,7 +138,7 @@ private:
     // At least a step; past a few steps half the capacity, so a long list fills in linear time.
     int grown_capacity() const { return capacity + std::max(step, capacity / 2); }
 
-    T** data;
+    T** data = nullptr;
     int _size = 0;
     int capacity;
     int step;

@@ -62,9 +62,15 @@ void CBinFile::Refill() {
         throw new file_exception(file_exception::PastTheEnd, LastError());
 }
 
+// A block as large as the buffer (a whole text file) goes out as it is, not copied through it.
 void CBinFile::Write(const void* data, std::size_t count) {
     const char* bytes = static_cast<const char*>(data);
     writing = true;
+    if (count >= kBufferSize) {
+        Flush();
+        WriteOut(bytes, count);
+        return;
+    }
     pending.insert(pending.end(), bytes, bytes + count);
     if (pending.size() >= kBufferSize)
         Flush();
@@ -73,12 +79,25 @@ void CBinFile::Write(const void* data, std::size_t count) {
 void CBinFile::Flush() {
     if (!writing || pending.empty())
         return;
-    DWORD written = 0;
-    BOOL ok = WriteFile(handle, pending.data(), static_cast<DWORD>(pending.size()), &written, nullptr);
-    bool complete = ok && written == pending.size();
+    // What failed to go out is dropped all the same: the owner reports the failed save.
+    try {
+        WriteOut(pending.data(), pending.size());
+    } catch (...) {
+        pending.clear();
+        throw;
+    }
     pending.clear();
-    if (!complete)
-        throw new file_exception(file_exception::WriteFailed, LastError());
+}
+
+void CBinFile::WriteOut(const char* bytes, std::size_t count) {
+    while (count > 0) {
+        DWORD step = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes, step, &written, nullptr) || written != step)
+            throw new file_exception(file_exception::WriteFailed, LastError());
+        bytes += step;
+        count -= step;
+    }
 }
 
 void CBinFile::Seek(std::size_t position) {

@@ -25,6 +25,8 @@ public:
 
 private:
     void Refill();
+    // Writes the bytes through to the file; a short write is a failure.
+    void WriteOut(const char* bytes, std::size_t count);
 
     void* handle;
     bool owns_handle;

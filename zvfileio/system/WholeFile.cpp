@@ -36,18 +36,22 @@ std::string read_whole_file(const char* path) {
     if (!GetFileSizeEx(file.handle, &size))
         RaiseReadFailed();
     std::string bytes;
-    // The size is a hint: a file that grows or shrinks meanwhile is read to its end.
+    // The size is a hint: a file that grows or shrinks meanwhile is read to its end. The end is
+    // probed with a small read, so a file that keeps its size is neither copied nor grown.
     bytes.resize(static_cast<std::size_t>(std::max<LONGLONG>(size.QuadPart, 0)));
     std::size_t done = 0;
+    char probe[4096];
     for (;;) {
-        if (done == bytes.size())
-            bytes.resize(bytes.size() + 65536);
-        DWORD step = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        bool full = done == bytes.size();
+        char* into = full ? probe : &bytes[done];
+        DWORD step = static_cast<DWORD>(full ? sizeof probe : std::min<std::size_t>(bytes.size() - done, 1u << 30));
         DWORD got = 0;
-        if (!ReadFile(file.handle, &bytes[done], step, &got, nullptr))
+        if (!ReadFile(file.handle, into, step, &got, nullptr))
             RaiseReadFailed();
         if (got == 0)
             break;
+        if (full)
+            bytes.append(probe, got);
         done += got;
     }
     bytes.resize(done);
