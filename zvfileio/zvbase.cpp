@@ -25,7 +25,7 @@ constexpr const char kTextHeader[] = "Zorvel text resource file";
 constexpr std::size_t kTextHeaderLength = sizeof kTextHeader - 1;
 
 // A text file opens with the header in double quotes; the quotes themselves are not compared.
-bool HasTextHeader(const std::string& bytes) {
+bool HasTextHeader(const whole_file& bytes) {
     return bytes.size() >= kTextHeaderLength + 2 &&
            std::memcmp(bytes.data() + 1, kTextHeader, kTextHeaderLength) == 0;
 }
@@ -77,9 +77,9 @@ void zvbase::read_from(const char* path) {
         CResourceFile stream(resource.data, resource.size);
         read_binary_file(*this, stream, full);
     } else {
-        std::string bytes = read_whole_file(path);
+        whole_file bytes(path);
         if (HasTextHeader(bytes)) {
-            read_text_content(*this, std::move(bytes), full);
+            read_text_content(*this, bytes.data(), bytes.size(), full);
             is_text = 1;
         } else {
             CResourceFile stream(bytes.data(), bytes.size());

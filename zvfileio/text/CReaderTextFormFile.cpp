@@ -69,13 +69,14 @@ struct CReaderTextFormFile::read_form {
 };
 
 CReaderTextFormFile::CReaderTextFormFile(const char* path, const name_file_paths& name_files)
-    : CReaderTextFormFile(read_whole_file(path), name_files) {}
-
-CReaderTextFormFile::CReaderTextFormFile(std::string content, const name_file_paths& name_files)
-    : CTextFormFile(name_files), content(std::move(content)) {
-    next = this->content.data();
-    end = next + this->content.size();
+    : CTextFormFile(name_files), file(std::make_unique<whole_file>(path)) {
+    next = file->data();
+    end = next + file->size();
 }
+
+CReaderTextFormFile::CReaderTextFormFile(const char* content, std::size_t size,
+                                         const name_file_paths& name_files)
+    : CTextFormFile(name_files), next(content), end(content + size) {}
 
 CReaderTextFormFile::~CReaderTextFormFile() = default;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "zvfileio/objects/stobject.h"
+#include "zvfileio/system/WholeFile.h"
 
 class zvbase;
 class compound_stobject;
@@ -21,8 +22,8 @@ class CReaderTextFormFile : public CTextFormFile {
 public:
     // Reads the file at path; a file that cannot be opened raises the system error code.
     CReaderTextFormFile(const char* path, const name_file_paths& name_files);
-    // Reads the bytes of a file already read.
-    CReaderTextFormFile(std::string content, const name_file_paths& name_files);
+    // Reads the bytes of a file already read, which stay the caller's and must outlive the reader.
+    CReaderTextFormFile(const char* content, std::size_t size, const name_file_paths& name_files);
     ~CReaderTextFormFile() override;
 
     // Fills a new handle: the header fields, then the classes and forms with signs from the
@@ -63,8 +64,8 @@ private:
     // has; the handle is untouched when it refuses.
     std::vector<stobject*> commit(zvbase& base);
 
-    std::string content;
-    const char* next = nullptr; // the start of the next line
+    std::unique_ptr<whole_file> file; // when the reader read the file itself
+    const char* next = nullptr;       // the start of the next line
     const char* end = nullptr;
     const char* cursor = nullptr; // in the current line
     const char* line_end = nullptr;

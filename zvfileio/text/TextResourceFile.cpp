@@ -28,9 +28,9 @@ void read_text_file(zvbase& base, const char* path, const name_file_paths& names
     CReaderTextFormFile(path, names).read_into(base, full_path(path));
 }
 
-void read_text_content(zvbase& base, std::string content, const std::string& resource_file,
+void read_text_content(zvbase& base, const char* content, std::size_t size, const std::string& resource_file,
                        const name_file_paths& names) {
-    CReaderTextFormFile(std::move(content), names).read_into(base, resource_file);
+    CReaderTextFormFile(content, size, names).read_into(base, resource_file);
 }
 
 void append_text_file(zvbase& base, const char* path, const name_file_paths& names) {
