@@ -100,6 +100,12 @@ void CBinFile::WriteOut(const char* bytes, std::size_t count) {
     }
 }
 
+void CBinFile::EndHere() {
+    Flush();
+    if (!SetEndOfFile(handle))
+        throw new file_exception(file_exception::WriteFailed, LastError());
+}
+
 void CBinFile::Seek(std::size_t position) {
     Flush();
     pending.clear();

@@ -22,6 +22,8 @@ public:
     int IsEOF() override;
 
     void Flush();
+    // Writes what is pending and ends the file there.
+    void EndHere();
 
 private:
     void Refill();

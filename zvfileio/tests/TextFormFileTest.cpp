@@ -4,6 +4,7 @@
 #include "TextFixtures.h"
 
 #include "zvfileio/exceptions/mexception.h"
+#include "zvfileio/system/FileSystem.h"
 #include "zvfileio/text/CWriterTextFormFile.h"
 #include "zvfileio/text/TextResourceFile.h"
 
@@ -193,6 +194,23 @@ TEST_F(TextFormFileTest, PlainTextsKeepVersionOneAndBackslashesAsTheyStand) {
               "Unknown signature (4; 11) = \"line one\\r\\nline \\\"two\\\"\\n\\x09tab\"");
     EXPECT_EQ(LineHolding(text, "(1; 11)"), "Unknown signature (1; 11)");
     EXPECT_EQ(LineHolding(text, "Alias"), "Alias = \"say \\\"hi\\\"\\r\\nback\\\\slash\"");
+}
+
+// A save gives the file its text a piece at a time; a value that needs the escaped version is
+// found only once the plain text has gone out, which is then written again from the start.
+TEST_F(TextFormFileTest, ALargeSaveWrittenInPiecesIsTheTextMadeInMemory) {
+    for (bool escapes : {false, true}) {
+        SCOPED_TRACE(escapes);
+        auto base = escapes ? EveryValue() : WidgetForm();
+        compound_stobject* large = base->add_form("A_LARGE", 1, "large");
+        std::string value(700, 'x');
+        for (int sign = 1; sign <= 3000; ++sign)
+            Str(large, sign, value.c_str());
+        std::string path = folder.File("large.zvt");
+        std::string expected = CWriterTextFormFile(names).write(*base, full_path(path.c_str()));
+        ASSERT_GT(expected.size(), 2u << 20);
+        EXPECT_EQ(SavedText(*base, path, names), expected);
+    }
 }
 
 // Files as earlier writers made them: version 1, backslashes literal, no escapes, no closing

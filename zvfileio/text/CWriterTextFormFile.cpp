@@ -5,6 +5,7 @@
 #include "zvfileio/ProjectPath.h"
 #include "zvfileio/objects/compound_stobject.h"
 #include "zvfileio/objects/simple_stobject.h"
+#include "zvfileio/streams/CBinFile.h"
 #include "zvfileio/zvbase.h"
 
 #include <charconv>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int kDoubleDigits = 30;
+// What the writer holds before it gives a file the text made so far.
+constexpr std::size_t kPieceSize = 1 << 20;
 
 bool NeedsEscapeInPlainText(const char* text, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i)
@@ -50,6 +53,32 @@ std::string CWriterTextFormFile::write(const zvbase& base, const std::string& re
         render(base, resource_file);
     }
     return std::move(out);
+}
+
+// A value found that the plain version cannot hold makes the escaped text, which is never the
+// shorter, written again from the start.
+void CWriterTextFormFile::write(const zvbase& base, const std::string& resource_file, CBinFile& to) {
+    file = &to;
+    out.reserve(kPieceSize + 4096);
+    version = plain_version;
+    needs_escapes = false;
+    render(base, resource_file);
+    pass_on();
+    if (needs_escapes) {
+        to.Seek(0);
+        version = escaped_version;
+        render(base, resource_file);
+        pass_on();
+    }
+    to.EndHere();
+    file = nullptr;
+}
+
+void CWriterTextFormFile::pass_on() {
+    if (!file)
+        return;
+    file->Write(out.data(), out.size());
+    out.clear();
 }
 
 void CWriterTextFormFile::render(const zvbase& base, const std::string& resource_file) {
@@ -196,6 +225,8 @@ void CWriterTextFormFile::write_double(double value) {
 }
 
 void CWriterTextFormFile::new_line() {
+    if (out.size() >= kPieceSize)
+        pass_on();
     if (!first_line)
         out += "\r\n";
     first_line = false;

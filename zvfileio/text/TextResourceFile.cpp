@@ -18,8 +18,8 @@
 void save_text_file(zvbase& base, const char* path, const name_file_paths& names) {
     ZV_REQUIRE(path, "path");
     base.file_name = path;
-    std::string text = CWriterTextFormFile(names).write(base, full_path(path));
-    replace_file_safely(path, [&](CBinFile& file) { file.Write(text.data(), text.size()); });
+    std::string full = full_path(path);
+    replace_file_safely(path, [&](CBinFile& file) { CWriterTextFormFile(names).write(base, full, file); });
     base.is_text = 1;
 }
 
