@@ -3,9 +3,10 @@
 // and the last of its items is freed. A heap call per item costs more than the
 // whole rest of reading one under the systems this store runs on.
 //
-// Every block the store allocates for its items carries the arena it came from (none for a block
-// of the heap), so freeing one never needs to know where it was made: an item that a caller took
-// out of a file keeps its memory, and the file's memory, alive for as long as the caller keeps it.
+// Freeing a block never needs to know where it was made: the arena a block came from is found by
+// where it lies (a block in no arena's memory is the heap's), so an item that a caller took out of
+// a file keeps its memory, and the file's memory, alive for as long as the caller keeps it. Blocks
+// carry nothing but what was asked for: a project holds some two million of them.
 #pragma once
 #include <cstddef>
 #include <vector>
@@ -42,6 +43,8 @@ public:
 private:
     item_arena() = default;
     void* take(std::size_t size);
+    // The arena whose memory holds the block, or null for a block of the heap.
+    static item_arena* owner_of(const void* block);
     void give_back() {
         if (--in_use == 0)
             delete this;

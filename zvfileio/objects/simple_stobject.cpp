@@ -43,15 +43,17 @@ simple_stobject::~simple_stobject() {
 }
 
 const char* simple_stobject::keep_text(const char* text, std::size_t length) {
-    if (length >= buffer_size) {
+    if (!text_buffer || length >= *text_buffer) {
         item_arena::free(text_buffer);
         text_buffer = nullptr;
-        buffer_size = std::max(kTextBufferSize, length + 1);
-        text_buffer = static_cast<char*>(item_arena::allocate(buffer_size));
+        std::size_t size = std::max(kTextBufferSize, length + 1);
+        text_buffer = static_cast<std::size_t*>(item_arena::allocate(sizeof *text_buffer + size));
+        *text_buffer = size;
     }
-    std::memcpy(text_buffer, text, length);
-    text_buffer[length] = '\0';
-    return text_buffer;
+    char* buffer = reinterpret_cast<char*>(text_buffer + 1);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
+    return buffer;
 }
 
 stobject* integer_stobject::clone() const {

@@ -19,8 +19,9 @@ protected:
     const char* keep_text(const char* text, std::size_t length);
 
 private:
-    char* text_buffer = nullptr;
-    std::size_t buffer_size = 0;
+    // The buffer's size, then its text: a project holds about a million simple items, and few of
+    // them are ever asked for their text.
+    std::size_t* text_buffer = nullptr;
 };
 
 class integer_stobject : public simple_stobject {
