@@ -45,6 +45,18 @@ bool ReadNumber(const char*& at, const char* end, int& number) {
     return true;
 }
 
+// The order of a kept name and the length bytes at name, as comparing their texts gives it (the
+// shorter first when one begins the other), in one pass over the kept name.
+int CompareName(const char* text, const char* name, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] == '\0')
+            return -1;
+        if (text[i] != name[i])
+            return static_cast<unsigned char>(text[i]) < static_cast<unsigned char>(name[i]) ? -1 : 1;
+    }
+    return text[length] == '\0' ? 0 : 1;
+}
+
 [[noreturn]] void Broken() {
     throw new mexception(mexception::ReadingFile, -1);
 }
@@ -199,10 +211,7 @@ const NameId* name_server::find(const char* name, std::size_t length) const {
         int mid = lo + (hi - lo) / 2;
         const NameId* entry = sorted_by_name.item(mid);
         const char* text = entry->name.text() ? entry->name.text() : "";
-        std::size_t text_length = std::strlen(text);
-        int order = std::memcmp(text, name, std::min(text_length, length));
-        if (order == 0)
-            order = text_length < length ? -1 : text_length > length ? 1 : 0;
+        int order = CompareName(text, name, length);
         if (order == 0)
             return entry;
         if (order < 0)

@@ -11,6 +11,7 @@
 #include "zvfileio/zvbase.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -56,6 +57,17 @@ bool EqualsIgnoringCase(const char* text, std::size_t length, const char* word) 
         if ((text[i] | 0x20) != word[i])
             return false;
     return true;
+}
+
+// Every line is tried against keywords, so their lengths are counted once.
+std::size_t KeywordLength(CTextFormFile::keyword word) {
+    static const auto lengths = [] {
+        std::array<std::size_t, CTextFormFile::keyword_count> counted{};
+        for (int i = 0; i < CTextFormFile::keyword_count; ++i)
+            counted[static_cast<std::size_t>(i)] = std::strlen(CTextFormFile::keywords[i]);
+        return counted;
+    }();
+    return lengths[static_cast<std::size_t>(word)];
 }
 
 } // namespace
@@ -107,7 +119,7 @@ bool CReaderTextFormFile::next_line() {
 }
 
 bool CReaderTextFormFile::line_starts_with(keyword word) const {
-    std::size_t length = std::strlen(keywords[word]);
+    std::size_t length = KeywordLength(word);
     return static_cast<std::size_t>(line_end - cursor) >= length &&
            std::memcmp(cursor, keywords[word], length) == 0;
 }
@@ -115,7 +127,7 @@ bool CReaderTextFormFile::line_starts_with(keyword word) const {
 bool CReaderTextFormFile::expect(keyword word) {
     while (next_line()) {
         if (line_starts_with(word)) {
-            cursor += std::strlen(keywords[word]);
+            cursor += KeywordLength(word);
             return true;
         }
         if (line_starts_with(kw_end))
@@ -309,7 +321,7 @@ void CReaderTextFormFile::read_classes(int first_sign) {
     int next_sign = first_sign;
     while (next_line()) {
         if (line_starts_with(kw_class)) {
-            cursor += std::strlen(keywords[kw_class]);
+            cursor += KeywordLength(kw_class);
             read_class(next_sign);
             continue;
         }
@@ -330,11 +342,11 @@ void CReaderTextFormFile::read_class(int& next_sign) {
             return;
         if (!line_starts_with(kw_form))
             broken();
-        cursor += std::strlen(keywords[kw_form]);
+        cursor += KeywordLength(kw_form);
         read_form form{name, read_number(), std::string(), nullptr, line_number};
         if (!next_line() || !line_starts_with(kw_alias))
             broken();
-        cursor += std::strlen(keywords[kw_alias]);
+        cursor += KeywordLength(kw_alias);
         form.alias = read_required_text();
         form.items.reset(new sorted_stobjects(next_sign++));
         read_items(*form.items, 1);
@@ -386,7 +398,7 @@ stobject* CReaderTextFormFile::read_item(int container_sign, int depth) {
 int CReaderTextFormFile::read_header_tag(int container_sign, int& sign) {
     for (keyword fallback : {kw_unknown_signature, kw_unknown_widget}) {
         if (line_starts_with(fallback)) {
-            cursor += std::strlen(keywords[fallback]);
+            cursor += KeywordLength(fallback);
             sign = read_number(text_version == escaped_version);
             return read_number(false);
         }
