@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +52,14 @@ void CBinFile::Write(const void* data, std::size_t count) {
 
 void CBinFile::Flush() {
     if (writing && std::fflush(FileOf(handle)) != 0)
+        throw new file_exception(file_exception::WriteFailed, errno);
+}
+
+void CBinFile::EndHere() {
+    Flush();
+    std::FILE* file = FileOf(handle);
+    long here = std::ftell(file);
+    if (here < 0 || ftruncate(fileno(file), here) != 0)
         throw new file_exception(file_exception::WriteFailed, errno);
 }
 
