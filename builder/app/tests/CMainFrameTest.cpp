@@ -134,7 +134,9 @@ TEST_F(BuilderAppTest, ClosingWithAModifiedDocumentAsksAndCancelKeepsItOpen) {
     EXPECT_EQ(OnlyDocument(), document);
 }
 
-TEST_F(BuilderAppTest, ShowingThePropertySheetOverAFormLeavesItsFileUnmodified) {
+// A form that already has its place in the file keeps it when its editor opens; only a form
+// without a size takes the new window's.
+TEST_F(BuilderAppTest, ReopeningAFormAndShowingItsPropertySheetLeavesItsFileUnmodified) {
     const std::string path = WriteResourceFile("shown.zvf", {{"CUSTOMER", 1, "Customer"}});
     auto* document = static_cast<CZVProjDoc*>(app_->OpenDocumentFile(path.c_str()));
     ASSERT_NE(document, nullptr);
@@ -142,9 +144,20 @@ TEST_F(BuilderAppTest, ShowingThePropertySheetOverAFormLeavesItsFileUnmodified) 
     ASSERT_NE(form, nullptr);
     form->ShowFormWindow();
     Pump();
+    ASSERT_NE(form->FindFormWindow(), nullptr);
+    EXPECT_TRUE(document->IsModified()) << "a form without a size takes the window's";
+    document->Save();
+    ASSERT_FALSE(document->IsModified());
+    const CRect placed = form->GetRect();
+    form->FindFormWindow()->DestroyWindow();
+    Pump();
+
+    form->ShowFormWindow();
+    Pump();
     CFormEditWnd* editor = form->FindFormWindow();
     ASSERT_NE(editor, nullptr);
-    document->SetModifiedFlag(FALSE);
+    EXPECT_EQ(form->GetRect().Size(), placed.Size());
+    EXPECT_FALSE(document->IsModified()) << "opening a form is no edit";
 
     Frame()->ShowPropertySheet(editor);
     Pump();
