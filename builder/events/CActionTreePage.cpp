@@ -103,7 +103,7 @@ void CActionTreePage::OnContextMenu(CWnd*, CPoint point) {
         if (!::PtInRect(&area, POINT{point.x, point.y}))
             continue;
         m_pCurrentTree = slot.tree;
-        ShowActionTreeMenu(point.x, point.y, *slot.tree, this, slot.kind, IsPerCategory(), true);
+        ShowActionTreeMenu(point.x, point.y, *slot.tree, this, slot.kind, IsPerCategory(), AnchorsAllowed());
         return;
     }
 }

@@ -33,12 +33,14 @@ protected:
     void AddTree(CEventTreeCtrl& tree, int id, char kind);
     // The Events page's one tree holds every category, and each item's kind is its category's.
     virtual bool IsPerCategory() const { return false; }
+    // Whether the context menu offers "Set anchor".
+    virtual bool AnchorsAllowed() const { return true; }
     // The item at the path under the node; null when the node or a step is missing.
     static stobject* ItemAt(stobject* node, std::initializer_list<int> path);
     // The first selected widget's node; null with no widget selected (the pages that need one).
     stobject* SelectedWidgetNode() const;
     // Loads the page anew from the edited node, after the file changed beneath its trees.
-    void Reload();
+    virtual void Reload();
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
