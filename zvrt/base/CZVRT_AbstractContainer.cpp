@@ -4,6 +4,7 @@
 #include "CWidgetServer.h"
 #include "CZVRT_ButtonControl.h"
 #include "CZVRT_CommonControl.h"
+#include "EmbeddedContainers.h"
 #include "ErrorBoxes.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
@@ -229,4 +230,22 @@ void CZVRT_AbstractContainer::Refresh(CZVRT_AbstractWidget* changed, bool force)
     for (auto& child : children_)
         if ((force || child->IsAutoUpdate()) && child->WindowHandle())
             child->UpdateView(changed);
+}
+
+void CZVRT_AbstractContainer::SubclassEmbedded() {
+    previousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_AbstractContainer::EmbeddedProc)));
+}
+
+LRESULT CALLBACK CZVRT_AbstractContainer::EmbeddedProc(HWND window, UINT message, WPARAM wparam,
+                                                       LPARAM lparam) {
+    auto* container = dynamic_cast<CZVRT_AbstractContainer*>(FromWindow(window));
+    if (!container)
+        return 1;
+    WNDPROC previous = container->previousProc_;
+    if (message == WM_NCDESTROY) {
+        zvrt_embedded_window_gone(window, previous);
+        container->window_ = nullptr;
+    }
+    return zvrt_embedded_message(*container, window, message, wparam, lparam, previous);
 }

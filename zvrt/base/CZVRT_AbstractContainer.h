@@ -42,11 +42,15 @@ protected:
     // Builds the children of a Children list through the widget server; unknown kinds are left out.
     void BuildChildren(stobject* children);
     void ClearChildren();
+    // Subclasses the window of a container that lives inside a form (the widgets panel, the grid
+    // container): its messages go through the embedded containers' routing.
+    void SubclassEmbedded();
 
     std::vector<std::unique_ptr<CZVRT_AbstractWidget>> children_;
     CZVRT_AbstractWidget* invalidWidget_ = nullptr;
 
 private:
+    static LRESULT CALLBACK EmbeddedProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     // The widget of a control's window; a control that sends before its widget has marked it is
     // found by its control id.
     CZVRT_AbstractWidget* WidgetOf(HWND control) const;

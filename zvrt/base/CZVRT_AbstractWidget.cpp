@@ -8,6 +8,7 @@
 #include "GuardedEntries.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
+#include "ZvrtModule.h"
 #include "zvfileio/zvfileio.h"
 
 #include <cctype>
@@ -97,6 +98,20 @@ void CZVRT_AbstractWidget::MarkWindow() {
     SetPropA(window_, kZvrtRespProp, static_cast<CZVRT_AbstractWidget*>(this));
     Marked().Add(window_, this);
     markedWindow_ = window_;
+}
+
+bool CZVRT_AbstractWidget::CreateMarkedWindow(HWND parentWindow, int controlId, DWORD exStyle,
+                                              const char* title, DWORD style) {
+    parentWindow_ = parentWindow;
+    window_ =
+        CreateWindowExA(exStyle, className_, title, style, x_, y_, width_, height_, parentWindow,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), zvrt_module(), nullptr);
+    if (!window_) {
+        zvrt_assert_msg("Error opening form (Cannot create widget)", ZVRT_SOURCE_FILE, __LINE__);
+        return false;
+    }
+    MarkWindow();
+    return true;
 }
 
 void CZVRT_AbstractWidget::UnmarkWindow(HWND window) {

@@ -118,6 +118,9 @@ protected:
 
     // Gives the widget's window the property through which its messages find the widget.
     void MarkWindow();
+    // Makes the widget's window at its place as the numbered child of the parent window and marks
+    // it; a window that cannot be made is reported and gives false.
+    bool CreateMarkedWindow(HWND parentWindow, int controlId, DWORD exStyle, const char* title, DWORD style);
     // Reads the title through the title expression into the widget's copy.
     void GetTitle();
     // Applies a bound style bit: cleared, then set again when the program's boolean is true.

@@ -58,14 +58,8 @@ bool CZVRT_CommonControl::Create(HWND parentWindow, int controlId) {
     }
     style_ = (style_ | WS_CHILD) & ~WS_VISIBLE;
     exStyle_ |= WS_EX_NOPARENTNOTIFY;
-    window_ =
-        CreateWindowExA(exStyle_, className_, title_.c_str(), style_, x_, y_, width_, height_, parentWindow,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), zvrt_module(), nullptr);
-    if (!window_) {
-        zvrt_assert_msg("Error opening form (Cannot create widget)", ZVRT_SOURCE_FILE, __LINE__);
+    if (!CreateMarkedWindow(parentWindow, controlId, exStyle_, title_.c_str(), style_))
         return false;
-    }
-    MarkWindow();
     font_ = zvrt_make_font(window_, fontName_, fontSize_, fontStyle_);
     previousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
         window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_CommonControl::WidgetWndProc)));

@@ -92,17 +92,9 @@ bool CZVRT_WidgetsPanel::Create(HWND parentWindow, int controlId) {
 }
 
 bool CZVRT_WidgetsPanel::CreatePanelWindow(HWND parentWindow, int controlId) {
-    parentWindow_ = parentWindow;
-    window_ =
-        CreateWindowExA(kPanelExStyle, className_, "", WS_CHILD, x_, y_, width_, height_, parentWindow,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), zvrt_module(), nullptr);
-    if (!window_) {
-        zvrt_assert_msg("Error opening form (Cannot create widget)", ZVRT_SOURCE_FILE, __LINE__);
+    if (!CreateMarkedWindow(parentWindow, controlId, kPanelExStyle, "", WS_CHILD))
         return false;
-    }
-    MarkWindow();
-    previousProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_WidgetsPanel::PanelProc)));
+    SubclassEmbedded();
     ShowWindow(window_, SW_SHOW);
     return true;
 }
@@ -158,16 +150,4 @@ void CZVRT_WidgetsPanel::ShowValidationError(const char* text) {
 void CZVRT_WidgetsPanel::MarkInvalid(const char* text, bool beep) {
     if (parent_)
         parent_->PostInvalid(this, text, beep);
-}
-
-LRESULT CALLBACK CZVRT_WidgetsPanel::PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* panel = dynamic_cast<CZVRT_WidgetsPanel*>(FromWindow(window));
-    if (!panel)
-        return 1;
-    WNDPROC previous = panel->previousProc_;
-    if (message == WM_NCDESTROY) {
-        zvrt_embedded_window_gone(window, previous);
-        panel->window_ = nullptr;
-    }
-    return zvrt_embedded_message(*panel, window, message, wparam, lparam, previous);
 }

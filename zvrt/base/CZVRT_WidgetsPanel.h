@@ -45,8 +45,6 @@ public:
     const std::string& Caption();
 
 private:
-    static LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-
     stobject* pageItem_ = nullptr;
     int number_ = 0;
     bool shown_ = false;

@@ -45,19 +45,11 @@ bool CZVRT_GTK_Control::Create(HWND parentWindow, int controlId) {
 }
 
 bool CZVRT_GTK_Control::CreateGridWindow(HWND parentWindow, int controlId) {
-    parentWindow_ = parentWindow;
     style_ = (style_ | WS_CHILD) & ~WS_VISIBLE;
     exStyle_ |= WS_EX_NOPARENTNOTIFY;
-    window_ =
-        CreateWindowExA(exStyle_, className_, title_.c_str(), style_, x_, y_, width_, height_, parentWindow,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), zvrt_module(), nullptr);
-    if (!window_) {
-        zvrt_assert_msg("Error opening form (Cannot create widget)", ZVRT_SOURCE_FILE, __LINE__);
+    if (!CreateMarkedWindow(parentWindow, controlId, exStyle_, title_.c_str(), style_))
         return false;
-    }
-    MarkWindow();
-    previousProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_GTK_Control::GridProc)));
+    SubclassEmbedded();
     return true;
 }
 
@@ -109,16 +101,4 @@ void CZVRT_GTK_Control::ShowValidationError(const char* text) {
 void CZVRT_GTK_Control::MarkInvalid(const char* text, bool beep) {
     if (parent_)
         parent_->PostInvalid(this, text, beep);
-}
-
-LRESULT CALLBACK CZVRT_GTK_Control::GridProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* grid = dynamic_cast<CZVRT_GTK_Control*>(FromWindow(window));
-    if (!grid)
-        return 1;
-    WNDPROC previous = grid->previousProc_;
-    if (message == WM_NCDESTROY) {
-        zvrt_embedded_window_gone(window, previous);
-        grid->window_ = nullptr;
-    }
-    return zvrt_embedded_message(*grid, window, message, wparam, lparam, previous);
 }

@@ -23,5 +23,4 @@ private:
     bool CreateGridWindow(HWND parentWindow, int controlId);
     void FillCells();
     void AddCell(const GTKCellItem& cell);
-    static LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 };
