@@ -333,12 +333,14 @@ bool CTwoTreePropPage::IsBlank(const char* text) {
     return *text == '\0';
 }
 
+bool CTwoTreePropPage::DispatchEnterAndEscape(MSG* pMsg) {
+    if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE))
+        return false;
+    ::TranslateMessage(pMsg);
+    ::DispatchMessageA(pMsg);
+    return true;
+}
+
 BOOL CTwoTreePropPage::PreTranslateMessage(MSG* pMsg) {
-    // A label being edited, and the trees themselves, get Enter and Escape before the sheet.
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
-        ::TranslateMessage(pMsg);
-        ::DispatchMessageA(pMsg);
-        return TRUE;
-    }
-    return CControlPropPage::PreTranslateMessage(pMsg);
+    return DispatchEnterAndEscape(pMsg) || CControlPropPage::PreTranslateMessage(pMsg);
 }

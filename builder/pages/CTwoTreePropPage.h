@@ -49,6 +49,10 @@ public:
 
     void LoadProperties() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Sends Enter and Escape straight to their window, so that a label being edited, and the
+    // trees themselves, get them before the sheet; true when the message was one of them. The
+    // other pages with editable trees use it too.
+    static bool DispatchEnterAndEscape(MSG* pMsg);
 
     CTreeCtrl& PropertyTree() { return m_propertyTree; }
     CExtEventTreeCtrl& BindingTree() { return m_bindingTree; }
