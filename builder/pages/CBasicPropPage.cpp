@@ -1,11 +1,11 @@
 // The Basic page.
 #include "CBasicPropPage.h"
 
+#include "BasicValues.h"
 #include "CColorPickerDlg.h"
 #include "CFontDialog.h"
 #include "CWidgetSelection.h"
 #include "CZVWidget.h"
-#include "FormLayout.h"
 #include "PropertyIds.h"
 #include "PropertyPagesIds.h"
 #include "Utilities.h"
@@ -23,17 +23,10 @@ using Type = CEventTreeCtrl::FeatureType;
 constexpr int kFlag = CTwoTreePropPage::kFlagImages;
 
 enum Code {
-    TitleCode = 41,
-    SizeCode = 42,
-    XCode = 43,
-    YCode = 44,
-    WidthCode = 45,
-    HeightCode = 46,
     FontCode = 47,
     FontNameCode = 48,
     FontSizeCode = 49,
     FontStyleCode = 50,
-    ColorCode = 51,
     ClientEdgeCode = 52,
     TabStopCode = 57,
 };
@@ -80,20 +73,6 @@ const FlagBit* FlagOfCode(int code) {
         if (flag.code == code)
             return &flag;
     return nullptr;
-}
-
-// The rectangle items of X, Y, Width and Height.
-int RectSignOfCode(int code) {
-    switch (code) {
-    case XCode:
-        return X;
-    case YCode:
-        return Y;
-    case WidthCode:
-        return zvid::Width;
-    default:
-        return zvid::Height;
-    }
 }
 
 // Font style bits: 1 bold, 2 italic, 4 underline, 8 strikeout.
@@ -163,9 +142,7 @@ void CBasicPropPage::SetCodeText(int code, const char* text) {
 
 void CBasicPropPage::LoadTexts() {
     stobject* node = GetEditedNode();
-    stobject* title = GetProp4(node, Properties, Window, Title, Callback);
-    stobject* literal =
-        title && GetPropCharDef(GetProp(title, FeatureKind), 0) == 'L' ? GetProp(title, Value) : nullptr;
+    stobject* literal = FindTitleLiteral(node);
     SetCodeText(TitleCode, literal ? zvf_get_simple_item_value(literal) : "");
     if (CZVUsedWidget* widget = FirstWidget()) {
         const CRect& rect = widget->GetRect();
@@ -233,19 +210,9 @@ void CBasicPropPage::OpenFontDialog() {
 
 void CBasicPropPage::OpenColourPicker() {
     CZVUsedWidget* widget = FirstWidget();
-    if (!widget)
-        return;
-    CColorPickerDlg picker(this);
-    picker.m_nColor =
-        GetPropIntDef(GetProp3(widget->GetNode(), Properties, Window, Color), itemlayout::kDefaultColour);
-    if (picker.DoModal() != IDOK)
-        return;
     // Only the first selected widget takes the colour.
-    widget->SetPropInt(picker.m_nColor, Properties, Window, Color);
-    if (widget->m_hBrush) {
-        ::DeleteObject(widget->m_hBrush);
-        widget->m_hBrush = nullptr;
-    }
+    if (!widget || !PickWidgetColour(this, *widget))
+        return;
     MarkModified();
     GetSelection()->RefreshAll();
 }
@@ -265,22 +232,7 @@ bool CBasicPropPage::WriteTitle(const char* text) {
     CWidgetSelection* selection = GetSelection();
     if (IsBlank(text) || !node || !selection)
         return false;
-    stobject* title = GetProp3(node, Properties, Window, Title);
-    if (!title)
-        title = GetOrAddProp3(node, Properties, Window, Title, SortedTag);
-    stobject* expression = GetProp(title, Callback);
-    // A title bound through its caption's chain becomes the typed literal.
-    if (expression && GetPropCharDef(GetProp(expression, FeatureKind), 0) != 'L') {
-        zvf_delete_property(expression);
-        expression = nullptr;
-    }
-    if (!expression) {
-        itemlayout::AppendLiteral(title, OrderedTag, StringTag, text);
-    } else {
-        if (stobject* old = GetProp(expression, Value))
-            zvf_delete_property(old);
-        zvf_add_property(expression, StringTag, Value, text);
-    }
+    WriteTitleLiteral(node, text);
     MarkModified();
     selection->RefreshAll();
     return true;
@@ -292,8 +244,7 @@ bool CBasicPropPage::WriteGeometry(int code, const char* text) {
     int value = 0;
     if (!node || !selection || !ReadLabelNumber(text, value))
         return false;
-    stobject* side = GetProp2(node, Size, RectSignOfCode(code));
-    zvf_set_prop_int(side ? side : GetOrAddProp2(node, Size, RectSignOfCode(code), IntegerTag), value);
+    WriteRectSide(node, code, value);
     UpdateData(TRUE);
     selection->SetGeometryOnAll(code == XCode ? value : 0, code == YCode ? value : 0,
                                 code == WidthCode ? value : 0, code == HeightCode ? value : 0);
