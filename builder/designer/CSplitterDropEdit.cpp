@@ -61,7 +61,9 @@ int CSplitterDropEdit::Drop(int, int, CDragData* payload) {
     zvf_set_prop_int(zvf_add_property(panel, IntegerTag, FormGroup, nullptr), form->GetNumber());
     if (dragged->GetItem())
         dragged->GetItem()->DescribeQualified(panel);
-    const char* className = GetPropStr(GetProp2(panel, Callback, ClassName));
+    // A form of the splitter's own class is shown without a chain, so the panel may name no class.
+    stobject* name = GetProp2(panel, Callback, ClassName);
+    const char* className = name ? GetPropStr(name) : nullptr;
     char text[300];
     std::snprintf(text, sizeof text, "%s (%d)", className ? className : "", form->GetNumber());
     SetWindowText(text);

@@ -6,68 +6,20 @@
 #include "CDragData.h"
 #include "CJavaAttribute.h"
 #include "CurrentRepository.h"
-#include "FakeHost.h"
 #include "MessageBoxHook.h"
 #include "ScratchFolder.h"
 #include "ShopRepositories.h"
+#include "ShownForms.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
-
-extern "C" {
-__declspec(dllimport) JNIEnv* set_ni_table(JNIEnv* env);
-__declspec(dllimport) unsigned char zvrt_independed_display_form(jobject object, char* className,
-                                                                 int formNumber);
-__declspec(dllimport) void zvrt_add_res_file(const char* name);
-}
 
 using pagestest::BasicPageTest;
 using namespace zvhost;
 
 namespace {
-
-std::vector<HWND> g_windows;
-std::vector<std::string> g_texts;
-
-BOOL CALLBACK KeepWindow(HWND window, LPARAM) {
-    g_windows.push_back(window);
-    return TRUE;
-}
-
-// This thread's top-level windows.
-std::vector<HWND> TopWindows() {
-    g_windows.clear();
-    ::EnumThreadWindows(::GetCurrentThreadId(), &KeepWindow, 0);
-    return g_windows;
-}
-
-BOOL CALLBACK KeepText(HWND window, LPARAM) {
-    char text[128] = "";
-    ::GetWindowTextA(window, text, sizeof text);
-    g_texts.push_back(text);
-    return TRUE;
-}
-
-// The texts of the windows inside the top-level ones that were not there before.
-std::vector<std::string> TextsOfNewWindows(const std::vector<HWND>& before, std::vector<HWND>& shown) {
-    g_texts.clear();
-    for (HWND window : TopWindows())
-        if (std::find(before.begin(), before.end(), window) == before.end()) {
-            shown.push_back(window);
-            ::EnumChildWindows(window, &KeepText, 0);
-        }
-    return g_texts;
-}
-
-bool Shows(const std::vector<std::string>& texts, const std::string& text) {
-    for (const std::string& shown : texts)
-        if (shown == text)
-            return true;
-    return false;
-}
 
 TEST_F(BasicPageTest, ATitleBoundToAFeatureIsWhatTheRunTimeShows) {
     zvtest::MessageBoxHook boxes(true);
@@ -94,18 +46,13 @@ TEST_F(BasicPageTest, ATitleBoundToAFeatureIsWhatTheRunTimeShows) {
     host.SetFieldValue(customer, "name", MakeRef(host.NewString("Ada Lovelace")));
     set_ni_table(host.Env());
     zvrt_add_res_file(path.c_str());
-    std::string className = "CUSTOMER";
-    const std::vector<HWND> before = TopWindows();
-    zvrt_independed_display_form(customer, className.data(), 1);
-    Pump();
-    std::vector<HWND> shown;
-    const std::vector<std::string> texts = TextsOfNewWindows(before, shown);
+    const std::vector<HWND> shown = pagestest::ShowForm(customer, "CUSTOMER", 1);
+    const std::vector<std::string> texts = pagestest::TextsInside(shown);
     ASSERT_FALSE(shown.empty()) << "the run time shows the form";
-    EXPECT_TRUE(Shows(texts, "Ada Lovelace")) << "the button takes its title from the object";
-    EXPECT_FALSE(Shows(texts, "First")) << "the literal title is not in force";
-    EXPECT_TRUE(Shows(texts, "Second")) << "an unbound title stays as designed";
-    for (HWND window : shown)
-        ::SendMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(pagestest::Contains(texts, "Ada Lovelace")) << "the button takes its title from the object";
+    EXPECT_FALSE(pagestest::Contains(texts, "First")) << "the literal title is not in force";
+    EXPECT_TRUE(pagestest::Contains(texts, "Second")) << "an unbound title stays as designed";
+    pagestest::CloseWindows(shown);
     Pump();
     set_ni_table(nullptr);
     EXPECT_TRUE(host.Faults().empty()) << host.Faults().front();

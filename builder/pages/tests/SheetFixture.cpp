@@ -92,6 +92,13 @@ int SheetTest::ImageOf(CTreeCtrl& tree, HTREEITEM item) {
     return image;
 }
 
+void SheetTest::ChooseInList(CWnd& page, int id, int index) {
+    HWND list = ::GetDlgItem(page.GetSafeHwnd(), id);
+    ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    Pump();
+}
+
 int SheetTest::StateImageOf(CTreeCtrl& tree, HTREEITEM item) {
     return static_cast<int>(tree.GetItemState(item, TVIS_STATEIMAGEMASK) >> 12);
 }

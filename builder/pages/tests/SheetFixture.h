@@ -52,6 +52,8 @@ protected:
     // Selects the item of that code in the page's property tree.
     static HTREEITEM SelectCode(CTwoTreePropPage& page, int code);
     static int ImageOf(CTreeCtrl& tree, HTREEITEM item);
+    // The user choosing the line of a page's drop-down list: its selection and the notice.
+    static void ChooseInList(CWnd& page, int id, int index);
     static int StateImageOf(CTreeCtrl& tree, HTREEITEM item);
 
     PreferenceStore preferences;

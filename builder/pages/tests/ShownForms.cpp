@@ -1,0 +1,70 @@
+#include "ShownForms.h"
+
+#include <algorithm>
+
+namespace pagestest {
+namespace {
+
+BOOL CALLBACK KeepWindow(HWND window, LPARAM windows) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+} // namespace
+
+std::vector<HWND> TopWindows() {
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &KeepWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::vector<HWND> NewTopWindows(const std::vector<HWND>& before) {
+    std::vector<HWND> shown;
+    for (HWND window : TopWindows())
+        if (std::find(before.begin(), before.end(), window) == before.end())
+            shown.push_back(window);
+    return shown;
+}
+
+std::vector<HWND> Descendants(HWND window) {
+    std::vector<HWND> windows;
+    ::EnumChildWindows(window, &KeepWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::string TextOf(HWND window) {
+    char text[128] = "";
+    ::GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+std::vector<std::string> TextsInside(const std::vector<HWND>& windows) {
+    std::vector<std::string> texts;
+    for (HWND window : windows)
+        for (HWND child : Descendants(window))
+            texts.push_back(TextOf(child));
+    return texts;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::vector<HWND> ShowForm(jobject object, const char* className, int number) {
+    const std::vector<HWND> before = TopWindows();
+    std::string name = className;
+    zvrt_independed_display_form(object, name.data(), number);
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+    return NewTopWindows(before);
+}
+
+void CloseWindows(const std::vector<HWND>& windows) {
+    for (HWND window : windows)
+        ::SendMessageA(window, WM_CLOSE, 0, 0);
+}
+
+} // namespace pagestest

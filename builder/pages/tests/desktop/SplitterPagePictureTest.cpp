@@ -1,0 +1,52 @@
+// Leaves build/builder/splitter-page.png: the property sheet's Splitter page over a 2 x 2 splitted
+// area with one form in a cell, that cell selected so that its edit shows the form, for a person
+// to look at.
+#include "SheetFixture.h"
+
+#include "CSplitterPropPage.h"
+#include "PropertyIds.h"
+#include "WidgetKind.h"
+#include "zvfileio/zvfileio.h"
+
+#include <gtest/gtest.h>
+
+using namespace zvid;
+
+namespace {
+
+class SplitterPagePicture : public pagestest::SheetTest {};
+
+TEST_F(SplitterPagePicture, TheSplitterPageWithASelectedCellIsPhotographed) {
+    CZVUsedWidget* grid = form.Place(zvkind::SplittedArea, {10, 10, 300, 200}, "Grid");
+    stobject* node = grid->GetNode();
+    for (int sign : {SplitterRows, SplitterColumns}) {
+        stobject* pane = zvf_add_property(PropertyServer::GetProp(node, sign), OrderedTag, Entry, nullptr);
+        zvf_set_prop_int(zvf_add_property(pane, IntegerTag, PaneMinSize, nullptr), 20);
+        zvf_set_prop_int(zvf_add_property(pane, IntegerTag, PaneSize, nullptr), 80);
+    }
+    stobject* cell = zvf_add_property(node, OrderedTag, Entry, nullptr);
+    zvf_set_prop_int(zvf_add_property(cell, IntegerTag, CellRow, nullptr), 1);
+    zvf_set_prop_int(zvf_add_property(cell, IntegerTag, CellColumn, nullptr), 0);
+    stobject* panel = zvf_add_property(cell, SortedTag, zvkind::WidgetsPanel, nullptr);
+    zvf_set_prop_int(zvf_add_property(panel, IntegerTag, FormGroup, nullptr), 3);
+    stobject* chain = zvf_add_property(panel, OrderedTag, Callback, nullptr);
+    zvf_set_prop_str(zvf_add_property(chain, StringTag, ClassName, nullptr), "ADDRESS");
+    CreateWidgetWindows();
+    Select({grid});
+    Activate(32);
+    auto* page = static_cast<CSplitterPropPage*>(Sheet().PageAt(32));
+    CTreeCtrl& tree = page->Tree();
+    for (HTREEITEM root = tree.GetRootItem(); root; root = tree.GetNextSiblingItem(root)) {
+        tree.Expand(root, TVE_EXPAND);
+        for (HTREEITEM item = tree.GetChildItem(root); item; item = tree.GetNextSiblingItem(item))
+            tree.Expand(item, TVE_EXPAND);
+    }
+    HTREEITEM cells = page->FindItemByCode(CSplitterPropPage::CellsRoot);
+    HTREEITEM shown = tree.GetNextSiblingItem(tree.GetNextSiblingItem(tree.GetChildItem(cells)));
+    tree.SelectItem(shown);
+    tree.EnsureVisible(shown);
+    ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOPMOST, 60, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    EXPECT_TRUE(designertest::PhotographWindow(frame->GetSafeHwnd(), "splitter-page.png"));
+}
+
+} // namespace
