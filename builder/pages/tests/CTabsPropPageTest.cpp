@@ -2,8 +2,11 @@
 // form number, class and chain, and edited in the file; the styles go to both.
 #include "SheetFixture.h"
 
+#include "CDisplayableClass.h"
 #include "CDragData.h"
+#include "CFormPanelWnd.h"
 #include "CTabsPropPage.h"
+#include "CWidgetKinds.h"
 #include "CWidgetSelection.h"
 #include "FormFixture.h"
 #include "ListPagesIds.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -203,6 +207,76 @@ TEST_F(TabsPageTest, AStyleBoxWritesItsBitToEverySelectedWidget) {
         Click(c.id);
         EXPECT_EQ(before & ~c.bit, StyleOf(first));
     }
+}
+
+// A tab control on form 1 of ACCOUNT, a class whose forms 1, 2 and 4 are tab pages and 3 is not,
+// in an editor window of its own that the sheet edits.
+class TabsOfAClassTest : public pagestest::SheetTest {
+protected:
+    void SetUp() override {
+        zvtest::Widget main = form.File().AddForm("ACCOUNT", 1, "Main", {0, 0, 400, 300});
+        account->AddFormToList(
+            edited = new CZVDefaultWidget(main.Item(), account.get(), nullptr, kinds.Lookup(0), "Main", 1));
+        for (auto [number, type] : {std::pair{1, 6}, {2, 6}, {3, 0}, {4, 6}}) {
+            zvtest::Widget shown = number == 1 ? main : form.File().AddForm("ACCOUNT", number, "Page");
+            shown.SetInt({Properties, FormGroup, Type}, type);
+            if (number > 1)
+                account->AddFormToList(
+                    new CZVDefaultWidget(shown.Item(), account.get(), nullptr, nullptr, "Page", number));
+        }
+        stobject* item = main.Add(zvkind::Tabs, {10, 10, 200, 120}, "Tabs").Item();
+        definition = std::make_unique<CZVDefaultWidget>(item, nullptr, nullptr, kinds.Lookup(zvkind::Tabs),
+                                                        "Tabs", zvkind::Tabs);
+        auto* tabs = new CZVUsedWidget(item, definition.get(), edited, edited);
+        edited->AddChild(tabs);
+        window = std::make_unique<CFormEditWnd>(&document, edited);
+        ASSERT_TRUE(window->GetSurface()->CreateSurface(form.Surface()));
+        edited->CreateChildWindows(window->GetSurface()->GetSafeHwnd());
+        window->GetSurface()->GetSelection()->Add(tabs, false, false);
+        Sheet().UpdatePages(window.get());
+        Activate(kTabsPage);
+        page = static_cast<CTabsPropPage*>(Sheet().PageAt(kTabsPage));
+        ASSERT_EQ(page, Sheet().GetActivePage());
+        pages = P::GetProp3(item, Properties, TabsGroup, Children);
+    }
+    void TearDown() override {
+        Sheet().UpdatePages(&editor);
+        window->GetSurface()->DestroyWindow();
+    }
+    std::vector<std::string> Available() {
+        std::vector<std::string> lines;
+        for (int i = 0; i < page->AvailableList().GetCount(); ++i) {
+            CString text;
+            page->AvailableList().GetText(i, text);
+            lines.push_back(static_cast<const char*>(text));
+        }
+        return lines;
+    }
+
+    CWidgetKinds kinds;
+    std::unique_ptr<CZVDefaultWidget> definition;
+    std::unique_ptr<CDisplayableClass> account =
+        std::make_unique<CDisplayableClass>(nullptr, nullptr, "ACCOUNT", nullptr, FALSE);
+    CZVDefaultWidget* edited = nullptr;
+    std::unique_ptr<CFormEditWnd> window;
+    CTabsPropPage* page = nullptr;
+    stobject* pages = nullptr;
+};
+
+TEST_F(TabsOfAClassTest, TheOtherTabPageFormsOfTheClassAreAvailableAndSBringsOne) {
+    EXPECT_EQ((std::vector<std::string>{"2 ACCOUNT", "4 ACCOUNT"}), Available());
+    ::SendDlgItemMessageA(page->GetSafeHwnd(), IDC_TABS_SELECT, BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_EQ(0, zvf_get_children_count(pages)) << "nothing chosen, nothing brought";
+    page->AvailableList().SetCurSel(1);
+    ::SendDlgItemMessageA(page->GetSafeHwnd(), IDC_TABS_SELECT, BM_CLICK, 0, 0);
+    Pump();
+    ASSERT_EQ(1, zvf_get_children_count(pages));
+    EXPECT_EQ(4, P::GetPropInt(P::GetProp(zvf_item_by_position(pages, 1), FormGroup)));
+    CString line;
+    page->SelectedList().GetText(0, line);
+    EXPECT_EQ("4 ACCOUNT", std::string(line))
+        << "a tab without a chain shows a form of the edited form's class";
 }
 
 } // namespace
