@@ -322,6 +322,8 @@ void CZVProjDoc::OnNewForm() {
     if (result != ID_NF_CREATE_BLANK && result != ID_NF_CREATE_NOW)
         return;
     CZVDefaultWidget* form = wizard.CreateForm(result);
-    form->CreateFormWindow(this, FALSE);
+    // The wizard placed its widgets before the form had a surface, so none has a window yet: they
+    // are made with the editor's, else the new form would open empty.
+    form->CreateFormWindow(this, TRUE);
     SetModifiedFlag(TRUE);
 }

@@ -1,0 +1,473 @@
+// A whole design session in the builder, as a person works: from no file, a new resource file of
+// the new-resource wizard; a form of the new-form wizard from three features of the program's
+// customer class and a fourth feature dragged from the features tree; three widgets selected,
+// aligned, made the same size and put first in the tab order; test mode on and off; the file saved
+// as binary and as text through the Save As dialog, both closed, opened again and saved unchanged
+// to the same bytes; and the saved form shown by the run time for an object of the program, filled
+// from it, typed into and accepted. The session runs for an Eiffel and a Java program. Each stage
+// leaves a picture of the screen in build/builder; a failing stage names itself and leaves the
+// picture of the moment it failed.
+#include "BuilderAppFixture.h"
+#include "SessionInput.h"
+#include "SessionPrograms.h"
+
+#include "CClassTree.h"
+#include "CDisplayableClass.h"
+#include "CFormEditWnd.h"
+#include "CFormPanelWnd.h"
+#include "CNewFormWizard.h"
+#include "CNewResourceWizard.h"
+#include "CNewResourceWizardIds.h"
+#include "CProjBar.h"
+#include "CResourceProject.h"
+#include "CWidgetSelection.h"
+#include "CZVProjDoc.h"
+#include "CZVWidget.h"
+#include "FormEditorIds.h"
+#include "IBAppResource.h"
+#include "NewFormWizardIds.h"
+#include "ResourceProjectManager.h"
+#include "ScratchFolder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using session::ModalSteps;
+
+// The features that the new-form wizard takes, in the order of its list, and the one dragged.
+const std::vector<std::string> kWizardFeatures = {"age", "name", "vip"};
+const char kDroppedFeature[] = "rating";
+
+template <typename Window> Window* FindThreadWindow() {
+    struct Search {
+        Window* found = nullptr;
+    } search;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            auto* object =
+                ::IsWindowVisible(window) ? dynamic_cast<Window*>(CWnd::FromHandle(window)) : nullptr;
+            if (!object)
+                return TRUE;
+            wanted->found = object;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+template <typename Window> ModalSteps::Finder Finds() {
+    return [] {
+        Window* window = FindThreadWindow<Window>();
+        return window ? window->GetSafeHwnd() : nullptr;
+    };
+}
+
+HWND PageControl(HWND sheet, int id) {
+    return ::GetDlgItem(PropSheet_GetCurrentPageHwnd(sheet), id);
+}
+
+RECT ClientRect(HWND window) {
+    RECT rect{};
+    ::GetClientRect(window, &rect);
+    return rect;
+}
+
+// A click on the centre of a control, as a person clicks a button.
+void ClickControl(HWND control) {
+    const RECT rect = ClientRect(control);
+    session::Click(control, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+class DesignSessionTest : public BuilderAppTest, public ::testing::WithParamInterface<SessionProgram*> {
+protected:
+    std::string Profile() const override {
+        // A frame the size of the session's desktop, in front; no tip of the day.
+        return "[Settings]\r\nWindowPos=0,1,-1,-1,-1,-1,0,0,1024,740\r\n[Tip]\r\nStartUp=1\r\n";
+    }
+
+    void SetUp() override {
+        program_ = GetParam();
+        session::RemovePictures("session-" + std::string(program_->name) + "-");
+        program_->Prepare(scratch_);
+        BuilderAppTest::SetUp();
+        HWND frame = Frame()->GetSafeHwnd();
+        ::ShowWindow(frame, SW_SHOWNORMAL);
+        ::SetWindowPos(frame, HWND_TOPMOST, 0, 0, 1024, 740, SWP_SHOWWINDOW);
+        ::SetForegroundWindow(frame);
+        session::Settle(300);
+    }
+    void TearDown() override {
+        if (Frame())
+            ::SetWindowPos(Frame()->GetSafeHwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        BuilderAppTest::TearDown();
+        program_->Finish();
+    }
+
+    // Runs one stage: every failure inside names it, a failed stage leaves the screen as it was
+    // then and ends the session, a passed one leaves its picture.
+    bool Stage(int number, const char* name, const std::function<void()>& body) {
+        const std::string title =
+            std::string(program_->name) + " session, stage " + std::to_string(number) + " (" + name + ")";
+        const std::string picture = "session-" + std::string(program_->name) + "-" + std::to_string(number);
+        {
+            SCOPED_TRACE(title);
+            body();
+        }
+        if (HasFailure()) {
+            session::PhotographScreen(picture + "-failed.png");
+            ADD_FAILURE() << title << " failed; the screen then: build/builder/" << picture << "-failed.png";
+            return false;
+        }
+        session::PhotographScreen(picture + ".png");
+        return true;
+    }
+
+    void Command(UINT id) {
+        Frame()->SendMessage(WM_COMMAND, id);
+        session::Settle();
+    }
+
+    CResourceProject* CurrentProject() const { return g_pResourceProjectManager->GetCurrentProject(); }
+    CZVProjDoc* DocumentAt(const std::string& path) const {
+        for (CZVProjDoc* document : Frame()->Documents())
+            if (document->GetProject() && std::string(document->GetProject()->GetPath()) == path)
+                return document;
+        return nullptr;
+    }
+    CFormPanelWnd* Surface() const { return editor_ ? editor_->GetSurface() : nullptr; }
+    CZVUsedWidget* Child(const std::string& feature) const {
+        for (CZVUsedWidget* child : form_->GetChildren())
+            if (std::string(child->GetFeatureText()) == feature)
+                return child;
+        return nullptr;
+    }
+    std::vector<std::string> ChildFeatures() const {
+        std::vector<std::string> features;
+        for (CZVUsedWidget* child : form_->GetChildren())
+            features.push_back(static_cast<LPCSTR>(child->GetFeatureText()));
+        return features;
+    }
+    // Clicks a point of the widget that no other widget covers.
+    void ClickWidget(const std::string& feature, WORD heldKey) {
+        CZVUsedWidget* widget = Child(feature);
+        ASSERT_NE(nullptr, widget) << feature;
+        const CRect& rect = widget->GetRect();
+        for (int y = rect.bottom - 3; y > rect.top; y -= 3)
+            for (int x = rect.left + 3; x < rect.right; x += 3)
+                if (form_->HitTest(x, y) == widget) {
+                    session::Click(Surface()->GetSafeHwnd(), {x, y}, heldKey);
+                    session::Settle();
+                    return;
+                }
+        ADD_FAILURE() << "every point of " << feature << " is covered";
+    }
+    // Clicks the item of that text among the tree item's children (the root's with null).
+    bool ClickTreeItem(CTreeCtrl& tree, HTREEITEM parent, const std::string& text,
+                       HTREEITEM* clicked = nullptr) {
+        for (HTREEITEM item = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); item;
+             item = tree.GetNextSiblingItem(item)) {
+            if (std::string(tree.GetItemText(item)) != text)
+                continue;
+            tree.EnsureVisible(item);
+            RECT rect{};
+            tree.GetItemRect(item, &rect, TRUE);
+            session::Click(tree.GetSafeHwnd(), {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+            session::Settle();
+            if (clicked)
+                *clicked = item;
+            return true;
+        }
+        return false;
+    }
+
+    void MakeNewResourceFile();
+    void MakeFormWithTheWizard();
+    void DropFeatureFromTheTree();
+    void AlignSizeAndOrder();
+    void TestModeAndSaves();
+    void ReopenAndSaveUnchanged();
+    void ShowThroughTheRunTime();
+
+    SessionProgram* program_ = nullptr;
+    CZVDefaultWidget* form_ = nullptr;
+    CFormEditWnd* editor_ = nullptr;
+    std::map<std::string, int> controls_; // of the bound widgets, by feature
+    std::string binaryPath_;
+    std::string textPath_;
+};
+
+void DesignSessionTest::MakeNewResourceFile() {
+    ASSERT_TRUE(Frame()->Documents().empty()) << "the builder starts with no file";
+    const SessionProgram& program = *program_;
+    ModalSteps wizard(Finds<CNewResourceWizard>(),
+                      {[](HWND sheet) {
+                           session::Type(PageControl(sheet, IDC_NEW_RESOURCE_FILE_NAME), "session");
+                           return true;
+                       },
+                       [&program](HWND sheet) {
+                           ClickControl(PageControl(sheet, program.eiffel ? IDC_NEW_RESOURCE_EIFFEL
+                                                                          : IDC_NEW_RESOURCE_JAVA));
+                           return true;
+                       },
+                       [](HWND sheet) {
+                           ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
+                           return true;
+                       },
+                       [&program](HWND sheet) {
+                           if (program.eiffel) {
+                               HWND projects = PageControl(sheet, IDC_NEW_RESOURCE_PROJECTS);
+                               RECT first{};
+                               ::SendMessageA(projects, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+                               POINT centre{(first.left + first.right) / 2, (first.top + first.bottom) / 2};
+                               session::Click(projects, centre);
+                           } else {
+                               session::Type(PageControl(sheet, IDC_NEW_RESOURCE_DIRECTORY), program.folder);
+                           }
+                           return true;
+                       },
+                       [](HWND sheet) {
+                           ClickControl(::GetDlgItem(sheet, ID_WIZFINISH));
+                           return true;
+                       }});
+    Command(ID_FILE_NEW_RESOURCE);
+
+    EXPECT_TRUE(wizard.Finished());
+    EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
+    CResourceProject* project = CurrentProject();
+    ASSERT_NE(nullptr, project) << "the wizard made no file";
+    EXPECT_EQ(program.projectType, project->GetProjectType());
+    EXPECT_NE(std::string::npos, std::string(project->GetPath()).find("session"));
+    ASSERT_EQ(1u, Frame()->Documents().size()) << "the new file has its document";
+}
+
+void DesignSessionTest::MakeFormWithTheWizard() {
+    ASSERT_NE(nullptr, g_pClassView);
+    HTREEITEM cluster = g_pClassView->GetRootItem();
+    ASSERT_NE(nullptr, cluster);
+    g_pClassView->Expand(cluster, TVE_EXPAND);
+    ASSERT_TRUE(ClickTreeItem(*g_pClassView, cluster, program_->className))
+        << "the class view lists the class";
+    ASSERT_NE(nullptr, g_pClassView->GetSelectedClass(FALSE));
+
+    std::vector<std::string> offered;
+    ModalSteps wizard(
+        Finds<CNewFormWizard>(),
+        {[](HWND sheet) {
+             session::Type(PageControl(sheet, IDC_NF_TITLE), "Customer");
+             return true;
+         },
+         [](HWND sheet) {
+             ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
+             return true;
+         },
+         [&offered](HWND) {
+             // Picks the features as a person does: a click on the first, Ctrl and a
+             // click on each further one, each scrolled into view first.
+             CFeaturesBox& available = FindThreadWindow<CNewFormWizard>()->m_page2.m_available;
+             WORD held = 0;
+             for (int row = 0; row < available.GetCount(); ++row) {
+                 const std::string name = available.FeatureAt(row)->GetName();
+                 offered.push_back(name);
+                 if (std::find(kWizardFeatures.begin(), kWizardFeatures.end(), name) == kWizardFeatures.end())
+                     continue;
+                 available.SetTopIndex(row);
+                 RECT rect{};
+                 available.GetItemRect(row, &rect);
+                 session::Click(available.GetSafeHwnd(),
+                                {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, held);
+                 session::Settle(50);
+                 held = VK_CONTROL;
+             }
+             return true;
+         },
+         [](HWND sheet) {
+             ClickControl(PageControl(sheet, IDC_NF_CHOOSE));
+             return true;
+         },
+         [](HWND sheet) {
+             ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
+             return true;
+         },
+         [](HWND sheet) {
+             ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
+             return true;
+         },
+         [](HWND sheet) {
+             ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
+             return true;
+         }});
+    Command(ID_NEW_FORM);
+
+    EXPECT_TRUE(wizard.Finished());
+    for (const std::string& feature : kWizardFeatures)
+        EXPECT_NE(offered.end(), std::find(offered.begin(), offered.end(), feature)) << feature;
+    EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
+    CDisplayableClass* cls = CurrentProject()->FindDisplayableClass(program_->className);
+    ASSERT_NE(nullptr, cls);
+    ASSERT_EQ(1u, cls->GetForms().size()) << "the wizard made one form";
+    form_ = cls->GetForms().front();
+    editor_ = form_->FindFormWindow();
+    ASSERT_NE(nullptr, editor_) << "the new form opens in its editor window";
+    EXPECT_EQ((std::vector<std::string>{"age", "", "name", "", "vip", "", "accept", "cancel"}),
+              ChildFeatures())
+        << "the chosen features with their labels, the separator, OK and Cancel";
+    for (CZVUsedWidget* child : form_->GetChildren())
+        EXPECT_TRUE(child->GetWindow() && ::IsWindowVisible(child->GetWindow()))
+            << "every widget of the new form shows on its surface: " << child->GetFeatureText();
+}
+
+void DesignSessionTest::DropFeatureFromTheTree() {
+    ASSERT_FALSE(g_pProjBar->GetFeaturesTrees().empty()) << "the open form has its features tree";
+    CClassTree& tree = *g_pProjBar->GetFeaturesTrees().front();
+    HTREEITEM item = nullptr;
+    // The tree shows a feature with its type ("rating: INTEGER").
+    const std::string shown = std::string(kDroppedFeature) + ":";
+    for (HTREEITEM at = tree.GetRootItem(); at && !item; at = tree.GetNextSiblingItem(at))
+        if (std::string(tree.GetItemText(at)).rfind(shown, 0) == 0)
+            item = at;
+    ASSERT_NE(nullptr, item) << "the features tree lists " << kDroppedFeature;
+    tree.EnsureVisible(item);
+    RECT itemRect{};
+    tree.GetItemRect(item, &itemRect, TRUE);
+    const size_t before = form_->GetChildren().size();
+    // In the check box's column, level with the space below the name field, so that the
+    // alignment to the name field later moves it under that field.
+    const CRect column = Child("vip")->GetRect();
+    const int level = Child("name")->GetRect().bottom + 24;
+    RECT target{column.left + 2, level, column.left + 3, level + 1};
+
+    session::Drag(session::ScreenCentre(tree.GetSafeHwnd(), itemRect),
+                  session::ScreenCentre(Surface()->GetSafeHwnd(), target));
+
+    EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
+    ASSERT_NE(nullptr, Child(kDroppedFeature)) << "the dropped feature became a widget";
+    EXPECT_LT(before, form_->GetChildren().size());
+}
+
+void DesignSessionTest::AlignSizeAndOrder() {
+    // The last widget clicked is the one the others take their place and size from.
+    const std::vector<std::string> three = {kDroppedFeature, "age", "name"};
+    for (size_t i = 0; i < three.size(); ++i)
+        ClickWidget(three[i], i > 0 ? VK_SHIFT : 0);
+    ASSERT_EQ(3, Surface()->GetSelection()->GetCount()) << "a click and two shift-clicks select three";
+
+    Command(ID_ALIGN_LEFT);
+    Command(ID_SAME_SIZE);
+
+    const CRect reference = Child("name")->GetRect();
+    for (const std::string& feature : three) {
+        const CRect& rect = Child(feature)->GetRect();
+        EXPECT_EQ(reference.left, rect.left) << feature;
+        EXPECT_EQ(reference.Width(), rect.Width()) << feature;
+        EXPECT_EQ(reference.Height(), rect.Height()) << feature;
+    }
+
+    Command(ID_EDIT_TAB_ORDER);
+    ASSERT_TRUE(Surface()->IsTabOrderMode());
+    for (const char* feature : {kDroppedFeature, "name", "age"})
+        ClickWidget(feature, 0);
+    session::PressKey(VK_ESCAPE);
+    session::Settle();
+
+    EXPECT_FALSE(Surface()->IsTabOrderMode()) << "Escape ends the tab order";
+    const std::vector<std::string> order = ChildFeatures();
+    ASSERT_LE(3u, order.size());
+    EXPECT_EQ((std::vector<std::string>{kDroppedFeature, "name", "age"}),
+              std::vector<std::string>(order.begin(), order.begin() + 3));
+    // The run time numbers the controls of the shown form in this order.
+    for (size_t i = 0; i < order.size(); ++i)
+        if (!order[i].empty())
+            controls_.emplace(order[i], static_cast<int>(100 + i));
+}
+
+void DesignSessionTest::TestModeAndSaves() {
+    Command(ID_TEST_FORM);
+    EXPECT_TRUE(Surface()->IsTestMode());
+    session::PhotographScreen("session-" + std::string(program_->name) + "-5-test-mode.png");
+    Command(ID_TEST_FORM);
+    EXPECT_FALSE(Surface()->IsTestMode());
+
+    binaryPath_ = scratch_.File("session.zvf");
+    textPath_ = scratch_.File("session.zvt");
+    for (const auto& [path, type] : {std::pair{binaryPath_, 1}, std::pair{textPath_, 2}}) {
+        ModalSteps dialog([] { return session::FindCaption("Save ZV Resource file As"); },
+                          session::FileDialogSteps(path, type));
+        Command(ID_FILE_SAVE_AS_RESOURCE);
+        EXPECT_TRUE(dialog.Finished()) << path;
+        EXPECT_EQ(path, std::string(CurrentProject()->GetPath()));
+    }
+    EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
+    const std::vector<unsigned char> binary = zvtest::ReadBytes(binaryPath_);
+    const std::vector<unsigned char> text = zvtest::ReadBytes(textPath_);
+    ASSERT_FALSE(binary.empty());
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(binary, text) << "one binary file and one text file";
+    EXPECT_FALSE(CurrentProject() && DocumentAt(textPath_) && DocumentAt(textPath_)->IsModified());
+}
+
+void DesignSessionTest::ReopenAndSaveUnchanged() {
+    Command(ID_FILE_CLOSE);
+    ASSERT_TRUE(Frame()->Documents().empty()) << "a saved file closes without a question";
+    EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
+    form_ = nullptr;
+    editor_ = nullptr;
+    for (const std::string& path : {binaryPath_, textPath_}) {
+        ModalSteps dialog([] { return session::FindCaption("Open resource file"); },
+                          session::FileDialogSteps(path, 1));
+        Command(ID_FILE_OPEN_RESOURCE);
+        EXPECT_TRUE(dialog.Finished()) << path;
+        ASSERT_NE(nullptr, DocumentAt(path)) << path << " opened again";
+    }
+    EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
+    for (const std::string& path : {binaryPath_, textPath_}) {
+        const std::vector<unsigned char> saved = zvtest::ReadBytes(path);
+        CZVProjDoc* document = DocumentAt(path);
+        ASSERT_NE(nullptr, document);
+        document->Save();
+        session::Settle();
+        EXPECT_EQ(saved, zvtest::ReadBytes(path)) << path << " saved again with no edit";
+    }
+    EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
+}
+
+void DesignSessionTest::ShowThroughTheRunTime() {
+    const RunTimeResult result = program_->ShowForm(binaryPath_, 1, controls_);
+    ASSERT_TRUE(result.shown) << "the run time showed no form";
+    EXPECT_EQ(program_->expectedShown, result.shownTexts);
+    EXPECT_TRUE(result.accepted);
+    EXPECT_EQ(program_->expectedFields, result.fields);
+    // What the object holds after OK, for a person (tools/run prints it).
+    std::ofstream fields(session::PictureFolder() + "\\session-" + program_->name + "-fields.txt");
+    for (const std::string& field : result.fields)
+        fields << field << "\n";
+    EXPECT_TRUE(result.faults.empty()) << result.faults.front();
+}
+
+TEST_P(DesignSessionTest, AFormDesignedInTheBuilderIsSavedAndShownByTheRunTime) {
+    Stage(1, "new resource file", [this] { MakeNewResourceFile(); }) &&
+        Stage(2, "new form",
+              [this] {
+                  MakeFormWithTheWizard();
+                  if (!HasFatalFailure())
+                      DropFeatureFromTheTree();
+              }) &&
+        Stage(3, "align, size and tab order", [this] { AlignSizeAndOrder(); }) &&
+        Stage(5, "test mode and saves", [this] { TestModeAndSaves(); }) &&
+        Stage(6, "reopen and save unchanged", [this] { ReopenAndSaveUnchanged(); }) &&
+        Stage(7, "run time", [this] { ShowThroughTheRunTime(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, DesignSessionTest, ::testing::ValuesIn(SessionProgram::All()),
+                         [](const ::testing::TestParamInfo<SessionProgram*>& info) {
+                             return std::string(info.param->name);
+                         });
+
+} // namespace

@@ -1,0 +1,256 @@
+// The session's mouse, keyboard, modal steps and pictures.
+#include "SessionInput.h"
+
+#include "BuilderInstallation.h"
+#include "Framework.h"
+#include "WindowPicture.h"
+
+#include <cstdlib>
+
+namespace session {
+namespace {
+
+constexpr UINT kTickMilliseconds = 50;
+constexpr int kTicksBeforeCancel = 400;
+constexpr int kDragSteps = 12;
+// The file dialogs' name field (a combo box in the explorer style, an edit in the old one), their
+// list of types, and the default button.
+constexpr int kFileNameCombo = 0x47c;
+constexpr int kFileNameEdit = 0x480;
+constexpr int kFileTypes = 0x470;
+
+void Send(INPUT input) {
+    ::SendInput(1, &input, sizeof input);
+}
+
+INPUT MouseInput(DWORD flags, POINT screen) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = static_cast<LONG>((screen.x * 65535LL + width / 2) / (width - 1));
+    input.mi.dy = static_cast<LONG>((screen.y * 65535LL + height / 2) / (height - 1));
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    return input;
+}
+
+void KeyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    Send(input);
+}
+
+ModalSteps* g_current = nullptr;
+
+} // namespace
+
+void Settle(int milliseconds) {
+    const DWORD end = ::GetTickCount() + static_cast<DWORD>(milliseconds);
+    MSG message;
+    do {
+        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT)
+                continue;
+            CWinApp* app = AfxGetApp();
+            if (!app || !app->PreTranslateMessage(&message)) {
+                ::TranslateMessage(&message);
+                ::DispatchMessageA(&message);
+            }
+        }
+        if (CWinApp* app = AfxGetApp())
+            for (LONG count = 0; app->OnIdle(count); ++count) {
+            }
+        ::Sleep(10);
+    } while (static_cast<LONG>(::GetTickCount() - end) < 0);
+}
+
+bool SettleUntil(const std::function<bool()>& condition, int milliseconds) {
+    for (int waited = 0; !condition(); waited += 50) {
+        if (waited >= milliseconds)
+            return false;
+        Settle(50);
+    }
+    return true;
+}
+
+void MoveMouse(POINT screen) {
+    Send(MouseInput(0, screen));
+}
+
+void Click(HWND window, POINT client, WORD heldKey) {
+    POINT screen = client;
+    ::ClientToScreen(window, &screen);
+    if (heldKey)
+        KeyInput(heldKey, false);
+    Send(MouseInput(0, screen));
+    Send(MouseInput(MOUSEEVENTF_LEFTDOWN, screen));
+    Send(MouseInput(MOUSEEVENTF_LEFTUP, screen));
+    if (heldKey)
+        KeyInput(heldKey, true);
+}
+
+namespace {
+
+// The drag's input goes out from a timer, one move a tick, since the drag runs a loop of its own
+// from the first moves on, and the session waits outside it.
+struct DragMoves {
+    POINT from, to;
+    int step = 0;
+};
+DragMoves* g_drag = nullptr;
+
+void CALLBACK DragTick(HWND, UINT, UINT_PTR, DWORD) {
+    if (!g_drag || g_drag->step > kDragSteps)
+        return;
+    DragMoves& drag = *g_drag;
+    if (drag.step == kDragSteps) {
+        Send(MouseInput(MOUSEEVENTF_LEFTUP, drag.to));
+    } else {
+        const int step = drag.step + 1;
+        Send(MouseInput(0, {drag.from.x + (drag.to.x - drag.from.x) * step / kDragSteps,
+                            drag.from.y + (drag.to.y - drag.from.y) * step / kDragSteps}));
+    }
+    ++drag.step;
+}
+
+} // namespace
+
+void Drag(POINT from, POINT to) {
+    DragMoves drag{from, to};
+    g_drag = &drag;
+    Send(MouseInput(0, from));
+    Send(MouseInput(MOUSEEVENTF_LEFTDOWN, from));
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, kTickMilliseconds, &DragTick);
+    SettleUntil([&drag] { return drag.step > kDragSteps; });
+    Settle();
+    ::KillTimer(nullptr, timer);
+    g_drag = nullptr;
+}
+
+void PressKey(WORD key) {
+    KeyInput(key, false);
+    KeyInput(key, true);
+}
+
+void Type(HWND window, const std::string& text) {
+    ::SetFocus(window);
+    ::SendMessageA(window, EM_SETSEL, 0, -1);
+    for (char c : text) {
+        const SHORT scan = ::VkKeyScanA(c);
+        const bool shift = (scan & 0x100) != 0;
+        if (shift)
+            KeyInput(VK_SHIFT, false);
+        KeyInput(static_cast<WORD>(scan & 0xFF), false);
+        KeyInput(static_cast<WORD>(scan & 0xFF), true);
+        if (shift)
+            KeyInput(VK_SHIFT, true);
+    }
+}
+
+POINT ScreenCentre(HWND window, const RECT& client) {
+    POINT centre{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+    ::ClientToScreen(window, &centre);
+    return centre;
+}
+
+ModalSteps::ModalSteps(Finder finder, std::vector<Step> steps)
+    : m_finder(std::move(finder)), m_steps(std::move(steps)),
+      m_timer(::SetTimer(nullptr, 0, kTickMilliseconds, &ModalSteps::Tick)) {
+    g_current = this;
+}
+
+ModalSteps::~ModalSteps() {
+    ::KillTimer(nullptr, m_timer);
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+void CALLBACK ModalSteps::Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (g_current && !g_current->m_running)
+        g_current->RunNext();
+}
+
+void ModalSteps::RunNext() {
+    HWND window = m_finder();
+    if (!window)
+        return;
+    if (++m_ticks >= kTicksBeforeCancel || m_next >= m_steps.size()) {
+        ::PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+        return;
+    }
+    m_running = true;
+    if (m_steps[m_next](window))
+        ++m_next;
+    m_running = false;
+}
+
+HWND FindCaption(const std::string& caption) {
+    struct Search {
+        const std::string* caption;
+        HWND found;
+    } search{&caption, nullptr};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            char text[256] = "";
+            ::GetWindowTextA(window, text, sizeof text);
+            if (!::IsWindowVisible(window) || *wanted->caption != text)
+                return TRUE;
+            wanted->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<ModalSteps::Step> FileDialogSteps(const std::string& path, int typeIndex) {
+    return {[typeIndex](HWND dialog) {
+                // The type is chosen with the arrow keys in the list, as the dialog takes a choice.
+                HWND types = ::GetDlgItem(dialog, kFileTypes);
+                if (!types || ::SendMessageA(types, CB_GETCOUNT, 0, 0) < typeIndex)
+                    return false;
+                ::SetFocus(types);
+                const int moves = typeIndex - 1 - static_cast<int>(::SendMessageA(types, CB_GETCURSEL, 0, 0));
+                for (int i = 0; i < std::abs(moves); ++i)
+                    PressKey(moves > 0 ? VK_DOWN : VK_UP);
+                return true;
+            },
+            [path](HWND dialog) {
+                HWND name = ::GetDlgItem(dialog, kFileNameCombo);
+                if (!name)
+                    name = ::GetDlgItem(dialog, kFileNameEdit);
+                ::SetWindowTextA(name, path.c_str());
+                ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+                return true;
+            }};
+}
+
+// The file dialogs change the current folder, so the folder is found from the program's.
+std::string PictureFolder() {
+    const std::string folder = zvtest::BuilderInstallation::ProgramFolder() + "\\..\\builder";
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
+}
+
+bool PhotographScreen(const std::string& name, bool settle) {
+    if (settle)
+        Settle(300);
+    return zvtest::SaveWindowPicture(::GetDesktopWindow(), PictureFolder() + "\\" + name);
+}
+
+void RemovePictures(const std::string& prefix) {
+    WIN32_FIND_DATAA found;
+    const std::string folder = PictureFolder();
+    HANDLE search = ::FindFirstFileA((folder + "\\" + prefix + "*.png").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do
+        ::DeleteFileA((folder + "\\" + found.cFileName).c_str());
+    while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+}
+
+} // namespace session

@@ -1,0 +1,145 @@
+// The session's programs and their objects at run time.
+#include "SessionPrograms.h"
+
+#include "FakeHost.h"
+#include "RunTimeEntries.h"
+#include "SessionInput.h"
+
+#include <windows.h>
+
+namespace {
+
+using namespace zvhost;
+
+constexpr int kEiffelProject = 0xEFFE;
+const char kFormTitle[] = "Customer";
+
+MethodBody Closing(unsigned char accept) {
+    return [accept](FakeHost&, jobject self, const jvalue*) {
+        zvrt_close_form(self, accept);
+        return ZeroCell();
+    };
+}
+
+std::string WindowText(HWND window) {
+    char text[256] = "";
+    ::GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+void ClickControl(HWND form, int id) {
+    HWND control = ::GetDlgItem(form, id);
+    RECT rect{};
+    ::GetClientRect(control, &rect);
+    session::Click(control, {rect.right / 2, rect.bottom / 2});
+}
+
+// Fills the shown form as a person does, photographs it filled in and presses OK; the texts it
+// showed first are kept.
+RunTimeResult UseForm(const std::map<std::string, int>& controls, const std::string& picture,
+                      const std::function<unsigned char()>& show) {
+    RunTimeResult result;
+    auto id = [&controls](const char* feature) {
+        const auto found = controls.find(feature);
+        return found == controls.end() ? 0 : found->second;
+    };
+    auto typing = [id](const char* feature, const char* text) {
+        return [id, feature, text](HWND form) {
+            session::Type(::GetDlgItem(form, id(feature)), text);
+            return true;
+        };
+    };
+    auto clicking = [id](const char* feature) {
+        return [id, feature](HWND form) {
+            ClickControl(form, id(feature));
+            return true;
+        };
+    };
+    session::ModalSteps person(
+        [] { return session::FindCaption(kFormTitle); },
+        {[&result, id](HWND form) {
+             result.shown = true;
+             ::SetWindowPos(form, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+             ::SetForegroundWindow(form);
+             for (const char* feature : {"rating", "name", "age"})
+                 result.shownTexts.push_back(WindowText(::GetDlgItem(form, id(feature))));
+             return true;
+         },
+         typing("rating", "7"), typing("name", "Grace Hopper"), typing("age", "41"), clicking("vip"),
+         [picture](HWND) {
+             session::PhotographScreen(picture, false);
+             return true;
+         },
+         clicking("accept")});
+    result.accepted = show() != 0;
+    return result;
+}
+
+std::vector<std::string> Fields(FakeHost& host, jobject customer) {
+    const jvalue name = host.FieldValue(customer, "name");
+    auto flag = [&](const char* field) {
+        return std::string(host.FieldValue(customer, field).z ? "true" : "false");
+    };
+    return {"name: " + (name.l ? host.Text(name.l) : std::string("(none)")),
+            "age: " + std::to_string(host.FieldValue(customer, "age").i), "vip: " + flag("vip"),
+            "rating: " + std::to_string(host.FieldValue(customer, "rating").i),
+            "data_was_accepted: " + flag("data_was_accepted")};
+}
+
+void DefineCustomer(FakeClass& customer, const char* stringSignature) {
+    customer.AddField("name", stringSignature)
+        .AddField("age", "I")
+        .AddField("vip", "Z")
+        .AddField("rating", "I")
+        .AddField("data_was_accepted", "Z")
+        .AddField("sys_id", "I");
+}
+
+jobject NewCustomer(FakeHost& host, const char* className) {
+    jobject customer = host.NewObject(className);
+    host.SetFieldValue(customer, "name", MakeRef(host.NewString("Ada Lovelace")));
+    host.SetFieldValue(customer, "age", MakeInt(36));
+    host.SetFieldValue(customer, "rating", MakeInt(3));
+    return customer;
+}
+
+const std::vector<std::string> kShown = {"3", "Ada Lovelace", "36"};
+const std::vector<std::string> kAccepted = {"name: Grace Hopper", "age: 41", "vip: true", "rating: 7",
+                                            "data_was_accepted: true"};
+
+// The installation's sample universe, whose project "shop" has the class CUSTOMER; OK calls the
+// class's own accept, Cancel the cancel of DISPLAYABLE.
+class EiffelProgram : public SessionProgram {
+public:
+    EiffelProgram() : SessionProgram("Eiffel", true, kEiffelProject, "CUSTOMER") {
+        expectedShown = kShown;
+        expectedFields = kAccepted;
+    }
+    void Prepare(const zvtest::ScratchFolder&) override {}
+    RunTimeResult ShowForm(const std::string& path, int number,
+                           const std::map<std::string, int>& controls) const override {
+        FakeHost host(HostKind::Eiffel);
+        host.DefineClass("DISPLAYABLE").AddMethod("cancel", "()V", Closing(0));
+        DefineCustomer(host.DefineClass("CUSTOMER").AddMethod("accept", "()V", Closing(1)),
+                       "Ljava/lang/String;");
+        jobject customer = NewCustomer(host, "CUSTOMER");
+        set_ni_table(host.Env());
+        zvrt_add_res_file(path.c_str());
+        RunTimeResult result = UseForm(controls, "session-Eiffel-7-form.png", [&] {
+            std::string name = className;
+            return zvrt_display_form(customer, name.data(), number);
+        });
+        set_ni_table(nullptr);
+        result.fields = Fields(host, customer);
+        result.faults = host.Faults();
+        return result;
+    }
+};
+
+} // namespace
+
+const std::vector<SessionProgram*>& SessionProgram::All() {
+    static EiffelProgram eiffel;
+    static const std::vector<SessionProgram*> all{&eiffel};
+    return all;
+}

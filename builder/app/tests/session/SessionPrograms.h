@@ -1,0 +1,47 @@
+// The programs a design session designs for: an Eiffel program of the installation's sample
+// universe and a Java program of class files on a class path. Each says where its classes come
+// from and shows the saved form for an object of its own through the run time, as a person uses
+// it: what the form showed, whether it was accepted and the object's fields afterwards.
+#pragma once
+
+#include "ScratchFolder.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct RunTimeResult {
+    bool shown = false;
+    std::vector<std::string> shownTexts; // of the edit fields, in the form's order
+    bool accepted = false;
+    std::vector<std::string> fields; // "name: value", as tools/run prints them
+    std::vector<std::string> faults; // of the program's side of the calls
+};
+
+class SessionProgram {
+public:
+    virtual ~SessionProgram() = default;
+
+    // Every program a session runs for.
+    static const std::vector<SessionProgram*>& All();
+
+    // Before the builder starts: the program's classes where the builder finds them.
+    virtual void Prepare(const zvtest::ScratchFolder& scratch) = 0;
+    virtual void Finish() {}
+    // Shows form number of the displayable class from the file, fills it in and presses OK; the
+    // controls of the form's widgets are given by the features they are bound to ("accept" is OK).
+    virtual RunTimeResult ShowForm(const std::string& path, int number,
+                                   const std::map<std::string, int>& controls) const = 0;
+
+    const char* name; // of the session's tests and pictures
+    bool eiffel;
+    int projectType;       // of the resource file
+    const char* className; // as the class view lists it
+    std::string folder;    // the Java program's folder, typed into the new-resource wizard
+    std::vector<std::string> expectedShown;
+    std::vector<std::string> expectedFields;
+
+protected:
+    SessionProgram(const char* name, bool eiffel, int projectType, const char* className)
+        : name(name), eiffel(eiffel), projectType(projectType), className(className) {}
+};
