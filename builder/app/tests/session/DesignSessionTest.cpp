@@ -11,7 +11,15 @@
 #include "SessionInput.h"
 #include "SessionPrograms.h"
 
+#include "BindingMap.h"
+#include "CBasicPropPage.h"
 #include "CClassTree.h"
+#include "CColorPickerDlg.h"
+#include "CControlPropSheet.h"
+#include "CPropSheetFrame.h"
+#include "ColorPickerIds.h"
+#include "PropertyIds.h"
+#include "PropertyPagesIds.h"
 #include "CDisplayableClass.h"
 #include "CFormEditWnd.h"
 #include "CFormPanelWnd.h"
@@ -43,6 +51,15 @@ using session::ModalSteps;
 // The features that the new-form wizard takes, in the order of its list, and the one dragged.
 const std::vector<std::string> kWizardFeatures = {"age", "name", "vip"};
 const char kDroppedFeature[] = "rating";
+// What the sheet gives OK and the name field's label.
+const char kOkTitle[] = "Save";
+// The Basic page's items of the title and the colour.
+constexpr int kTitleCode = 41;
+constexpr int kColourCode = 51;
+constexpr int kPickedCell = IDC_COLOR_CELL_FIRST + 7 * 2 + 1;
+constexpr int kPickedColour = 0xFF0000;
+const char kBoundTitleFeature[] = "title";
+constexpr int kTitleBinding = 211;
 
 template <typename Window> Window* FindThreadWindow() {
     struct Search {
@@ -72,6 +89,12 @@ template <typename Window> ModalSteps::Finder Finds() {
 
 HWND PageControl(HWND sheet, int id) {
     return ::GetDlgItem(PropSheet_GetCurrentPageHwnd(sheet), id);
+}
+
+std::string WindowTextOf(HWND window) {
+    char text[256] = "";
+    ::GetWindowTextA(window, text, sizeof text);
+    return text;
 }
 
 RECT ClientRect(HWND window) {
@@ -155,10 +178,35 @@ protected:
             features.push_back(static_cast<LPCSTR>(child->GetFeatureText()));
         return features;
     }
-    // Clicks a point of the widget that no other widget covers.
+    // The label that was made with the field of that feature, which shows the feature's name.
+    CZVUsedWidget* LabelOf(const std::string& feature) const {
+        for (CZVUsedWidget* child : form_->GetChildren()) {
+            const std::string caption = static_cast<LPCSTR>(child->GetCaptionText());
+            if (std::string(child->GetFeatureText()).empty() && !caption.empty() &&
+                ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, caption.c_str(),
+                                 static_cast<int>(feature.size()), feature.c_str(),
+                                 static_cast<int>(feature.size())) == CSTR_EQUAL)
+                return child;
+        }
+        return nullptr;
+    }
+    // The features tree's item of the feature, which it shows with its type ("rating: INTEGER").
+    static HTREEITEM FeatureItem(CClassTree& tree, const std::string& feature) {
+        const std::string shown = feature + ":";
+        for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item))
+            if (std::string(tree.GetItemText(item)).rfind(shown, 0) == 0) {
+                tree.EnsureVisible(item);
+                return item;
+            }
+        return nullptr;
+    }
     void ClickWidget(const std::string& feature, WORD heldKey) {
         CZVUsedWidget* widget = Child(feature);
         ASSERT_NE(nullptr, widget) << feature;
+        ClickWidget(widget, heldKey);
+    }
+    // Clicks a point of the widget that no other widget covers.
+    void ClickWidget(CZVUsedWidget* widget, WORD heldKey) {
         const CRect& rect = widget->GetRect();
         for (int y = rect.bottom - 3; y > rect.top; y -= 3)
             for (int x = rect.left + 3; x < rect.right; x += 3)
@@ -167,31 +215,42 @@ protected:
                     session::Settle();
                     return;
                 }
-        ADD_FAILURE() << "every point of " << feature << " is covered";
+        ADD_FAILURE() << "every point of " << widget->GetFeatureText() << " is covered";
     }
-    // Clicks the item of that text among the tree item's children (the root's with null).
-    bool ClickTreeItem(CTreeCtrl& tree, HTREEITEM parent, const std::string& text,
-                       HTREEITEM* clicked = nullptr) {
+    // The item of that text below the parent (the root with null), looked for through the opened
+    // levels as a person opens them, two at most.
+    static HTREEITEM FindTreeItem(CTreeCtrl& tree, HTREEITEM parent, const std::string& text, int depth = 2) {
         for (HTREEITEM item = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); item;
              item = tree.GetNextSiblingItem(item)) {
-            if (std::string(tree.GetItemText(item)) != text)
-                continue;
-            tree.EnsureVisible(item);
-            RECT rect{};
-            tree.GetItemRect(item, &rect, TRUE);
-            session::Click(tree.GetSafeHwnd(), {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-            session::Settle();
-            if (clicked)
-                *clicked = item;
-            return true;
+            if (std::string(tree.GetItemText(item)) == text)
+                return item;
+            if (depth > 1) {
+                tree.Expand(item, TVE_EXPAND);
+                if (HTREEITEM found = FindTreeItem(tree, item, text, depth - 1))
+                    return found;
+            }
         }
-        return false;
+        return nullptr;
+    }
+    bool ClickTreeItem(CTreeCtrl& tree, const std::string& text) {
+        HTREEITEM item = FindTreeItem(tree, nullptr, text);
+        if (!item)
+            return false;
+        tree.EnsureVisible(item);
+        RECT rect{};
+        tree.GetItemRect(item, &rect, TRUE);
+        session::Click(tree.GetSafeHwnd(), {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        session::Settle();
+        return true;
     }
 
     void MakeNewResourceFile();
     void MakeFormWithTheWizard();
     void DropFeatureFromTheTree();
     void AlignSizeAndOrder();
+    void EditOnTheSheet();
+    CBasicPropPage* ShowBasicPage();
+    void ClickPropertyItem(CBasicPropPage& page, int code);
     void TestModeAndSaves();
     void ReopenAndSaveUnchanged();
     void ShowThroughTheRunTime();
@@ -207,36 +266,35 @@ protected:
 void DesignSessionTest::MakeNewResourceFile() {
     ASSERT_TRUE(Frame()->Documents().empty()) << "the builder starts with no file";
     const SessionProgram& program = *program_;
-    ModalSteps wizard(Finds<CNewResourceWizard>(),
-                      {[](HWND sheet) {
-                           session::Type(PageControl(sheet, IDC_NEW_RESOURCE_FILE_NAME), "session");
-                           return true;
-                       },
-                       [&program](HWND sheet) {
-                           ClickControl(PageControl(sheet, program.eiffel ? IDC_NEW_RESOURCE_EIFFEL
-                                                                          : IDC_NEW_RESOURCE_JAVA));
-                           return true;
-                       },
-                       [](HWND sheet) {
-                           ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
-                           return true;
-                       },
-                       [&program](HWND sheet) {
-                           if (program.eiffel) {
-                               HWND projects = PageControl(sheet, IDC_NEW_RESOURCE_PROJECTS);
-                               RECT first{};
-                               ::SendMessageA(projects, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
-                               POINT centre{(first.left + first.right) / 2, (first.top + first.bottom) / 2};
-                               session::Click(projects, centre);
-                           } else {
-                               session::Type(PageControl(sheet, IDC_NEW_RESOURCE_DIRECTORY), program.folder);
-                           }
-                           return true;
-                       },
-                       [](HWND sheet) {
-                           ClickControl(::GetDlgItem(sheet, ID_WIZFINISH));
-                           return true;
-                       }});
+    ModalSteps wizard(
+        Finds<CNewResourceWizard>(),
+        {session::TypingStep([](HWND sheet) { return PageControl(sheet, IDC_NEW_RESOURCE_FILE_NAME); },
+                             "session"),
+         [&program](HWND sheet) {
+             ClickControl(
+                 PageControl(sheet, program.eiffel ? IDC_NEW_RESOURCE_EIFFEL : IDC_NEW_RESOURCE_JAVA));
+             return true;
+         },
+         [](HWND sheet) {
+             ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
+             return true;
+         },
+         [&program](HWND sheet) {
+             if (program.eiffel) {
+                 HWND projects = PageControl(sheet, IDC_NEW_RESOURCE_PROJECTS);
+                 RECT first{};
+                 ::SendMessageA(projects, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+                 POINT centre{(first.left + first.right) / 2, (first.top + first.bottom) / 2};
+                 session::Click(projects, centre);
+             }
+             return true;
+         },
+         session::TypingStep([](HWND sheet) { return PageControl(sheet, IDC_NEW_RESOURCE_DIRECTORY); },
+                             program.folder),
+         [](HWND sheet) {
+             ClickControl(::GetDlgItem(sheet, ID_WIZFINISH));
+             return true;
+         }});
     Command(ID_FILE_NEW_RESOURCE);
 
     EXPECT_TRUE(wizard.Finished());
@@ -250,11 +308,7 @@ void DesignSessionTest::MakeNewResourceFile() {
 
 void DesignSessionTest::MakeFormWithTheWizard() {
     ASSERT_NE(nullptr, g_pClassView);
-    HTREEITEM cluster = g_pClassView->GetRootItem();
-    ASSERT_NE(nullptr, cluster);
-    g_pClassView->Expand(cluster, TVE_EXPAND);
-    ASSERT_TRUE(ClickTreeItem(*g_pClassView, cluster, program_->className))
-        << "the class view lists the class";
+    ASSERT_TRUE(ClickTreeItem(*g_pClassView, program_->className)) << "the class view lists the class";
     ASSERT_NE(nullptr, g_pClassView->GetSelectedClass(FALSE));
 
     std::vector<std::string> offered;
@@ -327,14 +381,8 @@ void DesignSessionTest::MakeFormWithTheWizard() {
 void DesignSessionTest::DropFeatureFromTheTree() {
     ASSERT_FALSE(g_pProjBar->GetFeaturesTrees().empty()) << "the open form has its features tree";
     CClassTree& tree = *g_pProjBar->GetFeaturesTrees().front();
-    HTREEITEM item = nullptr;
-    // The tree shows a feature with its type ("rating: INTEGER").
-    const std::string shown = std::string(kDroppedFeature) + ":";
-    for (HTREEITEM at = tree.GetRootItem(); at && !item; at = tree.GetNextSiblingItem(at))
-        if (std::string(tree.GetItemText(at)).rfind(shown, 0) == 0)
-            item = at;
+    HTREEITEM item = FeatureItem(tree, kDroppedFeature);
     ASSERT_NE(nullptr, item) << "the features tree lists " << kDroppedFeature;
-    tree.EnsureVisible(item);
     RECT itemRect{};
     tree.GetItemRect(item, &itemRect, TRUE);
     const size_t before = form_->GetChildren().size();
@@ -388,7 +436,91 @@ void DesignSessionTest::AlignSizeAndOrder() {
             controls_.emplace(order[i], static_cast<int>(100 + i));
 }
 
+// The sheet over the selection, on the Basic page, as a person opens it and clicks its tab.
+CBasicPropPage* DesignSessionTest::ShowBasicPage() {
+    CPropSheetFrame* frame = Frame()->GetPropSheetFrame();
+    if (!frame || !frame->IsWindowVisible())
+        Command(ID_PROPERTIES);
+    frame = Frame()->GetPropSheetFrame();
+    if (!frame || !frame->IsWindowVisible())
+        return nullptr;
+    // Moved beside the form, where it covers neither the form nor the project bar.
+    ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOP, 600, 80, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    CControlPropSheet& sheet = *frame->GetSheet();
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<CBasicPropPage*>(sheet.GetPage(i))) {
+            sheet.SetActivePage(page);
+            session::Settle();
+            return page;
+        }
+    return nullptr;
+}
+
+void DesignSessionTest::ClickPropertyItem(CBasicPropPage& page, int code) {
+    CTreeCtrl& tree = page.PropertyTree();
+    HTREEITEM item = page.FindItemByCode(code);
+    ASSERT_NE(nullptr, item) << "the Basic page lists property " << code;
+    tree.EnsureVisible(item);
+    RECT rect{};
+    tree.GetItemRect(item, &rect, TRUE);
+    session::Click(tree.GetSafeHwnd(), {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    session::Settle();
+}
+
+void DesignSessionTest::EditOnTheSheet() {
+    // A new title for OK, typed into the Basic page's tree.
+    ClickWidget("accept", 0);
+    CBasicPropPage* page = ShowBasicPage();
+    ASSERT_NE(nullptr, page) << "the property sheet shows the Basic page";
+    ClickPropertyItem(*page, kTitleCode);
+    session::PressKey(VK_F2);
+    session::Settle();
+    HWND edit = reinterpret_cast<HWND>(page->PropertyTree().SendMessage(TVM_GETEDITCONTROL));
+    ASSERT_NE(nullptr, edit) << "F2 opens the title for editing";
+    for (int tries = 0; tries < 3 && WindowTextOf(edit) != kOkTitle; ++tries) {
+        session::Type(edit, kOkTitle);
+        session::SettleUntil([edit] { return WindowTextOf(edit) == kOkTitle; }, 1000);
+    }
+    session::PressKey(VK_RETURN);
+    session::Settle();
+    EXPECT_EQ(kOkTitle, std::string(Child("accept")->GetCaptionText()));
+
+    // A colour for OK from the picker.
+    ClickPropertyItem(*page, kColourCode);
+    ModalSteps picker(Finds<CColorPickerDlg>(), {[](HWND dialog) {
+                          ClickControl(::GetDlgItem(dialog, kPickedCell));
+                          return true;
+                      }});
+    session::PressKey(VK_SPACE);
+    session::SettleUntil([&picker] { return picker.Finished() && !FindThreadWindow<CColorPickerDlg>(); });
+    EXPECT_TRUE(picker.Finished());
+    EXPECT_EQ(kPickedColour, Child("accept")->GetPropInt(zvid::Properties, zvid::Window, zvid::Color));
+
+    // The name field's label takes its title from the class's feature title.
+    CZVUsedWidget* label = LabelOf("name");
+    ASSERT_NE(nullptr, label) << "the name field has its label";
+    ClickWidget(label, 0);
+    page = ShowBasicPage();
+    ASSERT_NE(nullptr, page);
+    ClickPropertyItem(*page, kTitleCode);
+    ClickControl(::GetDlgItem(page->GetSafeHwnd(), IDC_DEFINED_CHANGE));
+    session::Settle();
+    CClassTree& features = *g_pProjBar->GetFeaturesTrees().front();
+    HTREEITEM title = FeatureItem(features, kBoundTitleFeature);
+    ASSERT_NE(nullptr, title) << "the features tree lists " << kBoundTitleFeature;
+    RECT itemRect{};
+    features.GetItemRect(title, &itemRect, TRUE);
+    CWnd& bindings = page->BindingTree();
+    session::Drag(session::ScreenCentre(features.GetSafeHwnd(), itemRect),
+                  session::ScreenCentre(bindings.GetSafeHwnd(), ClientRect(bindings.GetSafeHwnd())));
+    EXPECT_TRUE(IsBindingInForce(FindBindingNode(label->GetNode(), kTitleBinding)))
+        << "the dropped feature binds the title";
+    EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
+}
+
 void DesignSessionTest::TestModeAndSaves() {
+    if (Frame()->GetPropSheetFrame() && Frame()->GetPropSheetFrame()->IsWindowVisible())
+        Command(ID_PROPERTIES);
     Command(ID_TEST_FORM);
     EXPECT_TRUE(Surface()->IsTestMode());
     session::PhotographScreen("session-" + std::string(program_->name) + "-5-test-mode.png");
@@ -442,6 +574,11 @@ void DesignSessionTest::ShowThroughTheRunTime() {
     const RunTimeResult result = program_->ShowForm(binaryPath_, 1, controls_);
     ASSERT_TRUE(result.shown) << "the run time showed no form";
     EXPECT_EQ(program_->expectedShown, result.shownTexts);
+    auto shows = [&result](const std::string& text) {
+        return std::find(result.formTexts.begin(), result.formTexts.end(), text) != result.formTexts.end();
+    };
+    EXPECT_TRUE(shows(kOkTitle)) << "OK has the title given on the sheet";
+    EXPECT_TRUE(shows("Customer file")) << "the label shows the object's title";
     EXPECT_TRUE(result.accepted);
     EXPECT_EQ(program_->expectedFields, result.fields);
     // What the object holds after OK, for a person (tools/run prints it).
@@ -460,6 +597,7 @@ TEST_P(DesignSessionTest, AFormDesignedInTheBuilderIsSavedAndShownByTheRunTime) 
                       DropFeatureFromTheTree();
               }) &&
         Stage(3, "align, size and tab order", [this] { AlignSizeAndOrder(); }) &&
+        Stage(4, "property sheet", [this] { EditOnTheSheet(); }) &&
         Stage(5, "test mode and saves", [this] { TestModeAndSaves(); }) &&
         Stage(6, "reopen and save unchanged", [this] { ReopenAndSaveUnchanged(); }) &&
         Stage(7, "run time", [this] { ShowThroughTheRunTime(); });

@@ -6,6 +6,7 @@
 #include "WindowPicture.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace session {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr UINT kTickMilliseconds = 50;
 constexpr int kTicksBeforeCancel = 400;
 constexpr int kDragSteps = 12;
+constexpr int kTypingTries = 5;
 // The file dialogs' name field (a combo box in the explorer style, an edit in the old one), their
 // list of types, and the default button.
 constexpr int kFileNameCombo = 0x47c;
@@ -134,6 +136,8 @@ void PressKey(WORD key) {
 }
 
 void Type(HWND window, const std::string& text) {
+    // Keys go to the foreground window, which another program on the display may have taken.
+    ::SetForegroundWindow(::GetAncestor(window, GA_ROOT));
     ::SetFocus(window);
     ::SendMessageA(window, EM_SETSEL, 0, -1);
     for (char c : text) {
@@ -146,6 +150,22 @@ void Type(HWND window, const std::string& text) {
         if (shift)
             KeyInput(VK_SHIFT, true);
     }
+}
+
+ModalSteps::Step TypingStep(std::function<HWND(HWND)> control, std::string text) {
+    auto tries = std::make_shared<int>(0);
+    return [control, text, tries](HWND window) {
+        HWND target = control(window);
+        if (!target)
+            return true;
+        char shown[256] = "";
+        ::GetWindowTextA(target, shown, sizeof shown);
+        if ((*tries > 0 && text == shown) || *tries >= kTypingTries)
+            return true;
+        ++*tries;
+        Type(target, text);
+        return false;
+    };
 }
 
 POINT ScreenCentre(HWND window, const RECT& client) {

@@ -59,6 +59,11 @@ private:
     UINT_PTR m_timer;
 };
 
+// Types the text into the control that the function finds in the window, and goes on once the
+// control shows it (typing again, a few times at most, when the keys went astray); a window
+// without that control goes on at once.
+ModalSteps::Step TypingStep(std::function<HWND(HWND)> control, std::string text);
+
 // The visible top-level window of this thread with that caption, or null.
 HWND FindCaption(const std::string& caption);
 // The file dialog of that caption, given the path typed into its name and, from 1, the type

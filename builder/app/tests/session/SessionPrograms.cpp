@@ -44,10 +44,8 @@ RunTimeResult UseForm(const std::map<std::string, int>& controls, const std::str
         return found == controls.end() ? 0 : found->second;
     };
     auto typing = [id](const char* feature, const char* text) {
-        return [id, feature, text](HWND form) {
-            session::Type(::GetDlgItem(form, id(feature)), text);
-            return true;
-        };
+        return session::TypingStep([id, feature](HWND form) { return ::GetDlgItem(form, id(feature)); },
+                                   text);
     };
     auto clicking = [id](const char* feature) {
         return [id, feature](HWND form) {
@@ -63,6 +61,13 @@ RunTimeResult UseForm(const std::map<std::string, int>& controls, const std::str
              ::SetForegroundWindow(form);
              for (const char* feature : {"rating", "name", "age"})
                  result.shownTexts.push_back(WindowText(::GetDlgItem(form, id(feature))));
+             ::EnumChildWindows(
+                 form,
+                 [](HWND control, LPARAM texts) -> BOOL {
+                     reinterpret_cast<std::vector<std::string>*>(texts)->push_back(WindowText(control));
+                     return TRUE;
+                 },
+                 reinterpret_cast<LPARAM>(&result.formTexts));
              return true;
          },
          typing("rating", "7"), typing("name", "Grace Hopper"), typing("age", "41"), clicking("vip"),
@@ -86,8 +91,14 @@ std::vector<std::string> Fields(FakeHost& host, jobject customer) {
             "data_was_accepted: " + flag("data_was_accepted")};
 }
 
-void DefineCustomer(FakeClass& customer, const char* stringSignature) {
-    customer.AddField("name", stringSignature)
+// The title the session binds the name field's label to.
+jvalue Title(FakeHost& host, jobject, const jvalue*) {
+    return MakeRef(host.NewString("Customer file"));
+}
+
+void DefineCustomer(FakeClass& customer) {
+    customer.AddMethod("title", "()Ljava/lang/String;", &Title)
+        .AddField("name", "Ljava/lang/String;")
         .AddField("age", "I")
         .AddField("vip", "Z")
         .AddField("rating", "I")
@@ -102,6 +113,24 @@ jobject NewCustomer(FakeHost& host, const char* className) {
     host.SetFieldValue(customer, "rating", MakeInt(3));
     return customer;
 }
+
+} // namespace
+
+// The host's table is registered: the form of the file is shown for the customer and used.
+RunTimeResult SessionProgram::Show(zvhost::FakeHost& host, jobject customer, const std::string& path,
+                                   int number, const std::map<std::string, int>& controls) const {
+    zvrt_add_res_file(path.c_str());
+    RunTimeResult result = UseForm(controls, "session-" + std::string(name) + "-7-form.png", [&] {
+        std::string shown = className;
+        return zvrt_display_form(customer, shown.data(), number);
+    });
+    set_ni_table(nullptr);
+    result.fields = Fields(host, customer);
+    result.faults = host.Faults();
+    return result;
+}
+
+namespace {
 
 const std::vector<std::string> kShown = {"3", "Ada Lovelace", "36"};
 const std::vector<std::string> kAccepted = {"name: Grace Hopper", "age: 41", "vip: true", "rating: 7",
@@ -120,19 +149,10 @@ public:
                            const std::map<std::string, int>& controls) const override {
         FakeHost host(HostKind::Eiffel);
         host.DefineClass("DISPLAYABLE").AddMethod("cancel", "()V", Closing(0));
-        DefineCustomer(host.DefineClass("CUSTOMER").AddMethod("accept", "()V", Closing(1)),
-                       "Ljava/lang/String;");
+        DefineCustomer(host.DefineClass("CUSTOMER").AddMethod("accept", "()V", Closing(1)));
         jobject customer = NewCustomer(host, "CUSTOMER");
         set_ni_table(host.Env());
-        zvrt_add_res_file(path.c_str());
-        RunTimeResult result = UseForm(controls, "session-Eiffel-7-form.png", [&] {
-            std::string name = className;
-            return zvrt_display_form(customer, name.data(), number);
-        });
-        set_ni_table(nullptr);
-        result.fields = Fields(host, customer);
-        result.faults = host.Faults();
-        return result;
+        return Show(host, customer, path, number, controls);
     }
 };
 

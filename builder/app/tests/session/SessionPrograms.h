@@ -5,14 +5,21 @@
 #pragma once
 
 #include "ScratchFolder.h"
+#include "zvjni.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace zvhost {
+class FakeHost;
+}
+
 struct RunTimeResult {
     bool shown = false;
-    std::vector<std::string> shownTexts; // of the edit fields, in the form's order
+    std::vector<std::string> shownTexts; // of the rating, name and age fields
+    std::vector<std::string> formTexts;  // of every control of the form when it came up
     bool accepted = false;
     std::vector<std::string> fields; // "name: value", as tools/run prints them
     std::vector<std::string> faults; // of the program's side of the calls
@@ -42,6 +49,9 @@ public:
     std::vector<std::string> expectedFields;
 
 protected:
+    RunTimeResult Show(zvhost::FakeHost& host, jobject customer, const std::string& path, int number,
+                       const std::map<std::string, int>& controls) const;
+
     SessionProgram(const char* name, bool eiffel, int projectType, const char* className)
         : name(name), eiffel(eiffel), projectType(projectType), className(className) {}
 };
