@@ -294,10 +294,13 @@ void CFormPanelWnd::MoveTabPosition(CZVUsedWidget* widget) {
     m_pForm->MoveChild(widget, m_nTabCounter - 1);
 }
 
+// The sheet is told once, for the whole selection: retargeting it for each widget of a large form
+// took seconds.
 void CFormPanelWnd::SelectAll() {
     for (CZVUsedWidget* child : m_pForm->GetChildren())
         if (!m_pSelection->IsSelected(child))
-            m_pSelection->Add(child, false, true);
+            m_pSelection->Add(child, false, false);
+    RefreshPropertySheet();
     Invalidate();
 }
 
