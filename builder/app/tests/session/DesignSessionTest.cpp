@@ -392,8 +392,7 @@ void DesignSessionTest::DropFeatureFromTheTree() {
     const int level = Child("name")->GetRect().bottom + 24;
     RECT target{column.left + 2, level, column.left + 3, level + 1};
 
-    session::Drag(session::ScreenCentre(tree.GetSafeHwnd(), itemRect),
-                  session::ScreenCentre(Surface()->GetSafeHwnd(), target));
+    session::Drag(tree.GetSafeHwnd(), itemRect, Surface()->GetSafeHwnd(), target);
 
     EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
     ASSERT_NE(nullptr, Child(kDroppedFeature)) << "the dropped feature became a widget";
@@ -511,8 +510,8 @@ void DesignSessionTest::EditOnTheSheet() {
     RECT itemRect{};
     features.GetItemRect(title, &itemRect, TRUE);
     CWnd& bindings = page->BindingTree();
-    session::Drag(session::ScreenCentre(features.GetSafeHwnd(), itemRect),
-                  session::ScreenCentre(bindings.GetSafeHwnd(), ClientRect(bindings.GetSafeHwnd())));
+    session::Drag(features.GetSafeHwnd(), itemRect, bindings.GetSafeHwnd(),
+                  ClientRect(bindings.GetSafeHwnd()));
     EXPECT_TRUE(IsBindingInForce(FindBindingNode(label->GetNode(), kTitleBinding)))
         << "the dropped feature binds the title";
     EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();

@@ -15,6 +15,7 @@ constexpr UINT kTickMilliseconds = 50;
 constexpr int kTicksBeforeCancel = 400;
 constexpr int kDragSteps = 12;
 constexpr int kTypingTries = 5;
+constexpr int kUncoverTries = 40;
 // The file dialogs' name field (a combo box in the explorer style, an edit in the old one), their
 // list of types, and the default button.
 constexpr int kFileNameCombo = 0x47c;
@@ -44,6 +45,19 @@ void KeyInput(WORD key, bool up) {
 }
 
 ModalSteps* g_current = nullptr;
+
+// Other programs on the display may put windows over the builder's at any time: the input is
+// only sent once the point shows a window of this thread, so that it never goes to theirs.
+void Uncover(HWND window, POINT screen) {
+    HWND root = ::GetAncestor(window, GA_ROOT);
+    for (int tries = 0; tries < kUncoverTries; ++tries) {
+        HWND shown = ::WindowFromPoint(screen);
+        if (shown && ::GetWindowThreadProcessId(shown, nullptr) == ::GetCurrentThreadId())
+            return;
+        ::SetWindowPos(root, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::Sleep(50);
+    }
+}
 
 } // namespace
 
@@ -83,6 +97,7 @@ void MoveMouse(POINT screen) {
 void Click(HWND window, POINT client, WORD heldKey) {
     POINT screen = client;
     ::ClientToScreen(window, &screen);
+    Uncover(window, screen);
     if (heldKey)
         KeyInput(heldKey, false);
     Send(MouseInput(0, screen));
@@ -118,7 +133,10 @@ void CALLBACK DragTick(HWND, UINT, UINT_PTR, DWORD) {
 
 } // namespace
 
-void Drag(POINT from, POINT to) {
+void Drag(HWND source, const RECT& sourceRect, HWND target, const RECT& targetRect) {
+    const POINT from = ScreenCentre(source, sourceRect), to = ScreenCentre(target, targetRect);
+    Uncover(source, from);
+    Uncover(target, to);
     DragMoves drag{from, to};
     g_drag = &drag;
     Send(MouseInput(0, from));

@@ -21,8 +21,9 @@ bool SettleUntil(const std::function<bool()>& condition, int milliseconds = 5000
 void MoveMouse(POINT screen);
 // A click at a point of the window's client area, with the key given (Shift, Control) held.
 void Click(HWND window, POINT client, WORD heldKey = 0);
-// Presses at the start, moves in steps to the end and lets go there (screen points).
-void Drag(POINT from, POINT to);
+// Presses at the centre of the source's rectangle, moves in steps to the centre of the target's and
+// lets go there (client rectangles of the windows).
+void Drag(HWND source, const RECT& sourceRect, HWND target, const RECT& targetRect);
 void PressKey(WORD key);
 // Types the text into the window, which takes the focus first and whose text is selected, so that
 // the typing replaces it.
