@@ -3,6 +3,7 @@
 #include "CDropEdit.h"
 
 #include "CDragData.h"
+#include "CControlPropPage.h"
 #include "CJavaItem.h"
 #include "CWidgetSelection.h"
 #include "CZVWidget.h"
@@ -120,6 +121,13 @@ bool CDropEdit::StoreLiteral(stobject* item, const char* text) {
     return false;
 }
 
+// A typed value is the page's to report, once its edit is over; a drop is complete at once.
+void CDropEdit::MarkPageModified() const {
+    CWnd* parent = m_hWnd ? CWnd::FromHandlePermanent(::GetParent(m_hWnd)) : nullptr;
+    if (auto* page = DYNAMIC_DOWNCAST(CControlPropPage, parent))
+        page->MarkModified();
+}
+
 bool CDropEdit::CanAccept(CDragData* payload) {
     auto* dragged = dynamic_cast<CAttributeDragData*>(payload);
     return m_bDropsEnabled && m_pNode && m_hWnd && IsWindowEnabled() && dragged && dragged->GetItem() &&
@@ -136,5 +144,6 @@ int CDropEdit::Drop(int, int, CDragData* payload) {
     dragged->GetItem()->DescribeQualified(item);
     stobject* chain = GetProp(item, Callback);
     SetTextSilently(chain ? GetFeaturePath(chain).get() : "");
+    MarkPageModified();
     return 1;
 }

@@ -37,6 +37,7 @@ private:
     void ShowValue(stobject* item);
     // A typed value the tag cannot hold is refused, with the box that says so.
     bool StoreLiteral(stobject* item, const char* text);
+    void MarkPageModified() const;
 
     int m_bDropsEnabled = 0;
     int m_nValueTag = 0;

@@ -2,10 +2,14 @@
 // are shown and edited, the update mode goes to all three.
 #include "SheetFixture.h"
 
+#include "CDragData.h"
+#include "CJavaAttribute.h"
 #include "CListViewPropPage.h"
+#include "CurrentRepository.h"
 #include "FormFixture.h"
 #include "ListPagesIds.h"
 #include "PropertyIds.h"
+#include "ShopRepositories.h"
 #include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
@@ -85,6 +89,21 @@ TEST_F(ListViewPageTest, TheSelectionEditsStoreIntegersInTheFirstListView) {
         EXPECT_EQ(3, P::GetPropInt(value));
         EXPECT_EQ(nullptr, P::GetProp4(Node(1), Properties, ListViewGroup, e.property, Callback));
     }
+}
+
+TEST_F(ListViewPageTest, AFeatureDroppedOnTheSelectionEditIsAnEditOfTheFile) {
+    shoptest::OpenEiffelShop();
+    CJavaField name(shoptest::FeatureNamed(shoptest::ClassNamed("CUSTOMER"), "name"), 0);
+    CAttributeDragData dragged(&name, 0);
+    auto* edit = dynamic_cast<CDropEdit*>(page->GetDlgItem(IDC_LISTVIEW_SELECTED_ITEM));
+    ASSERT_NE(nullptr, edit);
+    document.SetModifiedFlag(FALSE);
+
+    EXPECT_EQ(1, edit->Drop(0, 0, &dragged));
+    SetCurrentRepository(nullptr);
+
+    EXPECT_NE(nullptr, P::GetProp4(Node(0), Properties, ListViewGroup, SelectedItem, Callback));
+    EXPECT_TRUE(document.IsModified()) << "closing would lose the binding without asking";
 }
 
 } // namespace
