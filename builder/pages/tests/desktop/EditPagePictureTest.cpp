@@ -1,0 +1,33 @@
+// The sheet with the integer Edit page over two selected integer fields, with a range typed on it,
+// photographed as a user sees it.
+#include "StylePageFixture.h"
+
+#include "WidgetKind.h"
+#include "WindowPicture.h"
+
+#include <gtest/gtest.h>
+
+using pagestest::StylePageTest;
+
+namespace {
+
+TEST_F(StylePageTest, TheIntegerEditPageOverSelectedFieldsIsPhotographed) {
+    Open(zvkind::EditInt, 14);
+    SetStyle(first, WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL);
+    Page()->LoadProperties();
+    for (const auto& typed :
+         {std::make_pair(34, "1"), std::make_pair(35, "100"), std::make_pair(38, "Pick 1 to 100")})
+        EditLabel(Tree(), TreePage().FindItemByCode(typed.first), typed.second);
+    Activate(32);
+    ::SetWindowPos(form.Surface(), HWND_TOP, 20, 20, 760, 560, SWP_SHOWWINDOW);
+    ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOPMOST, 250, 90, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    SelectCode(TreePage(), 34);
+    for (int round = 0; round < 20; ++round) {
+        Pump();
+        ::Sleep(25);
+    }
+    ::CreateDirectoryA("..\\builder", nullptr);
+    EXPECT_TRUE(zvtest::SaveWindowPicture(form.Surface(), "..\\builder\\edit-int-page.png"));
+}
+
+} // namespace
