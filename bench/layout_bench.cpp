@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -25,7 +26,9 @@ namespace {
 
 constexpr int kForms = 100;
 constexpr int kWidgets = 200;
-constexpr int kRuns = 3;
+// The machine may be shared and its processor clock ticks coarsely, so each figure is the least of
+// several runs.
+constexpr int kRuns = 5;
 
 const int kKinds[] = {zvkind::Label,    zvkind::EditStr,  zvkind::EditInt,    zvkind::Button,
                       zvkind::Checkbox, zvkind::Combobox, zvkind::Listbox,    zvkind::RadioButton,
@@ -110,22 +113,24 @@ double ThreadSeconds() {
     return seconds(kernel) + seconds(user);
 }
 
-// Keeps the run of least processor time.
+// Keeps the least processor time and the least wall time of the runs, each on its own: on a loaded
+// machine either can be stretched in any run.
 void Time(Took& best, const std::function<void()>& run) {
     double cpu = ThreadSeconds();
     auto start = std::chrono::steady_clock::now();
     run();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     cpu = ThreadSeconds() - cpu;
-    if (cpu < best.cpu)
-        best = {wall, cpu};
+    best = {std::min(best.wall, wall), std::min(best.cpu, cpu)};
 }
 
 void Report(const char* format, const char* what, const std::string& path, const Took& took) {
     double megabytes = FileMegabytes(path);
-    std::printf("%-16s %-5s %6.1f MB %8.1f ms cpu %8.1f ms wall %7.2f us/widget %7.1f MB/s   peak %6.1f MB\n",
+    std::printf("%-16s %-5s %6.1f MB %8.1f ms cpu %8.1f ms wall %7.2f us/widget (wall %5.2f) %7.1f MB/s   "
+                "peak %6.1f MB\n",
                 format, what, megabytes, took.cpu * 1000, took.wall * 1000,
-                took.cpu * 1e6 / (kForms * kWidgets), megabytes / took.cpu, PeakMegabytes());
+                took.cpu * 1e6 / (kForms * kWidgets), took.wall * 1e6 / (kForms * kWidgets),
+                megabytes / took.cpu, PeakMegabytes());
     std::fflush(stdout);
 }
 
