@@ -76,7 +76,7 @@ void WriteClass(const class_forms& entry, CAbstrFile& stream) {
 
 } // namespace
 
-void read_binary_file(zvbase& base, CAbstrFile& stream, const std::string& resource_file) {
+long read_binary_file(zvbase& base, CAbstrFile& stream, const std::string& resource_file) {
     stream.ReadString();
     base.version = stream.ReadInt();
     ReadProject(base, stream, resource_file);
@@ -84,7 +84,7 @@ void read_binary_file(zvbase& base, CAbstrFile& stream, const std::string& resou
     int classes = ReadCount(stream);
     for (int i = 0; i < classes; ++i)
         ReadClass(base.classes, stream);
-    base.root.read_binary(stream, base.version);
+    return base.root.read_payload(stream, base.version);
 }
 
 void write_binary_file(const zvbase& base, CAbstrFile& stream, const std::string& resource_file) {

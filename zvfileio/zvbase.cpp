@@ -54,9 +54,11 @@ zvbase* zvbase::open(const char* path) {
     // is a null handle, and the exception objects raised inside are freed here.
     try {
         item_arena::reading_scope scope(base->memory.get());
-        base->read_from(path);
-        base->register_read_items(&base->root);
-        base->mark_read_references();
+        // Most files hold neither, and then their million items need no second walk.
+        if (base->read_from(path)) {
+            base->register_read_items(&base->root);
+            base->mark_read_references();
+        }
         return base.release();
     } catch (file_exception* e) {
         delete e;
@@ -70,23 +72,25 @@ zvbase* zvbase::open(const char* path) {
 }
 
 // The file is read once, whole, and parsed from memory.
-void zvbase::read_from(const char* path) {
+long zvbase::read_from(const char* path) {
     std::string full = full_path(path);
     ModuleResource resource = find_module_resource(path);
+    long marks = 0;
     if (resource.data) {
         CResourceFile stream(resource.data, resource.size);
-        read_binary_file(*this, stream, full);
+        marks = read_binary_file(*this, stream, full);
     } else {
         whole_file bytes(path);
         if (HasTextHeader(bytes)) {
-            read_text_content(*this, bytes.data(), bytes.size(), full);
+            marks = read_text_content(*this, bytes.data(), bytes.size(), full);
             is_text = 1;
         } else {
             CResourceFile stream(bytes.data(), bytes.size());
-            read_binary_file(*this, stream, full);
+            marks = read_binary_file(*this, stream, full);
         }
     }
     file_name = path;
+    return marks;
 }
 
 void zvbase::register_read_items(stobject* item) {

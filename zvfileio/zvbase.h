@@ -74,7 +74,8 @@ public:
     int version = 0;
 
 private:
-    void read_from(const char* path);
+    // The number of anchors and references read.
+    long read_from(const char* path);
     void write_to(const char* path);
     void forget_items(stobject* item);
 

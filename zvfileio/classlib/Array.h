@@ -76,11 +76,21 @@ public:
         data[index - 1] = element;
     }
 
-    void append(T* element) { insert(element, _size + 1); }
-    // Room for at least n elements at once, for a reader that knows how many will come.
+    void append(T* element) {
+        if (data && _size < capacity)
+            data[_size++] = element;
+        else
+            insert(element, _size + 1);
+    }
+    // Room for at least n elements at once, for a reader that knows how many will come. Storage
+    // not made yet is made for exactly n: most lists read from a file never grow.
     void reserve(int n) {
-        if (n > capacity)
+        if (!data && n > 0) {
+            data = array_storage<T>::allocate(n);
+            capacity = n;
+        } else if (n > capacity) {
             resize(n);
+        }
     }
 
     // The first position that holds this very element, 0 when none.

@@ -6,7 +6,7 @@
 class mexception {
 public:
     enum Code {
-        BadTag = 8,      // value: the tag without a prototype
+        BadTag = 8,      // value: the tag of no item kind
         ReadingFile = 9, // value: the system error code, or -1
     };
 

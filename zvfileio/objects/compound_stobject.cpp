@@ -19,17 +19,24 @@ namespace {
 constexpr int kMaxNesting = 1000;
 thread_local int reading_depth = 0;
 
+[[noreturn]] void Broken() {
+    throw new mexception(mexception::ReadingFile, -1);
+}
+
 class NestingGuard {
 public:
-    NestingGuard() {
-        if (++reading_depth > kMaxNesting) {
-            --reading_depth;
-            throw new mexception(mexception::ReadingFile, -1);
+    explicit NestingGuard(int& depth) : depth(depth) {
+        if (++depth > kMaxNesting) {
+            --depth;
+            Broken();
         }
     }
-    ~NestingGuard() { --reading_depth; }
+    ~NestingGuard() { --depth; }
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    int& depth;
 };
 
 // A count no payload can hold fails before room is made for it: every child takes at least its
@@ -39,8 +46,12 @@ constexpr int kLargestReservation = 1 << 16;
 
 int ReadCount(int n) {
     if (n < 0)
-        throw new mexception(mexception::ReadingFile, -1);
+        Broken();
     return n;
+}
+
+bool IsMark(const stobject& item) {
+    return item.sign() == sign_anchor || item.sign() == sign_reference;
 }
 
 // A payload that lies whole in memory (a file read at once, a program's resource) is read field
@@ -51,7 +62,7 @@ public:
     memory_payload(CResourceFile& stream, int version) : stream(stream), version(version) {}
 
     void read_children(compound_stobject& container) {
-        NestingGuard guard;
+        NestingGuard guard(depth);
         int n = ReadCount(read<int>());
         container.reserve_children(static_cast<int>(
             std::min<std::size_t>({static_cast<std::size_t>(n), stream.left() / kSmallestChild,
@@ -61,9 +72,12 @@ public:
             std::unique_ptr<stobject> child(create_item(tag, 0));
             child->set_sign(read<int>());
             read_value(*child);
+            marks += IsMark(*child);
             container.add_read_child(child.release());
         }
     }
+
+    long marks = 0;
 
 private:
     template <class T> T read() {
@@ -105,24 +119,37 @@ private:
 
     CResourceFile& stream;
     int version;
+    // A thread's own variable costs a call per use with some compilers; the payload has its own.
+    int depth = 0;
 };
 
 } // namespace
 
 void compound_stobject::read_binary(CAbstrFile& file, int version) {
+    read_payload(file, version);
+}
+
+long compound_stobject::read_payload(CAbstrFile& file, int version) {
     if (auto* memory = dynamic_cast<CResourceFile*>(&file)) {
-        memory_payload(*memory, version).read_children(*this);
-        return;
+        memory_payload payload(*memory, version);
+        payload.read_children(*this);
+        return payload.marks;
     }
-    NestingGuard guard;
+    NestingGuard guard(reading_depth);
     int n = ReadCount(file.ReadInt());
+    long marks = 0;
     for (int i = 0; i < n; ++i) {
         int tag = static_cast<signed char>(file.ReadByte());
         std::unique_ptr<stobject> child(create_item(tag, 0));
         child->set_sign(file.ReadInt());
-        child->read_binary(file, version);
+        if (compound_stobject* container = as_compound(child.get()))
+            marks += container->read_payload(file, version);
+        else
+            child->read_binary(file, version);
+        marks += IsMark(*child);
         add_read_child(child.release());
     }
+    return marks;
 }
 
 stobject* compound_stobject::walk(const int* path, int n, int step) const {
@@ -241,7 +268,8 @@ void sorted_stobjects::add(stobject* child) {
 // other order is a broken file; refusing it also spares a hostile one an insertion at the front
 // for every child.
 void sorted_stobjects::add_read_child(stobject* child) {
-    if (count() > 0 && child->sign() <= item_at(count())->sign()) {
+    int last = contents.count();
+    if (last > 0 && child->sign() <= contents.item(last)->sign()) {
         delete child;
         throw new mexception(mexception::ReadingFile, -1);
     }

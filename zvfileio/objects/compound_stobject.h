@@ -25,6 +25,9 @@ public:
     stobject* walk(const int* path, int n, int step) const;
 
     void read_binary(CAbstrFile& file, int version) override;
+    // Reads the payload as read_binary does; the number of anchors and references among the
+    // items read.
+    long read_payload(CAbstrFile& file, int version);
     void write_binary(CAbstrFile& file) const override;
     // A child just made by a reader, added last; refuses what a well-formed file never holds.
     virtual void add_read_child(stobject* child) = 0;

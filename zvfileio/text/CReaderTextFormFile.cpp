@@ -279,7 +279,7 @@ void CReaderTextFormFile::read_text_version() {
     text_version = version == escaped_version ? escaped_version : plain_version;
 }
 
-void CReaderTextFormFile::read_into(zvbase& base, const std::string& resource_file) {
+long CReaderTextFormFile::read_into(zvbase& base, const std::string& resource_file) {
     read_text_version();
     require(kw_project_type);
     version_word = read_number();
@@ -302,6 +302,7 @@ void CReaderTextFormFile::read_into(zvbase& base, const std::string& resource_fi
     base.classes.next_sign = read_number();
     read_classes(base.classes.next_sign);
     commit(base);
+    return marks;
 }
 
 void CReaderTextFormFile::append_to(zvbase& base) {
@@ -392,6 +393,7 @@ stobject* CReaderTextFormFile::read_item(int container_sign, int depth) {
         broken();
     std::unique_ptr<stobject> item(create_item(tag, sign));
     read_value(*item, depth);
+    marks += sign == sign_anchor || sign == sign_reference;
     return item.release();
 }
 

@@ -28,8 +28,8 @@ public:
 
     // Fills a new handle: the header fields, then the classes and forms with signs from the
     // file's first form id on. resource_file is the absolute path, against which a Java
-    // project's path is resolved.
-    void read_into(zvbase& base, const std::string& resource_file);
+    // project's path is resolved. The number of anchors and references read.
+    long read_into(zvbase& base, const std::string& resource_file);
     // Adds the file's classes and forms to an open handle, with signs from its next form sign
     // on, and takes the file's version word; the rest of the handle stays.
     void append_to(zvbase& base);
@@ -72,6 +72,7 @@ private:
     int line_number = 0;
     int text_version = plain_version;
     int version_word = 0;
+    long marks = 0; // anchors and references read
     std::vector<read_form> forms;
     std::string scratch; // the text of the string value being read
     // The children read so far of the containers being read, the innermost's last.

@@ -23,14 +23,14 @@ void save_text_file(zvbase& base, const char* path, const name_file_paths& names
     base.is_text = 1;
 }
 
-void read_text_file(zvbase& base, const char* path, const name_file_paths& names) {
+long read_text_file(zvbase& base, const char* path, const name_file_paths& names) {
     item_arena::reading_scope scope(base.memory.get());
-    CReaderTextFormFile(path, names).read_into(base, full_path(path));
+    return CReaderTextFormFile(path, names).read_into(base, full_path(path));
 }
 
-void read_text_content(zvbase& base, const char* content, std::size_t size, const std::string& resource_file,
+long read_text_content(zvbase& base, const char* content, std::size_t size, const std::string& resource_file,
                        const name_file_paths& names) {
-    CReaderTextFormFile(content, size, names).read_into(base, resource_file);
+    return CReaderTextFormFile(content, size, names).read_into(base, resource_file);
 }
 
 void append_text_file(zvbase& base, const char* path, const name_file_paths& names) {

@@ -13,10 +13,10 @@ class zvbase;
 void save_text_file(zvbase& base, const char* path, const name_file_paths& names = default_name_files());
 
 // Fills a new handle from the text file at path; any failure raises (mexception code 9 for a
-// broken file) and leaves the handle to be thrown away.
-void read_text_file(zvbase& base, const char* path, const name_file_paths& names = default_name_files());
+// broken file) and leaves the handle to be thrown away. The number of anchors and references read.
+long read_text_file(zvbase& base, const char* path, const name_file_paths& names = default_name_files());
 // The same from the bytes of a text file already read; resource_file is its absolute path.
-void read_text_content(zvbase& base, const char* content, std::size_t size, const std::string& resource_file,
+long read_text_content(zvbase& base, const char* content, std::size_t size, const std::string& resource_file,
                        const name_file_paths& names = default_name_files());
 
 // Any failure raises mexception code 9, with the line's number for a broken file or the system
