@@ -45,18 +45,6 @@ bool ReadNumber(const char*& at, const char* end, int& number) {
     return true;
 }
 
-// The order of a kept name and the length bytes at name, as comparing their texts gives it (the
-// shorter first when one begins the other), in one pass over the kept name.
-int CompareName(const char* text, const char* name, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i) {
-        if (text[i] == '\0')
-            return -1;
-        if (text[i] != name[i])
-            return static_cast<unsigned char>(text[i]) < static_cast<unsigned char>(name[i]) ? -1 : 1;
-    }
-    return text[length] == '\0' ? 0 : 1;
-}
-
 [[noreturn]] void Broken() {
     throw new mexception(mexception::ReadingFile, -1);
 }
@@ -202,24 +190,6 @@ int name_server::type_of(int sign) const {
 
 int name_server::sign_of(const char* name) const {
     return sorted_by_name.find(String(name))->sign;
-}
-
-const NameId* name_server::find(const char* name, std::size_t length) const {
-    int lo = 1;
-    int hi = sorted_by_name.count();
-    while (lo <= hi) {
-        int mid = lo + (hi - lo) / 2;
-        const NameId* entry = sorted_by_name.item(mid);
-        const char* text = entry->name.text() ? entry->name.text() : "";
-        int order = CompareName(text, name, length);
-        if (order == 0)
-            return entry;
-        if (order < 0)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return nullptr;
 }
 
 void name_server::remove(int sign) {

@@ -6,7 +6,6 @@
 #include "zvfileio/classlib/SortedArray.h"
 #include "zvfileio/classlib/String.h"
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -61,8 +60,6 @@ public:
     int type_of(int sign) const;
     // The name must be known.
     int sign_of(const char* name) const;
-    // The entry of the name's length bytes at name, or null.
-    const NameId* find(const char* name, std::size_t length) const;
     // The sign must be known.
     void remove(int sign);
 

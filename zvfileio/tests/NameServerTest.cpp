@@ -6,6 +6,7 @@
 #include "zvfileio/exceptions/mexception.h"
 #include "zvfileio/names/ConstantFiles.h"
 #include "zvfileio/names/name_server.h"
+#include "zvfileio/names/name_table.h"
 #include "zvfileio/streams/CBinFile.h"
 
 #include "ScratchFolder.h"
@@ -49,15 +50,45 @@ TEST(NameServerTest, NamesAndSignsResolveBothWaysUntilRemoved) {
     EXPECT_STREQ(names.name_of(101), "Anything");
     EXPECT_EQ(names.name_of(555), nullptr);
     EXPECT_EQ(names.sign_of("Anything"), 101);
-    EXPECT_EQ(names.find("Captions", 7)->sign, 100);
-    EXPECT_EQ(names.find("Capt", 4), nullptr);
+    EXPECT_EQ(name_table(names).named("Captions", 7)->sign, 100);
+    EXPECT_EQ(name_table(names).named("Capt", 4), nullptr);
     EXPECT_EQ(NamesInOrder(names), (std::vector<std::string>{"Anything", "Caption"}));
 
     names.remove(100);
     EXPECT_EQ(names.name_of(100), nullptr);
-    EXPECT_EQ(names.find("Caption", 7), nullptr);
+    EXPECT_EQ(name_table(names).named("Caption", 7), nullptr);
     EXPECT_EQ(names.count(), 1);
     EXPECT_EQ(names.sorted_by_sign.count(), 1);
+}
+
+// Enough entries that many share a first probe; names that only begin or extend a known one, or
+// differ from it past a zero byte, are not it.
+TEST(NameServerTest, TableFindsEveryEntryByItsNameAndItsSign) {
+    name_server names;
+    names.next_sign = -300;
+    for (int i = 0; i < 600; ++i)
+        names.add_name(("Prop" + std::to_string(i) + (i % 3 ? "" : "\xE9")).c_str(), i % 15);
+    name_table table(names);
+    for (int pos = 1; pos <= names.count(); ++pos) {
+        const NameId& entry = names.entry_at(pos);
+        std::string name = entry.name.text();
+        EXPECT_EQ(table.named(name.data(), name.size()), &entry) << name;
+        const IdName* by_sign = table.of_sign(entry.sign);
+        ASSERT_NE(by_sign, nullptr) << entry.sign;
+        EXPECT_STREQ(by_sign->name.text(), entry.name.text());
+        EXPECT_EQ(by_sign->type, entry.type);
+    }
+    const std::string extended("Prop12\xE9x\0Prop1", 14);
+    for (std::size_t length : {3, 6, 8, 9, 14})
+        EXPECT_EQ(table.named(extended.data(), length), nullptr) << length;
+    EXPECT_EQ(table.named(extended.data(), 7)->sign, -288);
+    EXPECT_EQ(table.named("Prop1", 5)->sign, -299);
+    EXPECT_EQ(table.of_sign(300), nullptr);
+    EXPECT_EQ(table.of_sign(-301), nullptr);
+
+    name_server empty;
+    EXPECT_EQ(name_table(empty).named("Prop1", 5), nullptr);
+    EXPECT_EQ(name_table(empty).of_sign(0), nullptr);
 }
 
 TEST(NameServerTest, NewNamesSkipSignsInUse) {

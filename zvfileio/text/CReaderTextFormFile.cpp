@@ -212,7 +212,7 @@ char CReaderTextFormFile::read_escape() {
     broken();
 }
 
-bool CReaderTextFormFile::read_text(std::string& text) {
+bool CReaderTextFormFile::read_text(const char*& text, std::size_t& length) {
     const char* open =
         static_cast<const char*>(std::memchr(cursor, '"', static_cast<std::size_t>(line_end - cursor)));
     if (!open)
@@ -221,33 +221,38 @@ bool CReaderTextFormFile::read_text(std::string& text) {
     if (text_version != escaped_version) {
         const char* close =
             static_cast<const char*>(std::memchr(cursor, '"', static_cast<std::size_t>(line_end - cursor)));
-        text.assign(cursor, close ? close : line_end);
+        text = cursor;
+        length = static_cast<std::size_t>((close ? close : line_end) - cursor);
         cursor = close ? close + 1 : line_end;
-        if (text.find('\0') != std::string::npos)
+        if (std::memchr(text, '\0', length))
             broken(); // as in escaped texts: the store's texts end at a zero byte
         return true;
     }
-    text.clear();
+    scratch.clear();
     for (;;) {
         if (cursor == line_end)
             broken();
         char c = *cursor++;
         if (c == '"')
-            return true;
+            break;
         if (c == '\\')
             c = read_escape();
         // The store's texts end at a zero byte, so none can hold one.
         if (c == '\0')
             broken();
-        text += c;
+        scratch += c;
     }
+    text = scratch.data();
+    length = scratch.size();
+    return true;
 }
 
 std::string CReaderTextFormFile::read_required_text() {
-    std::string text;
-    if (!read_text(text))
+    const char* text;
+    std::size_t length;
+    if (!read_text(text, length))
         broken();
-    return text;
+    return std::string(text, length);
 }
 
 int CReaderTextFormFile::read_boolean() {
@@ -366,9 +371,12 @@ void CReaderTextFormFile::read_items(compound_stobject& container, int depth) {
         pending.push_back({std::unique_ptr<stobject>(read), line_number});
     auto children = pending.begin() + static_cast<std::ptrdiff_t>(first);
     if (container.tag() == tag_sorted) {
-        std::sort(children, pending.end(), [](const pending_child& a, const pending_child& b) {
+        auto before = [](const pending_child& a, const pending_child& b) {
             return a.item->sign() < b.item->sign() || (a.item->sign() == b.item->sign() && a.line < b.line);
-        });
+        };
+        // A writer gives them in order already.
+        if (!std::is_sorted(children, pending.end(), before))
+            std::sort(children, pending.end(), before);
         auto twice =
             std::adjacent_find(children, pending.end(), [](const pending_child& a, const pending_child& b) {
                 return a.item->sign() == b.item->sign();
@@ -420,8 +428,8 @@ int CReaderTextFormFile::read_header_tag(int container_sign, int& sign) {
     const char* name = cursor;
     while (cursor < line_end && !IsBlank(*cursor))
         ++cursor;
-    const name_server* names = names_under(container_sign);
-    const NameId* entry = names ? names->find(name, static_cast<std::size_t>(cursor - name)) : nullptr;
+    const name_table* names = names_under(container_sign);
+    const NameId* entry = names ? names->named(name, static_cast<std::size_t>(cursor - name)) : nullptr;
     if (!entry)
         broken();
     sign = entry->sign;
@@ -434,8 +442,10 @@ void CReaderTextFormFile::read_value(stobject& item, int depth) {
         static_cast<integer_stobject&>(item).take_read_value(read_number(), version_word);
         break;
     case tag_string: {
-        bool present = read_text(scratch);
-        static_cast<string_stobject&>(item).set_value(present ? scratch.data() : nullptr, scratch.size());
+        const char* text = nullptr;
+        std::size_t length = 0;
+        bool present = read_text(text, length);
+        static_cast<string_stobject&>(item).set_value(present ? text : nullptr, length);
         break;
     }
     case tag_boolean:

@@ -45,8 +45,9 @@ private:
 
     int read_number(bool with_minus = true);
     double read_double();
-    // Null when the line holds no double quote.
-    bool read_text(std::string& text);
+    // The text after the line's next double quote: in the file's bytes, or in scratch when it
+    // held escapes, until the next text is read. False when the line holds no double quote.
+    bool read_text(const char*& text, std::size_t& length);
     std::string read_required_text();
     int read_boolean();
     char read_character();
@@ -74,7 +75,7 @@ private:
     int version_word = 0;
     long marks = 0; // anchors and references read
     std::vector<read_form> forms;
-    std::string scratch; // the text of the string value being read
+    std::string scratch; // the text being read, when escapes stand in it
     // The children read so far of the containers being read, the innermost's last.
     struct pending_child {
         std::unique_ptr<stobject> item;

@@ -43,10 +43,14 @@ constexpr TagWord kTagWords[] = {
 } // namespace
 
 CTextFormFile::CTextFormFile(const name_file_paths& name_files) {
-    if (!name_files.properties.empty())
+    if (!name_files.properties.empty()) {
         property_names.reset(name_server::load_text_file(name_files.properties.c_str()));
-    if (!name_files.widgets.empty())
+        property_table = std::make_unique<name_table>(*property_names);
+    }
+    if (!name_files.widgets.empty()) {
         widget_names.reset(name_server::load_text_file(name_files.widgets.c_str()));
+        widget_table = std::make_unique<name_table>(*widget_names);
+    }
 }
 
 CTextFormFile::~CTextFormFile() = default;
@@ -71,6 +75,6 @@ bool CTextFormFile::is_widget_list(int container_sign) {
     return container_sign == sign_children;
 }
 
-const name_server* CTextFormFile::names_under(int container_sign) const {
-    return is_widget_list(container_sign) ? widget_names.get() : property_names.get();
+const name_table* CTextFormFile::names_under(int container_sign) const {
+    return is_widget_list(container_sign) ? widget_table.get() : property_table.get();
 }

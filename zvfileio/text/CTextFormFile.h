@@ -10,6 +10,7 @@
 
 #include "zvfileio/names/NameFilePaths.h"
 #include "zvfileio/names/name_server.h"
+#include "zvfileio/names/name_table.h"
 
 #include <memory>
 
@@ -58,11 +59,13 @@ protected:
     explicit CTextFormFile(const name_file_paths& name_files);
 
     // The names of the children of a container of that sign: the widget library's under a
-    // form's widgets, the property names elsewhere.
-    const name_server* names_under(int container_sign) const;
+    // form's widgets, the property names elsewhere; null when that name file was not loaded.
+    const name_table* names_under(int container_sign) const;
     static bool is_widget_list(int container_sign);
 
     int indent = 0;
     std::unique_ptr<name_server> property_names;
     std::unique_ptr<name_server> widget_names;
+    std::unique_ptr<name_table> property_table;
+    std::unique_ptr<name_table> widget_table;
 };

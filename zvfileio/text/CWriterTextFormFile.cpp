@@ -157,10 +157,11 @@ void CWriterTextFormFile::write_item(const stobject& item, int container_sign) {
 
 void CWriterTextFormFile::write_header(const stobject& item, int container_sign) {
     new_line();
-    const name_server* names = names_under(container_sign);
-    const char* name = names && item.sign() != 0 ? names->name_of(item.sign()) : nullptr;
+    const name_table* names = names_under(container_sign);
+    const IdName* entry = names && item.sign() != 0 ? names->of_sign(item.sign()) : nullptr;
+    const char* name = entry ? entry->name.text() : nullptr;
     if (name) {
-        if (names->type_of(item.sign()) != item.tag() || NameNeedsTypeWord(name)) {
+        if (entry->type != item.tag() || NameNeedsTypeWord(name)) {
             out += '<';
             out += type_word(item.tag());
             out += "> ";
