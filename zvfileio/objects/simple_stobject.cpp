@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -36,13 +37,26 @@ template <class Item> Item* CloneValue(const Item& source) {
     return copy;
 }
 
+// The text buffers of the items that keep one: the buffer's size, then its text. The store is
+// used by one thread at a time.
+std::unordered_map<const simple_stobject*, std::size_t*>& TextBuffers() {
+    static auto* buffers = new std::unordered_map<const simple_stobject*, std::size_t*>;
+    return *buffers;
+}
+
 } // namespace
 
 simple_stobject::~simple_stobject() {
-    item_arena::free(text_buffer);
+    if (!keeps_text)
+        return;
+    auto found = TextBuffers().find(this);
+    item_arena::free(found->second);
+    TextBuffers().erase(found);
 }
 
 const char* simple_stobject::keep_text(const char* text, std::size_t length) {
+    std::size_t*& text_buffer = TextBuffers()[this];
+    keeps_text = true;
     if (!text_buffer || length >= *text_buffer) {
         item_arena::free(text_buffer);
         text_buffer = nullptr;

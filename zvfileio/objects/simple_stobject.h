@@ -15,13 +15,10 @@ public:
 
 protected:
     using stobject::stobject;
-    // Copies the text into the item's buffer, which is made on the first call.
+    // Copies the text into the item's buffer, which is made on the first call. A project holds
+    // about a million simple items and few of them are ever asked for their text, so the buffers
+    // are kept apart from the items.
     const char* keep_text(const char* text, std::size_t length);
-
-private:
-    // The buffer's size, then its text: a project holds about a million simple items, and few of
-    // them are ever asked for their text.
-    std::size_t* text_buffer = nullptr;
 };
 
 class integer_stobject : public simple_stobject {

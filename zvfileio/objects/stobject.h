@@ -6,6 +6,8 @@
 #include "item_arena.h"
 #include "zvfileio/classlib/SortedArray.h"
 
+#include <cstdint>
+
 class CAbstrFile;
 class compound_stobject;
 
@@ -64,12 +66,17 @@ public:
     void set_sign(int sign) { sign_ = sign; }
 
 protected:
-    stobject(int sign, int tag) : sign_(sign), tag_(tag) {}
+    stobject(int sign, int tag) : sign_(sign), tag_(static_cast<std::int16_t>(tag)) {}
 
 private:
     compound_stobject* parent_ = nullptr;
     int sign_;
-    int tag_;
+    std::int16_t tag_;
+
+protected:
+    // Whether a simple item was asked for its value as text and keeps a buffer for it; it lies
+    // here, where the record has room, so the simple items need no room of their own for it.
+    bool keeps_text = false;
 };
 
 template <> struct sort_key<stobject, int> {
