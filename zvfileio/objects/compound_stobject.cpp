@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -123,6 +124,85 @@ private:
     int depth = 0;
 };
 
+// A payload is laid out in pieces of its own and given to the stream a piece at a time: a
+// virtual call and a copy for every field cost more than the field. The bytes are those that the
+// items' own write_binary give.
+class payload_writer {
+public:
+    explicit payload_writer(CAbstrFile& stream) : stream(stream), piece(kPieceSize) {}
+
+    void write_children(const compound_stobject& container) {
+        put<int>(container.count());
+        for (int pos = container.first_position(); pos; pos = container.next_position(pos)) {
+            const stobject& child = *container.item_at(pos);
+            put<char>(static_cast<char>(child.tag()));
+            put<int>(child.sign());
+            write_value(child);
+        }
+    }
+    void finish() { pass_on(); }
+
+private:
+    static constexpr std::size_t kPieceSize = 64 * 1024;
+
+    template <class T> void put(T value) { append(&value, sizeof value); }
+
+    void append(const void* bytes, std::size_t count) {
+        if (count > kPieceSize - used) {
+            pass_on();
+            if (count > kPieceSize) {
+                stream.Write(bytes, count);
+                return;
+            }
+        }
+        std::memcpy(piece.data() + used, bytes, count);
+        used += count;
+    }
+
+    void pass_on() {
+        if (used)
+            stream.Write(piece.data(), used);
+        used = 0;
+    }
+
+    void write_value(const stobject& item) {
+        switch (item.tag()) {
+        case tag_integer:
+            put<int>(static_cast<const integer_stobject&>(item).value);
+            break;
+        case tag_string:
+            write_string(static_cast<const string_stobject&>(item).value());
+            break;
+        case tag_boolean:
+            put<char>(static_cast<char>(static_cast<const boolean_stobject&>(item).value));
+            break;
+        case tag_character:
+            put<char>(static_cast<const character_stobject&>(item).value);
+            break;
+        case tag_double:
+            put<double>(static_cast<const double_stobject&>(item).value);
+            break;
+        default:
+            write_children(static_cast<const compound_stobject&>(item));
+        }
+    }
+
+    // A null text is written as the length -1.
+    void write_string(const char* text) {
+        if (!text) {
+            put<int>(-1);
+            return;
+        }
+        std::size_t length = std::strlen(text);
+        put<int>(static_cast<int>(length));
+        append(text, length);
+    }
+
+    CAbstrFile& stream;
+    std::vector<char> piece;
+    std::size_t used = 0;
+};
+
 } // namespace
 
 void compound_stobject::read_binary(CAbstrFile& file, int version) {
@@ -164,13 +244,9 @@ stobject* compound_stobject::walk(const int* path, int n, int step) const {
 }
 
 void compound_stobject::write_binary(CAbstrFile& file) const {
-    file.WriteInt(count());
-    for (int pos = first_position(); pos; pos = next_position(pos)) {
-        const stobject* child = item_at(pos);
-        file.WriteByte(child->tag());
-        file.WriteInt(child->sign());
-        child->write_binary(file);
-    }
+    payload_writer writer(file);
+    writer.write_children(*this);
+    writer.finish();
 }
 
 void compound_stobject::clone_children_into(compound_stobject& copy) const {
