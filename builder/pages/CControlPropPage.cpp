@@ -7,6 +7,7 @@
 #include "CWidgetSelection.h"
 #include "CZVProjDoc.h"
 #include "CZVWidget.h"
+#include "PropertyIds.h"
 
 IMPLEMENT_DYNCREATE(CControlPropPage, CPropertyPage)
 
@@ -65,4 +66,23 @@ void CControlPropPage::MarkModified() const {
     CFormEditWnd* window = GetFormWindow();
     if (window && window->GetProjectDocument())
         window->GetProjectDocument()->SetModifiedFlag(TRUE);
+}
+
+void CControlPropPage::WriteBits(int mask, bool on) {
+    CWidgetSelection* selection = GetSelection();
+    if (!selection)
+        return;
+    selection->SetFlagOnAll(mask, on, zvid::Properties, zvid::Window, zvid::Style);
+    MarkModified();
+    selection->RefreshAll();
+}
+
+void CControlPropPage::WriteField(int field, int value) {
+    CWidgetSelection* selection = GetSelection();
+    if (!selection)
+        return;
+    selection->SetFlagOnAll(field, 0, zvid::Properties, zvid::Window, zvid::Style);
+    selection->SetFlagOnAll(value, 1, zvid::Properties, zvid::Window, zvid::Style);
+    MarkModified();
+    selection->RefreshAll();
 }

@@ -35,4 +35,10 @@ public:
     // Every write of a page, or of the event trees it hosts, marks the form's resource file
     // modified, so that saving writes it and closing asks.
     void MarkModified() const;
+
+protected:
+    // Sets or clears the bits of the style word on every selected widget and redraws them.
+    void WriteBits(int mask, bool on);
+    // Clears the field on every selected widget, then sets the value's bits, and redraws them.
+    void WriteField(int field, int value);
 };

@@ -67,25 +67,6 @@ bool CStyleActionPage::IsBoxChecked(int id) const {
     return false;
 }
 
-void CStyleActionPage::WriteBits(int mask, bool on) {
-    CWidgetSelection* selection = GetSelection();
-    if (!selection)
-        return;
-    selection->SetFlagOnAll(mask, on, Properties, Window, Style);
-    MarkModified();
-    selection->RefreshAll();
-}
-
-void CStyleActionPage::WriteField(int field, int value) {
-    CWidgetSelection* selection = GetSelection();
-    if (!selection)
-        return;
-    selection->SetFlagOnAll(field, 0, Properties, Window, Style);
-    selection->SetFlagOnAll(value, 1, Properties, Window, Style);
-    MarkModified();
-    selection->RefreshAll();
-}
-
 void CStyleActionPage::OnBoxWritten(int) {}
 
 void CStyleActionPage::OnBoxClicked(UINT id) {

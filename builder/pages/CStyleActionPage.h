@@ -29,10 +29,6 @@ protected:
     // Fills a drop-down list of the template with its entries.
     void FillList(int id, const char* const* texts, int count);
     int StyleWord() const;
-    // Sets or clears the bits on every selected widget and redraws them.
-    void WriteBits(int mask, bool on);
-    // Clears the field on every selected widget, then sets the value's bits, and redraws them.
-    void WriteField(int field, int value);
     bool IsBoxChecked(int id) const;
     // After a box's bits were written.
     virtual void OnBoxWritten(int id);

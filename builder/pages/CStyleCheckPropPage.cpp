@@ -44,18 +44,6 @@ void CStyleCheckPropPage::OnCheckClicked(UINT id) {
         if (static_cast<UINT>(m_pChecks[i].id) != id || !selection)
             continue;
         UpdateData(TRUE);
-        selection->SetFlagOnAll(m_pChecks[i].bits, m_checkValues[i], Properties, Window, Style);
-        MarkModified();
-        selection->RefreshAll();
+        WriteBits(m_pChecks[i].bits, m_checkValues[i] != 0);
     }
-}
-
-void CStyleCheckPropPage::WriteField(int field, int value) {
-    CWidgetSelection* selection = GetSelection();
-    if (!selection)
-        return;
-    selection->SetFlagOnAll(field, 0, Properties, Window, Style);
-    selection->SetFlagOnAll(value, 1, Properties, Window, Style);
-    MarkModified();
-    selection->RefreshAll();
 }

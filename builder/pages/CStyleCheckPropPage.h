@@ -20,8 +20,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     int StyleWord() const;
-    // Clears the field on every selected widget, then sets the value's bits, and redraws them.
-    void WriteField(int field, int value);
 
     afx_msg void OnCheckClicked(UINT id);
 
