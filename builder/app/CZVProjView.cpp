@@ -97,8 +97,11 @@ void CZVProjView::CollectRows() {
     }
 }
 
+// The list is refilled with its drawing off: otherwise every row inserted redraws the list and its
+// scroll bar, which for a project of many forms costs far more than the rows themselves.
 void CZVProjView::FillRows() {
     CListCtrl& list = GetListCtrl();
+    list.SetRedraw(FALSE);
     list.DeleteAllItems();
     CollectRows();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
@@ -111,6 +114,8 @@ void CZVProjView::FillRows() {
         list.SetItemData(item, reinterpret_cast<DWORD_PTR>(&row));
     }
     SortRows(m_nSortColumn);
+    list.SetRedraw(TRUE);
+    list.Invalidate();
 }
 
 const CZVProjView::Row* CZVProjView::RowAt(int nItem) const {
