@@ -57,8 +57,49 @@ Bytes StoredZlib(const Bytes& raw) {
     return out;
 }
 
+// A window's pixels come from the surface that it and its children paint into, which holds them
+// also where other windows cover it on the screen.
+void CopyWindow(HWND window, HDC target, const RECT& picture) {
+    RECT rect;
+    HDC source = ::GetWindowDC(window);
+    if (!source || !::GetWindowRect(window, &rect)) {
+        if (source)
+            ::ReleaseDC(window, source);
+        return;
+    }
+    ::BitBlt(target, rect.left - picture.left, rect.top - picture.top, rect.right - rect.left,
+             rect.bottom - rect.top, source, 0, 0, SRCCOPY);
+    ::ReleaseDC(window, source);
+}
+
+bool IsOwnShownWindow(HWND window) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    return process == ::GetCurrentProcessId() && ::IsWindowVisible(window) && !::IsIconic(window);
+}
+
+// The window, then this program's top-level windows above it from the lowest up. The desktop's
+// picture is the screen, with every program's windows on it.
+void DrawWindows(HWND window, HDC target, const RECT& picture) {
+    if (window == ::GetDesktopWindow()) {
+        HDC screen = ::GetDC(nullptr);
+        ::BitBlt(target, 0, 0, picture.right - picture.left, picture.bottom - picture.top, screen,
+                 picture.left, picture.top, SRCCOPY);
+        ::ReleaseDC(nullptr, screen);
+        return;
+    }
+    CopyWindow(window, target, picture);
+    for (HWND above = ::GetWindow(::GetAncestor(window, GA_ROOT), GW_HWNDPREV); above;
+         above = ::GetWindow(above, GW_HWNDPREV)) {
+        RECT rect, common;
+        if (IsOwnShownWindow(above) && ::GetWindowRect(above, &rect) &&
+            ::IntersectRect(&common, &rect, &picture))
+            CopyWindow(above, target, picture);
+    }
+}
+
 // The pixels as rows of RGB, each led by filter byte 0.
-bool ReadScreen(const RECT& rect, Bytes& rows) {
+bool ReadWindows(HWND window, const RECT& rect, Bytes& rows) {
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     HDC screen = ::GetDC(nullptr);
     HDC memory = ::CreateCompatibleDC(screen);
@@ -66,13 +107,13 @@ bool ReadScreen(const RECT& rect, Bytes& rows) {
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool ok = bitmap != nullptr;
+    const bool ok = bitmap != nullptr;
     if (ok) {
         HGDIOBJ old = ::SelectObject(memory, bitmap);
-        ok = ::BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY) != 0;
+        DrawWindows(window, memory, rect);
         ::GdiFlush();
         const auto* pixels = static_cast<const std::uint8_t*>(bits);
-        for (int y = 0; ok && y < height; ++y) {
+        for (int y = 0; y < height; ++y) {
             rows.push_back(0);
             for (int x = 0; x < width; ++x) {
                 const std::uint8_t* pixel = pixels + (static_cast<size_t>(y) * width + x) * 4;
@@ -94,7 +135,7 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
     if (!::GetWindowRect(window, &rect) || rect.right <= rect.left || rect.bottom <= rect.top)
         return false;
     Bytes rows;
-    if (!ReadScreen(rect, rows))
+    if (!ReadWindows(window, rect, rows))
         return false;
     Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;

@@ -1,5 +1,8 @@
-// Pictures of windows for a person to look at: the screen's pixels under a window, written as a
-// PNG file. The window must be on top while it is taken.
+// Pictures of windows for a person to look at, written as PNG files: the window as it painted
+// itself, with its children and with this program's windows above it (its pop-ups, a floating
+// sheet). Other programs' windows never show, also when they cover it on the screen, so tests
+// that run at the same time do not spoil each other's pictures. The desktop's picture is the
+// screen.
 #pragma once
 
 #include <windows.h>
