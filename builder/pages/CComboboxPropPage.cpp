@@ -3,6 +3,7 @@
 
 #include "AfxMsgMap.h"
 #include "BindingMap.h"
+#include "ComboboxStyleItems.h"
 #include "FormLayout.h"
 #include "NumberValidator.h"
 #include "PropertyIds.h"
@@ -17,19 +18,14 @@
 IMPLEMENT_DYNCREATE(CComboboxPropPage, CStyleTreePropPage)
 
 using namespace zvid;
+using namespace comboboxstyle;
 
 namespace {
 
 using Type = CEventTreeCtrl::FeatureType;
 constexpr int kFlag = CTwoTreePropPage::kFlagImages;
 
-enum Code {
-    AutoHScrollCode = 5,
-    CaseCode = 9,
-    VScrollCode = 12,
-    NoneCode = 19,
-    UpperCode = 20,
-    LowerCode = 21,
+enum PageCode {
     TypeCode = 107,
     SimpleCode = 108,
     DropDownCode = 109,
@@ -37,7 +33,6 @@ enum Code {
     IndexCode = 111,
     ItemCode = 112,
     SortCode = 113,
-    NoIntegralHeightCode = 114,
 };
 
 constexpr const char* kType = "Combobox type";
@@ -70,11 +65,9 @@ constexpr StyleOption kTypes[] = {
     {SimpleCode, CBS_SIMPLE}, {DropDownCode, CBS_DROPDOWN}, {DropDownListCode, CBS_DROPDOWNLIST}};
 constexpr StyleOption kTypesRead[] = {
     {DropDownListCode, CBS_DROPDOWNLIST}, {DropDownCode, CBS_DROPDOWN}, {SimpleCode, 0}};
-constexpr StyleOption kCases[] = {{NoneCode, 0}, {UpperCode, CBS_UPPERCASE}, {LowerCode, CBS_LOWERCASE}};
-constexpr StyleOption kCasesRead[] = {{UpperCode, CBS_UPPERCASE}, {LowerCode, CBS_LOWERCASE}, {NoneCode, 0}};
 constexpr StyleChoice kChoices[] = {
     {TypeCode, 0x3, kTypes, 3, kTypesRead, 3},
-    {CaseCode, CBS_UPPERCASE | CBS_LOWERCASE, kCases, 3, kCasesRead, 3},
+    kCaseChoice,
 };
 
 constexpr int kBindingIds[] = {259, 260, 261, 262, 196, 189, 263, 193};

@@ -3,6 +3,7 @@
 
 #include "AfxMsgMap.h"
 #include "CWidgetSelection.h"
+#include "ComboboxStyleItems.h"
 #include "FormLayout.h"
 #include "PropertyIds.h"
 #include "PropertyPagesIds.h"
@@ -16,20 +17,14 @@
 IMPLEMENT_DYNCREATE(CEnumComboboxPropPage, CStyleTreePropPage)
 
 using namespace zvid;
+using namespace comboboxstyle;
 
 namespace {
 
 using Type = CEventTreeCtrl::FeatureType;
 constexpr int kFlag = CTwoTreePropPage::kFlagImages;
 
-enum Code {
-    AutoHScrollCode = 5,
-    CaseCode = 9,
-    VScrollCode = 12,
-    NoneCode = 19,
-    UpperCode = 20,
-    LowerCode = 21,
-    NoIntegralHeightCode = 114,
+enum PageCode {
     ChooseSetCode = 119,
     NoSetCode = 120,
     SetCode = 121,
@@ -57,9 +52,7 @@ constexpr StyleFlag kFlags[] = {{VScrollCode, WS_VSCROLL},
                                 {AutoHScrollCode, CBS_AUTOHSCROLL},
                                 {NoIntegralHeightCode, CBS_NOINTEGRALHEIGHT}};
 
-constexpr StyleOption kCases[] = {{NoneCode, 0}, {UpperCode, CBS_UPPERCASE}, {LowerCode, CBS_LOWERCASE}};
-constexpr StyleOption kCasesRead[] = {{UpperCode, CBS_UPPERCASE}, {LowerCode, CBS_LOWERCASE}, {NoneCode, 0}};
-constexpr StyleChoice kChoices[] = {{CaseCode, CBS_UPPERCASE | CBS_LOWERCASE, kCases, 3, kCasesRead, 3}};
+constexpr StyleChoice kChoices[] = {kCaseChoice};
 
 constexpr int kBindingIds[] = {196, 189, 263, 193};
 
