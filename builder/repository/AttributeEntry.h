@@ -23,6 +23,9 @@ public:
     virtual bool IsMethod() = 0;
     virtual ClassEntry* GetTypeClass() = 0;
     virtual MyString GetText() = 0;
+    // The type as resource files name the feature by it and features are looked up with it: the
+    // type's name, or a Java feature's descriptor ("I", "()V"), which the program's machine needs.
+    virtual const MyString& GetTypeText() const { return type_; }
 
     const MyString& GetName() const { return name_; }
     const MyString& GetType() const { return type_; }

@@ -44,7 +44,7 @@ AttributeEntry* ClassEntry::FindFeature(const char* name, const char* type) {
     for (int i = 0; i < count_; ++i) {
         AttributeEntry* feature = items_[i];
         if (feature && std::strcmp(feature->GetName().c_str(), name) == 0 &&
-            std::strcmp(feature->GetType().c_str(), type) == 0)
+            std::strcmp(feature->GetTypeText().c_str(), type) == 0)
             return feature;
     }
     return nullptr;

@@ -5,7 +5,8 @@
 
 JavaFieldEntry::JavaFieldEntry(const char* name, const char* type, int modifiers, const char* declaration,
                                bool primitive)
-    : FieldEntry(name, type, modifiers), declaration_(declaration), primitive_(primitive ? 1 : 0) {}
+    : FieldEntry(name, type, modifiers), declaration_(declaration), primitive_(primitive ? 1 : 0),
+      descriptor_(JavaDescriptor(type, primitive)) {}
 
 ClassEntry* JavaFieldEntry::GetTypeClass() {
     return JavaTypeClass(type_.c_str(), IsPrimitive());

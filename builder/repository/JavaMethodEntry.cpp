@@ -5,12 +5,31 @@
 
 #include <cstring>
 
+namespace {
+
+bool IsPrimitiveParameter(const MyList<int>* primitive, int i) {
+    return primitive && i < primitive->GetCount() && (*primitive)[i];
+}
+
+MyString MethodDescriptor(const char* result, bool resultPrimitive, MyList<char*>* parameterTypes,
+                          MyList<int>* parameterPrimitive) {
+    MyString descriptor("(");
+    for (int i = 0; parameterTypes && i < parameterTypes->GetCount(); ++i)
+        descriptor += JavaDescriptor((*parameterTypes)[i], IsPrimitiveParameter(parameterPrimitive, i));
+    descriptor += ")";
+    descriptor += JavaDescriptor(result, resultPrimitive);
+    return descriptor;
+}
+
+} // namespace
+
 JavaMethodEntry::JavaMethodEntry(const char* name, const char* type, int modifiers, const char* declaration,
                                  bool resultPrimitive, MyList<char*>* parameterTypes,
                                  MyList<int>* parameterPrimitive)
     : MethodEntry(name, type, modifiers), parameterCount_(parameterTypes ? parameterTypes->GetCount() : 0),
       declaration_(declaration), resultPrimitive_(resultPrimitive ? 1 : 0), parameterTypes_(parameterTypes),
-      parameterPrimitive_(parameterPrimitive) {}
+      parameterPrimitive_(parameterPrimitive),
+      descriptor_(MethodDescriptor(type, resultPrimitive, parameterTypes, parameterPrimitive)) {}
 
 JavaMethodEntry::~JavaMethodEntry() {
     if (parameterTypes_)
@@ -35,8 +54,7 @@ bool JavaMethodEntry::IsAbstract() {
 MyList<ArgumentEntry*>& JavaMethodEntry::GetArguments() {
     if (arguments_.IsEmpty() && parameterCount_ != 0) {
         for (int i = 0; i < parameterCount_; ++i) {
-            bool primitive =
-                parameterPrimitive_ && i < parameterPrimitive_->GetCount() && (*parameterPrimitive_)[i];
+            bool primitive = IsPrimitiveParameter(parameterPrimitive_, i);
             arguments_.Add(new ArgumentEntry(nullptr, JavaTypeClass((*parameterTypes_)[i], primitive)));
         }
     }

@@ -1,6 +1,7 @@
 // A method of a Java class as reflection reported it: name, result type name ("void" for none),
 // modifier bits, the declaration text of Method.toString, and per parameter its type name and
-// whether that type is primitive. The argument records are made from them on first request.
+// whether that type is primitive. The argument records are made from them on first request. It is
+// named by its descriptor ("(ILjava/lang/String;)V").
 #pragma once
 
 #include "AttributeEntry.h"
@@ -15,6 +16,7 @@ public:
 
     ClassEntry* GetTypeClass() override;
     MyString GetText() override { return declaration_; }
+    const MyString& GetTypeText() const override { return descriptor_; }
     bool IsFunction() override;
     bool IsAbstract() override;
     MyList<ArgumentEntry*>& GetArguments() override;
@@ -25,4 +27,5 @@ private:
     unsigned char resultPrimitive_;
     MyList<char*>* parameterTypes_;
     MyList<int>* parameterPrimitive_;
+    MyString descriptor_;
 };

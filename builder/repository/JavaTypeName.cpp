@@ -65,3 +65,19 @@ MyString JavaTypeName(const char* name) {
             return MyString(p.keyword);
     return text;
 }
+
+MyString JavaDescriptor(const char* type, bool primitive) {
+    if (type == nullptr || *type == '\0')
+        return MyString();
+    for (const PrimitiveType& p : kPrimitives)
+        if (primitive && std::strcmp(type, p.keyword) == 0) {
+            const char code[2] = {p.code, '\0'};
+            return MyString(code);
+        }
+    MyString descriptor(type[0] == '[' ? "" : "L");
+    descriptor += type;
+    if (type[0] != '[')
+        descriptor += ";";
+    descriptor.Replace('.', '/');
+    return descriptor;
+}

@@ -12,3 +12,7 @@ ClassEntry* JavaTypeClass(const char* type, bool primitive);
 
 // "int[]", "String[][]", "pkg.Name": classes of java.lang by their simple names.
 MyString JavaTypeName(const char* name);
+
+// The type as the program's machine is asked for it ("I", "Ljava/lang/String;", "[I", "V" for
+// "void"); empty for no name.
+MyString JavaDescriptor(const char* type, bool primitive);

@@ -22,12 +22,13 @@ std::string Names(MyList<ClassEntry*>& classes) {
     return text;
 }
 
-// One line per feature: kind, name, type, the argument texts and the declaration text.
+// One line per feature: kind, name, type, descriptor, the argument texts and the declaration text.
 std::string Features(ClassEntry& c) {
     std::string text;
     for (int i = 0; i < c.GetCount(); ++i) {
         AttributeEntry* f = c[i];
-        text += std::string(f->IsField() ? "F " : "M ") + f->GetName().c_str() + " " + f->GetType().c_str();
+        text += std::string(f->IsField() ? "F " : "M ") + f->GetName().c_str() + " " + f->GetType().c_str() +
+                " " + f->GetTypeText().c_str();
         if (auto* m = dynamic_cast<MethodEntry*>(f)) {
             text += " (";
             for (int a = 0; a < m->GetArguments().GetCount(); ++a)
@@ -52,39 +53,47 @@ TEST(JavaClassEntry, LoadsTheReflectedMembersOfAClass) {
     EXPECT_STREQ("java/io/Serializable", shape->GetInterfaces()[0]->GetFullName().c_str());
     EXPECT_STREQ("shapes/Named", shape->GetInterfaces()[1]->GetFullName().c_str());
     // The second scale (same name and result type) is refused; the two areas differ in type.
-    EXPECT_EQ("F SIDES int | public static final int shapes.Shape.SIDES\n"
-              "F name java.lang.String | private java.lang.String shapes.Shape.name\n"
-              "F grid [[I | protected int[][] shapes.Shape.grid\n"
-              "F labels [[Ljava.lang.String; | public java.lang.String[][] shapes.Shape.labels\n"
-              "M area double (double, int[]) | public abstract double shapes.Shape.area(double,int[])\n"
-              "M main void (String[]) | public static void shapes.Shape.main(java.lang.String[])\n"
-              "M describe java.lang.String (String, boolean) | public java.lang.String "
-              "shapes.Shape.describe(java.lang.String,boolean)\n"
-              "M area int () | public int shapes.Shape.area()\n"
-              "M scale void (int) | public void shapes.Shape.scale(int)\n",
-              Features(*shape));
+    EXPECT_EQ(
+        "F SIDES int I | public static final int shapes.Shape.SIDES\n"
+        "F name java.lang.String Ljava/lang/String; | private java.lang.String shapes.Shape.name\n"
+        "F grid [[I [[I | protected int[][] shapes.Shape.grid\n"
+        "F labels [[Ljava.lang.String; [[Ljava/lang/String; | public java.lang.String[][] "
+        "shapes.Shape.labels\n"
+        "M area double (D[I)D (double, int[]) | public abstract double shapes.Shape.area(double,int[])\n"
+        "M main void ([Ljava/lang/String;)V (String[]) | public static void "
+        "shapes.Shape.main(java.lang.String[])\n"
+        "M describe java.lang.String (Ljava/lang/String;Z)Ljava/lang/String; (String, boolean) | "
+        "public java.lang.String shapes.Shape.describe(java.lang.String,boolean)\n"
+        "M area int ()I () | public int shapes.Shape.area()\n"
+        "M scale void (I)V (int) | public void shapes.Shape.scale(int)\n",
+        Features(*shape));
     EXPECT_TRUE(shape->IsAbstract());
     EXPECT_FALSE(shape->IsInterface());
     EXPECT_TRUE(Class("shapes.Named")->IsInterface());
 }
 
+// Features are found by their descriptors, as resource files name them and the program's machine
+// is asked for them; the reflected type names find nothing.
 TEST(JavaClassEntry, FeaturesAnswerTheirTypesAndKinds) {
     JavaClassEntry* shape = Class("shapes.Shape");
-    auto* sides = dynamic_cast<JavaFieldEntry*>(shape->FindFeature("SIDES", "int"));
+    EXPECT_EQ(nullptr, shape->FindFeature("SIDES", "int"));
+    EXPECT_EQ(nullptr, shape->FindFeature("scale", "void"));
+    EXPECT_STREQ("public int shapes.Shape.area()", shape->FindFeature("area", "()I")->GetText().c_str());
+    auto* sides = dynamic_cast<JavaFieldEntry*>(shape->FindFeature("SIDES", "I"));
     ASSERT_NE(nullptr, sides);
     EXPECT_FALSE(sides->IsConstant()) << "static final without the constant bit";
     EXPECT_STREQ("0", sides->GetConstantValue().c_str());
     EXPECT_EQ(Class("I"), sides->GetTypeClass());
-    EXPECT_EQ(Class("java.lang.String"), shape->FindFeature("name", "java.lang.String")->GetTypeClass());
+    EXPECT_EQ(Class("java.lang.String"), shape->FindFeature("name", "Ljava/lang/String;")->GetTypeClass());
     EXPECT_EQ(Class("[[I"), shape->FindFeature("grid", "[[I")->GetTypeClass());
 
-    auto* main = dynamic_cast<JavaMethodEntry*>(shape->FindFeature("main", "void"));
+    auto* main = dynamic_cast<JavaMethodEntry*>(shape->FindFeature("main", "([Ljava/lang/String;)V"));
     ASSERT_NE(nullptr, main);
     EXPECT_FALSE(main->IsFunction());
     EXPECT_EQ(nullptr, main->GetTypeClass());
     EXPECT_FALSE(main->IsAbstract());
     EXPECT_EQ(Class("[Ljava.lang.String;"), main->GetArguments()[0]->GetTypeClass());
-    auto* area = dynamic_cast<JavaMethodEntry*>(shape->FindFeature("area", "double"));
+    auto* area = dynamic_cast<JavaMethodEntry*>(shape->FindFeature("area", "(D[I)D"));
     EXPECT_TRUE(area->IsFunction());
     EXPECT_TRUE(area->IsAbstract());
     EXPECT_EQ(Class("D"), area->GetTypeClass());

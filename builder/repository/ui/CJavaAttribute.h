@@ -34,7 +34,7 @@ public:
     const char* GetName() const { return feature_->GetName().c_str(); }
     const char* GetTypeName();
     const char* GetOwnerClassName();
-    const char* GetTypeText() const { return feature_->GetType().c_str(); }
+    const char* GetTypeText() const { return feature_->GetTypeText().c_str(); }
     AttributeEntry* GetFeature() const { return feature_; }
     int GetKindLetter() const { return kind_; }
     bool IsProcedure() const { return kind_ == 'P'; }
