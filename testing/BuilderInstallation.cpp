@@ -36,6 +36,9 @@ BuilderInstallation::BuilderInstallation(const InstallationParts& parts)
     if (parts.compilerClass &&
         !CopyFileA((BuiltBaseDir() + "\\" + compilerClass).c_str(), File(compilerClass).c_str(), FALSE))
         throw std::runtime_error("no Java compiler class in " + BuiltBaseDir());
+    const std::string displayManager = "bk\\zvlocal\\DisplayManager.class";
+    if (!CopyFileA((BuiltBaseDir() + "\\" + displayManager).c_str(), File(displayManager).c_str(), FALSE))
+        throw std::runtime_error("no run time's Java class in " + BuiltBaseDir());
     if (parts.java) {
         SetValue("SOFTWARE\\JavaSoft\\Java Development Kit", "CurrentVersion", "1.2");
         SetValue("SOFTWARE\\JavaSoft\\Java Development Kit\\1.2", "JavaHome", BuiltBaseDir() + "\\jdk");
