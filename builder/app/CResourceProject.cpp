@@ -292,7 +292,7 @@ CDisplayableClass* CResourceProject::FindDisplayableClass(const char* name) {
     MyList<ClassEntry*>& ancestors = cls->GetAncestors();
     for (int i = 0; i < ancestors.GetCount(); ++i) {
         ClassEntry* ancestor = ancestors[i];
-        CDisplayableClass* found = ancestor ? FindDisplayableClass(ancestor->GetName().c_str()) : nullptr;
+        CDisplayableClass* found = ancestor ? FindDisplayableClass(ancestor->GetFullName().c_str()) : nullptr;
         if (found)
             return found;
     }

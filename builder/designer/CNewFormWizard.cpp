@@ -41,7 +41,7 @@ const struct {
 CZVDefaultWidget* FirstFormOfType(CResourceProject* project, ClassEntry* type) {
     if (!IsWidgetValueType(type))
         return nullptr;
-    CDisplayableClass* shown = project->FindDisplayableClass(type->GetName().c_str());
+    CDisplayableClass* shown = project->FindDisplayableClass(type->GetFullName().c_str());
     if (!shown || shown->GetForms().empty())
         return nullptr;
     return shown->GetForms().front();

@@ -28,11 +28,6 @@ using namespace zvid;
 
 namespace {
 
-bool HasTypeName(CJavaAttribute* feature, const char* name) {
-    const char* type = feature->GetTypeName();
-    return type && std::strcmp(type, name) == 0;
-}
-
 bool IsOfClass(CJavaAttribute* feature, ClassEntry* basic) {
     return basic && IsSameEntry(feature->GetFeature()->GetTypeClass(), basic);
 }
@@ -157,8 +152,8 @@ bool CEventTreeCtrl::CanAccept(CDragData* payload) {
         if (feature->IsProcedure())
             return m_bAcceptsActions;
         if (m_bIntegerOnly)
-            return HasTypeName(feature, "INTEGER");
-        return !m_bStringOnly || HasTypeName(feature, "STRING");
+            return IsOfClass(feature, IntegerClass);
+        return !m_bStringOnly || IsOfClass(feature, StringClass);
     }
     if (dynamic_cast<CCallbackDragData*>(payload))
         return true;

@@ -328,6 +328,27 @@ TEST_F(EventTrees, AnIntegerBindingTakesOneFeature) {
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+// A Java program's basic classes go by names of their own ("I", "java/lang/String"): its int and
+// String features are what the INTEGER and STRING binding trees take.
+TEST_F(EventTrees, TheTypedBindingTreesTakeAJavaProgramsBasicTypes) {
+    zvtest::Widget form = file.AddForm("CUSTOMER", 1, "Customer");
+    stobject* binding = PropertyServer::GetOrAddPath(
+        form.Item(), std::vector<int>{Properties, Window, Bindings, 207, 0}.data(), OrderedTag);
+    shoptest::OpenJavaShop();
+    ClassEntry* counter = shoptest::ClassNamed("shop.Counter");
+    CJavaField value(shoptest::FeatureNamed(counter, "value"), 0);
+    CJavaMethod label(shoptest::FeatureNamed(counter, "label"), 0);
+    CAttributeDragData integer(&value, 0);
+    CAttributeDragData text(&label, 0);
+    for (const auto type : {CEventTreeCtrl::IntegerType, CEventTreeCtrl::StringType}) {
+        Tree tree(std::make_unique<CExtEventTreeCtrl>());
+        tree->SetFeatureType(type);
+        tree->LoadFromNode(binding);
+        EXPECT_EQ(type == CEventTreeCtrl::IntegerType, tree->CanAccept(&integer));
+        EXPECT_EQ(type == CEventTreeCtrl::StringType, tree->CanAccept(&text));
+    }
+}
+
 TEST_F(EventTrees, ASortedBindingNodeOfAnOlderFileHoldsOneCall) {
     zvtest::Widget form = file.AddForm("CUSTOMER", 1, "Customer");
     stobject* binding = PropertyServer::GetOrAddPath(
