@@ -23,6 +23,7 @@
 #include "CDisplayableClass.h"
 #include "CFormEditWnd.h"
 #include "CFormPanelWnd.h"
+#include "CJavaAttribute.h"
 #include "CNewFormWizard.h"
 #include "CNewResourceWizard.h"
 #include "CNewResourceWizardIds.h"
@@ -48,8 +49,7 @@ namespace {
 
 using session::ModalSteps;
 
-// The features that the new-form wizard takes, in the order of its list, and the one dragged.
-const std::vector<std::string> kWizardFeatures = {"age", "name", "vip"};
+// The feature dragged from the features tree.
 const char kDroppedFeature[] = "rating";
 // What the sheet gives OK and the name field's label.
 const char kOkTitle[] = "Save";
@@ -190,14 +190,15 @@ protected:
         }
         return nullptr;
     }
-    // The features tree's item of the feature, which it shows with its type ("rating: INTEGER").
+    // The features tree's item of the feature.
     static HTREEITEM FeatureItem(CClassTree& tree, const std::string& feature) {
-        const std::string shown = feature + ":";
-        for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item))
-            if (std::string(tree.GetItemText(item)).rfind(shown, 0) == 0) {
+        for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
+            auto* shown = dynamic_cast<CJavaAttribute*>(reinterpret_cast<CJavaItem*>(tree.GetItemData(item)));
+            if (shown && shown->GetName() == feature) {
                 tree.EnsureVisible(item);
                 return item;
             }
+        }
         return nullptr;
     }
     void ClickWidget(const std::string& feature, WORD heldKey) {
@@ -311,57 +312,58 @@ void DesignSessionTest::MakeFormWithTheWizard() {
     ASSERT_TRUE(ClickTreeItem(*g_pClassView, program_->className)) << "the class view lists the class";
     ASSERT_NE(nullptr, g_pClassView->GetSelectedClass(FALSE));
 
+    const std::vector<std::string>& chosen = program_->wizardFeatures;
     std::vector<std::string> offered;
-    ModalSteps wizard(
-        Finds<CNewFormWizard>(),
-        {[](HWND sheet) {
-             session::Type(PageControl(sheet, IDC_NF_TITLE), "Customer");
-             return true;
-         },
-         [](HWND sheet) {
-             ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
-             return true;
-         },
-         [&offered](HWND) {
-             // Picks the features as a person does: a click on the first, Ctrl and a
-             // click on each further one, each scrolled into view first.
-             CFeaturesBox& available = FindThreadWindow<CNewFormWizard>()->m_page2.m_available;
-             WORD held = 0;
-             for (int row = 0; row < available.GetCount(); ++row) {
-                 const std::string name = available.FeatureAt(row)->GetName();
-                 offered.push_back(name);
-                 if (std::find(kWizardFeatures.begin(), kWizardFeatures.end(), name) == kWizardFeatures.end())
-                     continue;
-                 available.SetTopIndex(row);
-                 RECT rect{};
-                 available.GetItemRect(row, &rect);
-                 session::Click(available.GetSafeHwnd(),
-                                {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, held);
-                 session::Settle(50);
-                 held = VK_CONTROL;
-             }
-             return true;
-         },
-         [](HWND sheet) {
-             ClickControl(PageControl(sheet, IDC_NF_CHOOSE));
-             return true;
-         },
-         [](HWND sheet) {
-             ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
-             return true;
-         },
-         [](HWND sheet) {
-             ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
-             return true;
-         },
-         [](HWND sheet) {
-             ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
-             return true;
-         }});
+    ModalSteps wizard(Finds<CNewFormWizard>(),
+                      {[](HWND sheet) {
+                           session::Type(PageControl(sheet, IDC_NF_TITLE), "Customer");
+                           return true;
+                       },
+                       [](HWND sheet) {
+                           ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
+                           return true;
+                       },
+                       [&offered, &chosen](HWND) {
+                           // Picks the features as a person does: a click on the first, Ctrl and a
+                           // click on each further one, each scrolled into view first.
+                           CFeaturesBox& available = FindThreadWindow<CNewFormWizard>()->m_page2.m_available;
+                           WORD held = 0;
+                           for (int row = 0; row < available.GetCount(); ++row) {
+                               const std::string name = available.FeatureAt(row)->GetName();
+                               offered.push_back(name);
+                               if (std::find(chosen.begin(), chosen.end(), name) == chosen.end())
+                                   continue;
+                               available.SetTopIndex(row);
+                               RECT rect{};
+                               available.GetItemRect(row, &rect);
+                               session::Click(available.GetSafeHwnd(),
+                                              {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2},
+                                              held);
+                               session::Settle(50);
+                               held = VK_CONTROL;
+                           }
+                           return true;
+                       },
+                       [](HWND sheet) {
+                           ClickControl(PageControl(sheet, IDC_NF_CHOOSE));
+                           return true;
+                       },
+                       [](HWND sheet) {
+                           ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
+                           return true;
+                       },
+                       [](HWND sheet) {
+                           ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
+                           return true;
+                       },
+                       [](HWND sheet) {
+                           ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
+                           return true;
+                       }});
     Command(ID_NEW_FORM);
 
     EXPECT_TRUE(wizard.Finished());
-    for (const std::string& feature : kWizardFeatures)
+    for (const std::string& feature : chosen)
         EXPECT_NE(offered.end(), std::find(offered.begin(), offered.end(), feature)) << feature;
     EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
     CDisplayableClass* cls = CurrentProject()->FindDisplayableClass(program_->className);
@@ -370,8 +372,7 @@ void DesignSessionTest::MakeFormWithTheWizard() {
     form_ = cls->GetForms().front();
     editor_ = form_->FindFormWindow();
     ASSERT_NE(nullptr, editor_) << "the new form opens in its editor window";
-    EXPECT_EQ((std::vector<std::string>{"age", "", "name", "", "vip", "", "accept", "cancel"}),
-              ChildFeatures())
+    EXPECT_EQ(program_->wizardChildren, ChildFeatures())
         << "the chosen features with their labels, the separator, OK and Cancel";
     for (CZVUsedWidget* child : form_->GetChildren())
         EXPECT_TRUE(child->GetWindow() && ::IsWindowVisible(child->GetWindow()))

@@ -1,6 +1,7 @@
 // The session's programs and their objects at run time.
 #include "SessionPrograms.h"
 
+#include "ClassFileWriter.h"
 #include "FakeHost.h"
 #include "RunTimeEntries.h"
 #include "SessionInput.h"
@@ -12,6 +13,7 @@ namespace {
 using namespace zvhost;
 
 constexpr int kEiffelProject = 0xEFFE;
+constexpr int kJavaProject = 0xCAFE;
 const char kFormTitle[] = "Customer";
 
 MethodBody Closing(unsigned char accept) {
@@ -119,11 +121,8 @@ jobject NewCustomer(FakeHost& host, const char* className) {
 // The host's table is registered: the form of the file is shown for the customer and used.
 RunTimeResult SessionProgram::Show(zvhost::FakeHost& host, jobject customer, const std::string& path,
                                    int number, const std::map<std::string, int>& controls) const {
-    zvrt_add_res_file(path.c_str());
-    RunTimeResult result = UseForm(controls, "session-" + std::string(name) + "-7-form.png", [&] {
-        std::string shown = className;
-        return zvrt_display_form(customer, shown.data(), number);
-    });
+    RunTimeResult result = UseForm(controls, "session-" + std::string(name) + "-7-form.png",
+                                   [&] { return Display(host, customer, path, number); });
     set_ni_table(nullptr);
     result.fields = Fields(host, customer);
     result.faults = host.Faults();
@@ -141,6 +140,8 @@ const std::vector<std::string> kAccepted = {"name: Grace Hopper", "age: 41", "vi
 class EiffelProgram : public SessionProgram {
 public:
     EiffelProgram() : SessionProgram("Eiffel", true, kEiffelProject, "CUSTOMER") {
+        wizardFeatures = {"age", "name", "vip"};
+        wizardChildren = {"age", "", "name", "", "vip", "", "accept", "cancel"};
         expectedShown = kShown;
         expectedFields = kAccepted;
     }
@@ -154,12 +155,86 @@ public:
         set_ni_table(host.Env());
         return Show(host, customer, path, number, controls);
     }
+
+private:
+    unsigned char Display(FakeHost&, jobject customer, const std::string& path, int number) const override {
+        zvrt_add_res_file(path.c_str());
+        std::string shown = className;
+        return zvrt_display_form(customer, shown.data(), number);
+    }
+};
+
+const char kDisplayManager[] = "bk/zvlocal/DisplayManager";
+
+// A class file of the program's own folder, in the root package, which the builder finds on the
+// class path; its accept and cancel are those that every displayable class inherits from the run
+// time's Java class. The wizard lists features by their declarations, so by type first.
+class JavaProgram : public SessionProgram {
+public:
+    JavaProgram() : SessionProgram("Java", false, kJavaProject, "Customer") {
+        wizardFeatures = {"vip", "age", "name"};
+        wizardChildren = {"vip", "age", "", "name", "", "", "accept", "cancel"};
+        expectedShown = kShown;
+        expectedFields = kAccepted;
+    }
+    void Prepare(const zvtest::ScratchFolder& scratch) override {
+        const std::string classFile = scratch.File("program\\Customer.class");
+        folder = classFile.substr(0, classFile.find_last_of('\\'));
+        zvtest::WriteBytes(classFile, CustomerClass());
+        char directory[MAX_PATH] = "";
+        ::GetCurrentDirectoryA(sizeof directory, directory);
+        directory_ = directory;
+        ::SetEnvironmentVariableA("CLASSPATH", folder.c_str());
+    }
+    // Opening the project made its folder the current one, which must go with the scratch folder.
+    void Finish() override {
+        ::SetCurrentDirectoryA(directory_.c_str());
+        ::SetEnvironmentVariableA("CLASSPATH", nullptr);
+    }
+    RunTimeResult ShowForm(const std::string& path, int number,
+                           const std::map<std::string, int>& controls) const override {
+        FakeHost host(HostKind::Java);
+        host.DefineClass(kDisplayManager).AddStaticField("curObject", "Ljava/lang/Object;");
+        // A machine finds the methods that the class inherits on the class itself.
+        DefineCustomer(host.DefineClass(className)
+                           .AddMethod("accept", "()V", Closing(1))
+                           .AddMethod("cancel", "()V", Closing(0)));
+        jobject customer = NewCustomer(host, className);
+        Java_bk_zvlocal_DisplayManager_init(host.Env(), host.ClassHandle(kDisplayManager));
+        return Show(host, customer, path, number, controls);
+    }
+
+private:
+    static std::vector<unsigned char> CustomerClass() {
+        const uint16_t kPublic = 0x0001;
+        const std::vector<uint8_t> bytes = javafixtures::ClassFileWriter("Customer", kDisplayManager)
+                                               .Field(kPublic, "name", "Ljava/lang/String;")
+                                               .Field(kPublic, "age", "I")
+                                               .Field(kPublic, "vip", "Z")
+                                               .Field(kPublic, "rating", "I")
+                                               .Field(kPublic, "data_was_accepted", "Z")
+                                               .Field(kPublic, "sys_id", "I")
+                                               .Method(kPublic, "<init>", "()V")
+                                               .Method(kPublic, "title", "()Ljava/lang/String;")
+                                               .Bytes();
+        return std::vector<unsigned char>(bytes.begin(), bytes.end());
+    }
+    unsigned char Display(FakeHost& host, jobject customer, const std::string& path,
+                          int number) const override {
+        jclass manager = host.ClassHandle(kDisplayManager);
+        Java_bk_zvlocal_DisplayManager_addResourceFile(host.Env(), manager, host.NewString(path));
+        return Java_bk_zvlocal_DisplayManager_display(host.Env(), manager, customer,
+                                                      host.NewString(className), number);
+    }
+
+    std::string directory_;
 };
 
 } // namespace
 
 const std::vector<SessionProgram*>& SessionProgram::All() {
     static EiffelProgram eiffel;
-    static const std::vector<SessionProgram*> all{&eiffel};
+    static JavaProgram java;
+    static const std::vector<SessionProgram*> all{&eiffel, &java};
     return all;
 }

@@ -45,12 +45,19 @@ public:
     int projectType;       // of the resource file
     const char* className; // as the class view lists it
     std::string folder;    // the Java program's folder, typed into the new-resource wizard
+    // The features the new-form wizard takes, in the order of its list of available features.
+    std::vector<std::string> wizardFeatures;
+    // The children of the wizard's form by their features, where labels and the separator have none.
+    std::vector<std::string> wizardChildren;
     std::vector<std::string> expectedShown;
     std::vector<std::string> expectedFields;
 
 protected:
     RunTimeResult Show(zvhost::FakeHost& host, jobject customer, const std::string& path, int number,
                        const std::map<std::string, int>& controls) const;
+    // Adds the file and shows its form for the customer as the program does; whether it was accepted.
+    virtual unsigned char Display(zvhost::FakeHost& host, jobject customer, const std::string& path,
+                                  int number) const = 0;
 
     SessionProgram(const char* name, bool eiffel, int projectType, const char* className)
         : name(name), eiffel(eiffel), projectType(projectType), className(className) {}
