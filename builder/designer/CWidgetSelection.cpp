@@ -30,6 +30,38 @@ CWnd* WndOf(HWND window) {
     return CWnd::FromHandle(window);
 }
 
+// The widgets are changed with the surface's drawing off and the area they covered and cover is
+// repainted once at the end: each window moved repaints what it uncovers and covers at once,
+// which for a large selection costs far more than the moves themselves. A hidden surface stays
+// as it is.
+class FrozenSurface {
+public:
+    explicit FrozenSurface(HWND surface)
+        : m_hSurface(surface), m_bFrozen(surface && (::GetWindowLongPtrA(surface, GWL_STYLE) & WS_VISIBLE)) {
+        if (m_bFrozen)
+            ::SendMessageA(m_hSurface, WM_SETREDRAW, FALSE, 0);
+    }
+    ~FrozenSurface() {
+        if (!m_bFrozen)
+            return;
+        ::SendMessageA(m_hSurface, WM_SETREDRAW, TRUE, 0);
+        ::RedrawWindow(m_hSurface, &m_area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+    FrozenSurface(const FrozenSurface&) = delete;
+    FrozenSurface& operator=(const FrozenSurface&) = delete;
+
+    void Cover(const CZVUsedWidget& widget) {
+        CRect area = widget.GetRect();
+        area.InflateRect(kFrameMargin, kFrameMargin);
+        m_area.UnionRect(m_area, area);
+    }
+
+private:
+    HWND m_hSurface;
+    bool m_bFrozen;
+    CRect m_area{0, 0, 0, 0};
+};
+
 } // namespace
 
 CMyRectTracker::CMyRectTracker(const CRect& rect, const CRect* bounds)
@@ -397,19 +429,24 @@ template <typename Change> void CWidgetSelection::ChangeOthers(Change change) {
     if (m_frames.size() < 2)
         return;
     const CRect reference = m_frames.front()->m_pWidget->GetRect();
-    for (size_t i = 1; i < m_frames.size(); ++i) {
-        InvalidateFrame(*m_frames[i]);
-        change(*m_frames[i]->m_pWidget, reference);
-        m_frames[i]->Follow();
-    }
-    Redraw();
+    ChangeFrom(1, [&](CZVUsedWidget& widget) { change(widget, reference); });
 }
 
 template <typename Change> void CWidgetSelection::ChangeAll(Change change) {
-    for (const auto& frame : m_frames) {
-        InvalidateFrame(*frame);
-        change(*frame->m_pWidget);
-        frame->Follow();
+    ChangeFrom(0, change);
+}
+
+template <typename Change> void CWidgetSelection::ChangeFrom(size_t first, Change change) {
+    {
+        FrozenSurface frozen(m_hSurface);
+        for (size_t i = first; i < m_frames.size(); ++i) {
+            CSelectionFrame& frame = *m_frames[i];
+            frozen.Cover(*frame.m_pWidget);
+            InvalidateFrame(frame);
+            change(*frame.m_pWidget);
+            frame.Follow();
+            frozen.Cover(*frame.m_pWidget);
+        }
     }
     Redraw();
 }

@@ -118,6 +118,7 @@ private:
     // Applies the change to every frame but the reference, then follows and redraws.
     template <typename Change> void ChangeOthers(Change change);
     template <typename Change> void ChangeAll(Change change);
+    template <typename Change> void ChangeFrom(size_t first, Change change);
     // Spacing down (vertical) or across.
     void SpaceEvenly(bool vertical);
     void MarkModified() const;
