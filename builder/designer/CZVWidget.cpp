@@ -252,8 +252,8 @@ void CZVWidget::AddAutomaticWidgets(CZVUsedWidget* widget, CJavaItem* feature, c
     if (kind->HasAutoLabel()) {
         CZVDefaultWidget* labelDefinition = StaticWidget(GetForm(), kAutoLabelWidget);
         if (labelDefinition) {
-            const CRect labelRect(rect.left, rect.top - 20, rect.right,
-                                  std::max(rect.top - 20 + 1, rect.bottom - 20 - 8));
+            const CRect labelRect(rect.left, rect.top - kAutoLabelRise, rect.right,
+                                  std::max(rect.top - kAutoLabelRise + 1, rect.bottom - kAutoLabelRise - 8));
             CZVUsedWidget* label = AddStaticWidget(labelDefinition, widget->GetFeatureText(), labelRect);
             if (preferences->m_bSizeToFit)
                 label->SizeToFit(true);
@@ -264,7 +264,8 @@ void CZVWidget::AddAutomaticWidgets(CZVUsedWidget* widget, CJavaItem* feature, c
         if (!frameDefinition)
             return;
         // The group box is made around the widget and keeps that size, whatever the caption.
-        CRect frameRect(rect.left - 5, rect.top - 20, rect.right + 5, rect.bottom + 5);
+        CRect frameRect(rect.left - kAutoFrameMargin, rect.top - kAutoLabelRise,
+                        rect.right + kAutoFrameMargin, rect.bottom + kAutoFrameMargin);
         CZVUsedWidget* frame = AddUsedWidgetNode(frameDefinition);
         CompletePlacement(frame, feature, frameRect);
     }

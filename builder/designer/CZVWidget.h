@@ -108,6 +108,10 @@ public:
 
     // The project-tree image of a widget whose kind has no descriptor (the "Unknown" icon).
     static constexpr int kUnknownKindImage = 14;
+    // How far above (and for a group box also to the left of) a widget placed from a feature its
+    // automatic label and group box start.
+    static constexpr int kAutoLabelRise = 20;
+    static constexpr int kAutoFrameMargin = 5;
 
 protected:
     void ExpandChildren(CZVDefaultWidget* definitionOfProject);

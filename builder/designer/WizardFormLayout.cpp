@@ -6,9 +6,11 @@
 #include "CDisplayableClass.h"
 #include "CJavaAttribute.h"
 #include "CJavaItem.h"
+#include "CAbstractWidget.h"
 #include "CResourceProject.h"
 #include "ClassEntry.h"
 #include "Utilities.h"
+#include "WidgetKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,15 +36,65 @@ struct Extent {
     int height;
 };
 
-// The limit of a column's bottom (vertical) or a row's right edge, from the children's total and
+// Whether the companion is the automatic label or group box placed with the widget, where
+// placing the widget put it.
+bool PlacedWith(const CZVUsedWidget* companion, const CZVUsedWidget* widget) {
+    const CAbstractWidget* kind = widget->GetDefinition()->GetKind();
+    const CPoint corner = companion->GetRect().TopLeft();
+    const CRect& rect = widget->GetRect();
+    if (kind && kind->HasAutoLabel() && companion->GetKindSign() == zvkind::Label)
+        return corner == CPoint(rect.left, rect.top - CZVWidget::kAutoLabelRise);
+    if (kind && kind->HasAutoFrame() && companion->GetKindSign() == zvkind::GroupBox)
+        return corner ==
+               CPoint(rect.left - CZVWidget::kAutoFrameMargin, rect.top - CZVWidget::kAutoLabelRise);
+    return false;
+}
+
+// A child with the automatic label or group box that follows it: the layout places them as one,
+// so that a label stays above its own widget and a group box around it.
+class Cell {
+public:
+    explicit Cell(CZVUsedWidget* widget) : m_members{widget}, m_bounds(widget->GetRect()) {}
+
+    bool Take(CZVUsedWidget* companion) {
+        if (!PlacedWith(companion, m_members.front()))
+            return false;
+        m_members.push_back(companion);
+        m_bounds.UnionRect(m_bounds, companion->GetRect());
+        return true;
+    }
+    int Width() const { return m_bounds.Width(); }
+    int Height() const { return m_bounds.Height(); }
+    void MoveTo(int x, int y) {
+        const int dx = x - m_bounds.left;
+        const int dy = y - m_bounds.top;
+        for (CZVUsedWidget* member : m_members)
+            member->MoveTo(member->GetRect().left + dx, member->GetRect().top + dy);
+        m_bounds.OffsetRect(dx, dy);
+    }
+
+private:
+    std::vector<CZVUsedWidget*> m_members;
+    CRect m_bounds;
+};
+
+std::vector<Cell> CellsOf(const std::vector<CZVUsedWidget*>& children) {
+    std::vector<Cell> cells;
+    for (CZVUsedWidget* child : children)
+        if (cells.empty() || !cells.back().Take(child))
+            cells.emplace_back(child);
+    return cells;
+}
+
+// The limit of a column's bottom (vertical) or a row's right edge, from the cells' total and
 // average sizes; columns come out about as wide as high, rows wider than high.
-int LayoutLimit(const std::vector<CZVUsedWidget*>& children, bool vertical) {
-    const int n = static_cast<int>(children.size());
+int LayoutLimit(const std::vector<Cell>& cells, bool vertical) {
+    const int n = static_cast<int>(cells.size());
     long long totalWidth = 0;
     long long totalHeight = 0;
-    for (const CZVUsedWidget* child : children) {
-        totalWidth += child->GetRect().Width() + kHorizontalGap;
-        totalHeight += child->GetRect().Height() + kVerticalGap;
+    for (const Cell& cell : cells) {
+        totalWidth += cell.Width() + kHorizontalGap;
+        totalHeight += cell.Height() + kVerticalGap;
     }
     const double aw = static_cast<double>(totalWidth / n);
     const double ah = static_cast<double>(totalHeight / n + kVerticalGap);
@@ -51,13 +103,13 @@ int LayoutLimit(const std::vector<CZVUsedWidget*>& children, bool vertical) {
     return static_cast<int>((aw + std::sqrt(aw * aw + 16.0 * totalWidth * ah)) / 2) - kMargin;
 }
 
-// Places the children one below the other, a new column when one would pass the limit; false
-// when a child does not fit even into an empty column.
-bool PlaceInColumns(const std::vector<CZVUsedWidget*>& children, int limit) {
+// Places the cells one below the other, a new column when one would pass the limit; false when a
+// cell does not fit even into an empty column.
+bool PlaceInColumns(std::vector<Cell>& cells, int limit) {
     int x = kMargin, y = kMargin, columnWidth = 0;
-    for (size_t i = 0; i < children.size();) {
-        CZVUsedWidget* child = children[i];
-        if (y + child->GetRect().Height() > limit) {
+    for (size_t i = 0; i < cells.size();) {
+        Cell& cell = cells[i];
+        if (y + cell.Height() > limit) {
             if (columnWidth == 0)
                 return false;
             x += columnWidth + kHorizontalGap;
@@ -65,19 +117,19 @@ bool PlaceInColumns(const std::vector<CZVUsedWidget*>& children, int limit) {
             columnWidth = 0;
             continue;
         }
-        child->MoveTo(x, y);
-        y += child->GetRect().Height() + kVerticalGap;
-        columnWidth = std::max(columnWidth, child->GetRect().Width());
+        cell.MoveTo(x, y);
+        y += cell.Height() + kVerticalGap;
+        columnWidth = std::max(columnWidth, cell.Width());
         ++i;
     }
     return true;
 }
 
-bool PlaceInRows(const std::vector<CZVUsedWidget*>& children, int limit) {
+bool PlaceInRows(std::vector<Cell>& cells, int limit) {
     int x = kMargin, y = kMargin, rowHeight = 0;
-    for (size_t i = 0; i < children.size();) {
-        CZVUsedWidget* child = children[i];
-        if (x + child->GetRect().Width() > limit) {
+    for (size_t i = 0; i < cells.size();) {
+        Cell& cell = cells[i];
+        if (x + cell.Width() > limit) {
             if (rowHeight == 0)
                 return false;
             y += rowHeight + kVerticalGap;
@@ -85,9 +137,9 @@ bool PlaceInRows(const std::vector<CZVUsedWidget*>& children, int limit) {
             rowHeight = 0;
             continue;
         }
-        child->MoveTo(x, y);
-        x += child->GetRect().Width() + kHorizontalGap;
-        rowHeight = std::max(rowHeight, child->GetRect().Height());
+        cell.MoveTo(x, y);
+        x += cell.Width() + kHorizontalGap;
+        rowHeight = std::max(rowHeight, cell.Height());
         ++i;
     }
     return true;
@@ -121,8 +173,9 @@ void CZVWidget::LayOutWizardForm(int vertical, int addButtons, ClassEntry* class
     if (m_children.empty())
         return;
     const std::vector<CZVUsedWidget*> children = m_children;
-    const int limit = LayoutLimit(children, vertical != 0);
-    if (!(vertical ? PlaceInColumns(children, limit) : PlaceInRows(children, limit))) {
+    std::vector<Cell> cells = CellsOf(children);
+    const int limit = LayoutLimit(cells, vertical != 0);
+    if (!(vertical ? PlaceInColumns(cells, limit) : PlaceInRows(cells, limit))) {
         // The children that did not fit keep their places; the form still shows all of them.
         ShowMessage("Sorry, cannot change form layout.", kCaption, MB_OK | MB_ICONWARNING);
         const Extent client = ClientAround(children);

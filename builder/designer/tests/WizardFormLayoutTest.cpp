@@ -49,10 +49,10 @@ Extent StoredSize(CZVWidget* widget) {
 
 class WizardFormLayoutTest : public WizardProjectTest {
 protected:
-    CZVDefaultWidget* FormWithChildren(const std::vector<CRect>& rects) {
+    CZVDefaultWidget* FormWithChildren(const std::vector<CRect>& rects, int kind = zvkind::Checkbox) {
         CZVDefaultWidget* form = NewCustomerForm(7);
         for (const CRect& rect : rects)
-            Place(form, zvkind::Checkbox, rect);
+            Place(form, kind, rect);
         return form;
     }
 };
@@ -60,19 +60,47 @@ protected:
 struct Arrangement {
     const char* what;
     int vertical;
+    // Integer edits come with an automatic label (after each edit in the children), check boxes
+    // without.
+    int kind;
     std::vector<CPoint> places;
     int width, height;
 };
 
 TEST_F(WizardFormLayoutTest, ChildrenGoIntoColumnsOrRowsAndTheClientAreaIsStoredAroundThem) {
     OpenProject(kUniverse);
+    // An edit and its label (100 x 12, 20 above it) make one cell of 100 x 40: each label stays
+    // above its own edit, not above the next one.
     const Arrangement arrangements[] = {
-        {"vertical: one column under the limit 120", 1, {{24, 24}, {24, 60}, {24, 96}}, 148, 140},
-        {"horizontal: the third passes the limit 322", 0, {{24, 24}, {148, 24}, {24, 60}}, 272, 104},
+        {"vertical: one column under the limit 120",
+         1,
+         zvkind::Checkbox,
+         {{24, 24}, {24, 60}, {24, 96}},
+         148,
+         140},
+        {"horizontal: the third passes the limit 322",
+         0,
+         zvkind::Checkbox,
+         {{24, 24}, {148, 24}, {24, 60}},
+         272,
+         104},
+        {"vertical with labels: the third cell passes the limit 160",
+         1,
+         zvkind::EditInt,
+         {{24, 44}, {24, 24}, {24, 100}, {24, 80}, {148, 44}, {148, 24}},
+         272,
+         144},
+        {"horizontal with labels: the third cell passes the limit 371",
+         0,
+         zvkind::EditInt,
+         {{24, 44}, {24, 24}, {148, 44}, {148, 24}, {24, 100}, {24, 80}},
+         272,
+         144},
     };
     for (const Arrangement& arrangement : arrangements) {
         SCOPED_TRACE(arrangement.what);
-        CZVDefaultWidget* form = FormWithChildren({kChild, kChild, kChild});
+        preferences->m_bAutoAddLabels = arrangement.kind == zvkind::EditInt;
+        CZVDefaultWidget* form = FormWithChildren({kChild, kChild, kChild}, arrangement.kind);
 
         form->LayOutWizardForm(arrangement.vertical, 0, customer);
 
