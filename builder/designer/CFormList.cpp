@@ -103,8 +103,10 @@ void CFormList::Initialize() {
         InsertColumn(i, kColumns[i].title, LVCFMT_LEFT, kColumns[i].width);
 }
 
+// Emptying an empty list would still redraw it and its scroll bars, and the list is emptied
+// whenever a project is opened or a form editor activated.
 void CFormList::Empty() {
-    if (GetSafeHwnd())
+    if (GetSafeHwnd() && GetItemCount() > 0)
         DeleteAllItems();
     m_pCurrentForm = nullptr;
     m_pFeature = nullptr;
