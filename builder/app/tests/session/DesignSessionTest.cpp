@@ -21,12 +21,16 @@
 #include "PropertyIds.h"
 #include "PropertyPagesIds.h"
 #include "CDisplayableClass.h"
+#include "CEventPropPage.h"
+#include "CEventTreeCtrl.h"
 #include "CFormEditWnd.h"
 #include "CFormPanelWnd.h"
 #include "CJavaAttribute.h"
 #include "CNewFormWizard.h"
 #include "CNewResourceWizard.h"
 #include "CNewResourceWizardIds.h"
+#include "COptionsSheet.h"
+#include "COptionsSheetIds.h"
 #include "CProjBar.h"
 #include "CResourceProject.h"
 #include "CWidgetSelection.h"
@@ -35,8 +39,11 @@
 #include "FormEditorIds.h"
 #include "IBAppResource.h"
 #include "NewFormWizardIds.h"
+#include "PreferenceStore.h"
+#include "PropertyServer.h"
 #include "ResourceProjectManager.h"
 #include "ScratchFolder.h"
+#include "zvfileio/zvfileio.h"
 
 #include <algorithm>
 #include <fstream>
@@ -60,6 +67,8 @@ constexpr int kPickedCell = IDC_COLOR_CELL_FIRST + 7 * 2 + 1;
 constexpr int kPickedColour = 0xFF0000;
 const char kBoundTitleFeature[] = "title";
 constexpr int kTitleBinding = 211;
+// The preferences' page of the property sheet's optional pages.
+constexpr int kSheetPagesTab = 2;
 
 template <typename Window> Window* FindThreadWindow() {
     struct Search {
@@ -201,6 +210,41 @@ protected:
         }
         return nullptr;
     }
+    // Drags the feature from the features tree of the open form onto the target's rectangle.
+    bool DragFeature(const std::string& feature, HWND target, const RECT& targetRect) {
+        CClassTree& features = *g_pProjBar->GetFeaturesTrees().front();
+        HTREEITEM item = FeatureItem(features, feature);
+        if (!item)
+            return false;
+        RECT itemRect{};
+        features.GetItemRect(item, &itemRect, TRUE);
+        session::Drag(features.GetSafeHwnd(), itemRect, target, targetRect);
+        return true;
+    }
+    // Drags the instruction tool bar's button of the command onto the target's rectangle.
+    bool DragInstruction(UINT command, HWND target, const RECT& targetRect) {
+        CZVLogicalInstructionsToolBar* bar = Frame()->InstructionsToolbar();
+        if (!bar || !bar->IsWindowVisible())
+            return false;
+        RECT button{};
+        if (!bar->SendMessage(TB_GETRECT, command, reinterpret_cast<LPARAM>(&button)))
+            return false;
+        session::Drag(bar->GetSafeHwnd(), button, target, targetRect);
+        return true;
+    }
+    // The child of that text of the tree item (of the root with null), opened as a person opens it.
+    static HTREEITEM ChildItem(CTreeCtrl& tree, HTREEITEM parent, const std::string& text) {
+        if (!parent)
+            return FindTreeItem(tree, nullptr, text, 1);
+        tree.Expand(parent, TVE_EXPAND);
+        return FindTreeItem(tree, parent, text, 1);
+    }
+    static RECT ItemRect(CTreeCtrl& tree, HTREEITEM item) {
+        RECT rect{};
+        tree.EnsureVisible(item);
+        tree.GetItemRect(item, &rect, TRUE);
+        return rect;
+    }
     void ClickWidget(const std::string& feature, WORD heldKey) {
         CZVUsedWidget* widget = Child(feature);
         ASSERT_NE(nullptr, widget) << feature;
@@ -245,12 +289,31 @@ protected:
         return true;
     }
 
+    // Types the text as the new label of the tree's selected item: F2, the text, Enter; false when
+    // F2 opened no editing.
+    static bool EditSelectedLabel(CTreeCtrl& tree, const std::string& text) {
+        session::PressKey(VK_F2);
+        session::Settle();
+        HWND edit = reinterpret_cast<HWND>(tree.SendMessage(TVM_GETEDITCONTROL));
+        if (!edit)
+            return false;
+        for (int tries = 0; tries < 3 && WindowTextOf(edit) != text; ++tries) {
+            session::Type(edit, text);
+            session::SettleUntil([edit, &text] { return WindowTextOf(edit) == text; }, 1000);
+        }
+        session::PressKey(VK_RETURN);
+        session::Settle();
+        return true;
+    }
+
     void MakeNewResourceFile();
     void MakeFormWithTheWizard();
     void DropFeatureFromTheTree();
     void AlignSizeAndOrder();
     void EditOnTheSheet();
-    CBasicPropPage* ShowBasicPage();
+    void SwitchEventsPageOn();
+    void AddOnClickAction();
+    template <typename Page> Page* ShowPage();
     void ClickPropertyItem(CBasicPropPage& page, int code);
     void TestModeAndSaves();
     void ReopenAndSaveUnchanged();
@@ -436,8 +499,9 @@ void DesignSessionTest::AlignSizeAndOrder() {
             controls_.emplace(order[i], static_cast<int>(100 + i));
 }
 
-// The sheet over the selection, on the Basic page, as a person opens it and clicks its tab.
-CBasicPropPage* DesignSessionTest::ShowBasicPage() {
+// The sheet over the selection, on the page of that class, as a person opens it and clicks the
+// page's tab.
+template <typename Page> Page* DesignSessionTest::ShowPage() {
     CPropSheetFrame* frame = Frame()->GetPropSheetFrame();
     if (!frame || !frame->IsWindowVisible())
         Command(ID_PROPERTIES);
@@ -448,10 +512,15 @@ CBasicPropPage* DesignSessionTest::ShowBasicPage() {
     ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOP, 600, 80, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     CControlPropSheet& sheet = *frame->GetSheet();
     for (int i = 0; i < sheet.GetPageCount(); ++i)
-        if (auto* page = dynamic_cast<CBasicPropPage*>(sheet.GetPage(i))) {
-            sheet.SetActivePage(page);
-            session::Settle();
-            return page;
+        if (auto* page = dynamic_cast<Page*>(sheet.GetPage(i))) {
+            if (sheet.GetActivePage() != page) {
+                HWND tabs = PropSheet_GetTabControl(sheet.GetSafeHwnd());
+                RECT tab{};
+                TabCtrl_GetItemRect(tabs, i, &tab);
+                session::Click(tabs, {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+                session::SettleUntil([&sheet, page] { return sheet.GetActivePage() == page; }, 2000);
+            }
+            return sheet.GetActivePage() == page ? page : nullptr;
         }
     return nullptr;
 }
@@ -470,19 +539,10 @@ void DesignSessionTest::ClickPropertyItem(CBasicPropPage& page, int code) {
 void DesignSessionTest::EditOnTheSheet() {
     // A new title for OK, typed into the Basic page's tree.
     ClickWidget("accept", 0);
-    CBasicPropPage* page = ShowBasicPage();
+    CBasicPropPage* page = ShowPage<CBasicPropPage>();
     ASSERT_NE(nullptr, page) << "the property sheet shows the Basic page";
     ClickPropertyItem(*page, kTitleCode);
-    session::PressKey(VK_F2);
-    session::Settle();
-    HWND edit = reinterpret_cast<HWND>(page->PropertyTree().SendMessage(TVM_GETEDITCONTROL));
-    ASSERT_NE(nullptr, edit) << "F2 opens the title for editing";
-    for (int tries = 0; tries < 3 && WindowTextOf(edit) != kOkTitle; ++tries) {
-        session::Type(edit, kOkTitle);
-        session::SettleUntil([edit] { return WindowTextOf(edit) == kOkTitle; }, 1000);
-    }
-    session::PressKey(VK_RETURN);
-    session::Settle();
+    ASSERT_TRUE(EditSelectedLabel(page->PropertyTree(), kOkTitle)) << "F2 opens the title for editing";
     EXPECT_EQ(kOkTitle, std::string(Child("accept")->GetCaptionText()));
 
     // A colour for OK from the picker.
@@ -500,7 +560,7 @@ void DesignSessionTest::EditOnTheSheet() {
     CZVUsedWidget* label = LabelOf("name");
     ASSERT_NE(nullptr, label) << "the name field has its label";
     ClickWidget(label, 0);
-    page = ShowBasicPage();
+    page = ShowPage<CBasicPropPage>();
     ASSERT_NE(nullptr, page);
     ClickPropertyItem(*page, kTitleCode);
     ClickControl(::GetDlgItem(page->GetSafeHwnd(), IDC_DEFINED_CHANGE));
@@ -516,6 +576,89 @@ void DesignSessionTest::EditOnTheSheet() {
     EXPECT_TRUE(IsBindingInForce(FindBindingNode(label->GetNode(), kTitleBinding)))
         << "the dropped feature binds the title";
     EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
+}
+
+// A new installation's preferences leave the Events page out of the property sheet: a person
+// switches it on in the preferences sheet's page of the property sheet's pages.
+void DesignSessionTest::SwitchEventsPageOn() {
+    ModalSteps preferences(
+        Finds<COptionsSheet>(),
+        {[](HWND sheet) {
+             HWND tabs = PropSheet_GetTabControl(sheet);
+             RECT tab{};
+             TabCtrl_GetItemRect(tabs, kSheetPagesTab, &tab);
+             session::Click(tabs, {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+             return true;
+         },
+         [](HWND sheet) {
+             HWND box = PageControl(sheet, IDC_OPT_SHOW_EVENTS);
+             if (!box)
+                 return false;
+             if (::SendMessageA(box, BM_GETCHECK, 0, 0) != BST_CHECKED)
+                 ClickControl(box);
+             return true;
+         },
+         [](HWND sheet) {
+             HWND box = PageControl(sheet, IDC_OPT_SHOW_EVENTS);
+             return box && ::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+         },
+         [](HWND sheet) {
+             ClickControl(::GetDlgItem(sheet, IDOK));
+             return true;
+         }});
+    Command(ID_PREFERENCES);
+    EXPECT_TRUE(preferences.Finished());
+    ASSERT_NE(nullptr, PreferenceStore::Get());
+    EXPECT_TRUE(PreferenceStore::Get()->m_bShowEventsPage) << "OK keeps the Events page switched on";
+}
+
+// OK's OnClick on the Events page: an IF from the instruction tool bar, the condition and the
+// THEN call dragged from the features tree, the call's argument typed, and a rescue clause.
+void DesignSessionTest::AddOnClickAction() {
+    SwitchEventsPageOn();
+    ClickWidget("accept", 0);
+    auto* page = ShowPage<CEventPropPage>();
+    ASSERT_NE(nullptr, page) << "the property sheet shows the Events page";
+    CEventTreeCtrl& tree = page->m_tree;
+    HWND treeWindow = tree.GetSafeHwnd();
+    auto onClick = [&tree] { return ChildItem(tree, ChildItem(tree, nullptr, "Mouse"), "OnClick"); };
+    ASSERT_NE(nullptr, onClick()) << "the Events page lists OnClick under Mouse";
+    ASSERT_TRUE(DragInstruction(ID_INSTRUCTION_IF, treeWindow, ItemRect(tree, onClick())))
+        << "the instruction tool bar shows the IF";
+    HTREEITEM ifItem = ChildItem(tree, onClick(), "");
+    ASSERT_NE(nullptr, ifItem) << "the IF went into OnClick";
+    HTREEITEM condition = ChildItem(tree, ifItem, "If");
+    ASSERT_NE(nullptr, condition);
+    ASSERT_TRUE(DragFeature(program_->clickCondition, treeWindow, ItemRect(tree, condition)));
+    HTREEITEM thenPart = ChildItem(tree, ifItem, "Then");
+    ASSERT_NE(nullptr, thenPart);
+    ASSERT_TRUE(DragFeature(program_->clickProcedure, treeWindow, ItemRect(tree, thenPart)));
+    ASSERT_NE(nullptr, ChildItem(tree, condition, program_->clickCondition)) << "the condition calls it";
+    HTREEITEM call = ChildItem(tree, thenPart, program_->clickProcedure);
+    ASSERT_NE(nullptr, call) << "THEN calls " << program_->clickProcedure;
+
+    tree.Expand(call, TVE_EXPAND);
+    HTREEITEM argument = tree.GetChildItem(call);
+    ASSERT_NE(nullptr, argument) << "the call shows its argument";
+    const RECT argumentRect = ItemRect(tree, argument);
+    session::Click(treeWindow, {(argumentRect.left + argumentRect.right) / 2,
+                                (argumentRect.top + argumentRect.bottom) / 2});
+    session::Settle();
+    ASSERT_TRUE(EditSelectedLabel(tree, program_->clickArgument)) << "F2 opens the argument for editing";
+    EXPECT_EQ(program_->clickArgument, std::string(tree.GetItemText(argument)));
+
+    ASSERT_TRUE(DragInstruction(ID_INSTRUCTION_RESCUE, treeWindow, ItemRect(tree, onClick())));
+    EXPECT_NE(nullptr, ChildItem(tree, onClick(), "Rescue")) << "the rescue clause went into OnClick";
+    EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
+
+    stobject* list =
+        PropertyServer::GetProp3(Child("accept")->GetNode(), zvid::Actions, zvid::Mouse, zvid::OnClick);
+    ASSERT_NE(nullptr, list);
+    std::vector<int> signs;
+    for (int pos = zvf_get_first_prop_position(list); pos; pos = zvf_get_next_prop_position(list, pos))
+        signs.push_back(zvf_get_item_sign(zvf_item_by_position(list, pos)));
+    EXPECT_EQ((std::vector<int>{zvid::IfInstruction, zvid::Rescue}), signs)
+        << "OnClick holds the IF, then the rescue";
 }
 
 void DesignSessionTest::TestModeAndSaves() {
@@ -580,6 +723,7 @@ void DesignSessionTest::ShowThroughTheRunTime() {
     EXPECT_TRUE(shows(kOkTitle)) << "OK has the title given on the sheet";
     EXPECT_TRUE(shows("Customer file")) << "the label shows the object's title";
     EXPECT_TRUE(result.accepted);
+    EXPECT_EQ(program_->expectedCalls, result.calls) << "clicking OK ran its OnClick action";
     EXPECT_EQ(program_->expectedFields, result.fields);
     // What the object holds after OK, for a person (tools/run prints it).
     std::ofstream fields(session::PictureFolder() + "\\session-" + program_->name + "-fields.txt");
@@ -597,7 +741,12 @@ TEST_P(DesignSessionTest, AFormDesignedInTheBuilderIsSavedAndShownByTheRunTime) 
                       DropFeatureFromTheTree();
               }) &&
         Stage(3, "align, size and tab order", [this] { AlignSizeAndOrder(); }) &&
-        Stage(4, "property sheet", [this] { EditOnTheSheet(); }) &&
+        Stage(4, "property sheet",
+              [this] {
+                  EditOnTheSheet();
+                  if (!HasFatalFailure())
+                      AddOnClickAction();
+              }) &&
         Stage(5, "test mode and saves", [this] { TestModeAndSaves(); }) &&
         Stage(6, "reopen and save unchanged", [this] { ReopenAndSaveUnchanged(); }) &&
         Stage(7, "run time", [this] { ShowThroughTheRunTime(); });

@@ -46,13 +46,15 @@ void KeyInput(WORD key, bool up) {
 
 ModalSteps* g_current = nullptr;
 
-// Other programs on the display may put windows over the builder's at any time: the input is
-// only sent once the point shows a window of this thread, so that it never goes to theirs.
+// Other programs on the display, and the builder's own windows (the frame stays in front, its
+// floating sheet and tool bar may lie behind it), may cover the window at any time: the input is
+// only sent once the point shows that window or one of its children, so that it never goes to
+// another.
 void Uncover(HWND window, POINT screen) {
     HWND root = ::GetAncestor(window, GA_ROOT);
     for (int tries = 0; tries < kUncoverTries; ++tries) {
         HWND shown = ::WindowFromPoint(screen);
-        if (shown && ::GetWindowThreadProcessId(shown, nullptr) == ::GetCurrentThreadId())
+        if (shown && (shown == window || ::IsChild(window, shown)))
             return;
         ::SetWindowPos(root, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         ::Sleep(50);

@@ -23,6 +23,14 @@ MethodBody Closing(unsigned char accept) {
     };
 }
 
+// A procedure of one INTEGER argument that the form's actions call, kept with its argument.
+MethodBody Recording(const std::string& name, std::vector<std::string>& calls) {
+    return [name, &calls](FakeHost&, jobject, const jvalue* arguments) {
+        calls.push_back(name + "(" + std::to_string(arguments[0].i) + ")");
+        return ZeroCell();
+    };
+}
+
 std::string WindowText(HWND window) {
     char text[256] = "";
     ::GetWindowTextA(window, text, sizeof text);
@@ -144,16 +152,25 @@ public:
         wizardChildren = {"age", "", "name", "", "vip", "", "accept", "cancel"};
         expectedShown = kShown;
         expectedFields = kAccepted;
+        clickCondition = "vip";
+        clickProcedure = "add_order";
+        clickArgument = "5";
+        expectedCalls = {"add_order(5)"};
     }
     void Prepare(const zvtest::ScratchFolder&) override {}
     RunTimeResult ShowForm(const std::string& path, int number,
                            const std::map<std::string, int>& controls) const override {
         FakeHost host(HostKind::Eiffel);
+        std::vector<std::string> calls;
         host.DefineClass("DISPLAYABLE").AddMethod("cancel", "()V", Closing(0));
-        DefineCustomer(host.DefineClass("CUSTOMER").AddMethod("accept", "()V", Closing(1)));
+        DefineCustomer(host.DefineClass("CUSTOMER")
+                           .AddMethod("accept", "()V", Closing(1))
+                           .AddMethod("add_order", "(I)V", Recording("add_order", calls)));
         jobject customer = NewCustomer(host, "CUSTOMER");
         set_ni_table(host.Env());
-        return Show(host, customer, path, number, controls);
+        RunTimeResult result = Show(host, customer, path, number, controls);
+        result.calls = calls;
+        return result;
     }
 
 private:

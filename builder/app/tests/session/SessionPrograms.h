@@ -23,6 +23,7 @@ struct RunTimeResult {
     bool accepted = false;
     std::vector<std::string> fields; // "name: value", as tools/run prints them
     std::vector<std::string> faults; // of the program's side of the calls
+    std::vector<std::string> calls;  // of the program's procedures by the form's actions: "add_order(5)"
 };
 
 class SessionProgram {
@@ -51,6 +52,11 @@ public:
     std::vector<std::string> wizardChildren;
     std::vector<std::string> expectedShown;
     std::vector<std::string> expectedFields;
+    // OK's OnClick action: IF the condition THEN the procedure with the argument typed END.
+    const char* clickCondition = "";
+    const char* clickProcedure = "";
+    const char* clickArgument = "";
+    std::vector<std::string> expectedCalls;
 
 protected:
     RunTimeResult Show(zvhost::FakeHost& host, jobject customer, const std::string& path, int number,
