@@ -12,6 +12,7 @@
 #include "SessionPrograms.h"
 
 #include "BindingMap.h"
+#include "CAccelPropPage.h"
 #include "CBasicPropPage.h"
 #include "CClassTree.h"
 #include "CColorPickerDlg.h"
@@ -20,15 +21,21 @@
 #include "ColorPickerIds.h"
 #include "PropertyIds.h"
 #include "PropertyPagesIds.h"
+#include "CDataItem.h"
 #include "CDisplayableClass.h"
+#include "CEntryItem.h"
 #include "CEventPropPage.h"
 #include "CEventTreeCtrl.h"
 #include "CFormEditWnd.h"
 #include "CFormPanelWnd.h"
+#include "CFormPropPage.h"
 #include "CJavaAttribute.h"
+#include "CMenuBar.h"
+#include "CMenuPropPage.h"
 #include "CNewFormWizard.h"
 #include "CNewResourceWizard.h"
 #include "CNewResourceWizardIds.h"
+#include "CPopUpItem.h"
 #include "COptionsSheet.h"
 #include "COptionsSheetIds.h"
 #include "CProjBar.h"
@@ -38,6 +45,7 @@
 #include "CZVWidget.h"
 #include "FormEditorIds.h"
 #include "IBAppResource.h"
+#include "ListPagesIds.h"
 #include "NewFormWizardIds.h"
 #include "PreferenceStore.h"
 #include "PropertyServer.h"
@@ -69,6 +77,12 @@ const char kBoundTitleFeature[] = "title";
 constexpr int kTitleBinding = 211;
 // The preferences' page of the property sheet's optional pages.
 constexpr int kSheetPagesTab = 2;
+// The Form page's switch of the form's menu, the entries typed into the strip, and the number
+// that the accelerator's call is given.
+constexpr int kMenuCode = 77;
+const std::vector<std::string> kMenuEntries = {"&File", "&Help"};
+const char kAcceleratorArgument[] = "2";
+constexpr int kAcceleratorFlags = 0x0B; // a virtual key, no menu inversion, Control
 
 template <typename Window> Window* FindThreadWindow() {
     struct Search {
@@ -313,8 +327,13 @@ protected:
     void EditOnTheSheet();
     void SwitchEventsPageOn();
     void AddOnClickAction();
+    bool TypeArgumentOfCall(CEventTreeCtrl& tree, HTREEITEM call, const std::string& value);
+    void ClickEmptySurface();
+    void GiveTheFormAMenu();
+    void TypeMenuEntry(int index, const std::string& caption);
+    void AddAccelerator();
     template <typename Page> Page* ShowPage();
-    void ClickPropertyItem(CBasicPropPage& page, int code);
+    void ClickPropertyItem(CTwoTreePropPage& page, int code);
     void TestModeAndSaves();
     void ReopenAndSaveUnchanged();
     void ShowThroughTheRunTime();
@@ -525,10 +544,10 @@ template <typename Page> Page* DesignSessionTest::ShowPage() {
     return nullptr;
 }
 
-void DesignSessionTest::ClickPropertyItem(CBasicPropPage& page, int code) {
+void DesignSessionTest::ClickPropertyItem(CTwoTreePropPage& page, int code) {
     CTreeCtrl& tree = page.PropertyTree();
     HTREEITEM item = page.FindItemByCode(code);
-    ASSERT_NE(nullptr, item) << "the Basic page lists property " << code;
+    ASSERT_NE(nullptr, item) << "the page lists property " << code;
     tree.EnsureVisible(item);
     RECT rect{};
     tree.GetItemRect(item, &rect, TRUE);
@@ -637,15 +656,7 @@ void DesignSessionTest::AddOnClickAction() {
     HTREEITEM call = ChildItem(tree, thenPart, program_->clickProcedure);
     ASSERT_NE(nullptr, call) << "THEN calls " << program_->clickProcedure;
 
-    tree.Expand(call, TVE_EXPAND);
-    HTREEITEM argument = tree.GetChildItem(call);
-    ASSERT_NE(nullptr, argument) << "the call shows its argument";
-    const RECT argumentRect = ItemRect(tree, argument);
-    session::Click(treeWindow, {(argumentRect.left + argumentRect.right) / 2,
-                                (argumentRect.top + argumentRect.bottom) / 2});
-    session::Settle();
-    ASSERT_TRUE(EditSelectedLabel(tree, program_->clickArgument)) << "F2 opens the argument for editing";
-    EXPECT_EQ(program_->clickArgument, std::string(tree.GetItemText(argument)));
+    ASSERT_TRUE(TypeArgumentOfCall(tree, call, program_->clickArgument));
 
     ASSERT_TRUE(DragInstruction(ID_INSTRUCTION_RESCUE, treeWindow, ItemRect(tree, onClick())));
     EXPECT_NE(nullptr, ChildItem(tree, onClick(), "Rescue")) << "the rescue clause went into OnClick";
@@ -659,6 +670,110 @@ void DesignSessionTest::AddOnClickAction() {
         signs.push_back(zvf_get_item_sign(zvf_item_by_position(list, pos)));
     EXPECT_EQ((std::vector<int>{zvid::IfInstruction, zvid::Rescue}), signs)
         << "OnClick holds the IF, then the rescue";
+}
+
+// Types the value of the call's first argument into its label, as a person gives a literal.
+bool DesignSessionTest::TypeArgumentOfCall(CEventTreeCtrl& tree, HTREEITEM call, const std::string& value) {
+    tree.Expand(call, TVE_EXPAND);
+    HTREEITEM argument = tree.GetChildItem(call);
+    if (!argument) {
+        ADD_FAILURE() << "the call shows no argument";
+        return false;
+    }
+    const RECT rect = ItemRect(tree, argument);
+    session::Click(tree.GetSafeHwnd(), {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    session::Settle();
+    if (!EditSelectedLabel(tree, value)) {
+        ADD_FAILURE() << "F2 opens no editing of the argument";
+        return false;
+    }
+    EXPECT_EQ(value, std::string(tree.GetItemText(argument)));
+    return value == std::string(tree.GetItemText(argument));
+}
+
+// A click where the surface shows no widget, which leaves the form itself selected.
+void DesignSessionTest::ClickEmptySurface() {
+    const RECT rect = ClientRect(Surface()->GetSafeHwnd());
+    for (int y = rect.bottom - 4; y > rect.top; y -= 6)
+        for (int x = rect.right - 4; x > rect.left; x -= 6)
+            if (!form_->HitTest(x, y)) {
+                session::Click(Surface()->GetSafeHwnd(), {x, y});
+                session::Settle();
+                return;
+            }
+    ADD_FAILURE() << "the surface has no empty point";
+}
+
+// The form's menu: switched on on the Form page, two entries typed into the strip's places for a
+// new entry, each opened on the Menu page with Enter.
+void DesignSessionTest::GiveTheFormAMenu() {
+    ClickEmptySurface();
+    ASSERT_EQ(0, Surface()->GetSelection()->GetCount()) << "the click selects the form";
+    auto* formPage = ShowPage<CFormPropPage>();
+    ASSERT_NE(nullptr, formPage) << "the property sheet shows the Form page";
+    ClickPropertyItem(*formPage, kMenuCode);
+    session::PressKey(VK_SPACE);
+    session::Settle();
+    ASSERT_NE(nullptr, editor_->GetMenuBar()) << "the form's editor shows the menu strip";
+    for (size_t i = 0; i < kMenuEntries.size(); ++i) {
+        TypeMenuEntry(static_cast<int>(i), kMenuEntries[i]);
+        if (HasFatalFailure())
+            return;
+    }
+    CPopUpItem* bar = editor_->GetMenuBar()->GetBarPopup();
+    ASSERT_EQ(static_cast<int>(kMenuEntries.size()) + 1, bar->GetEntryCount())
+        << "the entries and a place for another";
+    for (size_t i = 0; i < kMenuEntries.size(); ++i) {
+        CDataItem* data = bar->GetEntry(static_cast<int>(i))->GetData();
+        EXPECT_EQ(kMenuEntries[i], std::string(static_cast<LPCSTR>(data->GetCaption())));
+        EXPECT_FALSE(data->IsPlaceholder());
+    }
+}
+
+void DesignSessionTest::TypeMenuEntry(int index, const std::string& caption) {
+    CPopUpItem* bar = editor_->GetMenuBar()->GetBarPopup();
+    ASSERT_LT(index, bar->GetEntryCount());
+    CEntryItem* entry = bar->GetEntry(index);
+    ASSERT_TRUE(entry->GetData()->IsPlaceholder()) << "the strip ends with the place for a new entry";
+    ClickControl(entry->GetSafeHwnd());
+    session::Settle();
+    ASSERT_EQ(entry, CPopUpItem::GetSelectedEntry()) << "the click selects the entry";
+    session::PressKey(VK_RETURN);
+    session::Settle();
+    auto* page = ShowPage<CMenuPropPage>();
+    ASSERT_NE(nullptr, page) << "Enter shows the entry on the Menu page";
+    HWND text = ::GetDlgItem(page->GetSafeHwnd(), IDC_MENU_TEXT);
+    ASSERT_TRUE(text && ::IsWindowEnabled(text)) << "the Menu page edits the selected entry";
+    session::Type(text, caption);
+    session::SettleUntil([entry, &caption] {
+        return !entry->GetData()->IsPlaceholder() &&
+               caption == static_cast<LPCSTR>(entry->GetData()->GetCaption());
+    });
+}
+
+// An accelerator of the form, Ctrl and the key, pressed into the Accel page's key field and
+// added; its action calls the program's procedure with a typed argument.
+void DesignSessionTest::AddAccelerator() {
+    auto* page = ShowPage<CAccelPropPage>();
+    ASSERT_NE(nullptr, page) << "the property sheet shows the Accel page";
+    HWND keyField = ::GetDlgItem(page->GetSafeHwnd(), IDC_ACCEL_HOTKEY);
+    ClickControl(keyField);
+    session::PressKey(kSessionAcceleratorKey, VK_CONTROL);
+    session::SettleUntil([keyField] { return ::SendMessageA(keyField, HKM_GETHOTKEY, 0, 0) != 0; }, 2000);
+    ClickControl(::GetDlgItem(page->GetSafeHwnd(), IDC_ACCEL_ADD));
+    session::Settle();
+    CAccelData* accelerator = page->GetSelectedAccel();
+    ASSERT_NE(nullptr, accelerator) << "Add lists the accelerator";
+    EXPECT_EQ(kAcceleratorFlags, accelerator->flags);
+    EXPECT_EQ(kSessionAcceleratorKey, accelerator->key);
+
+    CEventTreeCtrl& tree = page->ActionTree();
+    ASSERT_TRUE(::IsWindowEnabled(tree.GetSafeHwnd())) << "the accelerator's action can be edited";
+    ASSERT_TRUE(DragFeature(program_->clickProcedure, tree.GetSafeHwnd(), ClientRect(tree.GetSafeHwnd())));
+    HTREEITEM call = ChildItem(tree, nullptr, program_->clickProcedure);
+    ASSERT_NE(nullptr, call) << "the accelerator calls " << program_->clickProcedure;
+    ASSERT_TRUE(TypeArgumentOfCall(tree, call, kAcceleratorArgument));
+    EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
 }
 
 void DesignSessionTest::TestModeAndSaves() {
@@ -723,7 +838,8 @@ void DesignSessionTest::ShowThroughTheRunTime() {
     EXPECT_TRUE(shows(kOkTitle)) << "OK has the title given on the sheet";
     EXPECT_TRUE(shows("Customer file")) << "the label shows the object's title";
     EXPECT_TRUE(result.accepted);
-    EXPECT_EQ(program_->expectedCalls, result.calls) << "clicking OK ran its OnClick action";
+    EXPECT_EQ(kMenuEntries, result.menuTexts) << "the form's menu bar";
+    EXPECT_EQ(program_->expectedCalls, result.calls) << "the accelerator's action, then OK's OnClick";
     EXPECT_EQ(program_->expectedFields, result.fields);
     // What the object holds after OK, for a person (tools/run prints it).
     std::ofstream fields(session::PictureFolder() + "\\session-" + program_->name + "-fields.txt");
@@ -746,6 +862,10 @@ TEST_P(DesignSessionTest, AFormDesignedInTheBuilderIsSavedAndShownByTheRunTime) 
                   EditOnTheSheet();
                   if (!HasFatalFailure())
                       AddOnClickAction();
+                  if (!HasFatalFailure())
+                      GiveTheFormAMenu();
+                  if (!HasFatalFailure())
+                      AddAccelerator();
               }) &&
         Stage(5, "test mode and saves", [this] { TestModeAndSaves(); }) &&
         Stage(6, "reopen and save unchanged", [this] { ReopenAndSaveUnchanged(); }) &&

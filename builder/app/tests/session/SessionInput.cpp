@@ -40,6 +40,8 @@ void KeyInput(WORD key, bool up) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
+    // A keyboard gives the scan code too, and some windows tell keys by it.
+    input.ki.wScan = static_cast<WORD>(::MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     Send(input);
 }
@@ -150,9 +152,13 @@ void Drag(HWND source, const RECT& sourceRect, HWND target, const RECT& targetRe
     g_drag = nullptr;
 }
 
-void PressKey(WORD key) {
+void PressKey(WORD key, WORD heldKey) {
+    if (heldKey)
+        KeyInput(heldKey, false);
     KeyInput(key, false);
     KeyInput(key, true);
+    if (heldKey)
+        KeyInput(heldKey, true);
 }
 
 void Type(HWND window, const std::string& text) {

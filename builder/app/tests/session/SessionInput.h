@@ -24,7 +24,8 @@ void Click(HWND window, POINT client, WORD heldKey = 0);
 // Presses at the centre of the source's rectangle, moves in steps to the centre of the target's and
 // lets go there (client rectangles of the windows).
 void Drag(HWND source, const RECT& sourceRect, HWND target, const RECT& targetRect);
-void PressKey(WORD key);
+// A key pressed and let go, with the key given (Shift, Control) held.
+void PressKey(WORD key, WORD heldKey = 0);
 // Types the text into the window, which takes the focus first and whose text is selected, so that
 // the typing replaces it.
 void Type(HWND window, const std::string& text);

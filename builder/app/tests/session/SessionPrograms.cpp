@@ -37,6 +37,16 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+std::vector<std::string> MenuTexts(HMENU menu) {
+    std::vector<std::string> texts;
+    for (int i = 0; menu && i < ::GetMenuItemCount(menu); ++i) {
+        char text[256] = "";
+        ::GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
 void ClickControl(HWND form, int id) {
     HWND control = ::GetDlgItem(form, id);
     RECT rect{};
@@ -78,9 +88,15 @@ RunTimeResult UseForm(const std::map<std::string, int>& controls, const std::str
                      return TRUE;
                  },
                  reinterpret_cast<LPARAM>(&result.formTexts));
+             result.menuTexts = MenuTexts(::GetMenu(form));
              return true;
          },
          typing("rating", "7"), typing("name", "Grace Hopper"), typing("age", "41"), clicking("vip"),
+         [](HWND form) {
+             ::SetForegroundWindow(form);
+             session::PressKey(kSessionAcceleratorKey, VK_CONTROL);
+             return true;
+         },
          [picture](HWND) {
              session::PhotographScreen(picture, false);
              return true;
@@ -155,7 +171,7 @@ public:
         clickCondition = "vip";
         clickProcedure = "add_order";
         clickArgument = "5";
-        expectedCalls = {"add_order(5)"};
+        expectedCalls = {"add_order(2)", "add_order(5)"};
     }
     void Prepare(const zvtest::ScratchFolder&) override {}
     RunTimeResult ShowForm(const std::string& path, int number,
@@ -193,6 +209,10 @@ public:
         wizardChildren = {"vip", "age", "", "name", "", "", "accept", "cancel"};
         expectedShown = kShown;
         expectedFields = kAccepted;
+        clickCondition = "vip";
+        clickProcedure = "addOrder";
+        clickArgument = "5";
+        expectedCalls = {"addOrder(2)", "addOrder(5)"};
     }
     void Prepare(const zvtest::ScratchFolder& scratch) override {
         const std::string classFile = scratch.File("program\\Customer.class");
@@ -211,14 +231,18 @@ public:
     RunTimeResult ShowForm(const std::string& path, int number,
                            const std::map<std::string, int>& controls) const override {
         FakeHost host(HostKind::Java);
+        std::vector<std::string> calls;
         host.DefineClass(kDisplayManager).AddStaticField("curObject", "Ljava/lang/Object;");
         // A machine finds the methods that the class inherits on the class itself.
         DefineCustomer(host.DefineClass(className)
                            .AddMethod("accept", "()V", Closing(1))
-                           .AddMethod("cancel", "()V", Closing(0)));
+                           .AddMethod("cancel", "()V", Closing(0))
+                           .AddMethod("addOrder", "(I)V", Recording("addOrder", calls)));
         jobject customer = NewCustomer(host, className);
         Java_bk_zvlocal_DisplayManager_init(host.Env(), host.ClassHandle(kDisplayManager));
-        return Show(host, customer, path, number, controls);
+        RunTimeResult result = Show(host, customer, path, number, controls);
+        result.calls = calls;
+        return result;
     }
 
 private:
@@ -233,6 +257,7 @@ private:
                                                .Field(kPublic, "sys_id", "I")
                                                .Method(kPublic, "<init>", "()V")
                                                .Method(kPublic, "title", "()Ljava/lang/String;")
+                                               .Method(kPublic, "addOrder", "(I)V")
                                                .Bytes();
         return std::vector<unsigned char>(bytes.begin(), bytes.end());
     }

@@ -16,14 +16,18 @@ namespace zvhost {
 class FakeHost;
 }
 
+// The key that, with Ctrl, the session makes the form's accelerator.
+constexpr unsigned short kSessionAcceleratorKey = 'R';
+
 struct RunTimeResult {
     bool shown = false;
     std::vector<std::string> shownTexts; // of the rating, name and age fields
     std::vector<std::string> formTexts;  // of every control of the form when it came up
     bool accepted = false;
-    std::vector<std::string> fields; // "name: value", as tools/run prints them
-    std::vector<std::string> faults; // of the program's side of the calls
-    std::vector<std::string> calls;  // of the program's procedures by the form's actions: "add_order(5)"
+    std::vector<std::string> fields;    // "name: value", as tools/run prints them
+    std::vector<std::string> faults;    // of the program's side of the calls
+    std::vector<std::string> calls;     // of the program's procedures by the form's actions: "add_order(5)"
+    std::vector<std::string> menuTexts; // of the entries of the form's menu bar
 };
 
 class SessionProgram {
