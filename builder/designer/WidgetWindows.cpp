@@ -20,6 +20,9 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 using namespace zvid;
@@ -38,6 +41,60 @@ bool IsListBox(int sign) {
 // The designer shows every window, whatever the item says.
 DWORD DesignerStyle(DWORD style) {
     return style | WS_CHILD | WS_VISIBLE;
+}
+
+// The window's styles and caption are set only when they differ: each setting is a round of
+// messages to the window, and a widget moved applies its unchanged properties again.
+bool SetStyleIfChanged(HWND window, int index, DWORD style) {
+    if (static_cast<DWORD>(::GetWindowLongPtrA(window, index)) == style)
+        return false;
+    ::SetWindowLongPtrA(window, index, static_cast<LONG_PTR>(style));
+    return true;
+}
+
+void SetTextIfChanged(HWND window, const char* text) {
+    const int length = ::GetWindowTextLengthA(window);
+    std::string current(static_cast<size_t>(length) + 1, '\0');
+    current.resize(static_cast<size_t>(std::max(0, ::GetWindowTextA(window, &current[0], length + 1))));
+    if (current != text)
+        ::SetWindowTextA(window, text);
+}
+
+// The font the widget's items describe; false when they name no face.
+bool ReadLogFont(stobject* node, LOGFONTA& logFont) {
+    stobject* font = PropertyServer::GetProp3(node, Properties, Window, Font);
+    stobject* face = font ? PropertyServer::GetProp(font, FontName) : nullptr;
+    if (!face)
+        return false;
+    MakeLogFont(logFont, PropertyServer::GetPropStr(face),
+                PropertyServer::GetPropIntDef(PropertyServer::GetProp(font, Size), 8),
+                PropertyServer::GetPropIntDef(PropertyServer::GetProp(font, Style), 0));
+    return true;
+}
+
+bool IsFontOf(HFONT font, const LOGFONTA& logFont) {
+    LOGFONTA made;
+    if (!font || ::GetObjectA(font, sizeof made, &made) != sizeof made)
+        return false;
+    return std::memcmp(&made, &logFont, offsetof(LOGFONTA, lfFaceName)) == 0 &&
+           std::strcmp(made.lfFaceName, logFont.lfFaceName) == 0;
+}
+
+// The window keeps its font while the items still describe it; otherwise the widget's font is
+// made again from them.
+void ReplaceFont(HWND window, stobject* node, HFONT& font) {
+    LOGFONTA logFont;
+    const bool described = ReadLogFont(node, logFont);
+    if (described && IsFontOf(font, logFont))
+        return;
+    if (font) {
+        ::DeleteObject(font);
+        font = nullptr;
+    }
+    if (described)
+        font = ::CreateFontIndirectA(&logFont);
+    if (font)
+        ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 CZVUsedWidget* WidgetOf(HWND window) {
@@ -147,16 +204,17 @@ void CZVUsedWidget::ApplyProperties() {
         m_hBrush = nullptr;
     }
     GetBackgroundBrush();
-    ::SetWindowLongPtrA(m_hWnd, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
-    ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(DesignerStyle(style)));
-    ::SetWindowTextA(m_hWnd, GetCaptionText());
-    if (m_hFont) {
-        ::DeleteObject(m_hFont);
-        m_hFont = nullptr;
-    }
-    if (HFONT font = GetWidgetFont())
-        ::SendMessageA(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    const bool restyled = SetStyleIfChanged(m_hWnd, GWL_EXSTYLE, exStyle) |
+                          SetStyleIfChanged(m_hWnd, GWL_STYLE, DesignerStyle(style));
+    SetTextIfChanged(m_hWnd, GetCaptionText());
+    ReplaceFont(m_hWnd, m_pNode, m_hFont);
+    // The frame is worked out again after a change of style, and always for a list box, whose
+    // window is made by applying its properties for that; otherwise a repaint shows the colours.
+    if (restyled || IsListBox(m_nItemSign))
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    else
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     RefillByKind();
 }
 
@@ -185,25 +243,17 @@ void CZVUsedWidget::DestroyDesignerWindow() {
 HFONT CZVUsedWidget::GetWidgetFont() {
     if (m_hFont)
         return m_hFont;
-    stobject* font = GetProp3(m_pNode, Properties, Window, Font);
-    stobject* face = font ? GetProp(font, FontName) : nullptr;
-    if (!face)
-        return nullptr;
     LOGFONTA logFont;
-    MakeLogFont(logFont, GetPropStr(face), GetPropIntDef(GetProp(font, Size), 8),
-                GetPropIntDef(GetProp(font, Style), 0));
+    if (!ReadLogFont(m_pNode, logFont))
+        return nullptr;
     m_hFont = ::CreateFontIndirectA(&logFont);
     return m_hFont;
 }
 
 void CZVUsedWidget::SizeToFit(bool both) {
-    stobject* fontItem = GetProp3(m_pNode, Properties, Window, Font);
-    stobject* face = fontItem ? GetProp(fontItem, FontName) : nullptr;
-    if (!face || !m_hWnd)
-        return;
     LOGFONTA logFont;
-    MakeLogFont(logFont, GetPropStr(face), GetPropIntDef(GetProp(fontItem, Size), 8),
-                GetPropIntDef(GetProp(fontItem, Style), 0));
+    if (!m_hWnd || !ReadLogFont(m_pNode, logFont))
+        return;
     CFont font;
     if (!font.CreateFontIndirect(&logFont))
         return;
