@@ -9,7 +9,8 @@
 #include "zvfileio/streams/CBinFile.h"
 #include "zvfileio/streams/CResourceFile.h"
 #include "zvfileio/system/FileSystem.h"
-#include "zvfileio/system/WholeFile.h"
+#include "zvfileio/streams/CWindowFile.h"
+#include "zvfileio/system/FileWindow.h"
 #include "zvfileio/text/TextResourceFile.h"
 
 #include <algorithm>
@@ -25,9 +26,9 @@ constexpr const char kTextHeader[] = "Zorvel text resource file";
 constexpr std::size_t kTextHeaderLength = sizeof kTextHeader - 1;
 
 // A text file opens with the header in double quotes; the quotes themselves are not compared.
-bool HasTextHeader(const whole_file& bytes) {
-    return bytes.size() >= kTextHeaderLength + 2 &&
-           std::memcmp(bytes.data() + 1, kTextHeader, kTextHeaderLength) == 0;
+bool HasTextHeader(file_window& bytes) {
+    return bytes.keep_from(bytes.begin(), kTextHeaderLength + 2) &&
+           std::memcmp(bytes.begin() + 1, kTextHeader, kTextHeaderLength) == 0;
 }
 
 } // namespace
@@ -71,7 +72,7 @@ zvbase* zvbase::open(const char* path) {
     return nullptr;
 }
 
-// The file is read once, whole, and parsed from memory.
+// The file is read once, front to back, and parsed from memory.
 long zvbase::read_from(const char* path) {
     std::string full = full_path(path);
     ModuleResource resource = find_module_resource(path);
@@ -80,12 +81,12 @@ long zvbase::read_from(const char* path) {
         CResourceFile stream(resource.data, resource.size);
         marks = read_binary_file(*this, stream, full);
     } else {
-        whole_file bytes(path);
+        file_window bytes(path);
         if (HasTextHeader(bytes)) {
-            marks = read_text_content(*this, bytes.data(), bytes.size(), full);
+            marks = read_text_window(*this, bytes, full);
             is_text = 1;
         } else {
-            CResourceFile stream(bytes.data(), bytes.size());
+            CWindowFile stream(bytes);
             marks = read_binary_file(*this, stream, full);
         }
     }

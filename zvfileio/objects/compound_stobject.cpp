@@ -43,7 +43,10 @@ private:
 // A count no payload can hold fails before room is made for it: every child takes at least its
 // tag and its sign.
 constexpr std::size_t kSmallestChild = 5;
-constexpr int kLargestReservation = 1 << 16;
+constexpr std::size_t kLargestReservation = 1 << 16;
+// A file read a piece at a time is read this far ahead at most to see how many children it can
+// hold; a longer list grows as its children come.
+constexpr std::size_t kLookAhead = 64 * 1024;
 
 int ReadCount(int n) {
     if (n < 0)
@@ -65,9 +68,9 @@ public:
     void read_children(compound_stobject& container) {
         NestingGuard guard(depth);
         int n = ReadCount(read<int>());
-        container.reserve_children(static_cast<int>(
-            std::min<std::size_t>({static_cast<std::size_t>(n), stream.left() / kSmallestChild,
-                                   static_cast<std::size_t>(kLargestReservation)})));
+        std::size_t claimed = std::min<std::size_t>(static_cast<std::size_t>(n), kLargestReservation);
+        container.reserve_children(static_cast<int>(std::min(
+            claimed, stream.at_least(std::min(claimed * kSmallestChild, kLookAhead)) / kSmallestChild)));
         for (int i = 0; i < n; ++i) {
             int tag = read<signed char>();
             std::unique_ptr<stobject> child(create_item(tag, 0));

@@ -12,6 +12,15 @@ void CResourceFile::Read(void* out, std::size_t count) {
     std::memcpy(out, take(count), count);
 }
 
+bool CResourceFile::show_more(std::size_t) {
+    return false;
+}
+
+void CResourceFile::go_on_over(const char* data, std::size_t new_size) {
+    start = current = data;
+    size = new_size;
+}
+
 void CResourceFile::past_the_end() {
     throw new file_exception(file_exception::PastTheEnd, 0);
 }

@@ -1,4 +1,4 @@
-// read_whole_file and whole_file over the Win32 file functions.
+// read_whole_file and read_only_file over the Win32 file functions.
 #include "WholeFile.h"
 
 #include "zvfileio/exceptions/file_exception.h"
@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -19,7 +18,6 @@ public:
     }
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE release() { return std::exchange(handle, INVALID_HANDLE_VALUE); }
     HANDLE handle;
 };
 
@@ -66,17 +64,6 @@ std::string ReadAll(HANDLE file, std::size_t size) {
     return bytes;
 }
 
-void* MapWhole(HANDLE file, std::size_t size) {
-    if (size == 0)
-        return nullptr; // an empty file cannot be mapped
-    HANDLE mapping = CreateFileMappingA(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
-    if (!mapping)
-        return nullptr;
-    void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
-    CloseHandle(mapping); // the view keeps the mapping
-    return view;
-}
-
 } // namespace
 
 std::string read_whole_file(const char* path) {
@@ -84,23 +71,15 @@ std::string read_whole_file(const char* path) {
     return ReadAll(file.handle, SizeOf(file.handle));
 }
 
-whole_file::whole_file(const char* path) {
-    FileHandle file(OpenForReading(path));
-    std::size_t size = SizeOf(file.handle);
-    view = MapWhole(file.handle, size);
-    if (view) {
-        begin = static_cast<const char*>(view);
-        length = size;
-    } else {
-        bytes = ReadAll(file.handle, size);
-        begin = bytes.data();
-        length = bytes.size();
-    }
-    handle = file.release();
+read_only_file::read_only_file(const char* path) : handle(OpenForReading(path)) {}
+
+read_only_file::~read_only_file() {
+    CloseHandle(handle);
 }
 
-whole_file::~whole_file() {
-    if (view)
-        UnmapViewOfFile(view);
-    CloseHandle(handle);
+std::size_t read_only_file::read_some(char* into, std::size_t count) {
+    DWORD got = 0;
+    if (!ReadFile(handle, into, static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30)), &got, nullptr))
+        RaiseReadFailed();
+    return got;
 }

@@ -9,24 +9,18 @@
 // plain unsigned number; a failing read raises file_exception code 1.
 std::string read_whole_file(const char* path);
 
-// The bytes of the file at path for as long as the object lives, as read_whole_file gives them
-// and with its errors. The file is mapped where the system can map it: a large file is then
-// neither copied nor given fresh memory. The file stays open, shared for reading only, so no
-// other program writes it meanwhile.
-class whole_file {
+// A file open for reading front to back, with read_whole_file's errors. It stays open, shared for
+// reading only, so no other program writes it meanwhile.
+class read_only_file {
 public:
-    explicit whole_file(const char* path);
-    ~whole_file();
-    whole_file(const whole_file&) = delete;
-    whole_file& operator=(const whole_file&) = delete;
+    explicit read_only_file(const char* path);
+    ~read_only_file();
+    read_only_file(const read_only_file&) = delete;
+    read_only_file& operator=(const read_only_file&) = delete;
 
-    const char* data() const { return begin; }
-    std::size_t size() const { return length; }
+    // Reads up to count bytes into into; 0 once the file has ended.
+    std::size_t read_some(char* into, std::size_t count);
 
 private:
     void* handle;
-    void* view = nullptr;
-    std::string bytes; // when the file could not be mapped
-    const char* begin = nullptr;
-    std::size_t length = 0;
 };

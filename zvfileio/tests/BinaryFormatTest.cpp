@@ -183,10 +183,11 @@ TEST(BinaryFormat, SaveWritesToTheFileNameOpenedFrom) {
     EXPECT_EQ("A(1/10001/a )B(1/10002/b )", TableText(again.base));
 }
 
+// Longer than the reader holds in memory at once, too.
 TEST(BinaryFormat, LongTextsReadBack) {
     ScratchFolder folder;
     std::string path = folder.File("long.zvf");
-    std::string text(100000, 'w');
+    std::string text(600000, 'w');
     ResourceFileBuilder file(text.c_str());
     file.Add(file.Form(text.c_str(), 1, text.c_str()), Str, 1, text.c_str());
     file.SaveAs(path);
@@ -195,6 +196,12 @@ TEST(BinaryFormat, LongTextsReadBack) {
     EXPECT_EQ(text, zvf_get_project_name(back.base));
     EXPECT_EQ(text, zvf_get_form_alias(back.base, text.c_str(), 1));
     EXPECT_EQ(text, zvf_get_prop_str(zvf_get_prop(zvf_get_form(back.base, text.c_str(), 1), 1)));
+    std::vector<unsigned char> bytes = ReadBytes(path);
+    bytes.pop_back();
+    WriteBytes(folder.File("cut.zvf"), bytes);
+    zvtest::MessageBoxHook boxes;
+    Opened cut(folder.File("cut.zvf"));
+    EXPECT_EQ(nullptr, cut.base) << "a text cut short far past the first bytes read";
 }
 
 TEST(BinaryFormat, OldResourceVersionsReadAsTheyWereWritten) {

@@ -189,6 +189,17 @@ inline std::unique_ptr<zvbase> EveryValue() {
     return base;
 }
 
+// The fixture with a form larger than a reader holds in memory at once: many lines of widgets, and
+// a value longer than all of them together.
+inline std::unique_ptr<zvbase> Enlarged(std::unique_ptr<zvbase> base) {
+    compound_stobject* form = base->add_form("Z_LARGE", 1, "large");
+    compound_stobject* widgets = Container(form, tag_ordered, Children);
+    for (int left = 0; left < 1000; ++left)
+        AddButton(widgets, ("Button " + std::to_string(left)).c_str(), left);
+    Str(form, Caption, std::string(600000, 'w').c_str());
+    return base;
+}
+
 // Forms of several classes, added in the order that a text file gives them signs.
 inline std::unique_ptr<zvbase> SeveralClasses() {
     auto base = NewBase();

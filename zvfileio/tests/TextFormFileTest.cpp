@@ -129,7 +129,9 @@ TEST_F(TextFormFileTest, RoundTripsBetweenTheFormatsAreIdentities) {
     } cases[] = {{"widget form", WidgetForm},
                  {"action program", ActionProgram},
                  {"every value", EveryValue},
-                 {"several classes", SeveralClasses}};
+                 {"several classes", SeveralClasses},
+                 {"plain, larger than a read holds", [] { return Enlarged(WidgetForm()); }},
+                 {"escaped, larger than a read holds", [] { return Enlarged(EveryValue()); }}};
     for (const Case& c : cases) {
         for (const name_file_paths* used : {static_cast<const name_file_paths*>(&names), &kNoNameFiles}) {
             SCOPED_TRACE(std::string(c.fixture) + (used == &names ? ", named" : ", numbered"));

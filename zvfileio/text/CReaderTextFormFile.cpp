@@ -7,7 +7,7 @@
 #include "zvfileio/objects/compound_stobject.h"
 #include "zvfileio/objects/known_objects.h"
 #include "zvfileio/objects/simple_stobject.h"
-#include "zvfileio/system/WholeFile.h"
+#include "zvfileio/system/FileWindow.h"
 #include "zvfileio/zvbase.h"
 
 #include <algorithm>
@@ -81,14 +81,11 @@ struct CReaderTextFormFile::read_form {
 };
 
 CReaderTextFormFile::CReaderTextFormFile(const char* path, const name_file_paths& name_files)
-    : CTextFormFile(name_files), file(std::make_unique<whole_file>(path)) {
-    next = file->data();
-    end = next + file->size();
-}
+    : CTextFormFile(name_files), own_window(std::make_unique<file_window>(path)), window(own_window.get()),
+      next(window->begin()), end(window->end()) {}
 
-CReaderTextFormFile::CReaderTextFormFile(const char* content, std::size_t size,
-                                         const name_file_paths& name_files)
-    : CTextFormFile(name_files), next(content), end(content + size) {}
+CReaderTextFormFile::CReaderTextFormFile(file_window& window, const name_file_paths& name_files)
+    : CTextFormFile(name_files), window(&window), next(window.begin()), end(window.end()) {}
 
 CReaderTextFormFile::~CReaderTextFormFile() = default;
 
@@ -96,11 +93,23 @@ void CReaderTextFormFile::broken() const {
     throw new mexception(mexception::ReadingFile, line_number);
 }
 
+// A line stands whole in memory while it is read: the window reads on at a line it holds no end
+// of, keeping the line.
+bool CReaderTextFormFile::read_on() {
+    bool more = window->keep_from(next, static_cast<std::size_t>(end - next) + 1);
+    next = window->begin();
+    end = window->end();
+    return more;
+}
+
 bool CReaderTextFormFile::next_line() {
-    while (next < end) {
+    while (next < end || read_on()) {
         const char* start = next;
         const char* stop =
             static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
+        if (!stop && read_on())
+            continue;
+        start = next;
         next = stop ? stop + 1 : end;
         if (!stop)
             stop = end;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "zvfileio/objects/stobject.h"
-#include "zvfileio/system/WholeFile.h"
+#include "zvfileio/system/FileWindow.h"
 
 class zvbase;
 class compound_stobject;
@@ -22,8 +22,8 @@ class CReaderTextFormFile : public CTextFormFile {
 public:
     // Reads the file at path; a file that cannot be opened raises the system error code.
     CReaderTextFormFile(const char* path, const name_file_paths& name_files);
-    // Reads the bytes of a file already read, which stay the caller's and must outlive the reader.
-    CReaderTextFormFile(const char* content, std::size_t size, const name_file_paths& name_files);
+    // Reads the file through a window the caller opened, from the first byte the window holds on.
+    CReaderTextFormFile(file_window& window, const name_file_paths& name_files);
     ~CReaderTextFormFile() override;
 
     // Fills a new handle: the header fields, then the classes and forms with signs from the
@@ -38,6 +38,8 @@ private:
     struct read_form;
 
     bool next_line();
+    // Reads on past the bytes in memory, keeping those from next on; false at the file's end.
+    bool read_on();
     bool line_starts_with(keyword word) const;
     bool expect(keyword word);
     void require(keyword word);
@@ -65,8 +67,9 @@ private:
     // has; the handle is untouched when it refuses.
     std::vector<stobject*> commit(zvbase& base);
 
-    std::unique_ptr<whole_file> file; // when the reader read the file itself
-    const char* next = nullptr;       // the start of the next line
+    std::unique_ptr<file_window> own_window; // when the reader opened the file itself
+    file_window* window;
+    const char* next = nullptr; // the start of the next line
     const char* end = nullptr;
     const char* cursor = nullptr; // in the current line
     const char* line_end = nullptr;

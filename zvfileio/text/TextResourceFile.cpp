@@ -28,9 +28,9 @@ long read_text_file(zvbase& base, const char* path, const name_file_paths& names
     return CReaderTextFormFile(path, names).read_into(base, full_path(path));
 }
 
-long read_text_content(zvbase& base, const char* content, std::size_t size, const std::string& resource_file,
-                       const name_file_paths& names) {
-    return CReaderTextFormFile(content, size, names).read_into(base, resource_file);
+long read_text_window(zvbase& base, file_window& window, const std::string& resource_file,
+                      const name_file_paths& names) {
+    return CReaderTextFormFile(window, names).read_into(base, resource_file);
 }
 
 void append_text_file(zvbase& base, const char* path, const name_file_paths& names) {

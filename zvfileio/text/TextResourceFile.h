@@ -5,6 +5,7 @@
 #include "zvfileio/names/NameFilePaths.h"
 #include <string>
 
+class file_window;
 class zvbase;
 
 // Takes path as the file name and writes the whole handle as text, replacing the file only once
@@ -15,9 +16,10 @@ void save_text_file(zvbase& base, const char* path, const name_file_paths& names
 // Fills a new handle from the text file at path; any failure raises (mexception code 9 for a
 // broken file) and leaves the handle to be thrown away. The number of anchors and references read.
 long read_text_file(zvbase& base, const char* path, const name_file_paths& names = default_name_files());
-// The same from the bytes of a text file already read; resource_file is its absolute path.
-long read_text_content(zvbase& base, const char* content, std::size_t size, const std::string& resource_file,
-                       const name_file_paths& names = default_name_files());
+// The same through a window opened on the file, from its first byte on; resource_file is its
+// absolute path.
+long read_text_window(zvbase& base, file_window& window, const std::string& resource_file,
+                      const name_file_paths& names = default_name_files());
 
 // Any failure raises mexception code 9, with the line's number for a broken file or the system
 // error code for one that cannot be read, and leaves the handle as it was.
