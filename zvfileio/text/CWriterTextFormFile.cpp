@@ -18,6 +18,11 @@ constexpr int kDoubleDigits = 30;
 // What the writer holds before it gives a file the text made so far.
 constexpr std::size_t kPieceSize = 1 << 20;
 
+// A line's indentation goes out in one piece, as spaces.
+constexpr std::size_t kIndentWidth = sizeof CTextFormFile::indent_text - 1;
+static_assert(std::char_traits<char>::compare(CTextFormFile::indent_text, "        ", kIndentWidth) == 0,
+              "the indentation is spaces");
+
 bool NeedsEscapeInPlainText(const char* text, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i)
         if (text[i] == '"' || text[i] == '\r' || text[i] == '\n')
@@ -231,8 +236,7 @@ void CWriterTextFormFile::new_line() {
     if (!first_line)
         out += "\r\n";
     first_line = false;
-    for (int level = 0; level < indent; ++level)
-        out += indent_text;
+    out.append(static_cast<std::size_t>(indent) * kIndentWidth, ' ');
 }
 
 void CWriterTextFormFile::keyword_number(keyword word, int number) {
