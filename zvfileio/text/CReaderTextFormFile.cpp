@@ -14,6 +14,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -44,6 +45,26 @@ int HexValue(char c) {
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+// The first byte c in [from, to), or null, eight bytes at a time: every line of a file is
+// searched, and the C library's search is a loop over single bytes under some systems.
+const char* FindByte(const char* from, const char* to, char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    const std::uint64_t pattern = kOnes * static_cast<unsigned char>(c);
+    for (; to - from >= 8; from += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, from, sizeof word);
+        word ^= pattern;
+        // The lowest high bit set marks the first byte equal to c; the bytes are in memory order.
+        if (std::uint64_t equal = (word - kOnes) & ~word & kHighs)
+            return from + __builtin_ctzll(equal) / 8;
+    }
+    for (; from < to; ++from)
+        if (*from == c)
+            return from;
+    return nullptr;
 }
 
 bool IsKnownTag(int tag) {
@@ -105,8 +126,7 @@ bool CReaderTextFormFile::read_on() {
 bool CReaderTextFormFile::next_line() {
     while (next < end || read_on()) {
         const char* start = next;
-        const char* stop =
-            static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
+        const char* stop = FindByte(start, end, '\n');
         if (!stop && read_on())
             continue;
         start = next;
@@ -114,6 +134,9 @@ bool CReaderTextFormFile::next_line() {
         if (!stop)
             stop = end;
         ++line_number;
+        // Lines are indented by their depth, a few dozen spaces deep in a form.
+        while (stop - start >= 8 && std::memcmp(start, "        ", 8) == 0)
+            start += 8;
         while (start < stop && IsBlank(*start))
             ++start;
         while (stop > start && stop[-1] == '\r')
@@ -129,7 +152,7 @@ bool CReaderTextFormFile::next_line() {
 
 bool CReaderTextFormFile::line_starts_with(keyword word) const {
     std::size_t length = KeywordLength(word);
-    return static_cast<std::size_t>(line_end - cursor) >= length &&
+    return static_cast<std::size_t>(line_end - cursor) >= length && *cursor == *keywords[word] &&
            std::memcmp(cursor, keywords[word], length) == 0;
 }
 
@@ -171,8 +194,7 @@ double CReaderTextFormFile::read_double() {
     const char* start = cursor;
     if (text_version == escaped_version) {
         // Here the value stands whole after the equals sign, infinities and all.
-        start =
-            static_cast<const char*>(std::memchr(cursor, '=', static_cast<std::size_t>(line_end - cursor)));
+        start = FindByte(cursor, line_end, '=');
         if (!start)
             broken();
         for (++start; start < line_end && IsBlank(*start);)
@@ -222,18 +244,16 @@ char CReaderTextFormFile::read_escape() {
 }
 
 bool CReaderTextFormFile::read_text(const char*& text, std::size_t& length) {
-    const char* open =
-        static_cast<const char*>(std::memchr(cursor, '"', static_cast<std::size_t>(line_end - cursor)));
+    const char* open = FindByte(cursor, line_end, '"');
     if (!open)
         return false;
     cursor = open + 1;
     if (text_version != escaped_version) {
-        const char* close =
-            static_cast<const char*>(std::memchr(cursor, '"', static_cast<std::size_t>(line_end - cursor)));
+        const char* close = FindByte(cursor, line_end, '"');
         text = cursor;
         length = static_cast<std::size_t>((close ? close : line_end) - cursor);
         cursor = close ? close + 1 : line_end;
-        if (std::memchr(text, '\0', length))
+        if (FindByte(text, text + length, '\0'))
             broken(); // as in escaped texts: the store's texts end at a zero byte
         return true;
     }
@@ -274,8 +294,7 @@ int CReaderTextFormFile::read_boolean() {
 }
 
 char CReaderTextFormFile::read_character() {
-    const char* apostrophe =
-        static_cast<const char*>(std::memchr(cursor, '\'', static_cast<std::size_t>(line_end - cursor)));
+    const char* apostrophe = FindByte(cursor, line_end, '\'');
     if (!apostrophe || apostrophe + 1 == line_end) {
         cursor = line_end;
         return 0;
@@ -424,8 +443,7 @@ int CReaderTextFormFile::read_header_tag(int container_sign, int& sign) {
     }
     int tag = 0;
     if (*cursor == '<') {
-        const char* close =
-            static_cast<const char*>(std::memchr(cursor, '>', static_cast<std::size_t>(line_end - cursor)));
+        const char* close = FindByte(cursor, line_end, '>');
         if (!close)
             broken();
         tag = tag_of_type_word(cursor + 1, static_cast<std::size_t>(close - cursor - 1));
