@@ -17,6 +17,15 @@ const PrimitiveType kPrimitives[] = {
     {'J', "long"}, {'S', "short"}, {'Z', "boolean"}, {'V', "void"},
 };
 
+// The descriptor letter of a primitive type's keyword ('I' for "int"), or 0 for any other type.
+char PrimitiveCode(const char* type, bool primitive) {
+    if (primitive)
+        for (const PrimitiveType& p : kPrimitives)
+            if (std::strcmp(type, p.keyword) == 0)
+                return p.code;
+    return '\0';
+}
+
 bool InJavaLang(ClassEntry* classEntry) {
     PackageEntry* package = classEntry->GetPackage();
     return package && std::strcmp(package->GetName().c_str(), "java.lang") == 0;
@@ -36,10 +45,7 @@ MyString ReferenceTypeName(const MyString& descriptor) {
 ClassEntry* JavaTypeClass(const char* type, bool primitive) {
     if (type == nullptr || *type == '\0' || std::strcmp(type, "void") == 0)
         return nullptr;
-    char code[2] = {0, 0};
-    for (const PrimitiveType& p : kPrimitives)
-        if (primitive && std::strcmp(type, p.keyword) == 0)
-            code[0] = p.code;
+    const char code[2] = {PrimitiveCode(type, primitive), '\0'};
     return JavaPackageList::Process().FindClass(code[0] ? code : type);
 }
 
@@ -69,11 +75,9 @@ MyString JavaTypeName(const char* name) {
 MyString JavaDescriptor(const char* type, bool primitive) {
     if (type == nullptr || *type == '\0')
         return MyString();
-    for (const PrimitiveType& p : kPrimitives)
-        if (primitive && std::strcmp(type, p.keyword) == 0) {
-            const char code[2] = {p.code, '\0'};
-            return MyString(code);
-        }
+    const char code[2] = {PrimitiveCode(type, primitive), '\0'};
+    if (code[0])
+        return MyString(code);
     MyString descriptor(type[0] == '[' ? "" : "L");
     descriptor += type;
     if (type[0] != '[')
