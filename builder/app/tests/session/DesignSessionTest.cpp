@@ -128,8 +128,14 @@ RECT ClientRect(HWND window) {
 
 // A click on the centre of a control, as a person clicks a button.
 void ClickControl(HWND control) {
-    const RECT rect = ClientRect(control);
-    session::Click(control, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    session::ClickCentre(control, ClientRect(control));
+}
+
+// A click on the tab of that index, as a person turns to a page of a sheet.
+void ClickTab(HWND tabs, int index) {
+    RECT tab{};
+    TabCtrl_GetItemRect(tabs, index, &tab);
+    session::ClickCentre(tabs, tab);
 }
 
 class DesignSessionTest : public BuilderAppTest, public ::testing::WithParamInterface<SessionProgram*> {
@@ -295,10 +301,7 @@ protected:
         HTREEITEM item = FindTreeItem(tree, nullptr, text);
         if (!item)
             return false;
-        tree.EnsureVisible(item);
-        RECT rect{};
-        tree.GetItemRect(item, &rect, TRUE);
-        session::Click(tree.GetSafeHwnd(), {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        session::ClickCentre(tree.GetSafeHwnd(), ItemRect(tree, item));
         session::Settle();
         return true;
     }
@@ -367,8 +370,7 @@ void DesignSessionTest::MakeNewResourceFile() {
                  HWND projects = PageControl(sheet, IDC_NEW_RESOURCE_PROJECTS);
                  RECT first{};
                  ::SendMessageA(projects, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
-                 POINT centre{(first.left + first.right) / 2, (first.top + first.bottom) / 2};
-                 session::Click(projects, centre);
+                 session::ClickCentre(projects, first);
              }
              return true;
          },
@@ -418,9 +420,7 @@ void DesignSessionTest::MakeFormWithTheWizard() {
                                available.SetTopIndex(row);
                                RECT rect{};
                                available.GetItemRect(row, &rect);
-                               session::Click(available.GetSafeHwnd(),
-                                              {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2},
-                                              held);
+                               session::ClickCentre(available.GetSafeHwnd(), rect, held);
                                session::Settle(50);
                                held = VK_CONTROL;
                            }
@@ -533,10 +533,7 @@ template <typename Page> Page* DesignSessionTest::ShowPage() {
     for (int i = 0; i < sheet.GetPageCount(); ++i)
         if (auto* page = dynamic_cast<Page*>(sheet.GetPage(i))) {
             if (sheet.GetActivePage() != page) {
-                HWND tabs = PropSheet_GetTabControl(sheet.GetSafeHwnd());
-                RECT tab{};
-                TabCtrl_GetItemRect(tabs, i, &tab);
-                session::Click(tabs, {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+                ClickTab(PropSheet_GetTabControl(sheet.GetSafeHwnd()), i);
                 session::SettleUntil([&sheet, page] { return sheet.GetActivePage() == page; }, 2000);
             }
             return sheet.GetActivePage() == page ? page : nullptr;
@@ -548,10 +545,7 @@ void DesignSessionTest::ClickPropertyItem(CTwoTreePropPage& page, int code) {
     CTreeCtrl& tree = page.PropertyTree();
     HTREEITEM item = page.FindItemByCode(code);
     ASSERT_NE(nullptr, item) << "the page lists property " << code;
-    tree.EnsureVisible(item);
-    RECT rect{};
-    tree.GetItemRect(item, &rect, TRUE);
-    session::Click(tree.GetSafeHwnd(), {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    session::ClickCentre(tree.GetSafeHwnd(), ItemRect(tree, item));
     session::Settle();
 }
 
@@ -600,31 +594,27 @@ void DesignSessionTest::EditOnTheSheet() {
 // A new installation's preferences leave the Events page out of the property sheet: a person
 // switches it on in the preferences sheet's page of the property sheet's pages.
 void DesignSessionTest::SwitchEventsPageOn() {
-    ModalSteps preferences(
-        Finds<COptionsSheet>(),
-        {[](HWND sheet) {
-             HWND tabs = PropSheet_GetTabControl(sheet);
-             RECT tab{};
-             TabCtrl_GetItemRect(tabs, kSheetPagesTab, &tab);
-             session::Click(tabs, {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
-             return true;
-         },
-         [](HWND sheet) {
-             HWND box = PageControl(sheet, IDC_OPT_SHOW_EVENTS);
-             if (!box)
-                 return false;
-             if (::SendMessageA(box, BM_GETCHECK, 0, 0) != BST_CHECKED)
-                 ClickControl(box);
-             return true;
-         },
-         [](HWND sheet) {
-             HWND box = PageControl(sheet, IDC_OPT_SHOW_EVENTS);
-             return box && ::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
-         },
-         [](HWND sheet) {
-             ClickControl(::GetDlgItem(sheet, IDOK));
-             return true;
-         }});
+    ModalSteps preferences(Finds<COptionsSheet>(),
+                           {[](HWND sheet) {
+                                ClickTab(PropSheet_GetTabControl(sheet), kSheetPagesTab);
+                                return true;
+                            },
+                            [](HWND sheet) {
+                                HWND box = PageControl(sheet, IDC_OPT_SHOW_EVENTS);
+                                if (!box)
+                                    return false;
+                                if (::SendMessageA(box, BM_GETCHECK, 0, 0) != BST_CHECKED)
+                                    ClickControl(box);
+                                return true;
+                            },
+                            [](HWND sheet) {
+                                HWND box = PageControl(sheet, IDC_OPT_SHOW_EVENTS);
+                                return box && ::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+                            },
+                            [](HWND sheet) {
+                                ClickControl(::GetDlgItem(sheet, IDOK));
+                                return true;
+                            }});
     Command(ID_PREFERENCES);
     EXPECT_TRUE(preferences.Finished());
     ASSERT_NE(nullptr, PreferenceStore::Get());
@@ -680,8 +670,7 @@ bool DesignSessionTest::TypeArgumentOfCall(CEventTreeCtrl& tree, HTREEITEM call,
         ADD_FAILURE() << "the call shows no argument";
         return false;
     }
-    const RECT rect = ItemRect(tree, argument);
-    session::Click(tree.GetSafeHwnd(), {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    session::ClickCentre(tree.GetSafeHwnd(), ItemRect(tree, argument));
     session::Settle();
     if (!EditSelectedLabel(tree, value)) {
         ADD_FAILURE() << "F2 opens no editing of the argument";

@@ -22,6 +22,10 @@ constexpr int kFileNameCombo = 0x47c;
 constexpr int kFileNameEdit = 0x480;
 constexpr int kFileTypes = 0x470;
 
+POINT Centre(const RECT& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
 void Send(INPUT input) {
     ::SendInput(1, &input, sizeof input);
 }
@@ -194,8 +198,12 @@ ModalSteps::Step TypingStep(std::function<HWND(HWND)> control, std::string text)
     };
 }
 
+void ClickCentre(HWND window, const RECT& client, WORD heldKey) {
+    Click(window, Centre(client), heldKey);
+}
+
 POINT ScreenCentre(HWND window, const RECT& client) {
-    POINT centre{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+    POINT centre = Centre(client);
     ::ClientToScreen(window, &centre);
     return centre;
 }

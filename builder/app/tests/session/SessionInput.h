@@ -21,6 +21,8 @@ bool SettleUntil(const std::function<bool()>& condition, int milliseconds = 5000
 void MoveMouse(POINT screen);
 // A click at a point of the window's client area, with the key given (Shift, Control) held.
 void Click(HWND window, POINT client, WORD heldKey = 0);
+// A click at the centre of a rectangle of the window's client area (a list or tree item, a tab).
+void ClickCentre(HWND window, const RECT& client, WORD heldKey = 0);
 // Presses at the centre of the source's rectangle, moves in steps to the centre of the target's and
 // lets go there (client rectangles of the windows).
 void Drag(HWND source, const RECT& sourceRect, HWND target, const RECT& targetRect);
