@@ -500,7 +500,7 @@ void CMainFrame::OnToolBarBeginDrag(NMHDR* pNotifyStruct, LRESULT* pResult) {
         if (button.command != static_cast<UINT>(notify->iItem))
             continue;
         auto images = std::make_unique<CImageList>();
-        images->Create(16, 15, ILC_COLOR | ILC_MASK, 6, 4);
+        images->Create(16, 15, ILC_COLOR24 | ILC_MASK, 6, 4);
         images->Add(AfxGetApp()->LoadIcon(button.icon));
         CDragDropOperationTreeView drag(std::make_unique<CLogicalInstructionDragData>(button.kind),
                                         m_pInstructionsBar, std::move(images));

@@ -40,7 +40,7 @@ BOOL CProjTree::PreCreateWindow(CREATESTRUCTA& cs) {
 int CProjTree::OnCreate(LPCREATESTRUCTA lpCreateStruct) {
     if (CTreeCtrl::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (m_images.Create(20, 16, ILC_COLOR | ILC_MASK, 13, 4)) {
+    if (m_images.Create(20, 16, ILC_COLOR24 | ILC_MASK, 13, 4)) {
         for (int icon = IDI_PROJECT_FIRST; icon < IDI_PROJECT_FIRST + kProjectImages; ++icon)
             m_images.Add(AfxGetApp()->LoadIcon(icon));
         SetImageList(&m_images, TVSIL_NORMAL);

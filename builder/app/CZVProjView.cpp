@@ -58,8 +58,8 @@ void CZVProjView::OnInitialUpdate() {
 }
 
 void CZVProjView::MakeImageLists() {
-    m_largeImages.Create(32, 32, ILC_COLOR | ILC_MASK, 25, 4);
-    m_smallImages.Create(20, 16, ILC_COLOR | ILC_MASK, 25, 4);
+    m_largeImages.Create(32, 32, ILC_COLOR24 | ILC_MASK, 25, 4);
+    m_smallImages.Create(20, 16, ILC_COLOR24 | ILC_MASK, 25, 4);
     for (int icon = IDI_PROJECT_FIRST; icon < IDI_PROJECT_FIRST + IDI_PROJECT_COUNT; ++icon) {
         m_largeImages.Add(AfxGetApp()->LoadIcon(icon));
         m_smallImages.Add(AfxGetApp()->LoadIcon(icon));

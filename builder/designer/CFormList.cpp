@@ -91,8 +91,8 @@ BOOL CFormList::PreCreateWindow(CREATESTRUCTA& cs) {
 }
 
 void CFormList::Initialize() {
-    m_largeImages.Create(32, 32, ILC_COLOR | ILC_MASK, 25, 4);
-    m_smallImages.Create(20, 16, ILC_COLOR | ILC_MASK, 25, 4);
+    m_largeImages.Create(32, 32, ILC_COLOR24 | ILC_MASK, 25, 4);
+    m_smallImages.Create(20, 16, ILC_COLOR24 | ILC_MASK, 25, 4);
     for (UINT icon = kFirstIcon; icon < kFirstIcon + kIconCount; ++icon) {
         m_largeImages.Add(AfxGetApp()->LoadIcon(icon));
         m_smallImages.Add(AfxGetApp()->LoadIcon(icon));

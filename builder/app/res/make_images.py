@@ -1,171 +1,101 @@
 #!/usr/bin/env python3
-"""Draws the builder's own pictures into this folder: the project and widget icons 150 to 175,
-the feature and instruction icons 290 to 314, the main and instruction tool bars, the splash
-bitmap and the tip-of-the-day bulb. Every picture is a lettered glyph in the
-sixteen VGA colours (the splash bitmap has a colour table of its own), written as uncompressed
-BMP and ICO files.
+"""Draws the builder's own pictures into this folder: the project and widget icons 150 to 175
+(16 x 16, 20 x 16 for the project tree and the forms list, 32 x 32), the feature and instruction
+icons 290 to 314, the main and instruction tool bars, the project bar's tab pictures, the
+program's and the document's icons, the tip-of-the-day bulb, the splash bitmap and the cursors.
+The pictograms themselves are in pictograms.py; icons are 24-bit with a mask, the tool bars
+8-bit on the light grey that the tool bar maps to the button face, the tabs 24-bit on the green
+the tab control takes as clear.
 
 Run it again after changing a picture: python3 make_images.py
 """
 import os
 import struct
 
+import pictograms as p
+from pictures import (BLACK, FACE, GOLD, GREENKEY, SHADOW, WHITE, YELLOW, Canvas, dib_24bit, dib_8bit,
+                      write_bmp, write_icon)
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-VGA = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
-       (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
-       (255, 0, 255), (0, 255, 255), (255, 255, 255)]
-BLACK, MAROON, GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER, GREY, RED, LIME, YELLOW, BLUE, FUCHSIA, AQUA, \
-    WHITE = range(16)
-
-# A 3 x 5 face for the letters of the small glyphs, one string of three pixels per row.
-SMALL = {
-    'A': ["010", "101", "111", "101", "101"], 'B': ["110", "101", "110", "101", "110"],
-    'C': ["011", "100", "100", "100", "011"], 'D': ["110", "101", "101", "101", "110"],
-    'E': ["111", "100", "110", "100", "111"], 'F': ["111", "100", "110", "100", "100"],
-    'G': ["011", "100", "101", "101", "011"], 'H': ["101", "101", "111", "101", "101"],
-    'I': ["111", "010", "010", "010", "111"], 'K': ["101", "101", "110", "101", "101"],
-    'L': ["100", "100", "100", "100", "111"], 'M': ["101", "111", "111", "101", "101"],
-    'N': ["110", "101", "101", "101", "101"], 'O': ["010", "101", "101", "101", "010"],
-    'P': ["110", "101", "110", "100", "100"], 'R': ["110", "101", "110", "101", "101"],
-    'S': ["011", "100", "010", "001", "110"], 'T': ["111", "010", "010", "010", "010"],
-    'U': ["101", "101", "101", "101", "111"], 'V': ["101", "101", "101", "101", "010"],
-    'W': ["101", "101", "111", "111", "101"], 'X': ["101", "101", "010", "101", "101"],
-    'Y': ["101", "101", "010", "010", "010"], 'Z': ["111", "001", "010", "100", "111"],
-    '1': ["010", "110", "010", "010", "111"], '2': ["110", "001", "010", "100", "111"],
-    '?': ["110", "001", "010", "000", "010"], '#': ["101", "111", "101", "111", "101"],
-    '@': ["010", "101", "111", "100", "011"], '-': ["000", "000", "111", "000", "000"],
-    '>': ["100", "010", "001", "010", "100"], '.': ["000", "000", "000", "000", "010"],
-    ' ': ["000", "000", "000", "000", "000"],
-}
-
-# The project-tree icons: image index = icon - 150. (letters, background, letter colour)
+# The project-tree icons: image index = icon - 150; 161 and 170 stand for no kind.
 PROJECT_ICONS = {
-    150: ("TB", TEAL, WHITE), 151: ("CB", NAVY, WHITE), 152: ("AB", WHITE, NAVY), 153: ("12", WHITE, NAVY),
-    154: ("FM", BLUE, YELLOW), 155: ("BT", SILVER, BLACK), 156: ("UD", TEAL, WHITE),
-    157: ("A", SILVER, NAVY), 158: ("ME", WHITE, NAVY), 159: ("PN", SILVER, BLACK),
-    160: ("GB", SILVER, MAROON), 161: ("?", GREY, WHITE), 162: ("P", OLIVE, WHITE),
-    163: ("C", PURPLE, WHITE), 164: ("?", RED, WHITE), 165: ("TV", GREEN, WHITE),
-    166: ("LB", GREEN, YELLOW), 167: ("CO", GREEN, AQUA), 168: ("LV", GREEN, WHITE),
-    169: ("P", GREY, SILVER), 170: ("?", GREY, WHITE), 171: ("P", LIME, BLACK),
-    172: ("RB", NAVY, YELLOW), 173: ("TS", TEAL, YELLOW), 174: ("PR", BLUE, LIME),
-    175: ("DO", MAROON, WHITE),
+    150: p.trackbar, 151: p.check_box, 152: lambda: p.edit_field("ab"), 153: lambda: p.edit_field("12"),
+    154: p.form_window, 155: p.button, 156: p.up_down, 157: p.label, 158: p.memo, 159: p.panel,
+    160: p.group_box, 161: p.unknown, 162: lambda: p.resource_file(False), 163: p.class_box,
+    164: p.unknown, 165: p.tree_view, 166: p.list_box, 167: p.combo_box, 168: p.list_view,
+    169: p.closed_folder, 170: p.unknown, 171: lambda: p.resource_file(True), 172: p.radio_button,
+    173: p.tabs, 174: p.progress, 175: p.displayable_object,
 }
 
-# The feature and instruction icons: image index = icon - 290.
+# The event trees' icons: image index = icon - 290.
 FEATURE_ICONS = {
-    290: ("G", GREY, WHITE), 291: ("M", GREY, YELLOW), 292: ("C", BLUE, WHITE), 293: ("F", BLUE, YELLOW),
-    294: ("E", MAROON, WHITE), 295: ("S", PURPLE, WHITE), 296: ("A", SILVER, BLACK),
-    297: ("AF", SILVER, BLUE), 298: ("AV", SILVER, MAROON), 299: ("#", OLIVE, WHITE),
-    300: ("@", OLIVE, YELLOW), 301: ("CC", NAVY, AQUA), 302: ("IF", RED, WHITE), 303: ("TH", RED, YELLOW),
-    304: ("EL", RED, YELLOW), 305: ("EN", RED, SILVER), 306: ("LP", GREEN, WHITE),
-    307: ("FR", GREEN, YELLOW), 308: ("UN", GREEN, YELLOW), 309: ("..", GREY, WHITE),
-    310: ("RS", PURPLE, YELLOW), 311: ("RT", PURPLE, WHITE), 312: ("--", WHITE, GREEN),
-    313: ("C>", NAVY, WHITE), 314: ("SF", TEAL, WHITE),
+    290: p.category_general, 291: p.category_mouse, 292: p.call, 293: p.function_call, 294: p.event,
+    295: p.category_state, 296: lambda: p.argument('none'), 297: lambda: p.argument('call'),
+    298: lambda: p.argument('literal'), 299: p.anchor, 300: p.reference, 301: p.chained_call_inside,
+    302: p.branch, 303: lambda: p.branch_part('then'), 304: lambda: p.branch_part('else'),
+    305: lambda: p.branch_part('end'), 306: p.loop, 307: p.loop_from, 308: p.loop_until, 309: p.part,
+    310: p.rescue, 311: p.retry, 312: p.comment, 313: p.chained_call_below, 314: p.set_focus,
 }
 
 # The main tool bar's buttons, in the order of the tool-bar resource, and the instruction tool bar's.
-MAIN_TOOLBAR = [("NW", WHITE, NAVY), ("OP", OLIVE, YELLOW), ("SV", NAVY, WHITE), ("NF", BLUE, YELLOW),
-                ("OF", BLUE, WHITE), ("RN", GREEN, WHITE), ("OK", TEAL, WHITE), ("PF", GREY, WHITE),
-                ("PB", PURPLE, WHITE), ("?", NAVY, YELLOW)]
-INSTRUCTION_TOOLBAR = [FEATURE_ICONS[i] for i in (302, 306, 310, 311, 312, 314)]
+MAIN_TOOLBAR = [p.new_page, p.open_file, p.save_disk, p.new_form, p.open_form, p.run, p.self_check,
+                p.preferences, p.properties_bar, p.about]
+INSTRUCTION_TOOLBAR = [lambda icon=icon: p.toolbar_instruction(FEATURE_ICONS[icon]())
+                       for icon in (302, 306, 310, 311, 312, 314)]
 
 
-def glyph(letters, background, ink, width, height, scale):
-    """A rounded tile of the background colour with the letters centred on it; None is clear."""
-    pixels = [[None] * width for _ in range(height)]
-    for y in range(height):
-        for x in range(width):
-            corner = (x in (0, width - 1)) and (y in (0, height - 1))
-            if not corner:
-                pixels[y][x] = BLACK if x in (0, width - 1) or y in (0, height - 1) else background
-    text_width = (len(letters) * 4 - 1) * scale
-    left = (width - text_width) // 2
-    top = (height - 5 * scale) // 2
-    for n, ch in enumerate(letters):
-        for row, bits in enumerate(SMALL[ch]):
-            for col, bit in enumerate(bits):
-                if bit == '1':
-                    for i in range(scale):
-                        for j in range(scale):
-                            pixels[top + row * scale + j][left + (n * 4 + col) * scale + i] = ink
-    return pixels
-
-
-def dib_4bit(pixels, mask_rows):
-    """A 4-bit bottom-up DIB (header, VGA table, bits) and, for icons, its AND mask after it."""
-    height, width = len(pixels), len(pixels[0])
-    stride = (width * 4 + 31) // 32 * 4
-    bits = b""
-    for row in reversed(pixels):
-        line = bytearray(stride)
-        for x, index in enumerate(row):
-            value = index if index is not None else BLACK
-            line[x // 2] |= value << (4 if x % 2 == 0 else 0)
-        bits += bytes(line)
-    table = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in VGA)
-    shown_height = height * 2 if mask_rows else height
-    info = struct.pack("<IiiHHIIiiII", 40, width, shown_height, 1, 4, 0, len(bits), 0, 0, 16, 0)
-    if not mask_rows:
-        return info + table + bits
-    return info + table + bits + and_mask(pixels)
-
-
-def and_mask(pixels):
-    width = len(pixels[0])
-    stride = (width + 31) // 32 * 4
-    out = b""
-    for row in reversed(pixels):
-        line = bytearray(stride)
-        for x, index in enumerate(row):
-            if index is None:
-                line[x // 8] |= 0x80 >> (x % 8)
-        out += bytes(line)
-    return out
-
-
-def write_icon(path, images):
-    """An ICO file of 4-bit images (each a pixel grid with None for clear pixels)."""
-    blobs = [dib_4bit(pixels, True) for pixels in images]
-    header = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    entries = b""
-    for pixels, blob in zip(images, blobs):
-        width, height = len(pixels[0]), len(pixels)
-        entries += struct.pack("<BBBBHHII", width % 256, height % 256, 16, 0, 1, 4, len(blob), offset)
-        offset += len(blob)
-    with open(path, "wb") as out:
-        out.write(header + entries + b"".join(blobs))
-
-
-def write_bmp(path, dib):
-    offset = 14 + struct.unpack_from("<I", dib)[0] + 4 * struct.unpack_from("<I", dib, 32)[0]
-    with open(path, "wb") as out:
-        out.write(struct.pack("<2sIHHI", b"BM", 14 + len(dib), 0, 0, offset) + dib)
-
-
-def strip(tiles, width, height):
+def strip(pictures, width, height):
     """Tool-bar images side by side on the light grey the tool bar maps to the button face."""
-    rows = [[SILVER] * (width * len(tiles)) for _ in range(height)]
-    for n, (letters, background, ink) in enumerate(tiles):
-        tile = glyph(letters, background, ink, width, height, 1)
-        for y in range(height):
-            for x in range(width):
-                if tile[y][x] is not None:
-                    rows[y][n * width + x] = tile[y][x]
-    return rows
+    row = Canvas(width * len(pictures), height, FACE)
+    for n, draw in enumerate(pictures):
+        row.paste(draw(), n * width, 0)
+    return row
+
+
+def program_icon():
+    """The designer: a form with a pencil over it."""
+    c = p.form_window()
+    c.line(6, 15, 15, 6, GOLD)
+    c.line(7, 15, 15, 7, YELLOW)
+    c.line(6, 14, 14, 6, YELLOW)
+    c.put(6, 15, BLACK)
+    return c
+
+
+def document_icon():
+    """A resource file: a page holding a form."""
+    c = p.new_page()
+    framed = Canvas(16, 16)
+    framed.paste(c, 0, 1)
+    p.small_form(framed, 4, 6, 11, 13)
+    return framed
+
+
+def tab_picture(draw):
+    return draw().widened(18).on(GREENKEY)
+
+
+def features_picture():
+    """The features of a class: a procedure, a function and an attribute."""
+    c = Canvas(16, 16)
+    p.procedure_shape(c, 1, 1, 7)
+    p.function_shape(c, 11.5, 4.5, 4)
+    c.disc(7.5, 11.5, 3.6, p.TEAL)
+    return c
 
 
 def bulb():
     """The tip dialog's light bulb, 32 x 32, on white."""
-    pixels = [[WHITE] * 32 for _ in range(32)]
-    for y in range(32):
-        for x in range(32):
-            if (x - 16) ** 2 + (y - 12) ** 2 <= 81:
-                pixels[y][x] = YELLOW if (x - 13) ** 2 + (y - 9) ** 2 > 6 else WHITE
-            elif 12 <= x <= 20 and 21 <= y <= 27:
-                pixels[y][x] = GREY if y % 2 == 0 else SILVER
-    return pixels
+    c = Canvas(32, 32, WHITE)
+    c.disc(16, 12, 9.3, BLACK)
+    c.disc(16, 12, 8.4, YELLOW)
+    c.disc(13, 9, 2.6, WHITE)
+    c.fill(12, 20, 20, 21, YELLOW)
+    for y in range(22, 29):
+        c.hline(12, 20, y, SHADOW if y % 2 == 0 else FACE)
+    c.hline(14, 18, 29, BLACK)
+    return c
 
 
 # A 5 x 7 face for the splash title.
@@ -223,14 +153,6 @@ def letters_at(text, left, top, scale, spacing):
     return cells
 
 
-# The project bar's tab pictures, 18 x 16 on the green that the tabs take as transparent.
-TAB_PICTURES = {"tabclasses.bmp": ("CL", NAVY, WHITE), "tabfeatures.bmp": ("FT", TEAL, WHITE)}
-
-
-def on_green(tile):
-    return [[LIME if index is None else index for index in row] for row in tile]
-
-
 def split_cursor(vertical):
     """A 32 x 32 double arrow across two bars: left-right for the vertical splitter, up-down for
     the horizontal one, as a set of (x, y) cells around the hot spot in the middle."""
@@ -277,22 +199,24 @@ def write_cursor(path, cells):
         out.write(header + entry + blob)
 
 
+
+def icon_sizes(picture):
+    return [picture, picture.widened(20), picture.doubled()]
+
+
 def main():
-    for icon, (letters, background, ink) in PROJECT_ICONS.items():
-        write_icon(os.path.join(HERE, f"icon{icon}.ico"),
-                   [glyph(letters, background, ink, 16, 16, 1), glyph(letters, background, ink, 32, 32, 2)])
-    for icon, (letters, background, ink) in FEATURE_ICONS.items():
-        write_icon(os.path.join(HERE, f"icon{icon}.ico"), [glyph(letters, background, ink, 16, 16, 1)])
-    write_icon(os.path.join(HERE, "mainframe.ico"),
-               [glyph("ZV", NAVY, YELLOW, 16, 16, 1), glyph("ZV", NAVY, YELLOW, 32, 32, 2)])
-    write_icon(os.path.join(HERE, "document.ico"),
-               [glyph("ZF", WHITE, NAVY, 16, 16, 1), glyph("ZF", WHITE, NAVY, 32, 32, 2)])
-    write_bmp(os.path.join(HERE, "maintoolbar.bmp"), dib_4bit(strip(MAIN_TOOLBAR, 16, 15), False))
-    write_bmp(os.path.join(HERE, "instructions.bmp"), dib_4bit(strip(INSTRUCTION_TOOLBAR, 16, 15), False))
-    write_bmp(os.path.join(HERE, "tipbulb.bmp"), dib_4bit(bulb(), False))
+    for icon, draw in PROJECT_ICONS.items():
+        write_icon(os.path.join(HERE, f"icon{icon}.ico"), icon_sizes(draw()))
+    for icon, draw in FEATURE_ICONS.items():
+        write_icon(os.path.join(HERE, f"icon{icon}.ico"), [draw()])
+    write_icon(os.path.join(HERE, "mainframe.ico"), [program_icon(), program_icon().doubled()])
+    write_icon(os.path.join(HERE, "document.ico"), [document_icon(), document_icon().doubled()])
+    write_bmp(os.path.join(HERE, "maintoolbar.bmp"), dib_8bit(strip(MAIN_TOOLBAR, 16, 15)))
+    write_bmp(os.path.join(HERE, "instructions.bmp"), dib_8bit(strip(INSTRUCTION_TOOLBAR, 16, 15)))
+    write_bmp(os.path.join(HERE, "tipbulb.bmp"), dib_24bit(bulb(), False))
     splash(os.path.join(HERE, "splash.bmp"))
-    for name, (letters, background, ink) in TAB_PICTURES.items():
-        write_bmp(os.path.join(HERE, name), dib_4bit(on_green(glyph(letters, background, ink, 18, 16, 1)), False))
+    write_bmp(os.path.join(HERE, "tabclasses.bmp"), dib_24bit(tab_picture(p.class_box), False))
+    write_bmp(os.path.join(HERE, "tabfeatures.bmp"), dib_24bit(tab_picture(features_picture), False))
     write_cursor(os.path.join(HERE, "splitvertical.cur"), split_cursor(True))
     write_cursor(os.path.join(HERE, "splithorizontal.cur"), split_cursor(False))
     write_cursor(os.path.join(HERE, "menudrag.cur"), menu_drag_cursor())
