@@ -1,6 +1,7 @@
 #include "WindowPicture.h"
 
 #include <algorithm>
+#include <set>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -150,6 +151,52 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
         return false;
     const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
     return std::fclose(file) == 0 && written;
+}
+
+bool WindowPixels::Read(HWND window) {
+    m_rows.clear();
+    return ::GetWindowRect(window, &m_rect) && m_rect.right > m_rect.left && m_rect.bottom > m_rect.top &&
+           ReadWindows(window, m_rect, m_rows);
+}
+
+COLORREF WindowPixels::At(POINT screen) const {
+    if (!::PtInRect(&m_rect, screen))
+        return CLR_INVALID;
+    const size_t stride = 1 + 3 * static_cast<size_t>(m_rect.right - m_rect.left);
+    const std::uint8_t* pixel = m_rows.data() + stride * (screen.y - m_rect.top) + 1 +
+                                3 * static_cast<size_t>(screen.x - m_rect.left);
+    return RGB(pixel[0], pixel[1], pixel[2]);
+}
+
+int WindowPixels::Count(const RECT& screen, COLORREF colour) const {
+    RECT inside;
+    int count = 0;
+    if (::IntersectRect(&inside, &screen, &m_rect))
+        for (LONG y = inside.top; y < inside.bottom; ++y)
+            for (LONG x = inside.left; x < inside.right; ++x)
+                count += At({x, y}) == colour ? 1 : 0;
+    return count;
+}
+
+int WindowPixels::Colours(const RECT& screen) const {
+    RECT inside;
+    std::set<COLORREF> seen;
+    if (::IntersectRect(&inside, &screen, &m_rect))
+        for (LONG y = inside.top; y < inside.bottom; ++y)
+            for (LONG x = inside.left; x < inside.right; ++x)
+                seen.insert(At({x, y}));
+    return static_cast<int>(seen.size());
+}
+
+RECT ScreenRect(HWND window, RECT client) {
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+RECT ScreenRect(HWND window) {
+    RECT client{};
+    ::GetClientRect(window, &client);
+    return ScreenRect(window, client);
 }
 
 } // namespace zvtest

@@ -7,11 +7,36 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zvtest {
 
 // True when the file was written.
 bool SaveWindowPicture(HWND window, const std::string& path);
+
+// What a window's picture shows, held in memory so that a test can check it: the pixels that
+// SaveWindowPicture writes, over the window's rectangle on the screen.
+class WindowPixels {
+public:
+    // False when the window has no picture.
+    bool Read(HWND window);
+    // The colour at a point of the screen; CLR_INVALID outside the picture.
+    COLORREF At(POINT screen) const;
+    // The number of pixels of the colour, and of different colours, inside a rectangle of the
+    // screen (clipped to the picture).
+    int Count(const RECT& screen, COLORREF colour) const;
+    int Colours(const RECT& screen) const;
+
+private:
+    RECT m_rect{};
+    std::vector<std::uint8_t> m_rows; // each row a filter byte, then RGB
+};
+
+// A rectangle of a window's client area on the screen.
+RECT ScreenRect(HWND window, RECT client);
+// The window's client area on the screen.
+RECT ScreenRect(HWND window);
 
 } // namespace zvtest
