@@ -1,8 +1,10 @@
 // Leaves build/builder/splitter-insert-pane.png: the dialog that asks for a new splitter pane's
-// cell, for a person to look at.
+// cell, for a person to look at: its position fields and the list of the pane's tabs show their
+// texts.
 #include "SplitterInsertRowDialog.h"
 #include "SplitterInsertRowDialogIds.h"
 #include "DesignerFixture.h"
+#include "WindowPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,5 +19,14 @@ TEST(SplitterInsertDialogPicture, ThePaneDialogIsPhotographed) {
                           reinterpret_cast<LPARAM>("CUSTOMER (1)"));
     ::SetWindowPos(dialog.GetSafeHwnd(), nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     EXPECT_TRUE(designertest::PhotographWindow(dialog.GetSafeHwnd(), "splitter-insert-pane.png"));
+    zvtest::WindowPixels picture;
+    ASSERT_TRUE(picture.Read(dialog.GetSafeHwnd()));
+    for (int id : {IDC_ROW_POSITION, IDC_COLUMN_POSITION, IDC_PANE_TABS}) {
+        SCOPED_TRACE(id);
+        HWND control = ::GetDlgItem(dialog.GetSafeHwnd(), id);
+        EXPECT_TRUE(::IsWindowVisible(control));
+        EXPECT_GT(picture.Count(zvtest::ScreenRect(control), ::GetSysColor(COLOR_WINDOWTEXT)), 0)
+            << "no text drawn";
+    }
     dialog.DestroyWindow();
 }

@@ -1,6 +1,8 @@
 // The sheet with the integer Edit page over two selected integer fields, with a range typed on it,
-// photographed as a user sees it.
+// photographed as a user sees it: the property tree's images drawn, the typed values shown, the
+// selected row highlighted.
 #include "StylePageFixture.h"
+#include "TreePictureFixture.h"
 
 #include "WidgetKind.h"
 #include "WindowPicture.h"
@@ -28,6 +30,11 @@ TEST_F(StylePageTest, TheIntegerEditPageOverSelectedFieldsIsPhotographed) {
     }
     ::CreateDirectoryA("..\\builder", nullptr);
     EXPECT_TRUE(zvtest::SaveWindowPicture(form.Surface(), "..\\builder\\edit-int-page.png"));
+    zvtest::WindowPixels picture;
+    ASSERT_TRUE(picture.Read(form.Surface()));
+    pagestest::ExpectShownImages(picture, Tree().GetSafeHwnd());
+    pagestest::ExpectSelectionShown(picture, Tree().GetSafeHwnd(), TreePage().FindItemByCode(34));
+    pagestest::ExpectTextShown(picture, Tree().GetSafeHwnd());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Leaves build/builder/events-page.png: the property sheet's Events page over a selected button
 // whose OnClick action (a call, an IF with its condition and THEN call, a comment and a rescue
-// clause) is open in the tree, for a person to look at.
+// clause) is open in the tree, for a person to look at: every shown item's image drawn and the event
+// selected.
 #include "SheetFixture.h"
+#include "TreePictureFixture.h"
 
 #include "CEventItem.h"
 #include "CEventPropPage.h"
@@ -42,6 +44,7 @@ TEST_F(EventsPagePicture, TheEventsPageWithAnOpenActionIsPhotographed) {
     Activate(0);
     auto* page = static_cast<CEventPropPage*>(Sheet().PageAt(0));
     CEventTreeCtrl& tree = page->m_tree;
+    HTREEITEM shownEvent = nullptr;
     for (HTREEITEM category = tree.GetRootItem(); category; category = tree.GetNextSiblingItem(category)) {
         if (tree.GetItemText(category) != "Mouse")
             continue;
@@ -52,6 +55,7 @@ TEST_F(EventsPagePicture, TheEventsPageWithAnOpenActionIsPhotographed) {
                 CEventTreeCtrl::ViewOf(tree, event)->Expand();
                 tree.Expand(event, TVE_EXPAND);
                 OpenAll(tree, event);
+                shownEvent = event;
                 tree.SelectItem(event);
                 tree.EnsureVisible(event);
                 tree.SelectSetFirstVisible(category);
@@ -59,6 +63,11 @@ TEST_F(EventsPagePicture, TheEventsPageWithAnOpenActionIsPhotographed) {
     }
     ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOPMOST, 60, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     EXPECT_TRUE(designertest::PhotographWindow(frame->GetSafeHwnd(), "events-page.png"));
+    zvtest::WindowPixels picture;
+    ASSERT_TRUE(picture.Read(frame->GetSafeHwnd()));
+    pagestest::ExpectShownImages(picture, tree.GetSafeHwnd());
+    ASSERT_NE(shownEvent, nullptr);
+    pagestest::ExpectSelectionShown(picture, tree.GetSafeHwnd(), shownEvent);
 }
 
 } // namespace

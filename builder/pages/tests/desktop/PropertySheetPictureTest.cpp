@@ -1,10 +1,12 @@
 // Leaves build/builder/property-sheet.png: the property sheet over a selected button, its Basic page
-// active and the colour picker open, for a person to look at.
+// active and the colour picker open, for a person to look at: the picker's palette shown over the
+// sheet beside the colour's image.
 #include "BasicPageFixture.h"
 
 #include "ColorPickerIds.h"
 #include "FormFixture.h"
 #include "PickerScript.h"
+#include "TreePictureFixture.h"
 #include "WindowPicture.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,19 @@ using pagestest::BasicPageTest;
 using pagestest::PickerScript;
 
 namespace {
+
+// The picker's palette is many colours; its buttons show their captions.
+void ExpectPickerShown(HWND picker, HWND tree, HTREEITEM colour) {
+    zvtest::WindowPixels picture;
+    ASSERT_TRUE(picture.Read(picker));
+    RECT shown;
+    ::GetWindowRect(picker, &shown);
+    EXPECT_GE(picture.Colours(shown), 24) << "no palette drawn";
+    pagestest::ExpectTextShown(picture, ::GetDlgItem(picker, IDC_COLOR_DEFAULT));
+    zvtest::WindowPixels sheet;
+    ASSERT_TRUE(sheet.Read(::GetAncestor(tree, GA_ROOT)));
+    pagestest::ExpectImageShown(sheet, tree, colour);
+}
 
 TEST_F(BasicPageTest, TheSheetWithTheBasicPageAndThePickerIsPhotographed) {
     const auto settle = [] {
@@ -41,6 +56,7 @@ TEST_F(BasicPageTest, TheSheetWithTheBasicPageAndThePickerIsPhotographed) {
         settle();
         ::CreateDirectoryA("..\\builder", nullptr);
         saved = zvtest::SaveWindowPicture(form.Surface(), "..\\builder\\property-sheet.png");
+        ExpectPickerShown(picker, Tree().GetSafeHwnd(), colour);
         ::SendDlgItemMessageA(picker, IDC_COLOR_DEFAULT, BM_CLICK, 0, 0);
     });
     PressKey(Tree(), VK_SPACE);

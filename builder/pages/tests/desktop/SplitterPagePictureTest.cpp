@@ -1,7 +1,8 @@
 // Leaves build/builder/splitter-page.png: the property sheet's Splitter page over a 2 x 2 splitted
 // area with one form in a cell, that cell selected so that its edit shows the form, for a person
-// to look at.
+// to look at: the tree's images drawn, the cell selected and the form's class in the cell's edit.
 #include "SheetFixture.h"
+#include "TreePictureFixture.h"
 
 #include "CSplitterPropPage.h"
 #include "PropertyIds.h"
@@ -47,6 +48,11 @@ TEST_F(SplitterPagePicture, TheSplitterPageWithASelectedCellIsPhotographed) {
     tree.EnsureVisible(shown);
     ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOPMOST, 60, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     EXPECT_TRUE(designertest::PhotographWindow(frame->GetSafeHwnd(), "splitter-page.png"));
+    zvtest::WindowPixels picture;
+    ASSERT_TRUE(picture.Read(frame->GetSafeHwnd()));
+    pagestest::ExpectShownImages(picture, tree.GetSafeHwnd());
+    pagestest::ExpectSelectionShown(picture, tree.GetSafeHwnd(), shown);
+    pagestest::ExpectTextShown(picture, page->CellEdit().GetSafeHwnd());
 }
 
 } // namespace

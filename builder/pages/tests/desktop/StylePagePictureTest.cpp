@@ -1,5 +1,8 @@
-// The sheet with the Button page over two selected buttons, photographed as a user sees it.
+// The sheet with the Button page over two selected buttons, photographed as a user sees it: the
+// property tree's images drawn, its selected row highlighted, the binding's check box shown.
+#include "PropertyPagesIds.h"
 #include "StylePageFixture.h"
+#include "TreePictureFixture.h"
 
 #include "WidgetKind.h"
 #include "WindowPicture.h"
@@ -23,6 +26,11 @@ TEST_F(StylePageTest, TheButtonPageOverSelectedButtonsIsPhotographed) {
     }
     ::CreateDirectoryA("..\\builder", nullptr);
     EXPECT_TRUE(zvtest::SaveWindowPicture(form.Surface(), "..\\builder\\button-page.png"));
+    zvtest::WindowPixels picture;
+    ASSERT_TRUE(picture.Read(form.Surface()));
+    pagestest::ExpectShownImages(picture, Tree().GetSafeHwnd());
+    pagestest::ExpectSelectionShown(picture, Tree().GetSafeHwnd(), TreePage().FindItemByCode(16));
+    pagestest::ExpectTextShown(picture, ::GetDlgItem(Page()->GetSafeHwnd(), IDC_DEFINED_CHANGE));
 }
 
 } // namespace
