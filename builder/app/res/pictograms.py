@@ -3,8 +3,8 @@ pictures of the control itself, the resource projects and classes, the items of 
 and the instructions, and the tool bars' commands. Kinds that a tree tells apart differ in shape
 as well as in colour."""
 from pictures import (BLACK, BLUE, CREAM, DARK, DEEPGREEN, DEEPRED, FACE, FOLDER, FOLDERDARK, GOLD, GREEN,
-                      LEAF, LIGHT, MAGENTA, NAVY, ORANGE, PALE, PURPLE, RED, SHADOW, SKY, TEAL, WHITE, YELLOW,
-                      Canvas, arrow_head)
+                      LIGHT, MAGENTA, NAVY, ORANGE, PURPLE, RED, SHADOW, SKY, TEAL, WHITE, YELLOW, Canvas,
+                      arrow_head)
 
 # A 3 x 5 face for the few characters the controls show.
 FACE3 = {
@@ -441,14 +441,6 @@ def branch_part(which):
     return c
 
 
-def cycle(colour, dark):
-    c = Canvas(16, 16)
-    c.ring(7.5, 7.5, 6.6, 4.4, colour)
-    c.fill(0, 6, 4, 8, None)
-    arrow_head(c, 2, 10, 'down', 4, dark)
-    return c
-
-
 def loop():
     """LOOP: a closed circuit of arrows."""
     c = Canvas(16, 16)
@@ -611,10 +603,7 @@ def preferences():
     c = Canvas(16, 15)
     c.box(0, 0, 15, 14, BLACK, WHITE)
     for y, ticked in ((2, True), (6, False), (10, True)):
-        c.box(2, y, 4, y + 2, DARK, WHITE)
-        if ticked:
-            c.put(3, y + 1, BLACK), c.put(2, y, GREEN), c.put(3, y + 2, GREEN), c.put(4, y, GREEN)
-            c.fill(2, y, 4, y + 2, GREEN), c.frame(2, y, 4, y + 2, DEEPGREEN)
+        c.box(2, y, 4, y + 2, DEEPGREEN if ticked else DARK, GREEN if ticked else WHITE)
         text_lines(c, 6, 13, [(y + 1, 7)], BLACK)
     return c
 
