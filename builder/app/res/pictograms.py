@@ -102,9 +102,9 @@ def panel():
 
 def group_box():
     c = Canvas(16, 16)
-    for colour, shift in ((SHADOW, 0), (WHITE, 1)):
-        c.frame(1 + shift, 4 + shift, 14 + shift, 14 + shift, colour)
-    c.fill(3, 2, 10, 6, None)
+    c.frame(1, 5, 15, 15, WHITE)
+    c.frame(0, 4, 14, 14, SHADOW)
+    c.fill(2, 2, 10, 6, None)
     text(c, "ab", 3, 2, NAVY)
     return c
 
@@ -158,15 +158,17 @@ def list_view():
 
 
 def tabs():
+    """A tab strip: the chosen tab joined to its page, two more behind it."""
     c = Canvas(16, 16)
-    c.box(0, 4, 15, 15, BLACK, FACE)
-    c.hline(1, 14, 5, WHITE)
-    c.vline(1, 5, 14, WHITE)
-    c.box(8, 2, 13, 4, BLACK, LIGHT)
-    c.box(1, 0, 7, 5, BLACK, FACE)
-    c.hline(2, 6, 1, WHITE)
-    c.hline(2, 6, 4, FACE), c.hline(2, 6, 5, FACE)
-    c.hline(1, 1, 5, WHITE)
+    for left in (10, 5):
+        c.box(left, 2, left + 5, 6, DARK, LIGHT)
+    c.box(0, 6, 15, 15, BLACK, FACE)
+    c.box(0, 0, 5, 6, BLACK, FACE)
+    c.hline(1, 4, 6, FACE)
+    c.hline(1, 4, 1, WHITE)
+    c.vline(1, 1, 14, WHITE)
+    c.hline(6, 14, 7, WHITE)
+    text_lines(c, 3, 12, [(10, 9), (13, 6)], SHADOW)
     return c
 
 
