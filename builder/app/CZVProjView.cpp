@@ -210,7 +210,7 @@ void CZVProjView::PrintLine(CDC* pDC, const CRect& page, int nItem, int y) {
             text.LoadString(kColumns[i].title);
         const int width = MulDiv(page.Width(), kColumns[i].width, listWidth);
         CRect cell(x, y, x + width, y + page.Height());
-        pDC->DrawText(text, text.GetLength(), &cell, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        pDC->DrawText(text, text.GetLength(), &cell, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
         x += width;
     }
 }

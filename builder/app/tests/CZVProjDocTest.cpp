@@ -170,6 +170,61 @@ TEST_F(FormRowsTest, DeleteRemovesTheSelectedFormAtOnceWithoutAsking) {
     EXPECT_EQ(Column(View(), 0).size(), 3u) << "other keys delete nothing";
 }
 
+// The texts that a page drawn into a metafile shows, in drawing order; the page is as high as that
+// many lines of the metafile's font.
+std::vector<std::string> PrintedTexts(CZVProjView* view, CPrintInfo& info, int lines) {
+    HDC screen = ::GetDC(nullptr);
+    HDC metafile = ::CreateEnhMetaFileA(screen, nullptr, nullptr, nullptr);
+    ::ReleaseDC(nullptr, screen);
+    ::SelectObject(metafile, ::GetStockObject(SYSTEM_FONT));
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(metafile, &metrics);
+    EXPECT_GT(metrics.tmHeight, 0);
+    info.m_rectDraw.SetRect(0, 0, 600, lines * (metrics.tmHeight + metrics.tmExternalLeading));
+    CDC dc;
+    dc.Attach(metafile);
+    view->OnPrint(&dc, &info);
+    dc.Detach();
+    HENHMETAFILE drawn = ::CloseEnhMetaFile(metafile);
+    std::vector<std::string> texts;
+    ::EnumEnhMetaFile(
+        nullptr, drawn,
+        [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM found) -> int {
+            if (record->iType == EMR_EXTTEXTOUTW) {
+                const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
+                const auto* chars = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) +
+                                                                     text->emrtext.offString);
+                std::string narrow;
+                for (DWORD i = 0; i < text->emrtext.nChars; ++i)
+                    narrow += static_cast<char>(chars[i]);
+                reinterpret_cast<std::vector<std::string>*>(found)->push_back(narrow);
+            }
+            return 1;
+        },
+        &texts, nullptr);
+    ::DeleteEnhMetaFile(drawn);
+    return texts;
+}
+
+// Each page starts with the column titles and goes on where the page before ended, to the last row.
+TEST_F(StartedOnAFileTest, PrintingPutsTheRowsOnPagesBelowTheColumnTitles) {
+    CZVProjView* view = ViewOf(OnlyDocument());
+    ASSERT_NE(view, nullptr);
+    CPrintInfo info;
+    const std::vector<std::string> titles{"Form title", "Class name", "Form #"};
+    const std::vector<std::vector<std::string>> pages{
+        {"article", "ARTICLE", "3", "Big customer", "CUSTOMER", "10"},
+        {"Customer", "CUSTOMER", "2", "Orders", "ORDER", "10"}};
+    for (const std::vector<std::string>& rows : pages) {
+        SCOPED_TRACE(info.m_nCurPage);
+        std::vector<std::string> expected = titles;
+        expected.insert(expected.end(), rows.begin(), rows.end());
+        EXPECT_EQ(PrintedTexts(view, info, 3), expected) << "the titles and two rows a page";
+        EXPECT_EQ(info.m_bContinuePrinting, info.m_nCurPage < pages.size());
+        ++info.m_nCurPage;
+    }
+}
+
 TEST_F(BuilderAppTest, AStartWithoutAFileOpensNoDocument) {
     EXPECT_TRUE(Frame()->Documents().empty());
     EXPECT_EQ(app_->GetOpenDocumentCount(), 0);
