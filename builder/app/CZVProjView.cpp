@@ -83,9 +83,7 @@ void CZVProjView::InsertColumns() {
 void CZVProjView::InsertFormRow(int nItem, CZVDefaultWidget* form) {
     CListCtrl& list = GetListCtrl();
     const int item = list.InsertItem(nItem, form->GetCaptionText(), form->GetImage());
-    const CDisplayableClass* owner = form->GetClass();
-    const CString className = owner ? owner->GetName() : CString();
-    list.SetItemText(item, 1, className.Left(kMaxClassNameShown));
+    list.SetItemText(item, 1, form->GetClass()->GetName().Left(kMaxClassNameShown));
     CString number;
     number.Format("%d", form->GetNumber());
     list.SetItemText(item, 2, number);

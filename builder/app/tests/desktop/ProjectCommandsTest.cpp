@@ -11,7 +11,6 @@
 #include "CZVProjDoc.h"
 #include "CompileDialogWatch.h"
 #include "FormFixture.h"
-
 #include "IBAppResource.h"
 #include "zvfileio/zvfileio.h"
 
