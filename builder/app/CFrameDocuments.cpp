@@ -60,13 +60,16 @@ CZVWidget* CFrameDocuments::FindActiveForm(CResourceProject* project) {
     return document && document->GetProject() == project ? editor->GetForm() : nullptr;
 }
 
-void CFrameDocuments::AddFormRow(CView* view, CZVDefaultWidget*) {
-    static_cast<CZVProjView*>(view)->FillRows();
+void CFrameDocuments::AddFormRow(CView* view, CZVDefaultWidget* form) {
+    static_cast<CZVProjView*>(view)->AddFormRow(form);
 }
 
-void CFrameDocuments::RemoveFormRow(CView* view, CZVDefaultWidget*) {
-    static_cast<CZVProjView*>(view)->FillRows();
-    view->GetDocument()->SetModifiedFlag(TRUE);
+void CFrameDocuments::RemoveFormRow(CView* view, CZVDefaultWidget* form) {
+    static_cast<CZVProjView*>(view)->RemoveFormRow(form);
+}
+
+void CFrameDocuments::RelabelFormRow(CView* view, CZVDefaultWidget* form) {
+    static_cast<CZVProjView*>(view)->RelabelFormRow(form);
 }
 
 CResourceProject* CFrameDocuments::GetActiveProject() {

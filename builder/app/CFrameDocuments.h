@@ -20,6 +20,7 @@ public:
     // The rows follow the file's form table, so a changed table is listed again.
     void AddFormRow(CView* view, CZVDefaultWidget* form) override;
     void RemoveFormRow(CView* view, CZVDefaultWidget* form) override;
+    void RelabelFormRow(CView* view, CZVDefaultWidget* form) override;
     CResourceProject* GetActiveProject() override;
     // The class view is the project bar's.
     void ReloadClassView() override;

@@ -349,20 +349,29 @@ void CMainFrame::ReloadChangedProjects() {
     ReloadAllDocuments();
 }
 
+// Each document is asked once: one whose close the user cancelled stays open as it is and is not
+// opened again, while the others are.
 void CMainFrame::ReloadAllDocuments() {
-    std::vector<CString> paths;
-    for (CZVProjDoc* document : m_documents)
-        paths.push_back(document->GetPathName());
-    while (!m_documents.empty())
-        m_documents.front()->CloseAndRefresh();
-    for (const CString& path : paths)
+    std::vector<CString> closed;
+    const std::vector<CZVProjDoc*> documents = m_documents;
+    for (CZVProjDoc* document : documents) {
+        const CString path = document->GetPathName();
+        if (CloseForReload(document))
+            closed.push_back(path);
+    }
+    for (const CString& path : closed)
         Reopen(path);
 }
 
 void CMainFrame::ReloadDocument(CZVProjDoc* pDoc) {
     const CString path = pDoc->GetPathName();
+    if (CloseForReload(pDoc))
+        Reopen(path);
+}
+
+bool CMainFrame::CloseForReload(CZVProjDoc* pDoc) {
     pDoc->CloseAndRefresh();
-    Reopen(path);
+    return std::find(m_documents.begin(), m_documents.end(), pDoc) == m_documents.end();
 }
 
 void CMainFrame::Reopen(const CString& path) {

@@ -89,6 +89,8 @@ protected:
     void StartAutoSaveTimer();
     void ReloadChangedProjects();
     void Reopen(const CString& path);
+    // Closes the document as File Close does; false when the user cancelled and it stays open.
+    bool CloseForReload(CZVProjDoc* pDoc);
     void CompileJavaClass(WPARAM wParam, LPARAM lParam);
     void CompileEiffelProject(WPARAM wParam);
     void ShowCompilerDiagnostic();

@@ -4,6 +4,7 @@
 #include "CResourceProject.h"
 
 #include "CDisplayableClass.h"
+#include "CZVFileSaveAsDialog.h"
 #include "CFormList.h"
 #include "CZVException.h"
 #include "ClassEntry.h"
@@ -247,10 +248,10 @@ CString CResourceProject::SaveAsTarget(const char* chosenPath, int filterIndex, 
 }
 
 BOOL CResourceProject::SaveAsDialog() {
-    CFileDialog dialog(FALSE, "zvf", WithExtension(m_strPath, ".zvf"),
-                       OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
-                       "ZV Resource Files (*.zvf)|*.zvf|ZV Text Resource Files (*.zvt)|*.zvt||",
-                       AfxGetMainWnd());
+    CZVFileSaveAsDialog dialog(FALSE, "zvf", WithExtension(m_strPath, ".zvf"),
+                               OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
+                               "ZV Resource Files (*.zvf)|*.zvf|ZV Text Resource Files (*.zvt)|*.zvt||",
+                               AfxGetMainWnd());
     dialog.m_ofn.lpstrTitle = "Save ZV Resource file As";
     if (dialog.DoModal() != IDOK)
         return FALSE;

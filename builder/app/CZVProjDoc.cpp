@@ -243,8 +243,10 @@ void CZVProjDoc::RunEiffel() {
         }
         hvcall_close_universe();
     }
+    // The compiler library gives the whole command line of the built program, its arguments
+    // included, so it is started as it stands.
     CCommandLine line;
-    line.Quoted(executable);
+    line.Plain(executable);
     if (executable.empty() || !line.Fits() ||
         !StartProgram(line.Text(), folder.empty() ? nullptr : folder.c_str(), false))
         ShowMessage(line.Text().c_str(), "Cannot start", MB_OK | MB_ICONERROR);

@@ -1,6 +1,7 @@
 // The resource document's view.
 #include "CZVProjView.h"
 
+#include "CDisplayableClass.h"
 #include "CMainFrame.h"
 #include "CProjBar.h"
 #include "CResourceProject.h"
@@ -8,7 +9,8 @@
 #include "CZVProjDoc.h"
 #include "IBAppResource.h"
 #include "ResourceProjectManager.h"
-#include "zvfileio/zvfileio.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CZVProjView, CListView)
 
@@ -20,6 +22,8 @@ ON_NOTIFY_REFLECT(LVN_KEYDOWN, &CZVProjView::OnKeyDownRow)
 END_MESSAGE_MAP()
 
 namespace {
+constexpr int kMaxClassNameShown = 255;
+
 struct Column {
     UINT title;
     int width;
@@ -76,25 +80,14 @@ void CZVProjView::InsertColumns() {
     }
 }
 
-void CZVProjView::CollectRows() {
-    m_rows.clear();
-    CResourceProject* project = GetProject();
-    zvbase* base = project ? project->GetBase() : nullptr;
-    if (!base)
-        return;
-    for (int c = zvf_get_first_class(base); c; c = zvf_get_next_class(base, c)) {
-        class_forms* forms = zvf_class_item(base, c);
-        const char* className = zvf_class_item_name(forms);
-        for (int f = zvf_get_first_class_form(forms); f; f = zvf_get_next_class_form(forms, f)) {
-            IdSign* form = zvf_class_form_item(forms, f);
-            const int sign = zvf_class_form_item_sign(form);
-            if (sign < kFirstFormSign)
-                continue;
-            const char* title = zvf_class_form_item_alias(form);
-            m_rows.push_back(
-                {title ? title : "", className ? className : "", zvf_class_form_item_id(form), sign});
-        }
-    }
+void CZVProjView::InsertFormRow(int nItem, CZVDefaultWidget* form) {
+    CListCtrl& list = GetListCtrl();
+    const int item = list.InsertItem(nItem, form->GetCaptionText(), form->GetImage());
+    list.SetItemText(item, 1, form->GetClass()->GetName().Left(kMaxClassNameShown));
+    CString number;
+    number.Format("%d", form->GetNumber());
+    list.SetItemText(item, 2, number);
+    list.SetItemData(item, reinterpret_cast<DWORD_PTR>(form));
 }
 
 // The list is refilled with its drawing off: otherwise every row inserted redraws the list and its
@@ -103,35 +96,58 @@ void CZVProjView::FillRows() {
     CListCtrl& list = GetListCtrl();
     list.SetRedraw(FALSE);
     list.DeleteAllItems();
-    CollectRows();
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const Row& row = m_rows[i];
-        const int item = list.InsertItem(static_cast<int>(i), row.title.c_str(), kFormImage);
-        list.SetItemText(item, 1, row.className.substr(0, 255).c_str());
-        CString number;
-        number.Format("%d", row.number);
-        list.SetItemText(item, 2, number);
-        list.SetItemData(item, reinterpret_cast<DWORD_PTR>(&row));
-    }
+    if (CResourceProject* project = GetProject())
+        for (const auto& entry : project->GetWidgetDefinitions())
+            if (!entry.second->IsPredefined())
+                InsertFormRow(list.GetItemCount(), entry.second);
     SortRows(m_nSortColumn);
     list.SetRedraw(TRUE);
     list.Invalidate();
 }
 
-const CZVProjView::Row* CZVProjView::RowAt(int nItem) const {
-    return reinterpret_cast<const Row*>(GetListCtrl().GetItemData(nItem));
+void CZVProjView::AddFormRow(CZVDefaultWidget* form) {
+    InsertFormRow(GetListCtrl().GetItemCount(), form);
+    SortRows(m_nSortColumn);
 }
 
+void CZVProjView::RemoveFormRow(CZVDefaultWidget* form) {
+    const int item = FindFormRow(form);
+    if (item >= 0)
+        GetListCtrl().DeleteItem(item);
+    if (CDocument* document = GetDocument())
+        document->SetModifiedFlag(TRUE);
+}
+
+void CZVProjView::RelabelFormRow(CZVDefaultWidget* form) {
+    const int item = FindFormRow(form);
+    if (item >= 0)
+        GetListCtrl().SetItemText(item, 0, form->GetCaptionText());
+}
+
+int CZVProjView::FindFormRow(CZVDefaultWidget* form) const {
+    LVFINDINFOA find{};
+    find.flags = LVFI_PARAM;
+    find.lParam = reinterpret_cast<LPARAM>(form);
+    return static_cast<int>(
+        GetListCtrl().SendMessage(LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+}
+
+CZVDefaultWidget* CZVProjView::FormAt(int nItem) const {
+    return reinterpret_cast<CZVDefaultWidget*>(GetListCtrl().GetItemData(nItem));
+}
+
+// The title column sorts by the caption the row shows: a form that never had its editor open has
+// no window title yet.
 int CALLBACK CZVProjView::CompareRows(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort) {
-    const auto* a = reinterpret_cast<const Row*>(lParam1);
-    const auto* b = reinterpret_cast<const Row*>(lParam2);
+    auto* a = reinterpret_cast<CZVDefaultWidget*>(lParam1);
+    auto* b = reinterpret_cast<CZVDefaultWidget*>(lParam2);
     switch (lParamSort) {
     case 0:
-        return lstrcmpiA(a->title.c_str(), b->title.c_str());
+        return lstrcmpiA(a->GetCaptionText(), b->GetCaptionText());
     case 1:
-        return lstrcmpiA(a->className.c_str(), b->className.c_str());
+        return lstrcmpiA(a->GetClass()->GetName(), b->GetClass()->GetName());
     default:
-        return a->number < b->number ? -1 : a->number > b->number ? 1 : 0;
+        return a->GetNumber() < b->GetNumber() ? -1 : a->GetNumber() > b->GetNumber() ? 1 : 0;
     }
 }
 
@@ -147,13 +163,15 @@ void CZVProjView::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
 
 void CZVProjView::OpenSelectedForm() {
     const int item = GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
-    const Row* row = item >= 0 ? RowAt(item) : nullptr;
+    if (item >= 0)
+        FormAt(item)->Open();
+}
+
+void CZVProjView::DeleteSelectedForm() {
+    const int item = GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
     CResourceProject* project = GetProject();
-    if (!row || !project)
-        return;
-    project->Expand();
-    if (CZVDefaultWidget* form = project->FindWidgetBySign(row->sign))
-        form->Open();
+    if (item >= 0 && project)
+        project->DeleteForm(FormAt(item), TRUE);
 }
 
 void CZVProjView::OnDoubleClick(NMHDR*, LRESULT* pResult) {
@@ -162,9 +180,52 @@ void CZVProjView::OnDoubleClick(NMHDR*, LRESULT* pResult) {
 }
 
 void CZVProjView::OnKeyDownRow(NMHDR* pNMHDR, LRESULT* pResult) {
-    if (reinterpret_cast<NMLVKEYDOWN*>(pNMHDR)->wVKey == VK_RETURN)
+    switch (reinterpret_cast<NMLVKEYDOWN*>(pNMHDR)->wVKey) {
+    case VK_RETURN:
         OpenSelectedForm();
+        break;
+    case VK_DELETE:
+        DeleteSelectedForm();
+        break;
+    default:
+        break;
+    }
     *pResult = 0;
+}
+
+// The columns share the page's width as they share the list's.
+void CZVProjView::PrintLine(CDC* pDC, const CRect& page, int nItem, int y) {
+    CListCtrl& list = GetListCtrl();
+    int listWidth = 0;
+    for (const Column& column : kColumns)
+        listWidth += column.width;
+    int x = page.left;
+    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
+        CString text;
+        if (nItem >= 0)
+            text = list.GetItemText(nItem, i);
+        else
+            text.LoadString(kColumns[i].title);
+        const int width = MulDiv(page.Width(), kColumns[i].width, listWidth);
+        CRect cell(x, y, x + width, y + page.Height());
+        pDC->DrawText(text, text.GetLength(), &cell, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        x += width;
+    }
+}
+
+void CZVProjView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(*pDC, &metrics);
+    const int lineHeight = std::max(1, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading));
+    const CRect& page = pInfo->m_rectDraw;
+    const int rowsPerPage = std::max(1, page.Height() / lineHeight - 1);
+    const int count = GetListCtrl().GetItemCount();
+    const int first = static_cast<int>(pInfo->m_nCurPage - 1) * rowsPerPage;
+    const int end = std::min(count, first + rowsPerPage);
+    PrintLine(pDC, page, -1, page.top);
+    for (int item = first; item < end; ++item)
+        PrintLine(pDC, page, item, page.top + (item - first + 1) * lineHeight);
+    pInfo->m_bContinuePrinting = end < count;
 }
 
 void CZVProjView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {

@@ -4,10 +4,8 @@
 
 #include "Framework.h"
 
-#include <string>
-#include <vector>
-
 class CResourceProject;
+class CZVDefaultWidget;
 
 class CZVProjView : public CListView {
     DECLARE_DYNCREATE(CZVProjView)
@@ -18,32 +16,33 @@ public:
     CResourceProject* GetProject() const;
     void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    // The rows as the list shows them, a line each below the column titles, as many pages as they
+    // take.
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
 
-    // The rows follow the file's form table: every form that is not a predefined widget.
+    // One row per form of the project that is not a predefined widget: its caption, its class and
+    // its number, the form as the row's data.
     void FillRows();
+    void AddFormRow(CZVDefaultWidget* form);
+    // Marks the document modified: the form left the file.
+    void RemoveFormRow(CZVDefaultWidget* form);
+    // The form's row shows its caption as it is now.
+    void RelabelFormRow(CZVDefaultWidget* form);
     void SortRows(int nColumn);
     int GetSortColumn() const { return m_nSortColumn; }
-
-    // One row: the form's title, its class, its number and its item sign.
-    struct Row {
-        std::string title;
-        std::string className;
-        int number;
-        int sign;
-    };
-    const Row* RowAt(int nItem) const;
-    // Opens the form of the selected row in its editor window.
+    CZVDefaultWidget* FormAt(int nItem) const;
+    // The form of the selected row opens in its editor window, or leaves the file at once.
     void OpenSelectedForm();
-
-    // Signs below this one are the predefined widgets of the library.
-    static constexpr int kFirstFormSign = 10001;
-    static constexpr int kFormImage = 4;
+    void DeleteSelectedForm();
 
 protected:
     void MakeImageLists();
     void InsertColumns();
-    void CollectRows();
+    int FindFormRow(CZVDefaultWidget* form) const;
+    void InsertFormRow(int nItem, CZVDefaultWidget* form);
+    // One printed line of the texts of a row (or, for -1, of the column titles) at the height.
+    void PrintLine(CDC* pDC, const CRect& page, int nItem, int y);
     static int CALLBACK CompareRows(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 
     afx_msg void OnDestroy();
@@ -54,7 +53,6 @@ protected:
     CImageList m_largeImages;
     CImageList m_smallImages;
     int m_nSortColumn = 0;
-    std::vector<Row> m_rows;
 
     DECLARE_MESSAGE_MAP()
 };

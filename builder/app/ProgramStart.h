@@ -1,5 +1,6 @@
 // The programs the builder starts (the Java launcher, an Eiffel project's executable, Notepad):
-// command lines built with every path quoted and refused when they do not fit, started directly,
+// command lines built with every path quoted (or, for an Eiffel program, taken whole from the
+// compiler library) and refused when they do not fit, started directly,
 // never through the command interpreter.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include "CResourceProject.h"
 #include "FormLayout.h"
 #include "PreferenceStore.h"
+#include "ProjectDocuments.h"
 #include "PropertyIds.h"
 #include "Utilities.h"
 
@@ -129,6 +130,8 @@ CFormEditWnd* CZVDefaultWidget::CreateFormWindow(CZVProjDoc* document, BOOL with
 void CZVDefaultWidget::ApplyProperties() {
     if (m_hWnd)
         ::SetWindowTextA(::GetParent(m_hWnd), GetCaptionText());
+    if (CView* view = m_pProject ? m_pProject->GetView() : nullptr)
+        GetProjectDocuments()->RelabelFormRow(view, this);
 }
 
 void CZVDefaultWidget::StoreRect() {

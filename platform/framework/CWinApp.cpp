@@ -76,6 +76,10 @@ CWinApp::~CWinApp() {
     while (!m_templateList.IsEmpty())
         delete static_cast<CDocTemplate*>(m_templateList.RemoveHead());
     delete m_pRecentFileList;
+    if (m_hDevMode)
+        ::GlobalFree(m_hDevMode);
+    if (m_hDevNames)
+        ::GlobalFree(m_hDevNames);
     if (g_app == this)
         g_app = nullptr;
 }
@@ -419,12 +423,19 @@ void CWinApp::OnFileOpen() {
 void CWinApp::OnFilePrintSetup() {
     PRINTDLGA dialog{};
     dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
     dialog.Flags = PD_PRINTSETUP;
-    if (::PrintDlgA(&dialog)) {
-        ::GlobalFree(dialog.hDevMode);
-        ::GlobalFree(dialog.hDevNames);
-    }
+    DoPrintDialog(&dialog);
+}
+
+BOOL CWinApp::DoPrintDialog(PRINTDLGA* pPD) {
+    pPD->hwndOwner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+    pPD->hDevMode = m_hDevMode;
+    pPD->hDevNames = m_hDevNames;
+    const BOOL chosen = ::PrintDlgA(pPD);
+    // The dialog may have replaced the blocks it was given; what it hands back is kept either way.
+    m_hDevMode = pPD->hDevMode;
+    m_hDevNames = pPD->hDevNames;
+    return chosen;
 }
 
 void CWinApp::OnAppExit() {

@@ -8,6 +8,8 @@
 #include "CCommandLineInfo.h"
 #include "CList.h"
 
+#include <commdlg.h>
+
 class CDocTemplate;
 class CDocument;
 class CRecentFileList;
@@ -76,6 +78,9 @@ public:
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
     afx_msg void OnFilePrintSetup();
+    // The system's print dialog (print setup with PD_PRINTSETUP) on the printer last chosen, whose
+    // choice is kept for the next print; FALSE when cancelled or when there is no printer.
+    BOOL DoPrintDialog(PRINTDLGA* pPD);
     afx_msg void OnAppExit();
     afx_msg BOOL OnOpenRecentFile(UINT nID);
     afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
@@ -90,6 +95,8 @@ public:
     CRecentFileList* m_pRecentFileList = nullptr;
 
 protected:
+    HGLOBAL m_hDevMode = nullptr;
+    HGLOBAL m_hDevNames = nullptr;
     MSG m_msgCur{};
     POINT m_ptCursorLast{-1, -1};
     UINT m_nMsgLast = 0;

@@ -3,6 +3,8 @@
 
 #include "CZVProjDoc.h"
 #include "CZVProjView.h"
+#include "FormFixture.h"
+#include "PropertyIds.h"
 #include "ResourceFileBuilder.h"
 
 #include <cstdlib>
@@ -28,6 +30,7 @@ ScopedCommandLine::~ScopedCommandLine() {
 
 namespace {
 const int kJavaProject = 0xCAFE;
+const int kStringTag = 11;
 } // namespace
 
 std::string BuilderAppTest::Profile() const {
@@ -69,8 +72,10 @@ void BuilderAppTest::TearDown() {
 std::string BuilderAppTest::WriteResourceFile(const std::string& name,
                                               const std::vector<FormSpec>& forms) const {
     zvtest::ResourceFileBuilder file(scratch_.Path().c_str(), kJavaProject);
+    // The title is also the form's caption, as a form made in the builder has it.
     for (const FormSpec& form : forms)
-        file.Form(form.className, form.number, form.title);
+        zvtest::Widget(file.Form(form.className, form.number, form.title))
+            .SetValue({zvid::Properties, zvid::Window, zvid::Title}, zvtest::Literal{kStringTag, form.title});
     const std::string path = scratch_.File(name);
     file.SaveAs(path);
     return path;

@@ -7,10 +7,12 @@
 #include "CPropSheetFrame.h"
 #include "CResourceProject.h"
 #include "CZVProjDoc.h"
+#include "CZVProjView.h"
 #include "CZVWidget.h"
 #include "ResourceFileBuilder.h"
 #include "zvfileio/zvfileio.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -87,6 +89,35 @@ TEST_F(WatchedBuilderTest, OneSignalAsksOnceAndReopensTheDocuments) {
     ASSERT_NE(OnlyDocument(), nullptr);
     EXPECT_EQ(OnlyDocument()->GetPathName(), CString(path.c_str()));
     EXPECT_FALSE(Frame()->IsReloadDue());
+}
+
+// The question comes once: a document whose close is cancelled stays open as it was, unread,
+// while the others are read again from their files.
+TEST_F(WatchedBuilderTest, ACancelledCloseKeepsThatDocumentAndReloadsTheOthers) {
+    const std::string kept = WriteResourceFile("kept.zvf", {{"CUSTOMER", 1, "Customer"}});
+    const std::string other = WriteResourceFile("other.zvf", {{"ORDER", 1, "Order"}});
+    auto* keptDocument = static_cast<CZVProjDoc*>(app_->OpenDocumentFile(kept.c_str()));
+    ASSERT_NE(keptDocument, nullptr);
+    ASSERT_NE(app_->OpenDocumentFile(other.c_str()), nullptr);
+    keptDocument->SetModifiedFlag(TRUE);
+    WriteResourceFile("kept.zvf", {{"CUSTOMER", 1, "Customer"}, {"CUSTOMER", 2, "Customer lines"}});
+    WriteResourceFile("other.zvf", {{"ORDER", 1, "Order"}, {"ORDER", 2, "Order lines"}});
+    boxes_->Clear();
+    boxes_->Answer(IDOK);
+    boxes_->Answer(IDCANCEL);
+
+    SignalSaved();
+    Pump();
+
+    EXPECT_EQ(BoxesSaying("Save changes to " + kept + "?"), 1);
+    const std::vector<CZVProjDoc*>& documents = Frame()->Documents();
+    ASSERT_EQ(documents.size(), 2u);
+    ASSERT_NE(std::find(documents.begin(), documents.end(), keptDocument), documents.end());
+    EXPECT_TRUE(keptDocument->IsModified());
+    EXPECT_EQ(Column(ViewOf(keptDocument), 0), (std::vector<std::string>{"Customer"})) << "not read again";
+    CZVProjDoc* reloaded = documents.front() == keptDocument ? documents.back() : documents.front();
+    EXPECT_EQ(reloaded->GetPathName(), CString(other.c_str()));
+    EXPECT_EQ(Column(ViewOf(reloaded), 0), (std::vector<std::string>{"Order", "Order lines"}));
 }
 
 TEST_F(WatchedBuilderTest, ASignalWithNoDocumentOpenAsksNothing) {

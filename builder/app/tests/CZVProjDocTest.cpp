@@ -1,13 +1,26 @@
 // Resource documents and their forms list: the file of the command line, opening a file twice,
-// the rows and their sorting, and a start without a file.
+// the rows and their sorting, a form retitled on the Form page and one deleted with the Delete
+// key, and a start without a file.
 #include "BuilderAppFixture.h"
 
+#include "CControlPropSheet.h"
+#include "CDisplayableClass.h"
+#include "CFormEditWnd.h"
+#include "CFormPropPage.h"
+#include "CPropSheetFrame.h"
+#include "CResourceProject.h"
 #include "CZVProjDoc.h"
 #include "CZVProjView.h"
+#include "CZVWidget.h"
+#include "FormEditorIds.h"
+#include "zvfileio/zvfileio.h"
 
 #include <algorithm>
 
 namespace {
+
+constexpr int kFormPage = 2;
+constexpr int kTitleCode = 41;
 
 class StartedOnAFileTest : public BuilderAppTest {
 protected:
@@ -33,6 +46,15 @@ TEST_F(StartedOnAFileTest, OpensTheFileOfItsCommandLineAndListsItsFormsByTitle) 
     EXPECT_EQ(Column(view, 0), (std::vector<std::string>{"article", "Big customer", "Customer", "Orders"}));
     EXPECT_EQ(Column(view, 1), (std::vector<std::string>{"ARTICLE", "CUSTOMER", "CUSTOMER", "ORDER"}));
     EXPECT_EQ(Column(view, 2), (std::vector<std::string>{"3", "10", "2", "10"}));
+    CListCtrl& list = view->GetListCtrl();
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        SCOPED_TRACE(i);
+        LVITEMA item{};
+        item.mask = LVIF_IMAGE;
+        item.iItem = i;
+        ASSERT_TRUE(list.GetItem(&item));
+        EXPECT_EQ(item.iImage, view->FormAt(i)->GetImage()) << "each form shows its own image";
+    }
     CString caption;
     Frame()->GetWindowText(caption);
     EXPECT_EQ(caption, CString("Zorvel Builder - ") + path_.c_str());
@@ -67,6 +89,140 @@ TEST_F(StartedOnAFileTest, OpeningTheFileAgainActivatesItsDocument) {
     EXPECT_EQ(app_->OpenDocumentFile(path_.c_str()), document);
     EXPECT_EQ(Frame()->Documents().size(), 1u);
     EXPECT_EQ(Frame()->Views().size(), 1u);
+}
+
+// The forms list driven with the keyboard: Enter opens the selected row's form, Delete removes it.
+class FormRowsTest : public StartedOnAFileTest {
+protected:
+    CZVProjView* View() { return ViewOf(OnlyDocument()); }
+    int RowOf(const char* caption) {
+        const std::vector<std::string> captions = Column(View(), 0);
+        const auto found = std::find(captions.begin(), captions.end(), caption);
+        return found == captions.end() ? -1 : static_cast<int>(found - captions.begin());
+    }
+    // Selects the row as a click does and presses the key in the list.
+    void PressOnRow(int row, UINT key) {
+        CListCtrl& list = View()->GetListCtrl();
+        list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        list.SendMessage(WM_KEYDOWN, key, 1);
+        list.SendMessage(WM_KEYUP, key, 0xC0000001);
+        Pump();
+    }
+};
+
+TEST_F(FormRowsTest, ARetitledFormShowsItsNewCaptionInTheList) {
+    ASSERT_NE(View(), nullptr);
+    const int row = RowOf("Orders");
+    ASSERT_GE(row, 0);
+    CZVDefaultWidget* form = View()->FormAt(row);
+    PressOnRow(row, VK_RETURN);
+    CFormEditWnd* editor = form->FindFormWindow();
+    ASSERT_NE(editor, nullptr) << "Enter opens the form";
+    editor->SendMessage(WM_COMMAND, ID_SHOW_PROPERTIES);
+    Pump();
+    ASSERT_NE(Frame()->GetPropSheetFrame(), nullptr);
+    CControlPropSheet* sheet = Frame()->GetPropSheetFrame()->GetSheet();
+    auto* page = sheet ? dynamic_cast<CFormPropPage*>(sheet->PageAt(kFormPage)) : nullptr;
+    ASSERT_NE(page, nullptr);
+    sheet->SetActivePage(sheet->GetPageIndex(page));
+    Pump();
+
+    CTreeCtrl& tree = page->PropertyTree();
+    HTREEITEM title = page->FindItemByCode(kTitleCode);
+    ASSERT_NE(title, nullptr);
+    tree.SelectItem(title);
+    CEdit* edit = tree.EditLabel(title);
+    ASSERT_NE(edit, nullptr);
+    edit->SetWindowText("Open orders");
+    tree.EndEditLabelNow(FALSE);
+    Pump();
+
+    EXPECT_EQ(Column(View(), 0)[row], "Open orders");
+    EXPECT_EQ(View()->FormAt(row), form);
+}
+
+TEST_F(FormRowsTest, DeleteRemovesTheSelectedFormAtOnceWithoutAsking) {
+    ASSERT_NE(View(), nullptr);
+    CZVProjDoc* document = OnlyDocument();
+    CResourceProject* project = document->GetProject();
+    const int row = RowOf("Big customer");
+    ASSERT_GE(row, 0);
+    CZVDefaultWidget* form = View()->FormAt(row);
+    const int sign = form->GetItemSign();
+    form->ShowFormWindow();
+    Pump();
+    ASSERT_NE(form->FindFormWindow(), nullptr);
+    document->SetModifiedFlag(FALSE);
+    boxes_->Clear();
+
+    PressOnRow(row, VK_DELETE);
+
+    EXPECT_TRUE(boxes_->Boxes().empty()) << "the list deletes without a question";
+    EXPECT_EQ(Column(View(), 0), (std::vector<std::string>{"article", "Customer", "Orders"}));
+    EXPECT_EQ(project->FindWidgetBySign(sign), nullptr);
+    EXPECT_EQ(project->FindDisplayableClass("CUSTOMER")->FindFormById(10), nullptr);
+    EXPECT_EQ(zvf_get_form_alias(project->GetBase(), "CUSTOMER", 10), nullptr) << "it left the file";
+    EXPECT_TRUE(document->FormWindows().empty()) << "its editor closed";
+    EXPECT_TRUE(document->IsModified());
+
+    boxes_->Clear();
+    PressOnRow(RowOf("Customer"), VK_INSERT);
+    EXPECT_EQ(Column(View(), 0).size(), 3u) << "other keys delete nothing";
+}
+
+// The texts that a page drawn into a metafile shows, in drawing order; the page is as high as that
+// many lines of the metafile's font.
+std::vector<std::string> PrintedTexts(CZVProjView* view, CPrintInfo& info, int lines) {
+    HDC screen = ::GetDC(nullptr);
+    HDC metafile = ::CreateEnhMetaFileA(screen, nullptr, nullptr, nullptr);
+    ::ReleaseDC(nullptr, screen);
+    ::SelectObject(metafile, ::GetStockObject(SYSTEM_FONT));
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(metafile, &metrics);
+    EXPECT_GT(metrics.tmHeight, 0);
+    info.m_rectDraw.SetRect(0, 0, 600, lines * (metrics.tmHeight + metrics.tmExternalLeading));
+    CDC dc;
+    dc.Attach(metafile);
+    view->OnPrint(&dc, &info);
+    dc.Detach();
+    HENHMETAFILE drawn = ::CloseEnhMetaFile(metafile);
+    std::vector<std::string> texts;
+    ::EnumEnhMetaFile(
+        nullptr, drawn,
+        [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM found) -> int {
+            if (record->iType == EMR_EXTTEXTOUTW) {
+                const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
+                const auto* chars = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) +
+                                                                     text->emrtext.offString);
+                std::string narrow;
+                for (DWORD i = 0; i < text->emrtext.nChars; ++i)
+                    narrow += static_cast<char>(chars[i]);
+                reinterpret_cast<std::vector<std::string>*>(found)->push_back(narrow);
+            }
+            return 1;
+        },
+        &texts, nullptr);
+    ::DeleteEnhMetaFile(drawn);
+    return texts;
+}
+
+// Each page starts with the column titles and goes on where the page before ended, to the last row.
+TEST_F(StartedOnAFileTest, PrintingPutsTheRowsOnPagesBelowTheColumnTitles) {
+    CZVProjView* view = ViewOf(OnlyDocument());
+    ASSERT_NE(view, nullptr);
+    CPrintInfo info;
+    const std::vector<std::string> titles{"Form title", "Class name", "Form #"};
+    const std::vector<std::vector<std::string>> pages{
+        {"article", "ARTICLE", "3", "Big customer", "CUSTOMER", "10"},
+        {"Customer", "CUSTOMER", "2", "Orders", "ORDER", "10"}};
+    for (const std::vector<std::string>& rows : pages) {
+        SCOPED_TRACE(info.m_nCurPage);
+        std::vector<std::string> expected = titles;
+        expected.insert(expected.end(), rows.begin(), rows.end());
+        EXPECT_EQ(PrintedTexts(view, info, 3), expected) << "the titles and two rows a page";
+        EXPECT_EQ(info.m_bContinuePrinting, info.m_nCurPage < pages.size());
+        ++info.m_nCurPage;
+    }
 }
 
 TEST_F(BuilderAppTest, AStartWithoutAFileOpensNoDocument) {

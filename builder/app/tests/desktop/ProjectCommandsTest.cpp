@@ -1,6 +1,8 @@
 // The resource document's file-level commands: Save As that is cancelled keeps the document as it
-// was, Set Root Class names the class a Java project runs, and recompiling the class view's class
-// compiles the Eiffel project and opens the file again.
+// was and a type chosen in its dialog gives the name that type's extension, Set Root Class names
+// the class a Java project runs, Run starts an Eiffel project's program with its arguments,
+// printing offers the system's print dialog, and recompiling the class view's class compiles the
+// Eiffel project and opens the file again.
 #include "BuilderAppFixture.h"
 
 #include "CClassTree.h"
@@ -9,9 +11,15 @@
 #include "CZVProjDoc.h"
 #include "CompileDialogWatch.h"
 #include "FormFixture.h"
+#include "IBAppResource.h"
+#include "zvfileio/zvfileio.h"
 
+#include <dlgs.h>
+
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +99,94 @@ TEST_F(ProjectCommandsTest, ACancelledSaveAsKeepsTheDocumentModifiedAndItsPath) 
     EXPECT_TRUE(cancel.Ran());
     EXPECT_TRUE(document->IsModified());
     EXPECT_EQ(CString(path_.c_str()), document->GetProject()->GetPath());
+}
+
+// The proposed name is the file's own; choosing the text type in the list drops its binary
+// extension, so the file is written as text under the text extension.
+TEST_F(ProjectCommandsTest, ChoosingTheTextTypeSavesTheProposedNameAsATextFile) {
+    CZVProjDoc* document = OpenShopFile();
+    ASSERT_NE(nullptr, document);
+    std::string shownName;
+    WindowScript save("Save ZV Resource file As", [&shownName](HWND dialog) {
+        HWND types = ::GetDlgItem(dialog, cmb1);
+        ::SetFocus(types);
+        ::SendMessageA(types, WM_KEYDOWN, VK_DOWN, 1);
+        ::SendMessageA(types, WM_KEYUP, VK_DOWN, 0xC0000001);
+        char name[MAX_PATH] = "";
+        ::GetDlgItemTextA(dialog, ::GetDlgItem(dialog, cmb13) ? cmb13 : edt1, name, sizeof name);
+        shownName = name;
+        Press(dialog, IDOK);
+    });
+
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS_RESOURCE);
+
+    ASSERT_TRUE(save.Ran());
+    EXPECT_EQ("shop", shownName);
+    const std::string text = scratch_.File("shop.zvt");
+    EXPECT_EQ(CString(text.c_str()), document->GetProject()->GetPath());
+    zvbase* saved = zvf_open_base(text.c_str());
+    ASSERT_NE(nullptr, saved) << "written under the text extension";
+    EXPECT_TRUE(zvf_is_text_base(saved));
+    zvf_close_base(saved);
+}
+
+TEST_F(ProjectCommandsTest, RunStartsTheCommandLineThatTheCompilerGivesWithItsArguments) {
+    const std::string ran = scratch_.File("ran.txt");
+    const std::string universe = scratch_.File("run.universe");
+    std::ofstream(universe, std::ios::binary) << "project shop\nfolder " << scratch_.Path()
+                                              << "\nexecutable C:\\windows\\system32\\cmd.exe /c echo ran>\""
+                                              << ran << "\"\ncluster root " << scratch_.Path() << "\n";
+    ASSERT_NE(nullptr, OpenShopFile());
+    ::SetEnvironmentVariableA("HV30_UNIVERSE", universe.c_str());
+    boxes_->Clear();
+
+    Frame()->SendMessage(WM_COMMAND, ID_RUN);
+
+    bool started = false;
+    for (int i = 0; i < 100 && !started; ++i) {
+        Pump();
+        ::Sleep(100);
+        started = ::GetFileAttributesA(ran.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+    ::SetEnvironmentVariableA("HV30_UNIVERSE", nullptr);
+    EXPECT_TRUE(started) << "the program ran with its arguments";
+    for (const zvtest::RecordedBox& box : boxes_->Boxes())
+        EXPECT_NE("Cannot start", box.caption) << box.text;
+}
+
+// Printing the forms list goes to the system's print dialog; on a machine without a printer the
+// system says so and nothing else happens.
+TEST_F(ProjectCommandsTest, PrintOffersThePrintDialogOrTellsThatThereIsNoPrinter) {
+    ASSERT_NE(nullptr, OpenShopFile());
+    PRINTDLGA probe{};
+    probe.lStructSize = sizeof probe;
+    probe.Flags = PD_RETURNDEFAULT;
+    const bool hasPrinter = ::PrintDlgA(&probe) != FALSE;
+    ::GlobalFree(probe.hDevMode);
+    ::GlobalFree(probe.hDevNames);
+    // Printing at once would print a page on a machine with a printer.
+    std::vector<UINT> commands{ID_FILE_PRINT};
+    if (!hasPrinter)
+        commands.push_back(ID_FILE_PRINT_DIRECT);
+    for (UINT command : commands) {
+        SCOPED_TRACE(command);
+        boxes_->Clear();
+        bool dialog = false;
+        WindowScript cancel("Print", [&dialog](HWND window) {
+            dialog = ::GetDlgItem(window, IDOK) && ::GetDlgItem(window, cmb4);
+            Press(window, IDCANCEL);
+        });
+
+        Frame()->SendMessage(WM_COMMAND, command);
+
+        if (hasPrinter) {
+            EXPECT_TRUE(dialog) << "the print dialog came up";
+        } else {
+            ASSERT_EQ(1u, boxes_->Boxes().size());
+            EXPECT_NE(std::string::npos, boxes_->Boxes()[0].text.find("install a printer"));
+        }
+    }
+    EXPECT_NE(nullptr, OnlyDocument());
 }
 
 TEST_F(ProjectCommandsTest, SetRootClassStoresTheNameOnOkOnly) {
