@@ -1,5 +1,7 @@
 #include "WindowPicture.h"
 
+#include "BuilderInstallation.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -150,6 +152,15 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
         return false;
     const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
     return std::fclose(file) == 0 && written;
+}
+
+// Found from the program's folder (bin), since file dialogs change the current folder.
+std::string PictureFolder(const std::string& subject) {
+    const std::string pictures = BuilderInstallation::ProgramFolder() + "\\..\\pictures";
+    ::CreateDirectoryA(pictures.c_str(), nullptr);
+    const std::string folder = pictures + "\\" + subject;
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
 }
 
 } // namespace zvtest

@@ -14,4 +14,9 @@ namespace zvtest {
 // True when the file was written.
 bool SaveWindowPicture(HWND window, const std::string& path);
 
+// The folder of one subject's pictures, build\pictures\<subject>, made when missing. Pictures
+// have a folder of their own, apart from the build's folders, so that clearing them never touches
+// the build.
+std::string PictureFolder(const std::string& subject);
+
 } // namespace zvtest

@@ -1,4 +1,4 @@
-// Leaves build/builder/splitter-insert-pane.png: the dialog that asks for a new splitter pane's
+// Leaves build/pictures/builder/splitter-insert-pane.png: the dialog that asks for a new splitter pane's
 // cell, for a person to look at.
 #include "SplitterInsertRowDialog.h"
 #include "SplitterInsertRowDialogIds.h"

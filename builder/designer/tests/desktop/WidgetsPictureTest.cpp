@@ -1,4 +1,4 @@
-// Leaves build/builder/widgets.png: a form holding a designer window of every widget kind, for a
+// Leaves build/pictures/builder/widgets.png: a form holding a designer window of every widget kind, for a
 // person to look at.
 #include "DesignerFixture.h"
 

@@ -21,8 +21,8 @@ TEST_F(StylePageTest, TheButtonPageOverSelectedButtonsIsPhotographed) {
         Pump();
         ::Sleep(25);
     }
-    ::CreateDirectoryA("..\\builder", nullptr);
-    EXPECT_TRUE(zvtest::SaveWindowPicture(form.Surface(), "..\\builder\\button-page.png"));
+    EXPECT_TRUE(
+        zvtest::SaveWindowPicture(form.Surface(), zvtest::PictureFolder("builder") + "\\button-page.png"));
 }
 
 } // namespace
