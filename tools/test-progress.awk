@@ -17,23 +17,31 @@ function show(text, stays) {
     fflush()
 }
 
-# " 12/985 Test #962: Suite.Name .........   Passed    0.21 sec"
+# " 12/985 Test #962: Suite.Name .........   Passed    0.21 sec"; the status follows the last run
+# of dots, and a parameterised test's name carries its parameter after "  # ".
 /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
     count = $1
-    name = $4
     rest = $0
-    sub(/^[^:]*: [^ ]+ \.* */, "", rest)
+    sub(/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: /, "", rest)
     seconds = ""
-    if (match(rest, /[0-9.]+ sec$/)) {
+    if (match(rest, / +[0-9.]+ sec$/)) {
         seconds = sprintf("%.1fs", substr(rest, RSTART, RLENGTH - 4))
         rest = substr(rest, 1, RSTART - 1)
     }
-    sub(/^\**/, "", rest)
-    sub(/ +$/, "", rest)
-    word = rest == "Passed" ? "ok" : rest ~ /^Skipped/ ? "skip" : "FAIL"
+    name = rest
+    status = ""
+    for (at = length(rest) - 1; at > 0; --at)
+        if (substr(rest, at, 3) == " ..") {
+            name = substr(rest, 1, at - 1)
+            status = substr(rest, at + 1)
+            break
+        }
+    sub(/  # .*/, "", name)
+    sub(/^[. ]*\**/, "", status)
+    word = status == "Passed" ? "ok" : status ~ /^Skipped/ ? "skip" : "FAIL"
     line = sprintf("%9s %-4s %7s %s", count, word, seconds, name)
     if (word == "FAIL")
-        line = line " (" rest ")"
+        line = line " (" status ")"
     show(line, word == "FAIL")
     next
 }
