@@ -175,7 +175,8 @@ protected:
         }
         if (HasFailure()) {
             session::PhotographScreen(picture + "-failed.png");
-            ADD_FAILURE() << title << " failed; the screen then: build/pictures/builder/" << picture << "-failed.png";
+            ADD_FAILURE() << title << " failed; the screen then: build/pictures/builder/" << picture
+                          << "-failed.png";
             return false;
         }
         session::PhotographScreen(picture + ".png");
@@ -789,6 +790,10 @@ void DesignSessionTest::TestModeAndSaves() {
     ASSERT_FALSE(binary.empty());
     ASSERT_FALSE(text.empty());
     EXPECT_NE(binary, text) << "one binary file and one text file";
+    const std::string textLines(text.begin(), text.end());
+    const std::size_t unnamed = textLines.find("Unknown");
+    EXPECT_EQ(unnamed, std::string::npos)
+        << "an item saved without its name: " << textLines.substr(unnamed, 60);
     EXPECT_FALSE(CurrentProject() && DocumentAt(textPath_) && DocumentAt(textPath_)->IsModified());
 }
 
