@@ -84,6 +84,8 @@ void WriteActions(Widget button) {
     clicked.Rescue().Retry();
     button.Rescue(2, true).Call(Calling("recover"));
     button.BindProperty(binding::Title, Field("name"));
+    // As the Validators page makes it.
+    zvf_add_property(zvf_get_prop(button.Item(), Properties), OrderedTag, Validate, nullptr);
     button.SetValue({Properties, Validate, RescueMessage}, Literal{StringTag, "Wrong"});
 }
 
