@@ -16,7 +16,6 @@ if [ -z "$FILE" ]; then
     FILE=$RUN/$(basename "$SAMPLE")
     cp "$SAMPLE" "$FILE" || exit 1
 fi
-FILE=$(cd "$(dirname "$FILE")" && pwd)/$(basename "$FILE")
 WIN_FILE="Z:${FILE//\//\\}"
 WIN_RUN="Z:${RUN//\//\\}"
 DESKTOP=/desktop=ZorvelBuilder,1024x768
