@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace zvtest {
@@ -14,6 +16,34 @@ const char* const TestHives = "Software\\Zorvel tests";
 void Check(LONG status, const std::string& what) {
     if (status != ERROR_SUCCESS)
         throw std::runtime_error(what + " failed with " + std::to_string(status));
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Tests running side by side share the Windows folder and read the name files while another
+// installs them, so a file that differs is replaced whole, never rewritten in place.
+void InstallNameFile(const std::string& name) {
+    const std::string built = BuilderInstallation::BuiltBaseDir() + "\\" + name;
+    char windows[MAX_PATH];
+    const UINT length = GetWindowsDirectoryA(windows, sizeof windows);
+    if (length == 0 || length >= sizeof windows)
+        throw std::runtime_error("no Windows folder for " + name);
+    const std::string installed = std::string(windows) + "\\" + name;
+    const std::string bytes = FileBytes(built);
+    if (bytes.empty())
+        throw std::runtime_error("no name file " + built);
+    if (FileBytes(installed) == bytes)
+        return;
+    const std::string temporary = installed + "." + std::to_string(GetCurrentProcessId());
+    if (!CopyFileA(built.c_str(), temporary.c_str(), FALSE) ||
+        !MoveFileExA(temporary.c_str(), installed.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileA(temporary.c_str());
+        throw std::runtime_error("cannot install " + installed);
+    }
 }
 
 } // namespace
@@ -49,6 +79,8 @@ BuilderInstallation::BuilderInstallation(const InstallationParts& parts)
         SetValue("SOFTWARE\\Tarrow\\Halvern", "HV_Bin", BuiltBaseDir() + "\\hv");
         SetValue("SOFTWARE\\Tarrow\\Halvern", "HV_Dll", "%s\\hv30.dll");
     }
+    InstallNameFile("zv_const");
+    InstallNameFile("zvlib_const");
 }
 
 BuilderInstallation::~BuilderInstallation() {

@@ -1,9 +1,10 @@
 // A builder installation of one test's own: a BASEDIR folder holding the build's widget library,
-// Java compiler class and the run time's Java class bk\zvlocal\DisplayManager.class, and the
+// Java compiler class and the run time's Java class bk\zvlocal\DisplayManager.class, the
 // registry values the builder reads at start-up (BASEDIR, the Java Development Kit's and the
-// Halvern compiler's values). The values live in a private key that stands in for
-// HKEY_LOCAL_MACHINE in this process while the installation exists, so tests running side by
-// side each see their own, and the machine's real values are never touched.
+// Halvern compiler's values), and the build's name files in the Windows folder, shared by all.
+// The values live in a private key that stands in for HKEY_LOCAL_MACHINE in this process while
+// the installation exists, so tests running side by side each see their own, and the machine's
+// real values are never touched.
 #pragma once
 
 #include "ScratchFolder.h"

@@ -1,5 +1,7 @@
 #include "WindowPicture.h"
 
+#include "BuilderInstallation.h"
+
 #include <algorithm>
 #include <set>
 #include <cstdint>
@@ -197,6 +199,14 @@ RECT ScreenRect(HWND window) {
     RECT client{};
     ::GetClientRect(window, &client);
     return ScreenRect(window, client);
+
+// Found from the program's folder (bin), since file dialogs change the current folder.
+std::string PictureFolder(const std::string& subject) {
+    const std::string pictures = BuilderInstallation::ProgramFolder() + "\\..\\pictures";
+    ::CreateDirectoryA(pictures.c_str(), nullptr);
+    const std::string folder = pictures + "\\" + subject;
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
 }
 
 } // namespace zvtest

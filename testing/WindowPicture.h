@@ -39,4 +39,9 @@ RECT ScreenRect(HWND window, RECT client);
 // The window's client area on the screen.
 RECT ScreenRect(HWND window);
 
+// The folder of one subject's pictures, build\pictures\<subject>, made when missing. Pictures
+// have a folder of their own, apart from the build's folders, so that clearing them never touches
+// the build.
+std::string PictureFolder(const std::string& subject);
+
 } // namespace zvtest

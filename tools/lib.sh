@@ -9,6 +9,12 @@ export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
 ZV_WINE=/usr/lib/wine/wine64
 ZV_WINESERVER=/usr/lib/wine/wineserver
 
+# Pictures for a person to look at have folders of their own, apart from the build's folders:
+# build/pictures/SUBJECT (made when missing).
+zv_picture_folder() {
+    mkdir -p "$ZV_BUILD/pictures/$1" && echo "$ZV_BUILD/pictures/$1"
+}
+
 ZV_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 xvfb xauth fonts-wine googletest imagemagick)
 
 zv_install_packages() {

@@ -1,35 +1,42 @@
 # Sourced by tools/run for "tools/run builder [FILE]", once the build is done and the session is
-# up: installs the designer on the build's Wine prefix and starts it on FILE or the sample project.
-OUT=$ZV_BUILD/builder
-rm -rf "$OUT"
-mkdir -p "$OUT"
+# up: installs the designer on the build's Wine prefix and starts it on FILE or on a copy of the
+# sample project. The run's logs, its driver's marks and the copy live in build/run/builder, its
+# screenshots in build/pictures/builder.
+RUN=$ZV_BUILD/run/builder
+mkdir -p "$RUN"
+rm -f "$RUN"/*.ready "$RUN"/*.done "$RUN"/finished "$RUN"/*.log
+PICTURES=$(zv_picture_folder builder) || exit 1
+rm -f "$PICTURES"/builder-*.png
 "$ZV_ROOT/tools/install-builder" || exit 1
+# The designer saves the file it works on (auto-save is on by default), so it works on a copy of
+# the tracked sample, never on the checkout.
 if [ -z "$FILE" ]; then
-    FILE=$(ls "$ZV_ROOT"/samples/builder/*.zv[ft] 2>/dev/null | head -1)
-    [ -n "$FILE" ] || { echo "The sample project is missing from samples/builder"; exit 1; }
+    SAMPLE=$(ls "$ZV_ROOT"/samples/builder/*.zv[ft] 2>/dev/null | head -1)
+    [ -n "$SAMPLE" ] || { echo "The sample project is missing from samples/builder"; exit 1; }
+    FILE=$RUN/$(basename "$SAMPLE")
+    cp "$SAMPLE" "$FILE" || exit 1
 fi
-FILE=$(cd "$(dirname "$FILE")" && pwd)/$(basename "$FILE")
 WIN_FILE="Z:${FILE//\//\\}"
-WIN_OUT="Z:${OUT//\//\\}"
+WIN_RUN="Z:${RUN//\//\\}"
 DESKTOP=/desktop=ZorvelBuilder,1024x768
 
 # The builder keeps its profile in the Windows folder: a run starts from the same settings.
 rm -f "$WINEPREFIX"/drive_c/windows/[Zz][Vv][Bb][Uu][Ii][Ll][Dd][Ee][Rr].[Ii][Nn][Ii]
-"$ZV_WINE" explorer $DESKTOP "$ZV_BUILD/bin/zvbuilder.exe" "$WIN_FILE" >"$OUT/builder.log" 2>&1 &
+"$ZV_WINE" explorer $DESKTOP "$ZV_BUILD/bin/zvbuilder.exe" "$WIN_FILE" >"$RUN/builder.log" 2>&1 &
 BUILDER_PID=$!
 if [ $MODE = manual ]; then
     echo "The designer is open on display $DISPLAY with $FILE; close it to end."
     wait $BUILDER_PID
     exit 0
 fi
-"$ZV_WINE" explorer $DESKTOP "$ZV_BUILD/bin/builder_shots.exe" "$WIN_OUT" >"$OUT/shots-run.log" 2>&1 &
+"$ZV_WINE" explorer $DESKTOP "$ZV_BUILD/bin/builder_shots.exe" "$WIN_RUN" >"$RUN/shots-run.log" 2>&1 &
 SHOTS_PID=$!
 
 # Waits for a point of the run; 60 seconds at most. The driver's own explorer process may hand the
 # driver to the desktop that is already up and end at once, so only the time tells.
 wait_for() {
     local i=0
-    while [ ! -e "$OUT/$1" ]; do
+    while [ ! -e "$RUN/$1" ]; do
         [ $i -lt 600 ] || return 1
         sleep 0.1
         i=$((i + 1))
@@ -37,10 +44,10 @@ wait_for() {
 }
 
 shoot() {
-    wait_for "$1.ready" || { echo "The designer did not reach the point '$1': see $OUT/shots.log"; return 1; }
+    wait_for "$1.ready" || { echo "The designer did not reach the point '$1': see $RUN/shots.log"; return 1; }
     sleep 0.5
-    import -window root -crop 1024x768+0+0 "$OUT/builder-$1.png" && echo "Screenshot: $OUT/builder-$1.png"
-    touch "$OUT/$1.done"
+    import -window root -crop 1024x768+0+0 "$PICTURES/builder-$1.png" && echo "Screenshot: $PICTURES/builder-$1.png"
+    touch "$RUN/$1.done"
 }
 
 STATUS=0
@@ -48,7 +55,7 @@ shoot frame || STATUS=1
 shoot forms || STATUS=1
 shoot editor || STATUS=1
 wait_for finished || STATUS=1
-grep "^BOX" "$OUT/shots.log" 2>/dev/null | sed 's/^BOX /The designer showed a box: /'
+grep "^BOX" "$RUN/shots.log" 2>/dev/null | sed 's/^BOX /The designer showed a box: /'
 kill $SHOTS_PID $BUILDER_PID 2>/dev/null
 wait $SHOTS_PID $BUILDER_PID 2>/dev/null
 exit $STATUS

@@ -1,6 +1,6 @@
 // The text format and the name server through zvfileio.dll's exports, as the builder, the run
-// time and the migration utility reach them. No name file lies in this Windows folder, so the
-// text names every item by number.
+// time and the migration utility reach them. The installation's name files lie in this Windows
+// folder, so the text names the items through them.
 #include "StoreTestSupport.h"
 
 #include "ContractCheck.h"
@@ -37,9 +37,8 @@ TEST(TextExports, SavedTextOpensAgainWithEveryItemEqual) {
     std::string text = folder.File("f.zvt");
     zvf_saveastext_base(file.Base(), text.c_str());
     EXPECT_EQ(zvf_is_text_base(file.Base()), 1);
-    EXPECT_NE(
-        FileText(text).find("\r\n   Form 1\r\n      Alias = \"Main\"\r\n      Unknown signature (51; 1)"),
-        std::string::npos);
+    EXPECT_NE(FileText(text).find("\r\n   Form 1\r\n      Alias = \"Main\"\r\n      Children\r\n"),
+              std::string::npos);
 
     zvbase* opened = zvf_open_base(text.c_str());
     ASSERT_NE(opened, nullptr);

@@ -83,8 +83,7 @@ bool PhotographWindow(HWND window, const std::string& name) {
             ::DispatchMessageA(&message);
         ::Sleep(25);
     }
-    ::CreateDirectoryA("..\\builder", nullptr);
-    return zvtest::SaveWindowPicture(window, "..\\builder\\" + name);
+    return zvtest::SaveWindowPicture(window, zvtest::PictureFolder("builder") + "\\" + name);
 }
 
 } // namespace designertest

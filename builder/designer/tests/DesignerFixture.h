@@ -44,7 +44,7 @@ private:
 };
 
 // Puts the window on top of the others, repaints it with its children, lets the queued messages
-// through for half a second and then saves it as build/builder/<name> (the tests run in bin/).
+// through for half a second and then saves it as build/pictures/builder/<name> (the tests run in bin/).
 bool PhotographWindow(HWND window, const std::string& name);
 
 } // namespace designertest

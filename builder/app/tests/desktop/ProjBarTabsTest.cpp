@@ -1,7 +1,7 @@
 // The Features tabs of an open form: the form's surface gives the project bar a tree of the form's
 // class, Add Tab adds another tree of that class, Hide Tab takes the current one away but never
 // the last Features tab, and closing the form brings the Classes tab back. The bar with two Features
-// tabs is photographed for a person to look at (build/builder/features-tabs.png).
+// tabs is photographed for a person to look at (build/pictures/builder/features-tabs.png).
 #include "BuilderAppFixture.h"
 
 #include "CClassTree.h"
@@ -41,7 +41,7 @@ protected:
         Pump();
         return form;
     }
-    // The main frame on top, painted, in build/builder. Other tests' windows may come up at any
+    // The main frame on top, painted, in build/pictures/builder. Other tests' windows may come up at any
     // time, so the picture waits (a while at most) until the screen shows the frame at its corners.
     bool Photograph(const std::string& name) {
         HWND frame = Frame()->GetSafeHwnd();
@@ -53,8 +53,7 @@ protected:
         }
         for (int round = 0; round < 10; ++round, ::Sleep(25))
             Pump();
-        ::CreateDirectoryA("..\\builder", nullptr);
-        return zvtest::SaveWindowPicture(frame, "..\\builder\\" + name);
+        return zvtest::SaveWindowPicture(frame, zvtest::PictureFolder("builder") + "\\" + name);
     }
     static bool OnTop(HWND frame) {
         RECT rect;

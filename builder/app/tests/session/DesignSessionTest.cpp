@@ -5,7 +5,7 @@
 // as binary and as text through the Save As dialog, both closed, opened again and saved unchanged
 // to the same bytes; and the saved form shown by the run time for an object of the program, filled
 // from it, typed into and accepted. The session runs for an Eiffel and a Java program. Each stage
-// leaves a picture of the screen in build/builder; a failing stage names itself and leaves the
+// leaves a picture of the screen in build/pictures/builder; a failing stage names itself and leaves the
 // picture of the moment it failed.
 #include "BuilderAppFixture.h"
 #include "SessionInput.h"
@@ -175,7 +175,8 @@ protected:
         }
         if (HasFailure()) {
             session::PhotographScreen(picture + "-failed.png");
-            ADD_FAILURE() << title << " failed; the screen then: build/builder/" << picture << "-failed.png";
+            ADD_FAILURE() << title << " failed; the screen then: build/pictures/builder/" << picture
+                          << "-failed.png";
             return false;
         }
         session::PhotographScreen(picture + ".png");
@@ -789,6 +790,10 @@ void DesignSessionTest::TestModeAndSaves() {
     ASSERT_FALSE(binary.empty());
     ASSERT_FALSE(text.empty());
     EXPECT_NE(binary, text) << "one binary file and one text file";
+    const std::string textLines(text.begin(), text.end());
+    const std::size_t unnamed = textLines.find("Unknown");
+    EXPECT_EQ(unnamed, std::string::npos)
+        << "an item saved without its name: " << textLines.substr(unnamed, 60);
     EXPECT_FALSE(CurrentProject() && DocumentAt(textPath_) && DocumentAt(textPath_)->IsModified());
 }
 

@@ -282,11 +282,8 @@ std::vector<ModalSteps::Step> FileDialogSteps(const std::string& path, int typeI
             }};
 }
 
-// The file dialogs change the current folder, so the folder is found from the program's.
 std::string PictureFolder() {
-    const std::string folder = zvtest::BuilderInstallation::ProgramFolder() + "\\..\\builder";
-    ::CreateDirectoryA(folder.c_str(), nullptr);
-    return folder;
+    return zvtest::PictureFolder("builder");
 }
 
 bool PhotographScreen(const std::string& name, bool settle) {

@@ -74,7 +74,7 @@ HWND FindCaption(const std::string& caption);
 // chosen in its list of types, then closed with its default button.
 std::vector<ModalSteps::Step> FileDialogSteps(const std::string& path, int typeIndex);
 
-// The whole screen as a PNG file in the folder of the designer's pictures (build/builder), after
+// The whole screen as a PNG file in the folder of the designer's pictures (build/pictures/builder), after
 // the windows have settled unless the picture is taken inside a modal loop.
 bool PhotographScreen(const std::string& name, bool settle = true);
 // The folder of the designer's pictures, made when missing.

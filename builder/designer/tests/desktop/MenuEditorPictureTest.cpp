@@ -1,5 +1,5 @@
 // The menu strip in a form editor window of an MDI frame: the design surface below it, whatever
-// rows it takes, and build/builder/menu-editor.png, the editor with a submenu open, for a person to
+// rows it takes, and build/pictures/builder/menu-editor.png, the editor with a submenu open, for a person to
 // look at.
 #include "MenuEditorFixture.h"
 

@@ -1,4 +1,4 @@
-// Leaves build/builder/splitter-insert-pane.png: the dialog that asks for a new splitter pane's
+// Leaves build/pictures/builder/splitter-insert-pane.png: the dialog that asks for a new splitter pane's
 // cell, for a person to look at: its position fields and the list of the pane's tabs show their
 // texts.
 #include "SplitterInsertRowDialog.h"

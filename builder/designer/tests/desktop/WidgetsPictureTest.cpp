@@ -1,4 +1,4 @@
-// Leaves build/builder/widgets.png: a form holding a designer window of every widget kind, for a
+// Leaves build/pictures/builder/widgets.png: a form holding a designer window of every widget kind, for a
 // person to look at, each window shown and painted as its kind draws: fields with their text on
 // the window colour, check and radio boxes, the colour a widget was given.
 #include "DesignerFixture.h"

@@ -28,8 +28,8 @@ TEST_F(StylePageTest, TheIntegerEditPageOverSelectedFieldsIsPhotographed) {
         Pump();
         ::Sleep(25);
     }
-    ::CreateDirectoryA("..\\builder", nullptr);
-    EXPECT_TRUE(zvtest::SaveWindowPicture(form.Surface(), "..\\builder\\edit-int-page.png"));
+    EXPECT_TRUE(
+        zvtest::SaveWindowPicture(form.Surface(), zvtest::PictureFolder("builder") + "\\edit-int-page.png"));
     zvtest::WindowPixels picture;
     ASSERT_TRUE(picture.Read(form.Surface()));
     pagestest::ExpectShownImages(picture, Tree().GetSafeHwnd());

@@ -1,4 +1,4 @@
-// Leaves build/builder/events-page.png: the property sheet's Events page over a selected button
+// Leaves build/pictures/builder/events-page.png: the property sheet's Events page over a selected button
 // whose OnClick action (a call, an IF with its condition and THEN call, a comment and a rescue
 // clause) is open in the tree, for a person to look at: every shown item's image drawn and the event
 // selected.

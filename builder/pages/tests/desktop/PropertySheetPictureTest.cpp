@@ -1,4 +1,4 @@
-// Leaves build/builder/property-sheet.png: the property sheet over a selected button, its Basic page
+// Leaves build/pictures/builder/property-sheet.png: the property sheet over a selected button, its Basic page
 // active and the colour picker open, for a person to look at: the picker's palette shown over the
 // sheet beside the colour's image.
 #include "BasicPageFixture.h"
@@ -54,8 +54,8 @@ TEST_F(BasicPageTest, TheSheetWithTheBasicPageAndThePickerIsPhotographed) {
     PickerScript script([&](HWND picker) {
         ::SetWindowPos(picker, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         settle();
-        ::CreateDirectoryA("..\\builder", nullptr);
-        saved = zvtest::SaveWindowPicture(form.Surface(), "..\\builder\\property-sheet.png");
+        saved = zvtest::SaveWindowPicture(form.Surface(),
+                                          zvtest::PictureFolder("builder") + "\\property-sheet.png");
         ExpectPickerShown(picker, Tree().GetSafeHwnd(), colour);
         ::SendDlgItemMessageA(picker, IDC_COLOR_DEFAULT, BM_CLICK, 0, 0);
     });

@@ -1,4 +1,4 @@
-// Leaves build/builder/splitter-page.png: the property sheet's Splitter page over a 2 x 2 splitted
+// Leaves build/pictures/builder/splitter-page.png: the property sheet's Splitter page over a 2 x 2 splitted
 // area with one form in a cell, that cell selected so that its edit shows the form, for a person
 // to look at: the tree's images drawn, the cell selected and the form's class in the cell's edit.
 #include "SheetFixture.h"

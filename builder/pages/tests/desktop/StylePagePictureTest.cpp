@@ -24,8 +24,8 @@ TEST_F(StylePageTest, TheButtonPageOverSelectedButtonsIsPhotographed) {
         Pump();
         ::Sleep(25);
     }
-    ::CreateDirectoryA("..\\builder", nullptr);
-    EXPECT_TRUE(zvtest::SaveWindowPicture(form.Surface(), "..\\builder\\button-page.png"));
+    EXPECT_TRUE(
+        zvtest::SaveWindowPicture(form.Surface(), zvtest::PictureFolder("builder") + "\\button-page.png"));
     zvtest::WindowPixels picture;
     ASSERT_TRUE(picture.Read(form.Surface()));
     pagestest::ExpectShownImages(picture, Tree().GetSafeHwnd());
