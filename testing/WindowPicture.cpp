@@ -199,6 +199,7 @@ RECT ScreenRect(HWND window) {
     RECT client{};
     ::GetClientRect(window, &client);
     return ScreenRect(window, client);
+}
 
 // Found from the program's folder (bin), since file dialogs change the current folder.
 std::string PictureFolder(const std::string& subject) {
