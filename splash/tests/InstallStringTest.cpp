@@ -1,5 +1,7 @@
 #include "InstallString.h"
 
+#include "CrossProcessLock.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,6 +14,7 @@ constexpr const char* kTestKey = "Software\\Zorvel\\SplashInstallStringTest";
 
 class InstallStringTest : public testing::Test {
 protected:
+    zvtest::CrossProcessLock lock_{"SplashInstallString"}; // held from before the set-up to after the clean-up
     void SetUp() override {
         ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kTestKey, 0, nullptr, 0,
                                                  KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, &key_, nullptr));

@@ -5,6 +5,8 @@
 #include "CAboutDlgIds.h"
 #include "ModalScript.h"
 
+#include "CrossProcessLock.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +22,7 @@ const char* const kVendorValues[] = {"Name", "Phone", "www", "e-mail"};
 // The vendor's key belongs to the installation: whatever the test changes there is put back.
 class AboutBox : public ::testing::Test {
 protected:
+    zvtest::CrossProcessLock lock_{"HalvernVendor"}; // held from before the set-up to after the clean-up
     void SetUp() override {
         DWORD disposition = 0;
         RegCreateKeyExA(HKEY_LOCAL_MACHINE, kVendorKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,

@@ -1,6 +1,8 @@
 // Reading the installation's values: texts come back terminated, everything else is refused.
 #include "CRegistryKey.h"
 
+#include "CrossProcessLock.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +13,7 @@ const char kKeyName[] = "SOFTWARE\\ZorvelTests\\RegistryKey";
 
 class RegistryKey : public ::testing::Test {
 protected:
+    zvtest::CrossProcessLock lock_{"RegistryKey"}; // held from before the set-up to after the clean-up
     RegistryKey() {
         RegCreateKeyExA(HKEY_LOCAL_MACHINE, kKeyName, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, nullptr);
     }

@@ -2,6 +2,8 @@
 // is taken, and its face name always ends.
 #include "MenuLogFont.h"
 
+#include "CrossProcessLock.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@ const char kMetricsKey[] = "Control Panel\\Desktop\\WindowMetrics";
 // The user's own value is put back after the test.
 class MenuFont : public ::testing::Test {
 protected:
+    zvtest::CrossProcessLock lock_{"MenuFont"}; // held from before the set-up to after the clean-up
     void SetUp() override {
         RegCreateKeyExA(HKEY_CURRENT_USER, kMetricsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
                         nullptr);
