@@ -41,10 +41,10 @@ template <class KEEP> void DropSigned(stobject* tree, int sign, KEEP keep) {
 }
 
 // The names of the anchors of the current file, taken before a paste registers what it reads.
-std::set<std::string> AnchorNames() {
+std::set<std::string> AnchorNames(zvbase* file) {
     std::set<std::string> names;
-    for (int pos = 1; pos <= zvf_get_anchors_count(nullptr); ++pos)
-        if (const char* name = zvf_get_prop_str(zvf_get_anchor_handle(nullptr, pos)))
+    for (int pos = 1; pos <= zvf_get_anchors_count(file); ++pos)
+        if (const char* name = zvf_get_prop_str(zvf_get_anchor_handle(file, pos)))
             names.insert(name);
     return names;
 }
@@ -106,7 +106,7 @@ void WriteItems(CAbstrFile& stream, const std::vector<stobject*>& items) {
 
 bool ReadItems(CAbstrFile& stream, int count, zvbase* file, std::vector<stobject*>& items) {
     zvf_set_current_base(file);
-    const std::set<std::string> anchors = AnchorNames();
+    const std::set<std::string> anchors = AnchorNames(file);
     std::vector<stobject*> read;
     try {
         for (int i = 0; i < count; ++i)
