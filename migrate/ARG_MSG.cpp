@@ -201,18 +201,23 @@ void ARG_MSG::replace_in_file(const std::string& replacement, const string_list&
         pm().info(CODE::replacements_made, {param(replacements)});
 }
 
+// Every hit is looked for in the line as it stands in the file: a whole word is whole by its
+// neighbours there, not by the replacement just put before it.
 int ARG_MSG::replace_in_line(std::string& line, const std::string& replacement, const string_list& texts,
                              bool whole) {
     int count = 0;
+    std::string replaced;
+    size_t done = 1; // 1-based position of the first character not yet copied
     size_t pos = substrings_index(line, texts, 1, whole);
     while (pos > 0) {
         const std::string& found = texts[found_item_index - 1];
-        std::string r = evaluate_replacement(found, replacement);
-        line.replace(pos - 1, found.size(), r);
+        replaced.append(line, done - 1, pos - done).append(evaluate_replacement(found, replacement));
         ++count;
-        size_t next = pos + r.size();
-        pos = next > line.size() ? 0 : substrings_index(line, texts, next, whole);
+        done = pos + found.size();
+        pos = done > line.size() ? 0 : substrings_index(line, texts, done, whole);
     }
+    if (count > 0)
+        line = replaced.append(line, done - 1, std::string::npos);
     return count;
 }
 

@@ -334,10 +334,11 @@ void CMainFrame::AutoSaveAll() {
     SetMessageText("Auto Save ...");
     // A file nobody changed is not written again.
     const std::vector<CZVProjDoc*> documents = m_documents;
+    CString failed;
     for (CZVProjDoc* document : documents)
-        if (document->IsModified())
-            document->Save();
-    SetMessageText("Auto Save OK.");
+        if (document->IsModified() && !document->AutoSave() && failed.IsEmpty())
+            failed = document->GetPathName();
+    SetMessageText(failed.IsEmpty() ? CString("Auto Save OK.") : "Auto Save failed: \"" + failed + "\"");
     m_bAutoSaveDue = FALSE;
 }
 

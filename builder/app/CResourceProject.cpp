@@ -17,6 +17,7 @@
 #include "ReleaseAnchors.h"
 #include "RemoveSpaces.h"
 #include "ResourceProjectManager.h"
+#include "SaveFailure.h"
 #include "Utilities.h"
 #include "AfxGlobals.h"
 #include "CFileDialog.h"
@@ -209,6 +210,11 @@ void CResourceProject::Close() {
 }
 
 void CResourceProject::SaveExpanded(const char* path, BOOL asText) {
+    // Windows refuses to replace a read-only file while Wine replaces it: the refusal is the
+    // builder's own, told as the system tells it, so a file marked read-only keeps its bytes.
+    const DWORD attributes = ::GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        throw static_cast<unsigned>(ERROR_ACCESS_DENIED);
     ExpandedForSave expanded(m_pBase);
     if (asText)
         zvf_saveastext_base(m_pBase, path);
@@ -262,7 +268,9 @@ BOOL CResourceProject::SaveAsDialog() {
     try {
         SaveAs(path, asText);
     } catch (...) {
-        ShowMessage("Error writing ZV Resource file.", nullptr, MB_OK | MB_ICONERROR);
+        const std::string reason = SaveFailureReason();
+        ShowMessage("Error writing ZV Resource file.\n\"" + path + "\"\n\n" + reason.c_str(), nullptr,
+                    MB_OK | MB_ICONERROR);
         return FALSE;
     }
     return TRUE;

@@ -16,6 +16,7 @@
 #include "PreferenceStore.h"
 #include "ProgramStart.h"
 #include "ResourceProjectManager.h"
+#include "SaveFailure.h"
 #include "Utilities.h"
 #include "zvfileio/zvfileio.h"
 
@@ -49,6 +50,13 @@ const char kSaveFailed[] = "File save failed.\nPlease check target filename \"%s
 bool NeedsNewName(const CString& path) {
     const DWORD attributes = ::GetFileAttributesA(path);
     return attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+// The box names the file and gives the system's reason below the fixed text.
+CString SaveFailedText(LPCSTR path, const std::string& reason) {
+    CString text;
+    text.Format(kSaveFailed, path);
+    return text + "\n\n" + reason.c_str();
 }
 
 void UpdateMainTitle() {
@@ -118,15 +126,44 @@ BOOL CZVProjDoc::OnSaveDocument(LPCSTR lpszPathName) {
         if (saved)
             return TRUE;
     }
+    const std::string reason = SaveTo(lpszPathName);
+    if (reason.empty())
+        return TRUE;
+    ShowMessage(SaveFailedText(lpszPathName, reason), "File save", MB_OK | MB_ICONERROR);
+    return FALSE;
+}
+
+// The store writes a temporary file beside the target and puts it in place, so a failure leaves
+// the old file as it was; the document then stays modified.
+std::string CZVProjDoc::SaveTo(LPCSTR lpszPathName) {
     CWaitCursor wait;
     try {
         m_pProject->SaveAs(lpszPathName, zvf_is_text_base(m_pProject->GetBase()));
     } catch (...) {
-        ShowMessageFmt(kSaveFailed, lpszPathName, "File save", MB_OK | MB_ICONERROR);
-        return FALSE;
+        return SaveFailureReason();
     }
     SetModifiedFlag(FALSE);
-    return TRUE;
+    return std::string();
+}
+
+// Auto-save runs unasked, so it asks for no name: a file that cannot be written where it is
+// (read-only, its folder gone, held open by another program) stays modified and is tried again
+// next time, and the same failure is shown once until a save succeeds.
+BOOL CZVProjDoc::AutoSave() {
+    if (m_pProject->HasAssignedProjectMark()) {
+        Save();
+        return !IsModified();
+    }
+    const std::string reason = SaveTo(GetPathName());
+    if (reason.empty()) {
+        m_autoSaveFailure.clear();
+        UpdateMainTitle();
+        return TRUE;
+    }
+    if (reason != m_autoSaveFailure)
+        ShowMessage(SaveFailedText(GetPathName(), reason), "Auto Save", MB_OK | MB_ICONERROR);
+    m_autoSaveFailure = reason;
+    return FALSE;
 }
 
 BOOL CZVProjDoc::SaveModified() {

@@ -5,6 +5,7 @@
 
 #include "Framework.h"
 
+#include <string>
 #include <vector>
 
 class CResourceProject;
@@ -27,6 +28,8 @@ public:
 
     // A read-only file, or one not yet on disk, is saved under a name asked for.
     void Save();
+    // The save of the main frame's auto-save: TRUE when the file was written.
+    BOOL AutoSave();
     void OnFileSaveAs();
     void DoSaveAs();
     void CloseAndRefresh();
@@ -51,6 +54,8 @@ protected:
     // The question about a file assigned to another project: TRUE to go on with the save,
     // FALSE to stop; *pbSaved tells whether it was saved elsewhere already.
     BOOL AskAssignedProjectSave(BOOL* pbSaved);
+    // Writes the file at the path: empty when it was written, else the reason it was not.
+    std::string SaveTo(LPCSTR lpszPathName);
     void RunJava();
     void RunEiffel();
 
@@ -64,6 +69,8 @@ protected:
 
     CResourceProject* m_pProject = nullptr;
     std::vector<CWnd*> m_formWindows;
+    // The reason of the last failed auto-save, already shown; empty after a save.
+    std::string m_autoSaveFailure;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -10,6 +10,7 @@
 #include "zvfileio/zvfileio.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace widgetclipboard {
@@ -21,23 +22,44 @@ constexpr size_t kBytesPerWidget = 512;
 // The fewest bytes an item tree takes: the holder's count, then the item's tag and sign.
 constexpr size_t kSmallestTree = 4 + 1 + 4;
 
+// Deepest first: a reference that a block made a container holding further references is freed
+// only after them, so freeing one never leaves a freed item still to visit.
 void CollectSigned(stobject* item, int sign, std::vector<stobject*>& found) {
-    if (zvf_get_item_sign(item) == sign)
-        found.push_back(item);
     for (int pos = zvf_get_first_prop_position(item); pos; pos = zvf_get_next_prop_position(item, pos))
         CollectSigned(zvf_item_by_position(item, pos), sign, found);
+    if (zvf_get_item_sign(item) == sign)
+        found.push_back(item);
 }
 
-// A reference inside a tree whose anchor the file does not have would break the expansion of
-// the file's references at its next save.
-void DropForeignReferences(stobject* item) {
-    std::vector<stobject*> references;
-    CollectSigned(item, zvid::Reference, references);
-    for (stobject* reference : references) {
+// Frees every item below the top of the tree that has the sign and that keep refuses.
+template <class KEEP> void DropSigned(stobject* tree, int sign, KEEP keep) {
+    std::vector<stobject*> found;
+    CollectSigned(tree, sign, found);
+    for (stobject* item : found)
+        if (zvf_get_parent_prop(item) && !keep(item))
+            zvf_delete_property(item);
+}
+
+// The names of the anchors of the current file, taken before a paste registers what it reads.
+std::set<std::string> AnchorNames(zvbase* file) {
+    std::set<std::string> names;
+    for (int pos = 1; pos <= zvf_get_anchors_count(file); ++pos)
+        if (const char* name = zvf_get_prop_str(zvf_get_anchor_handle(file, pos)))
+            names.insert(name);
+    return names;
+}
+
+// An anchor brought along, even one that a block made a container, would be registered in the
+// file; a reference whose anchor the file does not have would break the expansion of the file's
+// references at its next save, even where another tree of the same block brings that anchor.
+void DropAnchorsAndForeignReferences(stobject* tree, const std::set<std::string>& anchors) {
+    const auto none = [](stobject*) { return false; };
+    DropSigned(tree, zvid::Anchor, none);
+    DropSigned(tree, zvid::AnchorKind, none);
+    DropSigned(tree, zvid::Reference, [&anchors](stobject* reference) {
         const char* name = zvf_get_prop_str(reference);
-        if (zvf_get_parent_prop(reference) && (!name || !zvf_find_anchor_by_name(name)))
-            zvf_delete_reference(reference);
-    }
+        return name && anchors.count(name) > 0;
+    });
 }
 
 // The path is only read past: a length of -1 stands for none, any other negative one or one
@@ -84,6 +106,7 @@ void WriteItems(CAbstrFile& stream, const std::vector<stobject*>& items) {
 
 bool ReadItems(CAbstrFile& stream, int count, zvbase* file, std::vector<stobject*>& items) {
     zvf_set_current_base(file);
+    const std::set<std::string> anchors = AnchorNames(file);
     std::vector<stobject*> read;
     try {
         for (int i = 0; i < count; ++i)
@@ -97,10 +120,8 @@ bool ReadItems(CAbstrFile& stream, int count, zvbase* file, std::vector<stobject
         FreeItems(read);
         return false;
     }
-    for (stobject* item : read) {
-        zvf_remove_anchors(item);
-        DropForeignReferences(item);
-    }
+    for (stobject* item : read)
+        DropAnchorsAndForeignReferences(item, anchors);
     items.insert(items.end(), read.begin(), read.end());
     return true;
 }

@@ -90,6 +90,8 @@ TEST_F(ArgMsgRun, ReplacesInPlaceKeepingEachLineEnd) {
         {"POINT POINT_EX\n", "-w -r:ZV_& -s:POINT -s:POINT_EX", "ZV_POINT ZV_POINT_EX\n"},
         {"\"BITMAP\" BITMAP\r\n", R"(-w -r:\"ZV_BITMAP\" -s:\"BITMAP\")", "\"ZV_BITMAP\" BITMAP\r\n"},
         {"x\\Tolby\\ZV_Tools\\y\n", R"(-r:y -s:y\ZV_Tools)", "x\\Tolby\\y\n"},
+        {"(FOO(FOO\n", "-w -r:X) -s:(FOO", "X)(FOO\n"},
+        {"(a)(a)\n", "-w -r:b -s:(a)", "bb\n"},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.before);

@@ -1,6 +1,7 @@
 // The part of the Win32 interface that the readers of outside data call, for the host build of the
 // fuzz targets: files, directory searches and mappings over the host's own file system, and the
-// debugged program's memory from a host stand-in process (HostProcess.h). Only the readers' own
+// debugged program's memory from a host stand-in process (HostProcess.h), and the global memory
+// blocks of the clipboard (HostGlobalMemory.cpp). Only the readers' own
 // sources include it; nothing of the store's portable core does.
 #pragma once
 
@@ -21,6 +22,7 @@ using LPDWORD = DWORD*;
 using LPCSTR = const char*;
 using LPSTR = char*;
 using UINT = unsigned;
+using HGLOBAL = void*;
 
 #define TRUE 1
 #define FALSE 0
@@ -41,6 +43,10 @@ using UINT = unsigned;
 
 #define PAGE_READONLY 2u
 #define FILE_MAP_READ 4u
+
+#define GMEM_MOVEABLE 0x2u
+#define GMEM_ZEROINIT 0x40u
+#define GMEM_SHARE 0x2000u
 
 #define MOVEFILE_REPLACE_EXISTING 1u
 #define MOVEFILE_WRITE_THROUGH 8u
@@ -94,6 +100,14 @@ BOOL UnmapViewOfFile(LPCVOID view);
 
 BOOL ReadProcessMemory(HANDLE process, LPCVOID address, LPVOID buffer, SIZE_T size, SIZE_T* done);
 BOOL WriteProcessMemory(HANDLE process, LPVOID address, LPCVOID buffer, SIZE_T size, SIZE_T* done);
+
+HGLOBAL GlobalAlloc(UINT flags, SIZE_T size);
+LPVOID GlobalLock(HGLOBAL block);
+BOOL GlobalUnlock(HGLOBAL block);
+HGLOBAL GlobalFree(HGLOBAL block);
+SIZE_T GlobalSize(HGLOBAL block);
+DWORD GetLastError();
+UINT RegisterClipboardFormatA(LPCSTR name);
 
 int lstrcmpiA(LPCSTR a, LPCSTR b);
 LPSTR GetCommandLineA();

@@ -11,6 +11,7 @@
 #include "CZVProjDoc.h"
 #include "CompileDialogWatch.h"
 #include "FormFixture.h"
+#include "WindowScript.h"
 #include "IBAppResource.h"
 #include "zvfileio/zvfileio.h"
 
@@ -22,42 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Runs the step on the window of that caption once it is up, from a timer inside its modal loop.
-class WindowScript {
-public:
-    WindowScript(const char* caption, std::function<void(HWND)> step)
-        : m_caption(caption), m_step(std::move(step)) {
-        Current() = this;
-        m_timer = ::SetTimer(nullptr, 0, 100, &WindowScript::Tick);
-    }
-    ~WindowScript() {
-        ::KillTimer(nullptr, m_timer);
-        Current() = nullptr;
-    }
-    WindowScript(const WindowScript&) = delete;
-    WindowScript& operator=(const WindowScript&) = delete;
-    bool Ran() const { return m_ran; }
-
-private:
-    static WindowScript*& Current() {
-        static WindowScript* current = nullptr;
-        return current;
-    }
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        WindowScript* script = Current();
-        HWND window = script && !script->m_ran ? ::FindWindowA(nullptr, script->m_caption) : nullptr;
-        if (!window)
-            return;
-        script->m_ran = true;
-        script->m_step(window);
-    }
-
-    const char* m_caption;
-    std::function<void(HWND)> m_step;
-    UINT_PTR m_timer;
-    bool m_ran = false;
-};
 
 void Press(HWND dialog, int button) {
     ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
