@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,8 @@ TEST_F(BasicPageTest, ATitleBoundToAFeatureIsWhatTheRunTimeShows) {
     CJavaField name(shoptest::FeatureNamed(shoptest::ClassNamed("CUSTOMER"), "name"), 0);
     SelectCode(*page, 41);
     ClickDefinedChange();
-    CAttributeDragData dragged(&name, 0);
-    ASSERT_EQ(1, page->BindingTree().Drop(0, 0, &dragged));
+    ASSERT_TRUE(DragAndDrop(CentreOf(page->BindingTree()), std::make_unique<CAttributeDragData>(&name, 0)))
+        << "the binding tree accepts the feature";
     stobject* title = FindBindingNode(first->GetNode(), 211);
     EXPECT_TRUE(IsBindingInForce(title)) << "the first feature puts the binding in force";
     EXPECT_EQ("name", std::string(page->BindingTree().GetItemText(page->BindingTree().GetRootItem())));

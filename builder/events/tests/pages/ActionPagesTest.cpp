@@ -5,7 +5,6 @@
 #include "ActionTreeMenu.h"
 #include "CArgument.h"
 #include "CDragData.h"
-#include "CDragDropOperation.h"
 #include "CEvent.h"
 #include "CEventItem.h"
 #include "CEventPropPage.h"
@@ -91,12 +90,7 @@ protected:
     }
     // The user dragging the toolbar's instruction onto the item and letting go there.
     bool DropInstruction(CTreeCtrl& tree, HTREEITEM item, int instruction) {
-        const POINT at = OnItem(tree, item);
-        CDragDropOperation drag(std::make_unique<CLogicalInstructionDragData>(instruction));
-        EXPECT_TRUE(drag.MoveTo(at)) << "the tree accepts the instruction";
-        const bool dropped = drag.DropAt(at);
-        Pump();
-        return dropped;
+        return DragAndDrop(OnItem(tree, item), std::make_unique<CLogicalInstructionDragData>(instruction));
     }
     POINT OnItem(CTreeCtrl& tree, HTREEITEM item) {
         RECT rect;
