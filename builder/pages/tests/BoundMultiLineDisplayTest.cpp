@@ -79,27 +79,15 @@ TEST_F(BoundMultiLineTest, TickedWithNothingBoundTheBindingTakesTheDroppedFeatur
     for (CZVUsedWidget* field : {first, second})
         zvtest::Widget(field->GetNode()).Bind({zvtest::Attribute("CUSTOMER", "name", "STRING")});
     zvtest::ScratchFolder scratch;
-    const std::string path = scratch.File("multiline.zvf");
-    form.File().SaveAs(path);
-    SetCurrentRepository(nullptr);
-
     FakeHost host(HostKind::Eiffel);
-    host.DefineClass("CUSTOMER")
-        .AddField("name", "Ljava/lang/String;")
-        .AddField("data_was_accepted", "Z")
-        .AddField("sys_id", "I");
-    jobject customer = host.NewObject("CUSTOMER");
-    host.SetFieldValue(customer, "name", MakeRef(host.NewString("Ada Lovelace")));
-    set_ni_table(host.Env());
-    zvrt_add_res_file(path.c_str());
-    const std::vector<HWND> shown = pagestest::ShowForm(customer, "CUSTOMER", 1);
+    jobject customer = pagestest::NewNamedObject(host, "CUSTOMER", "Ada Lovelace");
+    const std::vector<HWND> shown =
+        pagestest::ShowSavedForm(form.File(), scratch.File("multiline.zvf"), host, customer, "CUSTOMER", 1);
     ASSERT_FALSE(shown.empty()) << "the run time shows the form";
     std::vector<bool> edits = MultiLineEdits(shown);
     std::sort(edits.begin(), edits.end());
     EXPECT_EQ((std::vector<bool>{false, true}), edits) << "the bound field is multi-line, the other not";
-    pagestest::CloseWindows(shown);
-    Pump();
-    set_ni_table(nullptr);
+    pagestest::CloseSavedForm(shown);
     EXPECT_TRUE(host.Faults().empty()) << host.Faults().front();
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Texts().front();
 }

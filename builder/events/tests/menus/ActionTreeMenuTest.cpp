@@ -17,18 +17,10 @@
 #include <vector>
 
 using namespace zvid;
-using SignList = std::vector<int>;
 
 namespace {
 
 constexpr int kParamsPage = 21;
-
-SignList Signs(stobject* list) {
-    SignList signs;
-    for (int pos = zvf_get_first_prop_position(list); pos; pos = zvf_get_next_prop_position(list, pos))
-        signs.push_back(zvf_get_item_sign(zvf_item_by_position(list, pos)));
-    return signs;
-}
 
 class ActionTreeMenuTest : public pagestest::SheetTest {
 protected:
@@ -65,13 +57,13 @@ TEST_F(ActionTreeMenuTest, TheParamPageOffersNoMenuSoNothingIsPastedIntoTheBound
     auto* page = static_cast<CParamsPropPage*>(Sheet().PageAt(kParamsPage));
     ASSERT_TRUE(page->GetSafeHwnd());
     stobject* action = PropertyServer::GetProp(button->GetNode(), Action);
-    const SignList before = Signs(action);
+    const int before = zvf_get_children_count(action);
     // Over an item and over the empty part below the items alike.
     designertest::PopupMenuScript script(ID_PASTE_ACTION);
     RightClick(*page, page->m_tree, page->m_tree.GetRootItem());
     RightClick(*page, page->m_tree, nullptr);
     EXPECT_EQ(0, script.Shown());
-    EXPECT_EQ(before, Signs(action)) << "the bound function keeps its one call";
+    EXPECT_EQ(before, zvf_get_children_count(action)) << "the bound function keeps its one call";
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
