@@ -6,6 +6,7 @@
 #include "CDisplayableClass.h"
 #include "CFormEditWnd.h"
 #include "CMainFrame.h"
+#include "CMenuBar.h"
 #include "CProjBar.h"
 #include "CPropSheetFrame.h"
 #include "CResourceProject.h"
@@ -80,6 +81,11 @@ constexpr int kEndTrackW = -327;
 
 const PreferenceStore* Preferences() {
     return PreferenceStore::Get();
+}
+
+CPropSheetFrame* VisiblePropertySheet() {
+    CPropSheetFrame* frame = g_pMainFrame ? g_pMainFrame->GetPropSheetFrame() : nullptr;
+    return frame && frame->IsWindowVisible() ? frame : nullptr;
 }
 
 bool KeyHeld(int key) {
@@ -201,8 +207,8 @@ void CFormPanelWnd::MarkModified() {
 
 void CFormPanelWnd::RefreshPropertySheet() {
     UpdateStatusBar();
-    CPropSheetFrame* frame = g_pMainFrame ? g_pMainFrame->GetPropSheetFrame() : nullptr;
-    if (frame && frame->IsWindowVisible() && m_pEditor)
+    CPropSheetFrame* frame = VisiblePropertySheet();
+    if (frame && m_pEditor)
         frame->GetSheet()->UpdatePages(m_pEditor);
 }
 
@@ -346,7 +352,11 @@ void CFormPanelWnd::AddLibraryWidget(UINT id) {
 }
 
 void CFormPanelWnd::ToggleProperties() {
-    if (g_pMainFrame)
+    if (!g_pMainFrame)
+        return;
+    if (VisiblePropertySheet())
+        g_pMainFrame->HidePropertySheet();
+    else
         g_pMainFrame->ShowPropertySheet(m_pEditor);
 }
 
@@ -391,6 +401,7 @@ void CFormPanelWnd::OnUpdateNeedsSelection(CCmdUI* pCmdUI) {
 
 void CFormPanelWnd::OnUpdateProperties(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(VisiblePropertySheet() != nullptr);
 }
 
 BOOL CFormPanelWnd::OnEraseBkgnd(CDC* pDC) {
@@ -519,6 +530,9 @@ void CFormPanelWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 void CFormPanelWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+    // An entry left selected in the strip would keep the Menu page editing it.
+    if (CMenuBar* strip = m_pEditor ? m_pEditor->GetMenuBar() : nullptr)
+        strip->CloseAll();
     if (m_bTestMode)
         return;
     if (m_bTabOrderMode) {

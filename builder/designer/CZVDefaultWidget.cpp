@@ -111,20 +111,31 @@ CFormEditWnd* CZVDefaultWidget::CreateFormWindow(CZVProjDoc* document, BOOL with
         AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
                             reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
                             ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_FORM_EDITOR)));
-    auto* editor = new CFormEditWnd(document, this);
-    if (!editor->Create(windowClass, m_strWindowTitle, kStyle, place, g_pMainFrame) || !m_hWnd) {
+    CFormEditWnd* editor = new CFormEditWnd(document, this);
+    if (!editor->Create(windowClass, m_strWindowTitle, kStyle, place, g_pMainFrame))
+        editor = DiscardFailedEditor();
+    if (!m_hWnd)
         ShowMessage("Cannot create form window", "Error", MB_ICONERROR);
-        return nullptr;
-    }
     if (withChildren) {
         ExpandAll();
-        CreateChildWindows(m_hWnd);
+        if (m_hWnd)
+            CreateChildWindows(m_hWnd);
     }
+    if (!editor)
+        return nullptr;
     editor->ShowWindow(SW_SHOW);
     editor->MDIActivate();
     editor->GetSurface()->Invalidate();
     editor->GetSurface()->UpdateWindow();
     return editor;
+}
+
+// A window whose creation failed after it existed deleted its object on the way; one that never
+// existed is still listed by the document, where opening the form again would find it and show
+// nothing.
+CFormEditWnd* CZVDefaultWidget::DiscardFailedEditor() {
+    delete FindFormWindow();
+    return nullptr;
 }
 
 void CZVDefaultWidget::ApplyProperties() {

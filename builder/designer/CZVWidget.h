@@ -186,6 +186,11 @@ public:
     CString m_strWindowTitle;
 
 private:
+    // Opens the form with the widget, when there is one, as its only selected widget.
+    void ShowFailedWidget(CZVUsedWidget* widget);
+    // Forgets an editor window whose creation failed; null.
+    CFormEditWnd* DiscardFailedEditor();
+
     CDisplayableClass* m_pClass;
     CResourceProject* m_pProject;
     CAbstractWidget* m_pKind;

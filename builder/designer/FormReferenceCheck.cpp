@@ -7,7 +7,10 @@
 #include "ArgumentEntry.h"
 #include "AttributeEntry.h"
 #include "CDisplayableClass.h"
+#include "CFormEditWnd.h"
+#include "CFormPanelWnd.h"
 #include "CResourceProject.h"
+#include "CWidgetSelection.h"
 #include "CZVException.h"
 #include "ClassEntry.h"
 #include "ClassNotFound.h"
@@ -103,10 +106,7 @@ void CZVDefaultWidget::SelfCheck() {
         try {
             CheckReferenceItems(child);
         } catch (CZVException*) {
-            if (CZVUsedWidget* widget = FindChildByItem(child))
-                widget->Open();
-            else
-                Open();
+            ShowFailedWidget(FindChildByItem(child));
             throw;
         }
     }
@@ -225,6 +225,17 @@ bool CZVWidget::CheckFeature(stobject* item, int kind) {
     if (method)
         CheckArguments(item, method, className, featureName);
     return true;
+}
+
+// The developer is shown the widget that failed, and only that one, whatever was selected before.
+void CZVDefaultWidget::ShowFailedWidget(CZVUsedWidget* widget) {
+    Open();
+    CFormEditWnd* editor = widget ? FindFormWindow() : nullptr;
+    CWidgetSelection* selection = editor ? editor->GetSurface()->GetSelection() : nullptr;
+    if (!selection)
+        return;
+    selection->Add(widget, true, true);
+    selection->RefreshAll();
 }
 
 void CZVWidget::CheckArguments(stobject* item, MethodEntry* method, const char* className,

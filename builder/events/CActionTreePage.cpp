@@ -97,6 +97,8 @@ void CActionTreePage::Reload() {
 }
 
 void CActionTreePage::OnContextMenu(CWnd*, CPoint point) {
+    if (!HasContextMenu())
+        return;
     for (const TreeSlot& slot : m_trees) {
         RECT area;
         ::GetWindowRect(slot.tree->GetSafeHwnd(), &area);
@@ -176,14 +178,18 @@ void CActionTreePage::OnSetReference() {
     stobject* list = m_pCurrentTree->GetNode();
     int position = 0;
     char kind = KindOf(m_pCurrentTree);
-    if (view && !(IsPerCategory() && dynamic_cast<CEvent*>(view))) {
-        // Only an instruction of an action list has a place behind it.
+    if (dynamic_cast<CEvent*>(view)) {
+        // A list of its own (a part of IF or LOOP, a rescue clause) takes the reference at its top,
+        // and a condition is a list of boolean functions whatever the page's lists are.
+        list = view->GetNode();
+        if (!IsPerCategory())
+            kind = static_cast<char>(itemlayout::ListKindOf(list));
+    } else if (view) {
+        // The menu offers no reference on what stands in no action list (an argument, a chained call).
         if (!dynamic_cast<CEvent*>(view->GetParent()))
             return;
         list = view->GetParent()->GetNode();
         position = zvf_find_item_position(list, view->GetNode());
-    } else if (view) {
-        list = view->GetNode();
     }
     if (IsPerCategory())
         kind = InStateCategory(view) ? 'B' : 'P';

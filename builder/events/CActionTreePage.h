@@ -35,6 +35,8 @@ protected:
     virtual bool IsPerCategory() const { return false; }
     // Whether the context menu offers "Set anchor".
     virtual bool AnchorsAllowed() const { return true; }
+    // A page whose list is no list of actions of its own offers no context menu.
+    virtual bool HasContextMenu() const { return true; }
     // The item at the path under the node; null when the node or a step is missing.
     static stobject* ItemAt(stobject* node, std::initializer_list<int> path);
     // The first selected widget's node; null with no widget selected (the pages that need one).

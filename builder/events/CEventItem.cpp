@@ -200,7 +200,10 @@ bool CEventItem::Delete() {
     return Refuse();
 }
 
+unsigned CEventItem::s_refusals = 0;
+
 bool CEventItem::Refuse() {
+    ++s_refusals;
     MessageBeep(MB_OK);
     return false;
 }

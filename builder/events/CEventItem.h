@@ -31,6 +31,9 @@ public:
     // True when lists other than the item's own changed (references went with an anchor), so that
     // the host loads its tree anew. Items that delete themselves are destroyed.
     virtual bool Delete();
+    // Counts the refusals with a beep, so that a caller tells a refused edit from one that changed
+    // the file.
+    static unsigned RefusalCount() { return s_refusals; }
 
     // Without a tree the items are a model of their own; with one, each change shows at once.
     void InsertIntoTree(HTREEITEM parent, HTREEITEM after);
@@ -111,6 +114,7 @@ private:
     HTREEITEM InsertAfterHandle(CEventItem* after, bool append) const;
 
     stobject* m_pNode;
+    static unsigned s_refusals;
     CTreeCtrl* m_pTree = nullptr;
     const CEventItemInfo* m_pInfo;
     CList<CEventItem*, CEventItem*> m_children; // owned

@@ -203,18 +203,25 @@ int CEventTreeCtrl::Drop(int, int, CDragData* payload) {
     SelectDropTarget(nullptr);
     if (!m_pRoot)
         return 0;
-    int dropped = 1;
-    if (CJavaAttribute* feature = FeatureOf(payload))
-        dropped = DropFeature(feature);
-    else if (auto* call = dynamic_cast<CCallbackDragData*>(payload))
-        dropped = DropMoved(call->GetItem(), call->GetKind(), true);
-    else if (auto* item = dynamic_cast<CEventItemDragData*>(payload))
-        dropped = DropMoved(item->GetItem(), item->GetKind(), false);
-    else if (auto* instruction = dynamic_cast<CLogicalInstructionDragData*>(payload))
-        dropped = DropInstruction(instruction->GetInstruction());
-    if (dropped)
+    const DropOutcome outcome = DropPayload(payload);
+    if (outcome.changed)
         NoteChange();
-    return dropped;
+    return outcome.result;
+}
+
+CEventTreeCtrl::DropOutcome CEventTreeCtrl::DropPayload(CDragData* payload) {
+    if (CJavaAttribute* feature = FeatureOf(payload))
+        return DropFeature(feature);
+    int moved = 0;
+    if (auto* call = dynamic_cast<CCallbackDragData*>(payload))
+        moved = DropMoved(call->GetItem(), call->GetKind(), true);
+    else if (auto* item = dynamic_cast<CEventItemDragData*>(payload))
+        moved = DropMoved(item->GetItem(), item->GetKind(), false);
+    else if (auto* instruction = dynamic_cast<CLogicalInstructionDragData*>(payload))
+        return DropInstruction(instruction->GetInstruction());
+    else
+        return Done(false);
+    return {moved, moved != 0};
 }
 
 CControlPropPage* CEventTreeCtrl::GetPage() const {
@@ -239,20 +246,20 @@ bool CEventTreeCtrl::IsOnEventsPage() const {
     return page && page->IsKindOf(RUNTIME_CLASS(CEventPropPage));
 }
 
-int CEventTreeCtrl::Refuse(const char* text) const {
+CEventTreeCtrl::DropOutcome CEventTreeCtrl::Refuse(const char* text) const {
     ShowSorry(text);
-    return 0;
+    return {0, false};
 }
 
 // Features.
 
-int CEventTreeCtrl::DropFeature(CJavaAttribute* feature) {
+CEventTreeCtrl::DropOutcome CEventTreeCtrl::DropFeature(CJavaAttribute* feature) {
     if (m_hit.argument)
         return DropOnArgument(feature);
     if (m_hit.condition)
         return DropOnCondition(feature);
     if (!m_hit.event && IsOnEventsPage())
-        return 0;
+        return {0, false};
     const char* category = HitCategoryName();
     const bool inState = IsNamed(category, "State");
     if (m_bAcceptsActions && !feature->IsProcedure() && !inState)
@@ -271,80 +278,73 @@ int CEventTreeCtrl::DropFeature(CJavaAttribute* feature) {
         return Refuse("Wrong argument type.\n");
     CEventItem* target = m_hit.event ? static_cast<CEventItem*>(m_hit.event) : m_pRoot.get();
     target->Expand();
-    target->AddCallback(feature, m_bColumnMode);
-    return 1;
+    return Done(target->AddCallback(feature, m_bColumnMode) != nullptr);
 }
 
-int CEventTreeCtrl::DropOnArgument(CJavaAttribute* feature) {
+CEventTreeCtrl::DropOutcome CEventTreeCtrl::DropOnArgument(CJavaAttribute* feature) {
     if (feature->IsProcedure())
         return Refuse("Procedure cannot be used as a parameter.");
     if (HasUnresolvedArguments(feature))
         return Refuse("Zorvel cannot recognize the method's argument type.\n");
-    m_hit.argument->SetArgument(feature);
-    return 1;
+    return Done(m_hit.argument->SetArgument(feature));
 }
 
-int CEventTreeCtrl::DropOnCondition(CJavaAttribute* feature) {
+CEventTreeCtrl::DropOutcome CEventTreeCtrl::DropOnCondition(CJavaAttribute* feature) {
     if (feature->IsProcedure())
         return Refuse("Procedure cannot be used as a condition.");
     if (!IsBoolean(feature))
         return Refuse("BOOLEAN feature type expected.");
     m_hit.condition->Expand();
-    m_hit.condition->AddCallback(feature, m_bColumnMode);
-    return 1;
+    return Done(m_hit.condition->AddCallback(feature, m_bColumnMode) != nullptr);
 }
 
 // Toolbar instructions.
 
-int CEventTreeCtrl::DropInstruction(int instruction) {
+CEventTreeCtrl::DropOutcome CEventTreeCtrl::DropInstruction(int instruction) {
     if (!m_hit.event && IsOnEventsPage())
-        return 0;
+        return {0, false};
     CEventItem* target = m_hit.event ? static_cast<CEventItem*>(m_hit.event) : m_pRoot.get();
     target->Expand();
-    if (instruction == CLogicalInstructionDragData::Comment) {
-        target->AddComment();
-        return 1;
-    }
+    if (instruction == CLogicalInstructionDragData::Comment)
+        return Done(target->AddComment() != nullptr);
     if (m_hit.condition)
         return Refuse("A boolean expression is required here.\n");
-    const char* category = HitCategoryName();
-    const bool inState = IsNamed(category, "State");
+    const bool inState = IsNamed(HitCategoryName(), "State");
     switch (instruction) {
     case CLogicalInstructionDragData::If:
     case CLogicalInstructionDragData::Loop:
-        if (inState)
+        if (inState) {
             ShowSorry("A BOOLEAN feature type is expected.");
-        else if (instruction == CLogicalInstructionDragData::If)
-            target->AddIf();
-        else
-            target->AddLoop();
-        return 1;
+            return Done(false);
+        }
+        return Done((instruction == CLogicalInstructionDragData::If ? target->AddIf() : target->AddLoop()) !=
+                    nullptr);
     case CLogicalInstructionDragData::Rescue:
-        return inState ? Refuse("A BOOLEAN feature type is expected.") : DropRescue(m_hit.event, category);
+        return inState ? Refuse("A BOOLEAN feature type is expected.") : DropRescue(m_hit.event);
     case CLogicalInstructionDragData::Retry:
         if (m_hit.event && target->IsInRescue())
-            target->AddRetry();
-        else
-            AfxMessageBox("You can add a Retry instruction only into a Rescue clause.");
-        return 1;
+            return Done(target->AddRetry() != nullptr);
+        AfxMessageBox("You can add a Retry instruction only into a Rescue clause.");
+        return Done(false);
     case CLogicalInstructionDragData::SetFocus:
-        target->AddSetFocus();
-        return 1;
+        return Done(target->AddSetFocus() != nullptr);
     default:
-        return 0;
+        return {0, false};
     }
 }
 
-int CEventTreeCtrl::DropRescue(CEvent* hitEvent, const char*) {
+CEventTreeCtrl::DropOutcome CEventTreeCtrl::DropRescue(CEvent* hitEvent) {
     CEventItem* target = hitEvent ? static_cast<CEventItem*>(hitEvent) : m_pRoot.get();
+    const char* refusal = nullptr;
     if (m_hit.rescue)
-        AfxMessageBox("Rescue clauses can not be recursive.");
+        refusal = "Rescue clauses can not be recursive.";
     else if (dynamic_cast<CIfThen*>(target) || dynamic_cast<CIfElse*>(target) ||
              dynamic_cast<CLoopFrom*>(target) || dynamic_cast<CLoopBody*>(target))
-        AfxMessageBox("Rescue clauses can not be added into IF or LOOP instructions.");
-    else
-        target->AddRescue();
-    return 1;
+        refusal = "Rescue clauses can not be added into IF or LOOP instructions.";
+    if (!refusal)
+        return Done(target->AddRescue() != nullptr);
+    AfxMessageBox(refusal);
+    return Done(false);
 }
 
 // Moves.
@@ -413,7 +413,11 @@ void CEventTreeCtrl::DeleteSelected() {
     if (!view || view == m_pRoot.get())
         return;
     const bool anchor = dynamic_cast<CAnchor*>(view) != nullptr;
+    const unsigned refusals = CEventItem::RefusalCount();
     const bool othersChanged = view->Delete();
+    // A refusal only beeps: the file is as it was.
+    if (CEventItem::RefusalCount() != refusals)
+        return;
     NoteChange();
     if (!anchor && !othersChanged)
         return;
@@ -470,14 +474,21 @@ void CEventTreeCtrl::OnBeginLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
 void CEventTreeCtrl::OnEndLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
     const TVITEMA& item = reinterpret_cast<NMTVDISPINFOA*>(pNotifyStruct)->item;
     *pResult = 0;
-    if (!item.pszText)
+    // A refusal's box takes the focus from the edit field, which ends the same edit once more.
+    if (!item.pszText || m_bEndingLabelEdit)
         return;
+    m_bEndingLabelEdit = true;
     CEventItem* view = ViewOf(*this, item.hItem);
-    if (auto* argument = dynamic_cast<CArgument*>(view))
-        argument->SetLiteral(item.pszText);
-    else if (auto* comment = dynamic_cast<CLineComment*>(view))
+    bool changed = false;
+    if (auto* argument = dynamic_cast<CArgument*>(view)) {
+        changed = argument->SetLiteral(item.pszText);
+    } else if (auto* comment = dynamic_cast<CLineComment*>(view)) {
         comment->SetText(item.pszText);
-    NoteChange();
+        changed = true;
+    }
+    m_bEndingLabelEdit = false;
+    if (changed)
+        NoteChange();
 }
 
 void CEventTreeCtrl::OnBeginDrag(NMHDR* pNotifyStruct, LRESULT* pResult) {

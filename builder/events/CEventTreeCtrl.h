@@ -96,18 +96,26 @@ private:
         CEventCategory* category = nullptr;
     };
 
-    int DropFeature(CJavaAttribute* feature);
-    int DropOnArgument(CJavaAttribute* feature);
-    int DropOnCondition(CJavaAttribute* feature);
-    int DropInstruction(int instruction);
-    int DropRescue(CEvent* target, const char* category);
+    // What a drop answers, and whether it changed the file: some refusals still answer 1.
+    struct DropOutcome {
+        int result;
+        bool changed;
+    };
+    static DropOutcome Done(bool changed) { return {1, changed}; }
+
+    DropOutcome DropPayload(CDragData* payload);
+    DropOutcome DropFeature(CJavaAttribute* feature);
+    DropOutcome DropOnArgument(CJavaAttribute* feature);
+    DropOutcome DropOnCondition(CJavaAttribute* feature);
+    DropOutcome DropInstruction(int instruction);
+    DropOutcome DropRescue(CEvent* target);
     int DropMoved(CEventItem* moved, int kind, bool call);
     // Whether the moved item may go into the list that the target item stands in (after) or is.
     bool MayMove(CEventItem* moved, int kind, bool call, CEventItem* target, bool after) const;
     // The descriptor name of the hit event's parent; null when no event was hit.
     const char* HitCategoryName() const;
     bool IsOnEventsPage() const;
-    int Refuse(const char* text) const;
+    DropOutcome Refuse(const char* text) const;
     void DeleteSelected();
 
     Hits m_hit;
@@ -118,6 +126,7 @@ private:
     bool m_bIntegerOnly = false;
     bool m_bStringOnly = false;
     bool m_bColumnMode = false;
+    bool m_bEndingLabelEdit = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -11,4 +11,9 @@ public:
     void LoadProperties() override;
 
     CEventTreeCtrl m_tree;
+
+protected:
+    // Its tree shows the arguments of the bound function; pasting or anchoring there would add a
+    // second call to the widget's action.
+    bool HasContextMenu() const override { return false; }
 };

@@ -154,6 +154,27 @@ void CEditStrPropPage::ShowMultiLineRows(bool available) {
     ShowChoice(kChoices[1]);
 }
 
+// A "Dynamic change" set on "Multi-line" before any feature is bound has no marker in the file
+// yet; the row keeps its bound image across loads, so that the binding tree stays open for the
+// feature that the developer drops next.
+void CEditStrPropPage::LoadProperties() {
+    HTREEITEM multiLine = m_hWnd ? FindItemByCode(MultiLineCode) : nullptr;
+    const bool held = multiLine && ItemImage(multiLine) == kBoundFlagImage;
+    CEditPropPage::LoadProperties();
+    if (held && ItemImage(multiLine) != kBoundFlagImage)
+        HoldMultiLineBinding(multiLine);
+}
+
+void CEditStrPropPage::HoldMultiLineBinding(HTREEITEM multiLine) {
+    SetItemImages(multiLine, kBoundFlagImage, 0);
+    ShowMultiLineRows(true);
+    if (m_nCurrentCode != MultiLineCode || m_propertyTree.GetSelectedItem() != multiLine)
+        return;
+    m_nDefined = 1;
+    m_definedChange.SetCheck(BST_CHECKED);
+    m_bindingTree.EnableWindow(TRUE);
+}
+
 void CEditStrPropPage::LoadTexts() {
     EnsureTrimFlags();
     CEditPropPage::LoadTexts();

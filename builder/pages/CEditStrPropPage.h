@@ -10,6 +10,8 @@ class CEditStrPropPage : public CEditPropPage {
 public:
     CEditStrPropPage();
 
+    void LoadProperties() override;
+
 protected:
     void LoadTexts() override;
     void ActivateItem(HTREEITEM item, int code, int image) override;
@@ -21,6 +23,8 @@ private:
     void ShowMultiLineRows(bool available);
     // A field without the trim boolean gets it switched off; one that has it keeps it.
     void EnsureTrimFlags();
+    // "Multi-line" bound with nothing in its binding yet, its binding tree open for the first feature.
+    void HoldMultiLineBinding(HTREEITEM multiLine);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,34 +28,22 @@ TEST_F(BasicPageTest, ATitleBoundToAFeatureIsWhatTheRunTimeShows) {
     CJavaField name(shoptest::FeatureNamed(shoptest::ClassNamed("CUSTOMER"), "name"), 0);
     SelectCode(*page, 41);
     ClickDefinedChange();
-    CAttributeDragData dragged(&name, 0);
-    ASSERT_EQ(1, page->BindingTree().Drop(0, 0, &dragged));
+    ASSERT_TRUE(DragAndDrop(CentreOf(page->BindingTree()), std::make_unique<CAttributeDragData>(&name, 0)))
+        << "the binding tree accepts the feature";
     stobject* title = FindBindingNode(first->GetNode(), 211);
     EXPECT_TRUE(IsBindingInForce(title)) << "the first feature puts the binding in force";
     EXPECT_EQ("name", std::string(page->BindingTree().GetItemText(page->BindingTree().GetRootItem())));
     zvtest::ScratchFolder scratch;
-    const std::string path = scratch.File("bound.zvf");
-    form.File().SaveAs(path);
-    SetCurrentRepository(nullptr);
-
     FakeHost host(HostKind::Eiffel);
-    host.DefineClass("CUSTOMER")
-        .AddField("name", "Ljava/lang/String;")
-        .AddField("data_was_accepted", "Z")
-        .AddField("sys_id", "I");
-    jobject customer = host.NewObject("CUSTOMER");
-    host.SetFieldValue(customer, "name", MakeRef(host.NewString("Ada Lovelace")));
-    set_ni_table(host.Env());
-    zvrt_add_res_file(path.c_str());
-    const std::vector<HWND> shown = pagestest::ShowForm(customer, "CUSTOMER", 1);
+    jobject customer = pagestest::NewNamedObject(host, "CUSTOMER", "Ada Lovelace");
+    const std::vector<HWND> shown =
+        pagestest::ShowSavedForm(form.File(), scratch.File("bound.zvf"), host, customer, "CUSTOMER", 1);
     const std::vector<std::string> texts = pagestest::TextsInside(shown);
     ASSERT_FALSE(shown.empty()) << "the run time shows the form";
     EXPECT_TRUE(pagestest::Contains(texts, "Ada Lovelace")) << "the button takes its title from the object";
     EXPECT_FALSE(pagestest::Contains(texts, "First")) << "the literal title is not in force";
     EXPECT_TRUE(pagestest::Contains(texts, "Second")) << "an unbound title stays as designed";
-    pagestest::CloseWindows(shown);
-    Pump();
-    set_ni_table(nullptr);
+    pagestest::CloseSavedForm(shown);
     EXPECT_TRUE(host.Faults().empty()) << host.Faults().front();
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Texts().front();
 }

@@ -1,7 +1,9 @@
 #include "SheetFixture.h"
 
-#include "CFormPanelWnd.h"
+#include "CDragData.h"
+#include "CDragDropOperation.h"
 #include "CEdit.h"
+#include "CFormPanelWnd.h"
 #include "CTwoTreePropPage.h"
 #include "CWidgetSelection.h"
 
@@ -101,6 +103,21 @@ void SheetTest::ChooseInList(CWnd& page, int id, int index) {
 
 int SheetTest::StateImageOf(CTreeCtrl& tree, HTREEITEM item) {
     return static_cast<int>(tree.GetItemState(item, TVIS_STATEIMAGEMASK) >> 12);
+}
+
+bool SheetTest::DragAndDrop(POINT screen, std::unique_ptr<CDragData> payload) {
+    CDragDropOperation drag(std::move(payload));
+    if (!drag.MoveTo(screen))
+        return false;
+    const bool dropped = drag.DropAt(screen);
+    Pump();
+    return dropped;
+}
+
+POINT SheetTest::CentreOf(CWnd& window) {
+    RECT area;
+    window.GetWindowRect(&area);
+    return POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
 }
 
 } // namespace pagestest

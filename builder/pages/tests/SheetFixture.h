@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class CDragData;
 class CTreeCtrl;
 class CTwoTreePropPage;
 class CWidgetSelection;
@@ -55,6 +57,10 @@ protected:
     // The user choosing the line of a page's drop-down list: its selection and the notice.
     static void ChooseInList(CWnd& page, int id, int index);
     static int StateImageOf(CTreeCtrl& tree, HTREEITEM item);
+    // The user dragging the payload to the screen point and letting go there, through the targets'
+    // own acceptance test: false when no target there takes it or its drop made nothing.
+    static bool DragAndDrop(POINT screen, std::unique_ptr<CDragData> payload);
+    static POINT CentreOf(CWnd& window);
 
     PreferenceStore preferences;
     designertest::DesignerForm form;

@@ -1,5 +1,7 @@
 #include "ShownForms.h"
 
+#include "CurrentRepository.h"
+
 #include <algorithm>
 
 namespace pagestest {
@@ -50,6 +52,26 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+zvhost::FakeClass& DefineFormClass(zvhost::FakeHost& host, const char* name) {
+    return host.DefineClass(name).AddField("data_was_accepted", "Z").AddField("sys_id", "I");
+}
+
+jobject NewNamedObject(zvhost::FakeHost& host, const char* className, const char* name) {
+    DefineFormClass(host, className).AddField("name", "Ljava/lang/String;");
+    jobject object = host.NewObject(className);
+    host.SetFieldValue(object, "name", zvhost::MakeRef(host.NewString(name)));
+    return object;
+}
+
+std::vector<HWND> ShowSavedForm(zvtest::ResourceFixture& file, const std::string& path,
+                                zvhost::FakeHost& host, jobject object, const char* className, int number) {
+    file.SaveAs(path);
+    SetCurrentRepository(nullptr);
+    set_ni_table(host.Env());
+    zvrt_add_res_file(path.c_str());
+    return ShowForm(object, className, number);
+}
+
 std::vector<HWND> ShowForm(jobject object, const char* className, int number) {
     const std::vector<HWND> before = TopWindows();
     std::string name = className;
@@ -65,6 +87,16 @@ std::vector<HWND> ShowForm(jobject object, const char* className, int number) {
 void CloseWindows(const std::vector<HWND>& windows) {
     for (HWND window : windows)
         ::SendMessageA(window, WM_CLOSE, 0, 0);
+}
+
+void CloseSavedForm(const std::vector<HWND>& windows) {
+    CloseWindows(windows);
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+    set_ni_table(nullptr);
 }
 
 } // namespace pagestest

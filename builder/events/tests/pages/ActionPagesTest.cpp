@@ -3,8 +3,12 @@
 // anchors and references) on the Events page.
 #include "ActionPagesIds.h"
 #include "ActionTreeMenu.h"
+#include "CArgument.h"
+#include "CDragData.h"
+#include "CEvent.h"
 #include "CEventItem.h"
 #include "CEventPropPage.h"
+#include "CurrentRepository.h"
 #include "CRescuePropPage.h"
 #include "CValidatorsPropPage.h"
 #include "FormFixture.h"
@@ -12,11 +16,13 @@
 #include "PropertiesBuffer.h"
 #include "PropertyIds.h"
 #include "SheetFixture.h"
+#include "ShopRepositories.h"
 #include "TreeFixture.h"
 #include "zvfileio/zvfileio.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +75,22 @@ protected:
         EXPECT_NE(nullptr, item);
         page->m_tree.SelectItem(item);
         return item;
+    }
+    // The first item below the parent, depth first, whose view is of that class; its lists opened.
+    template <class View> HTREEITEM FirstBelow(CEventTreeCtrl& tree, HTREEITEM parent) {
+        CEventTreeCtrl::ViewOf(tree, parent)->Expand();
+        tree.Expand(parent, TVE_EXPAND);
+        for (HTREEITEM item = tree.GetChildItem(parent); item; item = tree.GetNextSiblingItem(item)) {
+            if (dynamic_cast<View*>(CEventTreeCtrl::ViewOf(tree, item)))
+                return item;
+            if (HTREEITEM found = FirstBelow<View>(tree, item))
+                return found;
+        }
+        return nullptr;
+    }
+    // The user dragging the toolbar's instruction onto the item and letting go there.
+    bool DropInstruction(CTreeCtrl& tree, HTREEITEM item, int instruction) {
+        return DragAndDrop(OnItem(tree, item), std::make_unique<CLogicalInstructionDragData>(instruction));
     }
     POINT OnItem(CTreeCtrl& tree, HTREEITEM item) {
         RECT rect;
@@ -221,6 +243,72 @@ TEST_F(ActionPagesTest, SetAnchorNamesAListOnceWithAFreeName) {
                                         "Anchor name you selected is already assigned to another item."}),
               boxes.Texts());
     EXPECT_EQ((SignList{Rescue}), Signs(onDoubleClick.Item()));
+}
+
+// Only a change marks the file: closing after a refusal asks nothing.
+TEST_F(ActionPagesTest, RefusedDropsLabelEditsAndDeletesLeaveTheFileUnmodified) {
+    onDoubleClick.If();
+    onDoubleClick.Call({zvtest::Procedure("CUSTOMER", "add_order", "(I)V",
+                                          {{"amount", "INTEGER", zvtest::Literal{IntegerTag, "5"}}})});
+    auto* page = Open<CEventPropPage>(kEventsPage);
+    using Drag = CLogicalInstructionDragData;
+    const char* const kBoolean = "A BOOLEAN feature type is expected.";
+    const struct {
+        const char* what;
+        std::vector<std::string> path;
+        int instruction;
+        const char* message;
+    } drops[] = {
+        {"an IF in a State event", {"State", "IsVisible"}, Drag::If, kBoolean},
+        {"a LOOP in a State event", {"State", "IsVisible"}, Drag::Loop, kBoolean},
+        {"a Retry outside a rescue clause",
+         {"Mouse", "OnClick"},
+         Drag::Retry,
+         "You can add a Retry instruction only into a Rescue clause."},
+        {"a rescue clause in a rescue clause",
+         {"Mouse", "OnClick", "Rescue"},
+         Drag::Rescue,
+         "Rescue clauses can not be recursive."},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.what);
+        document.SetModifiedFlag(FALSE);
+        boxes.Clear();
+        EXPECT_TRUE(DropInstruction(page->m_tree, SelectInEvents(page, drop.path), drop.instruction));
+        EXPECT_EQ((std::vector<std::string>{drop.message}), boxes.Texts());
+        EXPECT_FALSE(document.IsModified());
+    }
+    HTREEITEM doubleClick = SelectInEvents(page, {"Mouse", "OnDoubleClick"});
+    document.SetModifiedFlag(FALSE);
+    boxes.Clear();
+    EXPECT_TRUE(DropInstruction(page->m_tree, FirstBelow<CIfThen>(page->m_tree, doubleClick), Drag::Rescue));
+    EXPECT_EQ((std::vector<std::string>{"Rescue clauses can not be added into IF or LOOP instructions."}),
+              boxes.Texts());
+    EXPECT_FALSE(document.IsModified()) << "a rescue clause in a THEN part";
+
+    SelectInEvents(page, {"Mouse", "OnClick"});
+    PressKey(page->m_tree, VK_DELETE);
+    EXPECT_FALSE(document.IsModified()) << "Delete on an event only beeps";
+    EXPECT_EQ((SignList{Callback, Rescue}), Signs(onClick.Item()));
+
+    shoptest::OpenEiffelShop();
+    boxes.Clear();
+    HTREEITEM amount = FirstBelow<CArgument>(page->m_tree, SelectInEvents(page, {"Mouse", "OnDoubleClick"}));
+    ASSERT_NE(nullptr, amount);
+    EditLabel(page->m_tree, amount, "many");
+    EXPECT_EQ((std::vector<std::string>{
+                  "Invalid value or incorrect type\nUse Del key if you want to delete parameter."}),
+              boxes.Texts());
+    EXPECT_FALSE(document.IsModified()) << "after a refused literal";
+
+    // The same ways to the file, when they change it, do mark it.
+    EditLabel(page->m_tree,
+              FirstBelow<CArgument>(page->m_tree, SelectInEvents(page, {"Mouse", "OnDoubleClick"})), "7");
+    EXPECT_TRUE(document.IsModified()) << "an accepted literal";
+    document.SetModifiedFlag(FALSE);
+    EXPECT_TRUE(DropInstruction(page->m_tree, SelectInEvents(page, {"Mouse", "OnClick"}), Drag::Comment));
+    EXPECT_TRUE(document.IsModified()) << "a comment dropped";
+    SetCurrentRepository(nullptr);
 }
 
 } // namespace
