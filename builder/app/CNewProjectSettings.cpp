@@ -35,6 +35,17 @@ CString ProjectFolder(const char* projectName) {
     return folder;
 }
 
+// The name joins the folder with the separator the folder itself uses last, so that a Windows
+// folder given with backslashes does not get a path of both kinds; a folder without any takes the
+// forward slash.
+CString JoinPath(const CString& directory, const CString& name) {
+    const char separator = directory.ReverseFind('\\') > directory.ReverseFind('/') ? '\\' : '/';
+    const int length = directory.GetLength();
+    if (length > 0 && (directory[length - 1] == '\\' || directory[length - 1] == '/'))
+        return directory + name;
+    return directory + CString(separator) + name;
+}
+
 } // namespace
 
 CNewProjectSettings::CNewProjectSettings(ResourceProjectManager& manager) : m_manager(manager) {
@@ -93,5 +104,5 @@ void CNewProjectSettings::SetDirectory(const char* directory) {
 }
 
 void CNewProjectSettings::Create() {
-    m_manager.CreateNewResource(m_strDirectory + "/" + m_strFileName, m_strProjectName, m_nProjectType);
+    m_manager.CreateNewResource(JoinPath(m_strDirectory, m_strFileName), m_strProjectName, m_nProjectType);
 }

@@ -114,10 +114,15 @@ BOOL CNewResourcePage3e::OnSetActive() {
     CPropertyPage::OnSetActive();
     HWND list = ::GetDlgItem(m_hWnd, IDC_NEW_RESOURCE_PROJECTS);
     ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    for (const CString& name : m_settings.GetProjectNames())
+    const std::vector<CString>& names = m_settings.GetProjectNames();
+    for (const CString& name : names)
         ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(name)));
-    if (m_settings.GetSelectedProject() >= 0)
-        ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(m_settings.GetSelectedProject()), 0);
+    // The list's caret stands on the first project, which a person then takes for chosen: with
+    // none chosen yet, the first one is.
+    const int chosen = m_settings.GetSelectedProject();
+    const bool known = chosen >= 0 && static_cast<size_t>(chosen) < names.size();
+    if (!names.empty())
+        ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(known ? chosen : 0), 0);
     SetWizardButtons(*this, PSWIZB_BACK | PSWIZB_FINISH);
     return TRUE;
 }

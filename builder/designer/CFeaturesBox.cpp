@@ -38,7 +38,11 @@ int CFeaturesBox::AddFeature(CWizFeature* feature) {
 }
 
 void CFeaturesBox::InsertRow(int row, CWizFeature* feature) {
+    // The list measures the row while it inserts it, before the row holds its feature: the item
+    // data it measures with is then no feature (none on Windows, the row's text under Wine).
+    m_pInserting = feature;
     const int inserted = InsertString(row, feature->GetText());
+    m_pInserting = nullptr;
     if (inserted >= 0)
         SetItemData(inserted, reinterpret_cast<DWORD_PTR>(feature));
 }
@@ -91,7 +95,7 @@ void CFeaturesBox::DrawItem(LPDRAWITEMSTRUCT draw) {
 
 void CFeaturesBox::MeasureItem(LPMEASUREITEMSTRUCT measure) {
     measure->itemHeight = kIconSize;
-    auto* feature = reinterpret_cast<CWizFeature*>(measure->itemData);
+    CWizFeature* feature = m_pInserting;
     if (!feature || !m_hWnd)
         return;
     HDC dc = ::GetDC(m_hWnd);

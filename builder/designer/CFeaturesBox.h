@@ -49,6 +49,8 @@ protected:
 
 private:
     std::vector<std::pair<int, HICON>> m_icons;
+    // The feature of the row being inserted, which the list measures before it holds it.
+    CWizFeature* m_pInserting = nullptr;
 };
 
 // Rows kept in byte order of their texts; each row owns its feature.

@@ -10,6 +10,7 @@
 #include "FormLayout.h"
 #include "GTKWindow.h"
 #include "PropertyIds.h"
+#include "TextFit.h"
 #include "Utilities.h"
 #include "WidgetColours.h"
 #include "WidgetKind.h"
@@ -260,7 +261,7 @@ void CZVUsedWidget::SizeToFit(bool both) {
     const CSize size = GetTextSize(CWnd::FromHandle(m_hWnd), &font, GetCaptionText());
     if (size.cx == 0 && size.cy == 0)
         return;
-    SetSize(size.cx, both ? size.cy : m_rect.Height());
+    SetSize(WidthToShowText(m_hWnd, size.cx), both ? size.cy : m_rect.Height());
 }
 
 void CZVUsedWidget::FillListViewColumns() {

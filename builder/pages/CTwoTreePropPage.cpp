@@ -118,6 +118,8 @@ void CTwoTreePropPage::InsertItems() {
         if (entry.parentCode)
             m_propertyTree.Expand(insert.hParent, TVE_EXPAND);
     }
+    // Expanding a group scrolls its children into view; the page opens at its first item.
+    m_propertyTree.SelectSetFirstVisible(m_propertyTree.GetRootItem());
 }
 
 HTREEITEM CTwoTreePropPage::FindItemByCode(CTreeCtrl& tree, int code, HTREEITEM start) {

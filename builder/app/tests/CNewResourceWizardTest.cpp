@@ -12,7 +12,9 @@
 #include "ResourceProjectManager.h"
 #include "zvfileio/zvfileio.h"
 
+#include <fstream>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -55,10 +57,11 @@ protected:
     CResourceProject* Current() const { return g_pResourceProjectManager->GetCurrentProject(); }
 };
 
-TEST_F(NewResourceWizardTest, AnEiffelFileIsRegisteredInTheFolderOfTheChosenProject) {
+TEST_F(NewResourceWizardTest, AnEiffelFileIsRegisteredInTheFolderOfTheProjectShownChosen) {
     const std::string name = NextName();
     std::string proposed;
     std::vector<std::string> listed;
+    LRESULT shownChosen = LB_ERR;
     RunWizard([&](CNewResourceWizard& wizard) {
         proposed = Text(wizard, IDC_NEW_RESOURCE_FILE_NAME);
         Choose(wizard, IDC_NEW_RESOURCE_JAVA, IDC_NEW_RESOURCE_EIFFEL, IDC_NEW_RESOURCE_EIFFEL);
@@ -69,18 +72,22 @@ TEST_F(NewResourceWizardTest, AnEiffelFileIsRegisteredInTheFolderOfTheChosenProj
             ::SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(project));
             listed.push_back(project);
         }
-        ::SendMessageA(list, LB_SETCURSEL, 0, 0);
+        // Finish as the page opened: the only project is the chosen one.
+        shownChosen = ::SendMessageA(list, LB_GETCURSEL, 0, 0);
         Press(wizard, ID_WIZFINISH);
     });
 
     EXPECT_EQ(proposed, name);
     EXPECT_EQ(listed, std::vector<std::string>{"shop"});
+    EXPECT_EQ(0, shownChosen);
+    EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Boxes().front().text;
     ASSERT_NE(Current(), nullptr);
-    EXPECT_EQ(std::string(Current()->GetPath()), "C:\\shop/" + name);
+    EXPECT_EQ(std::string(Current()->GetPath()), "C:\\shop\\" + name) << "the folder's own separator";
     EXPECT_EQ(Current()->GetProjectType(), 0xEFFE);
     EXPECT_STREQ(zvf_get_project_name(Current()->GetBase()), "shop");
     ASSERT_NE(OnlyDocument(), nullptr);
     EXPECT_EQ(OnlyDocument()->GetProject(), Current());
+    EXPECT_STREQ(static_cast<const char*>(OnlyDocument()->GetTitle()), ("C:\\shop\\" + name).c_str());
     // The next wizard proposes the next name, whatever became of this one.
     EXPECT_EQ(NextName(), "New resource " + std::to_string(std::stoi(name.substr(13)) + 1));
 }
@@ -96,7 +103,7 @@ TEST_F(NewResourceWizardTest, AJavaFileIsMadeInTheFolderTypedAndWrittenOnlyWhenS
     });
 
     ASSERT_NE(Current(), nullptr);
-    const std::string path = folder + "/orders";
+    const std::string path = folder + "\\orders";
     EXPECT_EQ(std::string(Current()->GetPath()), path);
     EXPECT_EQ(Current()->GetProjectType(), 0xCAFE);
     EXPECT_EQ(std::string(zvf_get_project_name(Current()->GetBase())), folder);
@@ -111,19 +118,59 @@ TEST_F(NewResourceWizardTest, AJavaFileIsMadeInTheFolderTypedAndWrittenOnlyWhenS
     zvf_close_base(saved);
 }
 
+// A folder as typed on the Java page, and the path of the file named "orders" in it; the file is
+// written only when saved, so the folder need not exist.
+struct TypedFolder {
+    const char* name;
+    const char* typed;
+    const char* path;
+};
+
+void PrintTo(const TypedFolder& folder, std::ostream* out) {
+    *out << folder.typed;
+}
+
+class TypedFolderTest : public NewResourceWizardTest, public ::testing::WithParamInterface<TypedFolder> {};
+
+TEST_P(TypedFolderTest, TheFileJoinsTheFolderWithTheFoldersOwnSeparator) {
+    RunWizard([&](CNewResourceWizard& wizard) {
+        SetText(wizard, IDC_NEW_RESOURCE_FILE_NAME, "orders");
+        Press(wizard, ID_WIZNEXT);
+        SetText(wizard, IDC_NEW_RESOURCE_DIRECTORY, GetParam().typed);
+        Press(wizard, ID_WIZFINISH);
+    });
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(std::string(Current()->GetPath()), GetParam().path);
+}
+
+const TypedFolder kTypedFolders[] = {
+    {"Backslashes", "C:\\shop\\sales", "C:\\shop\\sales\\orders"},
+    {"ForwardSlashes", "C:/shop/sales", "C:/shop/sales/orders"},
+    {"ATrailingBackslash", "C:\\shop\\sales\\", "C:\\shop\\sales\\orders"},
+    {"NoSeparator", "sales", "sales/orders"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, TypedFolderTest, ::testing::ValuesIn(kTypedFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(NewResourceWizardTest, AnEmptyAnswerIsRefusedOnItsPage) {
+    // A universe without projects leaves the Eiffel page nothing to choose.
+    const std::string noProjects = scratch_.File("empty.universe");
+    std::ofstream(noProjects, std::ios::binary) << "";
     struct Case {
         bool java;
         const char* fileName;
         const char* refusal;
-        int page; // where the wizard stays
+        int page;             // where the wizard stays
+        const char* universe; // null for the installation's
     };
-    const Case cases[] = {{true, "", "You need to specify resource file name", 0},
-                          {true, "orders", "You need to specify project directory", 2},
-                          {false, "orders", "You need to select project", 1}};
+    const Case cases[] = {{true, "", "You need to specify resource file name", 0, nullptr},
+                          {true, "orders", "You need to specify project directory", 2, nullptr},
+                          {false, "orders", "You need to select project", 1, noProjects.c_str()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
         boxes_->Clear();
+        ::SetEnvironmentVariableA("HV30_UNIVERSE", c.universe);
         int stayed = -1;
         const INT_PTR result = RunWizard([&](CNewResourceWizard& wizard) {
             Choose(wizard, IDC_NEW_RESOURCE_JAVA, IDC_NEW_RESOURCE_EIFFEL,
@@ -135,6 +182,7 @@ TEST_F(NewResourceWizardTest, AnEmptyAnswerIsRefusedOnItsPage) {
             stayed = wizard.GetActiveIndex();
             Press(wizard, IDCANCEL);
         });
+        ::SetEnvironmentVariableA("HV30_UNIVERSE", nullptr);
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_EQ(stayed, c.page);
         EXPECT_EQ(BoxesSaying(c.refusal), 1);

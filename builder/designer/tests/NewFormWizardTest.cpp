@@ -6,6 +6,7 @@
 
 #include "CJavaItem.h"
 #include "CNewFormWizard.h"
+#include "FaultWatch.h"
 #include "NewFormWizardIds.h"
 #include "PropertyIds.h"
 #include "WidgetKind.h"
@@ -59,7 +60,14 @@ protected:
         wizard.GetState()->m_pClassItem = classItem.get();
         wizard.GetState()->m_pProject = project;
     }
+    void TearDown() override {
+        EXPECT_TRUE(faults.Clean()) << "the wizard's code faulted " << faults.Faults().size()
+                                    << " times, first: " << faults.Faults().front();
+        WizardProjectTest::TearDown();
+    }
 
+    // Faults in the pages' window callbacks are swallowed there, so the script would go on.
+    FaultWatch faults;
     std::unique_ptr<CJavaClass> classItem;
     CNewFormWizard wizard;
 };

@@ -13,6 +13,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zvid;
@@ -130,6 +131,70 @@ TEST_F(SurfaceDropTest, ADroppedIntegerAttributeBecomesABoundEditWithItsLabelAtT
     EXPECT_EQ(placed, surface.GetSelection()->GetFirstWidget());
     EXPECT_EQ(1, surface.GetSelection()->GetCount());
     EXPECT_NE(nullptr, placed->GetWindow());
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The text's width in the window's own font.
+int TextWidth(HWND window, const std::string& text) {
+    HDC dc = ::GetDC(window);
+    HGDIOBJ previous =
+        ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(window, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(window, dc);
+    return extent.cx;
+}
+
+// Where the field shows the right edge of its last character, and where its text area ends.
+std::pair<int, int> LastCharacterEndAndTextEnd(HWND field, const std::string& text) {
+    const LRESULT position = ::SendMessageA(field, EM_POSFROMCHAR, text.size() - 1, 0);
+    const int lastEnd = static_cast<short>(LOWORD(position)) + TextWidth(field, text.substr(text.size() - 1));
+    RECT client{};
+    ::GetClientRect(field, &client);
+    const int rightMargin = HIWORD(::SendMessageA(field, EM_GETMARGINS, 0, 0));
+    return {lastEnd, client.right - rightMargin};
+}
+
+TEST_F(SurfaceDropTest, WithSizeToFitADroppedFeatureShowsItsWholeText) {
+    preferences->m_bSizeToFit = 1;
+    struct Case {
+        const char* feature;
+        int kind;
+    };
+    const Case cases[] = {
+        {"paid", zvkind::Checkbox}, {"note", zvkind::EditStr}, {"order_total", zvkind::EditInt}};
+    CZVDefaultWidget* form = OpenOrderForm("fit.zvf", [](zvtest::Widget) {});
+    CFormPanelWnd& surface = SurfaceOf(form);
+    int top = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.feature);
+        std::unique_ptr<CJavaField> feature = Feature<CJavaField>(form, c.feature);
+        CFormDragData payload(feature.get(), form->GetProject()->FindWidgetBySign(c.kind), 0);
+        surface.DragEnter(20, top, &payload);
+        ASSERT_EQ(1, surface.Drop(20, top, &payload));
+        top += 60;
+
+        CZVUsedWidget* placed = surface.GetSelection()->GetFirstWidget();
+        ASSERT_NE(nullptr, placed);
+        ASSERT_EQ(c.kind, placed->GetKindSign());
+        HWND window = placed->GetWindow();
+        const std::string text = Caption(placed);
+        ASSERT_FALSE(text.empty());
+        RECT client{};
+        ::GetClientRect(window, &client);
+        if (c.kind == zvkind::Checkbox) {
+            EXPECT_GE(client.right, ::GetSystemMetrics(SM_CXMENUCHECK) + TextWidth(window, text))
+                << "the box and the whole text, " << placed->GetRect().Width() << " wide";
+        } else {
+            const auto [lastEnd, textEnd] = LastCharacterEndAndTextEnd(window, text);
+            EXPECT_EQ(0, ::SendMessageA(window, EM_GETFIRSTVISIBLELINE, 0, 0));
+            EXPECT_GE(static_cast<short>(LOWORD(::SendMessageA(window, EM_POSFROMCHAR, 0, 0))), 0)
+                << "the text is not scrolled";
+            EXPECT_LE(lastEnd, textEnd)
+                << "the last character shows, " << placed->GetRect().Width() << " wide";
+        }
+    }
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 

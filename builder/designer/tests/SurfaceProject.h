@@ -22,13 +22,16 @@
 #include <string>
 #include <vector>
 
-// ORDER has an INTEGER attribute, an attribute of a class with forms, a procedure and a routine
-// whose argument type is no class of the project.
+// ORDER has INTEGER, BOOLEAN and STRING attributes, an attribute of a class with forms, a
+// procedure and a routine whose argument type is no class of the project.
 constexpr const char* kSurfaceUniverse = R"(project shop
 folder C:\shop
 cluster root C:\shop\root
 class INTEGER
 expanded
+class BOOLEAN
+expanded
+class STRING
 class DISPLAYABLE
 procedure display
 argument form_no INTEGER
@@ -39,6 +42,8 @@ class ORDER
 inherit DISPLAYABLE
 attribute order_total INTEGER
 attribute buyer CUSTOMER
+attribute paid BOOLEAN
+attribute note STRING
 procedure save_all
 procedure refund
 argument amount NOWHERE

@@ -43,6 +43,7 @@
 #include "CWidgetSelection.h"
 #include "CZVProjDoc.h"
 #include "CZVWidget.h"
+#include "FaultWatch.h"
 #include "FormEditorIds.h"
 #include "IBAppResource.h"
 #include "ListPagesIds.h"
@@ -171,7 +172,12 @@ protected:
         const std::string picture = "session-" + std::string(program_->name) + "-" + std::to_string(number);
         {
             SCOPED_TRACE(title);
+            // A fault inside a window callback is swallowed there and the stage goes on, while in
+            // a person's designer it ends the modal loop it was in, or the designer.
+            FaultWatch faults;
             body();
+            EXPECT_TRUE(faults.Clean()) << "the designer's code faulted " << faults.Faults().size()
+                                        << " times, first: " << faults.Faults().front();
         }
         if (HasFailure()) {
             session::PhotographScreen(picture + "-failed.png");
@@ -404,8 +410,8 @@ void DesignSessionTest::MakeFormWithTheWizard() {
                            session::Type(PageControl(sheet, IDC_NF_TITLE), "Customer");
                            return true;
                        },
-                       [](HWND sheet) {
-                           ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
+                       [](HWND) {
+                           session::PressKey(VK_RETURN);
                            return true;
                        },
                        [&offered, &chosen](HWND) {
@@ -443,7 +449,10 @@ void DesignSessionTest::MakeFormWithTheWizard() {
                            ClickControl(::GetDlgItem(sheet, ID_WIZNEXT));
                            return true;
                        }});
-    Command(ID_NEW_FORM);
+    // The class view has the focus after the click, and the command comes from its accelerator,
+    // as a person gives it.
+    session::PressKey('N', {VK_CONTROL, VK_SHIFT});
+    session::Settle();
 
     EXPECT_TRUE(wizard.Finished());
     for (const std::string& feature : chosen)

@@ -6,6 +6,7 @@
 #include "WindowPicture.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 namespace session {
@@ -158,11 +159,18 @@ void Drag(HWND source, const RECT& sourceRect, HWND target, const RECT& targetRe
 
 void PressKey(WORD key, WORD heldKey) {
     if (heldKey)
-        KeyInput(heldKey, false);
+        PressKey(key, {heldKey});
+    else
+        PressKey(key, std::initializer_list<WORD>{});
+}
+
+void PressKey(WORD key, std::initializer_list<WORD> heldKeys) {
+    for (WORD held : heldKeys)
+        KeyInput(held, false);
     KeyInput(key, false);
     KeyInput(key, true);
-    if (heldKey)
-        KeyInput(heldKey, true);
+    for (auto held = std::rbegin(heldKeys); held != std::rend(heldKeys); ++held)
+        KeyInput(*held, true);
 }
 
 void Type(HWND window, const std::string& text) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ void ClickCentre(HWND window, const RECT& client, WORD heldKey = 0);
 void Drag(HWND source, const RECT& sourceRect, HWND target, const RECT& targetRect);
 // A key pressed and let go, with the key given (Shift, Control) held.
 void PressKey(WORD key, WORD heldKey = 0);
+// A key pressed and let go with several keys held, pressed in their order (Control and Shift).
+void PressKey(WORD key, std::initializer_list<WORD> heldKeys);
 // Types the text into the window, which takes the focus first and whose text is selected, so that
 // the typing replaces it.
 void Type(HWND window, const std::string& text);
