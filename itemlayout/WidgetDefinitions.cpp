@@ -17,6 +17,7 @@ constexpr int kBorder = 0x00800000;
 constexpr int kVScroll = 0x00200000;
 constexpr int kEditAutoHScroll = 0x80;
 constexpr int kEditMemo = 0x4 | 0x40 | 0x1000; // multi-line, auto vertical scroll, want return
+constexpr int kAutoCheckBox = 0x3;
 
 struct KindStyle {
     int kind;
@@ -33,7 +34,7 @@ constexpr KindStyle kStyles[] = {
     {UpDown, 0x20 | 0x2},
     {EditStr, kBorder | kTabStop | kEditAutoHScroll},
     {Memo, kBorder | kTabStop | kVScroll | kEditMemo},
-    {Checkbox, kTabStop | 0x3},
+    {Checkbox, kTabStop | kAutoCheckBox},
     {RadioButton, kTabStop | 0x9},
     {TreeView, kBorder | kTabStop | 0x7},
     {Listbox, kBorder | kTabStop | kVScroll | 0x1},
@@ -49,7 +50,8 @@ constexpr KindStyle kStyles[] = {
     {DateTime, kTabStop},
     {SubWindow, 0},
     {SplittedArea, 0},
-    {WidgetsPanel, 0},
+    // The run time shows its 26 as an embedded form and reads no style from it.
+    {SecondCheckbox, kTabStop | kAutoCheckBox},
     {EnumCombobox, kTabStop | kVScroll | 0x3},
 };
 

@@ -31,8 +31,9 @@ enum WidgetKind : int {
     DateTime = 23,
     SubWindow = 24, // the builder's second "Tabs"
     SplittedArea = 25,
-    WidgetsPanel = 26, // the run time's; the builder's 26 is a second check box
-    EnumCombobox = 27, // the builder's only
+    WidgetsPanel = 26,   // the run time's name of 26
+    SecondCheckbox = 26, // the builder's name of 26: defined in the widget library as a check box
+    EnumCombobox = 27,   // the builder's only
 };
 
 constexpr int FirstFormSign = 10001; // signs below are the widget library's predefined widgets

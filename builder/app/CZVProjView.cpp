@@ -174,8 +174,12 @@ void CZVProjView::DeleteSelectedForm() {
         project->DeleteForm(FormAt(item), TRUE);
 }
 
-void CZVProjView::OnDoubleClick(NMHDR*, LRESULT* pResult) {
-    OpenSelectedForm();
+// The row the double click was given on, which with Shift or Ctrl held is not always the first
+// selected one; a double click beside the rows opens nothing.
+void CZVProjView::OnDoubleClick(NMHDR* pNMHDR, LRESULT* pResult) {
+    const int item = GetListCtrl().HitTest(reinterpret_cast<NMITEMACTIVATE*>(pNMHDR)->ptAction);
+    if (item >= 0)
+        FormAt(item)->Open();
     *pResult = 0;
 }
 

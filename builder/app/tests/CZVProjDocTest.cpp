@@ -1,6 +1,6 @@
 // Resource documents and their forms list: the file of the command line, opening a file twice,
 // the rows and their sorting, a form retitled on the Form page and one deleted with the Delete
-// key, and a start without a file.
+// key, a double click on a row, and a start without a file.
 #include "BuilderAppFixture.h"
 
 #include "CControlPropSheet.h"
@@ -168,6 +168,66 @@ TEST_F(FormRowsTest, DeleteRemovesTheSelectedFormAtOnceWithoutAsking) {
     boxes_->Clear();
     PressOnRow(RowOf("Customer"), VK_INSERT);
     EXPECT_EQ(Column(View(), 0).size(), 3u) << "other keys delete nothing";
+}
+
+// The mouse messages of a click, or of a double click, at a point of the list, with the keys held
+// that the flags name.
+void Click(CListCtrl& list, CPoint at, WPARAM keys, bool twice) {
+    const LPARAM point = MAKELPARAM(at.x, at.y);
+    list.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON | keys, point);
+    list.PostMessage(WM_LBUTTONUP, keys, point);
+    if (!twice)
+        return;
+    list.PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON | keys, point);
+    list.PostMessage(WM_LBUTTONUP, keys, point);
+}
+
+CPoint MiddleOfRow(CListCtrl& list, int row) {
+    CRect label;
+    list.GetItemRect(row, &label, LVIR_LABEL);
+    return label.CenterPoint();
+}
+
+TEST_F(FormRowsTest, ADoubleClickOpensTheFormOfTheRowUnderTheMouse) {
+    ASSERT_NE(View(), nullptr);
+    CListCtrl& list = View()->GetListCtrl();
+    CRect lastRow;
+    list.GetItemRect(list.GetItemCount() - 1, &lastRow, LVIR_LABEL);
+    const CPoint belowTheRows(lastRow.CenterPoint().x, lastRow.bottom + lastRow.Height());
+    ASSERT_EQ(list.HitTest(belowTheRows), -1) << "the list has room below its rows";
+    struct Case {
+        const char* selected;
+        const char* clicked; // null: below the rows
+        WPARAM keys;
+        const char* opened; // null: none
+    };
+    // Shift and Ctrl keep another row selected, above the one clicked.
+    const Case cases[] = {
+        {"Orders", "Customer", 0, "Customer"},
+        {"article", "Orders", MK_SHIFT, "Orders"},
+        {"article", "Customer", MK_CONTROL, "Customer"},
+        {"Customer", nullptr, MK_CONTROL, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clicked ? c.clicked : "below the rows") + " keys " +
+                     std::to_string(c.keys));
+        Click(list, MiddleOfRow(list, RowOf(c.selected)), 0, false);
+        Pump();
+        ASSERT_EQ(View()->FormAt(list.GetNextItem(-1, LVNI_SELECTED)), View()->FormAt(RowOf(c.selected)));
+
+        Click(list, c.clicked ? MiddleOfRow(list, RowOf(c.clicked)) : belowTheRows, c.keys, true);
+        Pump();
+
+        const std::vector<CWnd*> opened = OnlyDocument()->FormWindows();
+        if (!c.opened) {
+            EXPECT_TRUE(opened.empty()) << "no form opens";
+            continue;
+        }
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], View()->FormAt(RowOf(c.opened))->FindFormWindow());
+        opened[0]->SendMessage(WM_CLOSE);
+        Pump();
+    }
 }
 
 // The texts that a page drawn into a metafile shows, in drawing order; the page is as high as that

@@ -6,6 +6,7 @@
 #include "zvfileio/zvfileio.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <set>
 #include <string>
@@ -37,7 +38,7 @@ constexpr Listed kListed[] = {
     {"?", 13, zvkind::ListboxInt},
     {"?", 14, zvkind::ComboboxInt},
     {"?", 15, zvkind::SubWindow},
-    {"?", 16, 26},
+    {"?", 16, zvkind::SecondCheckbox},
     {"?", 17, zvkind::EnumCombobox},
     {"BOOLEAN", 1, zvkind::Checkbox},
     {"DOUBLE", 1, zvkind::EditDouble},
@@ -74,6 +75,23 @@ TEST(WidgetLibraryTest, EveryKindIsListedOnceUnderItsClassWithItsKindsSign) {
         EXPECT_STRNE("", zvf_get_form_alias(library, listed.className, listed.number));
     }
     EXPECT_EQ(27u, kinds.size());
+    zvf_close_base(library);
+}
+
+// A widget placed from either check-box entry starts as the same auto check box.
+TEST(WidgetLibraryTest, TheSecondCheckBoxEntryIsDefinedAsTheFirst) {
+    const std::string path = zvtest::BuilderInstallation::BuiltBaseDir() + "\\ZVLIB.zvl";
+    zvbase* library = zvf_open_base(path.c_str());
+    ASSERT_NE(nullptr, library) << path;
+    auto style = [library](const char* className, int number) {
+        stobject* widget = zvf_get_form(library, className, number);
+        return widget ? PropertyServer::GetPropIntDef(
+                            PropertyServer::GetProp3(widget, zvid::Properties, zvid::Window, zvid::Style), -1)
+                      : -1;
+    };
+    const int first = style("BOOLEAN", 1);
+    EXPECT_EQ(BS_AUTOCHECKBOX, first & BS_TYPEMASK);
+    EXPECT_EQ(first, style("?", 16));
     zvf_close_base(library);
 }
 

@@ -60,7 +60,7 @@ const Predefined PredefinedWidgets[] = {
     {zvkind::DateTime, StaticControls, 6, "Date Time", {0, 0, 120, 21}},
     {zvkind::SubWindow, StaticControls, 15, "Tabs", {0, 0, 200, 150}},
     {zvkind::SplittedArea, StaticControls, 8, "Splitter", {0, 0, 200, 150}},
-    {26, StaticControls, 16, "Checkbox", {0, 0, 100, 17}},
+    {zvkind::SecondCheckbox, StaticControls, 16, "Checkbox", {0, 0, 100, 17}},
     {zvkind::EnumCombobox, StaticControls, 17, "EnumComboBox", {0, 0, 120, 100}},
 };
 

@@ -39,7 +39,7 @@ constexpr Shown kShown[] = {
     {zvkind::EditReal, "2.5", {570, 12, 80, 24}, Shows::TextOnWindowColour},
     {zvkind::GroupBox, "Group box:", {10, 50, 220, 110}, Shows::Painting},
     {zvkind::Checkbox, "Checkbox", {20, 70, 120, 22}, Shows::TickBox},
-    {26, "Second checkbox", {20, 95, 150, 22}, Shows::TickBox},
+    {zvkind::SecondCheckbox, "Second checkbox", {20, 95, 150, 22}, Shows::TickBox},
     {zvkind::RadioButton, "Radio button", {20, 120, 130, 22}, Shows::TickBox},
     {zvkind::Panel, "Panel", {250, 50, 120, 110}, Shows::Painting},
     {zvkind::Memo, "A memo\r\nof two lines", {390, 50, 160, 60}, Shows::TextOnWindowColour},
@@ -135,9 +135,6 @@ TEST(WidgetsPicture, AFormWithEveryKindIsPhotographed) {
         }
         if (shown.kind == zvkind::Button)
             widget->SetPropInt(0x8 | BS_PUSHBUTTON, Properties, Window, Style);
-        // The fixture's definition of the second check-box kind is the run time's widgets panel.
-        if (shown.kind == 26)
-            widget->SetPropInt(WS_TABSTOP | BS_AUTOCHECKBOX, Properties, Window, Style);
         if (shown.kind == zvkind::Button || shown.kind == zvkind::DisplayableObject)
             widget->SetPropInt(kOwnColour, Properties, Window, Color);
     }
