@@ -4,14 +4,22 @@
 
 #include "CDisplayableClass.h"
 #include "CFormEditWnd.h"
+#include "CFormPanelWnd.h"
 #include "CPropSheetFrame.h"
 #include "CResourceProject.h"
+#include "CWidgetSelection.h"
 #include "CZVProjDoc.h"
 #include "CZVWidget.h"
+#include "FormEditorIds.h"
+#include "FormFixture.h"
+#include "IBAppResource.h"
+#include "PreferenceStore.h"
 #include "ResourceFileBuilder.h"
 #include "zvfileio/zvfileio.h"
 
 #include <cstdio>
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -165,6 +173,165 @@ TEST_F(BuilderAppTest, ReopeningAFormAndShowingItsPropertySheetLeavesItsFileUnmo
     ASSERT_NE(Frame()->GetPropSheetFrame(), nullptr);
     EXPECT_TRUE(Frame()->GetPropSheetFrame()->IsWindowVisible());
     EXPECT_FALSE(document->IsModified()) << "closing would ask to save a file nobody changed";
+}
+
+// The shop project's Customer form with three labels of different widths, open in its editor.
+class FormEditorFrameTest : public BuilderAppTest {
+protected:
+    CFormEditWnd* OpenCustomerEditor() {
+        path_ = scratch_.File("shop.zvf");
+        {
+            zvtest::ResourceFixture file(0xEFFE, "shop");
+            zvtest::Widget form = file.AddForm("CUSTOMER", 1, "Customer");
+            form.Add(2, {10, 10, 60, 20}, "Name");
+            form.Add(2, {10, 40, 80, 20}, "Age");
+            form.Add(2, {10, 70, 100, 20}, "Rating");
+            file.SaveAs(path_);
+        }
+        document_ = static_cast<CZVProjDoc*>(app_->OpenDocumentFile(path_.c_str()));
+        if (!document_)
+            return nullptr;
+        form_ = document_->GetProject()->FindDisplayableClass("CUSTOMER")->FindFormById(1);
+        form_->ShowFormWindow();
+        Pump();
+        return form_->FindFormWindow();
+    }
+    void Command(UINT id) const {
+        Frame()->SendMessage(WM_COMMAND, id, 0);
+        Pump();
+    }
+    // The state of the menu bar's entry after the frame updated its popup, as when the user opens
+    // it; -1 when the menu bar has no such entry.
+    UINT MenuState(UINT id) const {
+        HMENU bar = Frame()->GetMenu() ? Frame()->GetMenu()->m_hMenu : nullptr;
+        for (int i = 0; bar && i < GetMenuItemCount(bar); ++i) {
+            HMENU popup = GetSubMenu(bar, i);
+            if (!popup || GetMenuState(popup, id, MF_BYCOMMAND) == static_cast<UINT>(-1))
+                continue;
+            Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(i, FALSE));
+            return GetMenuState(popup, id, MF_BYCOMMAND);
+        }
+        return static_cast<UINT>(-1);
+    }
+    // Opens the menu bar's popup of that title and chooses its entry of that text (up to the key's
+    // name) as the user does; false when the entry is missing or disabled.
+    bool Choose(const std::string& popupTitle, const std::string& entryText) const {
+        HMENU bar = Frame()->GetMenu() ? Frame()->GetMenu()->m_hMenu : nullptr;
+        for (int i = 0; bar && i < GetMenuItemCount(bar); ++i) {
+            if (MenuText(bar, i) != popupTitle)
+                continue;
+            HMENU popup = GetSubMenu(bar, i);
+            Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(i, FALSE));
+            for (int j = 0; j < GetMenuItemCount(popup); ++j) {
+                const std::string text = MenuText(popup, j);
+                if (text.substr(0, text.find('\t')) != entryText)
+                    continue;
+                if (GetMenuState(popup, j, MF_BYPOSITION) & MF_GRAYED)
+                    return false;
+                Command(GetMenuItemID(popup, j));
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::string MenuText(HMENU menu, int position) {
+        char text[128] = "";
+        GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+        return text;
+    }
+    std::set<int> ChildWidths() const {
+        std::set<int> widths;
+        for (const CZVUsedWidget* child : form_->GetChildren())
+            widths.insert(child->GetRect().Width());
+        return widths;
+    }
+
+    std::string path_;
+    CZVProjDoc* document_ = nullptr;
+    CZVDefaultWidget* form_ = nullptr;
+};
+
+struct MenuEntry {
+    const char* name;
+    UINT id;
+    bool enabled;
+    bool checked;
+};
+
+void ExpectMenu(const std::vector<MenuEntry>& entries, const std::function<UINT(UINT)>& state) {
+    for (const MenuEntry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        const UINT shown = state(entry.id);
+        ASSERT_NE(shown, static_cast<UINT>(-1)) << "not on the menu bar";
+        EXPECT_EQ(entry.enabled, (shown & MF_GRAYED) == 0);
+        EXPECT_EQ(entry.checked, (shown & MF_CHECKED) != 0);
+    }
+}
+
+TEST_F(FormEditorFrameTest, WithAnEditorActiveTheMenuBarIsTheDocumentsAndItsEntriesFollowTheEditor) {
+    CFormEditWnd* editor = OpenCustomerEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(Frame()->MDIGetActive(), editor);
+    const auto state = [this](UINT id) { return MenuState(id); };
+    ExpectMenu({{"Save", ID_FILE_SAVE, true, false},
+                {"Save As", ID_FILE_SAVE_AS_RESOURCE, true, false},
+                {"Close", ID_FILE_CLOSE, true, false},
+                {"Close Form", ID_CLOSE_FORM, true, false},
+                {"Report", ID_REPORT, true, false},
+                {"Report current form", ID_REPORT_FORM, true, false},
+                {"Exit", ID_APP_EXIT, true, false},
+                {"New Form", ID_NEW_FORM, true, false},
+                {"Run", ID_RUN, true, false},
+                {"Self-check", ID_SELF_CHECK, true, false},
+                {"Select All", ID_EDIT_SELECT_ALL, true, false},
+                {"Copy without a selection", ID_EDIT_COPY, false, false},
+                {"Duplicate without a selection", ID_DUPLICATE, false, false},
+                {"Align Left without a selection", ID_ALIGN_LEFT, false, false},
+                {"Edit Tab Order", ID_EDIT_TAB_ORDER, true, false},
+                {"Test Form", ID_TEST_FORM, true, false},
+                {"Tracer", ID_TRACER, true, false},
+                {"Properties", ID_PROPERTIES, true, false}},
+               state);
+
+    Command(ID_EDIT_SELECT_ALL);
+    ASSERT_EQ(editor->GetSurface()->GetSelection()->GetCount(), 3);
+    ExpectMenu({{"Cut", ID_EDIT_CUT, true, false},
+                {"Copy", ID_EDIT_COPY, true, false},
+                {"Duplicate", ID_DUPLICATE, true, false},
+                {"Delete", ID_DELETE_WIDGET, true, false},
+                {"Bring to Front", ID_BRING_TO_FRONT, true, false},
+                {"Send to Back", ID_SEND_TO_BACK, true, false},
+                {"Align Left", ID_ALIGN_LEFT, true, false},
+                {"Center Vertical", ID_CENTER_VERTICAL, true, false},
+                {"Space Down", ID_SPACE_DOWN, true, false},
+                {"Same Width", ID_SAME_WIDTH, true, false},
+                {"Same Height", ID_SAME_HEIGHT, true, false},
+                {"Same Size", ID_SAME_SIZE, true, false},
+                {"Show/Hide Grid", ID_SHOW_GRID, true, PreferenceStore::Get()->m_bShowGrid != 0}},
+               state);
+
+    Command(ID_TEST_FORM);
+    ExpectMenu({{"Test Form in test mode", ID_TEST_FORM, true, true},
+                {"Align Left in test mode", ID_ALIGN_LEFT, false, false}},
+               state);
+    Command(ID_TEST_FORM);
+    Command(ID_TRACER);
+    ExpectMenu({{"Tracer on", ID_TRACER, true, true}}, state);
+}
+
+TEST_F(FormEditorFrameTest, TheEditorsMenuEntriesReachItsSurfaceAndItsWindow) {
+    CFormEditWnd* editor = OpenCustomerEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(Choose("&Edit", "Select &All"));
+    ASSERT_TRUE(Choose("&Layout", "Same &Width"));
+    EXPECT_EQ(ChildWidths().size(), 1u);
+    EXPECT_TRUE(document_->IsModified());
+
+    ASSERT_TRUE(Choose("&Edit", "D&uplicate"));
+    EXPECT_EQ(form_->GetChildren().size(), 6u);
+
+    ASSERT_TRUE(Choose("&File", "Close &Form"));
+    EXPECT_EQ(form_->FindFormWindow(), nullptr);
 }
 
 } // namespace
