@@ -5,6 +5,7 @@
 #include "CClassTree.h"
 #include "CCompileEiffelDlg.h"
 #include "CCompileJavaDlg.h"
+#include "CDisplayableClass.h"
 #include "CDragData.h"
 #include "CDragDropOperation.h"
 #include "CPopUpItem.h"
@@ -387,13 +388,42 @@ void CMainFrame::RemoveView(CZVProjView* pView) {
     m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
 }
 
+// The caption follows the framework's idle and activation updates, so that it names what is active
+// whatever opened, activated or closed it.
+void CMainFrame::OnUpdateFrameTitle(BOOL) {
+    UpdateTitle();
+}
+
 void CMainFrame::UpdateTitle() {
+    if (!m_hWnd)
+        return;
     CString title = kAppTitle;
     CResourceProject* project =
         g_pResourceProjectManager ? g_pResourceProjectManager->GetCurrentProject() : nullptr;
-    if (project)
+    if (!project || !project->IsOpen())
+        ClearSelectionPanes();
+    else if (const CZVDefaultWidget* form = ActiveFormOfKnownClass())
+        title.Format("Zorvel Builder - %.64s - [Form:%.64s]", static_cast<LPCSTR>(project->GetPath()),
+                     static_cast<LPCSTR>(form->m_strWindowTitle));
+    else
         title.Format("Zorvel Builder - %.255s", static_cast<LPCSTR>(project->GetPath()));
-    SetWindowText(title);
+    CString shown;
+    GetWindowText(shown);
+    if (shown != title)
+        SetWindowText(title);
+}
+
+CZVDefaultWidget* CMainFrame::ActiveFormOfKnownClass() const {
+    auto* editor = dynamic_cast<CFormEditWnd*>(MDIGetActive());
+    CZVDefaultWidget* form = editor ? editor->GetForm() : nullptr;
+    return form && form->GetClass() && form->GetClass()->GetRepositoryClass() ? form : nullptr;
+}
+
+// With no resource file open there is no form nor selection for the designer's panes to show.
+void CMainFrame::ClearSelectionPanes() {
+    for (int pane = 1; pane < static_cast<int>(std::size(kIndicators)); ++pane)
+        if (!m_wndStatusBar.GetPaneText(pane).IsEmpty())
+            m_wndStatusBar.SetPaneText(pane, "");
 }
 
 void CMainFrame::ShowPosition(int x, int y) {

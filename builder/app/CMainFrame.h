@@ -14,6 +14,7 @@
 class CCompStatusDlg;
 class CFormEditWnd;
 class CPropSheetFrame;
+class CZVDefaultWidget;
 class CZVProjDoc;
 class CZVProjView;
 
@@ -23,7 +24,10 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
+    // "Zorvel Builder", with the current resource file's path, and the window title of the active
+    // editor's form when its class is one of the class repository's.
     void UpdateTitle();
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void ShowPosition(int x, int y);
     void ShowSize(int cx, int cy);
     // The text of the status pane of that indicator.
@@ -84,6 +88,8 @@ protected:
     BOOL CreateProjectBar();
     BOOL CreateInstructionsToolbar();
     BOOL CreatePropSheetFrame();
+    CZVDefaultWidget* ActiveFormOfKnownClass() const;
+    void ClearSelectionPanes();
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
     void StartAutoSaveTimer();

@@ -239,6 +239,19 @@ protected:
         GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
         return text;
     }
+    std::string Caption() const {
+        CString caption;
+        Frame()->GetWindowText(caption);
+        return static_cast<LPCSTR>(caption);
+    }
+    std::string PathCaption() const {
+        return "Zorvel Builder - " + std::string(static_cast<LPCSTR>(document_->GetProject()->GetPath()));
+    }
+    // The caption's path is cut to 64 characters beside a form's title.
+    std::string FormCaption() const {
+        const std::string path = static_cast<LPCSTR>(document_->GetProject()->GetPath());
+        return "Zorvel Builder - " + path.substr(0, 64) + " - [Form:Customer]";
+    }
     std::set<int> ChildWidths() const {
         std::set<int> widths;
         for (const CZVUsedWidget* child : form_->GetChildren())
@@ -332,6 +345,47 @@ TEST_F(FormEditorFrameTest, TheEditorsMenuEntriesReachItsSurfaceAndItsWindow) {
 
     ASSERT_TRUE(Choose("&File", "Close &Form"));
     EXPECT_EQ(form_->FindFormWindow(), nullptr);
+}
+
+TEST_F(FormEditorFrameTest, TheCaptionNamesTheActiveEditorsFormAndFollowsTheActiveWindow) {
+    CFormEditWnd* editor = OpenCustomerEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Caption(), FormCaption());
+
+    // The Window menu lists the form list's frame first and the editor second.
+    Command(AFX_IDM_FIRST_MDICHILD);
+    ASSERT_NE(Frame()->MDIGetActive(), editor);
+    EXPECT_EQ(Caption(), PathCaption());
+
+    Command(AFX_IDM_FIRST_MDICHILD + 1);
+    ASSERT_EQ(Frame()->MDIGetActive(), editor);
+    EXPECT_EQ(Caption(), FormCaption());
+
+    ASSERT_TRUE(Choose("&File", "Close &Form"));
+    EXPECT_EQ(Caption(), PathCaption());
+}
+
+TEST_F(FormEditorFrameTest, ClosingTheLastFileLeavesTheBareCaptionAndNoFormInTheStatusBar) {
+    const struct {
+        const char* from;
+        bool withEditor;
+    } cases[] = {{"its form's editor", true}, {"its form list", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        ASSERT_NE(OpenCustomerEditor(), nullptr);
+        if (!c.withEditor)
+            ASSERT_TRUE(Choose("&File", "Close &Form"));
+        CStatusBar* status = static_cast<CStatusBar*>(Frame()->GetMessageBar());
+        ASSERT_NE(status, nullptr);
+        ASSERT_EQ(std::string(static_cast<LPCSTR>(status->GetPaneText(1))), "Form 1");
+
+        ASSERT_TRUE(Choose("&File", "&Close"));
+
+        EXPECT_TRUE(Frame()->Documents().empty());
+        EXPECT_EQ(Caption(), "Zorvel Builder");
+        for (int pane = 1; pane <= 4; ++pane)
+            EXPECT_EQ(std::string(static_cast<LPCSTR>(status->GetPaneText(pane))), "") << "pane " << pane;
+    }
 }
 
 } // namespace
