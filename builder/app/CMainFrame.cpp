@@ -550,13 +550,24 @@ BOOL CMainFrame::CreateProjectBar() {
     return TRUE;
 }
 
+// The project tree is never shown, so Open Form opens the form that the user selected in the active
+// document's form list, whether the list or one of the document's form editors is active.
+CZVProjView* CMainFrame::ActiveFormList() {
+    CDocument* document = GetActiveDocument();
+    for (CZVProjView* view : m_views)
+        if (document && view->GetDocument() == document)
+            return view;
+    return nullptr;
+}
+
 void CMainFrame::OnOpenForm() {
-    if (CZVDefaultWidget* form = m_wndProjBar.GetProjectTree().GetSelectedForm(TRUE))
-        form->Open();
+    if (CZVProjView* list = ActiveFormList())
+        list->OpenSelectedForm();
 }
 
 void CMainFrame::OnUpdateOpenForm(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!m_views.empty() && m_wndProjBar.GetProjectTree().GetSelectedForm(FALSE));
+    CZVProjView* list = ActiveFormList();
+    pCmdUI->Enable(list && list->GetListCtrl().GetNextItem(-1, LVNI_SELECTED) >= 0);
 }
 
 void CMainFrame::OnFileNewResource() {

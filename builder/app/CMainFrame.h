@@ -89,6 +89,7 @@ protected:
     BOOL CreateInstructionsToolbar();
     BOOL CreatePropSheetFrame();
     CZVDefaultWidget* ActiveFormOfKnownClass() const;
+    CZVProjView* ActiveFormList();
     void ClearSelectionPanes();
     void RestoreWindowPlacement();
     void SaveWindowPlacement();

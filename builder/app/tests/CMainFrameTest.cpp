@@ -9,6 +9,7 @@
 #include "CResourceProject.h"
 #include "CWidgetSelection.h"
 #include "CZVProjDoc.h"
+#include "CZVProjView.h"
 #include "CZVWidget.h"
 #include "FormEditorIds.h"
 #include "FormFixture.h"
@@ -17,7 +18,9 @@
 #include "ResourceFileBuilder.h"
 #include "zvfileio/zvfileio.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <functional>
 #include <set>
 
@@ -385,6 +388,71 @@ TEST_F(FormEditorFrameTest, ClosingTheLastFileLeavesTheBareCaptionAndNoFormInThe
         EXPECT_EQ(Caption(), "Zorvel Builder");
         for (int pane = 1; pane <= 4; ++pane)
             EXPECT_EQ(std::string(static_cast<LPCSTR>(status->GetPaneText(pane))), "") << "pane " << pane;
+    }
+}
+
+// Ways of giving Open Form: the File menu's entry, the tool bar's button and Ctrl+Shift+O.
+class OpenFormTest : public FormEditorFrameTest {
+protected:
+    CZVProjView* OpenFormList() {
+        CFormEditWnd* editor = OpenCustomerEditor();
+        if (!editor)
+            return nullptr;
+        editor->SendMessage(WM_CLOSE);
+        Pump();
+        return ViewOf(document_);
+    }
+    bool ByMenu() { return Choose("&File", "Open Form"); }
+    bool ByToolBarButton() {
+        auto* bar = static_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
+        CRect button;
+        bar->GetItemRect(bar->CommandToIndex(ID_OPEN_FORM), &button);
+        const LPARAM centre = MAKELPARAM(button.CenterPoint().x, button.CenterPoint().y);
+        bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, centre);
+        bar->SendMessage(WM_LBUTTONUP, 0, centre);
+        Pump();
+        return true;
+    }
+    bool ByKeys(HWND focus) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        BYTE held[256];
+        std::copy(std::begin(keys), std::end(keys), std::begin(held));
+        held[VK_CONTROL] = held[VK_SHIFT] = 0x80;
+        SetKeyboardState(held);
+        MSG key{focus, WM_KEYDOWN, 'O', 1};
+        const BOOL translated = app_->PreTranslateMessage(&key);
+        SetKeyboardState(keys);
+        Pump();
+        return translated != FALSE;
+    }
+};
+
+TEST_F(OpenFormTest, OpensTheFormSelectedInTheFormListAndNothingWithoutASelection) {
+    CZVProjView* list = OpenFormList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(form_->FindFormWindow(), nullptr);
+    EXPECT_TRUE(MenuState(ID_OPEN_FORM) & MF_GRAYED) << "no form is selected";
+
+    const struct {
+        const char* way;
+        std::function<bool()> give;
+    } ways[] = {{"the menu entry", [this] { return ByMenu(); }},
+                {"the tool bar button", [this] { return ByToolBarButton(); }},
+                {"Ctrl+Shift+O", [this, list] { return ByKeys(list->m_hWnd); }}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        list->SetFocus();
+        // Home selects the first row, the only one, as under the user's hand.
+        list->SendMessage(WM_KEYDOWN, VK_HOME, 0);
+        Pump();
+        ASSERT_EQ(list->GetListCtrl().GetNextItem(-1, LVNI_SELECTED), 0);
+        ASSERT_TRUE(way.give());
+        CFormEditWnd* editor = form_->FindFormWindow();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(Frame()->MDIGetActive(), editor);
+        editor->SendMessage(WM_CLOSE);
+        Pump();
     }
 }
 
