@@ -9,7 +9,7 @@ export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
 ZV_WINE=/usr/lib/wine/wine64
 ZV_WINESERVER=/usr/lib/wine/wineserver
 
-ZV_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 xvfb xauth fonts-wine googletest imagemagick)
+ZV_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 xvfb xauth fonts-wine googletest imagemagick xdotool)
 
 zv_install_packages() {
     local missing=() p

@@ -39,6 +39,7 @@ ON_WM_CREATE()
 ON_WM_CLOSE()
 ON_WM_SIZE()
 ON_WM_TIMER()
+ON_WM_ACTIVATE()
 ON_COMMAND(ID_FILE_NEW_RESOURCE, &CMainFrame::OnFileNewResource)
 ON_COMMAND(ID_OPEN_FORM, &CMainFrame::OnOpenForm)
 ON_UPDATE_COMMAND_UI(ID_OPEN_FORM, &CMainFrame::OnUpdateOpenForm)
@@ -316,9 +317,40 @@ void CMainFrame::ShowCompilerDiagnostic() {
 
 // A save in the middle of a menu entry's drag would store the entry wherever the drag has it now.
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == kOwnedOrderTimer) {
+        RaiseOwnedWindows();
+        if (--m_nOwnedOrderChecks <= 0)
+            KillTimer(kOwnedOrderTimer);
+        return;
+    }
     if (nIDEvent == kAutoSaveTimer && Preferences().m_bAutoSave && CPopUpItem::IsNoDrag())
         m_bAutoSaveDue = TRUE;
     CMDIFrameWnd::OnTimer(nIDEvent);
+}
+
+// The floating property sheet and tool bars are owned by the frame and belong above it. Wine
+// raises a frame that a click activates above the windows it owns, a while after the click and
+// without a message, so for a moment after each activation the frame puts them back.
+void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
+    CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+    if (nState == WA_INACTIVE)
+        return;
+    m_nOwnedOrderChecks = kOwnedOrderChecks;
+    SetTimer(kOwnedOrderTimer, kOwnedOrderCheckMilliseconds, nullptr);
+}
+
+// Each shown window that the frame owns and that lies below it goes right above it, in the order
+// they had.
+void CMainFrame::RaiseOwnedWindows() {
+    std::vector<HWND> below;
+    for (HWND window = ::GetWindow(m_hWnd, GW_HWNDNEXT); window; window = ::GetWindow(window, GW_HWNDNEXT))
+        if (::GetWindow(window, GW_OWNER) == m_hWnd && ::IsWindowVisible(window))
+            below.push_back(window);
+    for (HWND window : below) {
+        HWND above = ::GetWindow(m_hWnd, GW_HWNDPREV);
+        ::SetWindowPos(window, above ? above : HWND_TOP, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
 }
 
 void CMainFrame::OnIdleWork() {
@@ -466,8 +498,9 @@ void CMainFrame::ShowPropertySheet(CFormEditWnd* pFormWnd) {
         return;
     // Showing the sheet changes nothing in the file: only the pages' writes mark the document.
     m_pPropSheetFrame->GetSheet()->UpdatePages(pFormWnd);
-    if (!m_pPropSheetFrame->IsWindowVisible())
-        m_pPropSheetFrame->ShowWindow(SW_SHOWNA);
+    // Shown again while it is shown already, it comes up above the frame's other windows.
+    m_pPropSheetFrame->SetWindowPos(&wndTop, 0, 0, 0, 0,
+                                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (Preferences().m_bShowPropertiesToolbar)
         ShowInstructionsToolbar();
 }

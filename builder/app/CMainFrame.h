@@ -80,6 +80,10 @@ public:
     static const char* s_lpszWatchEventName;
 
     static constexpr UINT_PTR kAutoSaveTimer = 1;
+    // After an activation: the checks that the frame's owned windows still lie above it.
+    static constexpr UINT_PTR kOwnedOrderTimer = 2;
+    static constexpr UINT kOwnedOrderCheckMilliseconds = 100;
+    static constexpr int kOwnedOrderChecks = 10;
 
 protected:
     BOOL CreateStatusBar();
@@ -94,6 +98,7 @@ protected:
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
     void StartAutoSaveTimer();
+    void RaiseOwnedWindows();
     void ReloadChangedProjects();
     void Reopen(const CString& path);
     void CompileJavaClass(WPARAM wParam, LPARAM lParam);
@@ -105,6 +110,7 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg void OnFileNewResource();
     afx_msg void OnOpenForm();
     afx_msg void OnUpdateOpenForm(CCmdUI* pCmdUI);
@@ -139,6 +145,7 @@ protected:
     BOOL m_bAutoSaveDue = FALSE;
     BOOL m_bReloadDue = FALSE;
     BOOL m_bEiffelCompileRunning = FALSE;
+    int m_nOwnedOrderChecks = 0;
     CCompStatusDlg* m_pCompileDialog = nullptr;
     HANDLE m_hWatchThread = nullptr;
     CFrameDocuments m_frameDocuments{*this};

@@ -55,14 +55,16 @@ TEST_F(BuilderAppTest, TheWindowPlacementComesFromTheProfileAndGoesBackToItOnClo
 class WatchedBuilderTest : public BuilderAppTest {
 protected:
     void SetUp() override {
-        // An event of this test's own: builders of other test programs watch the real one.
+        // An event of this test's own: builders of other test programs watch the real one, and a
+        // signal of it would reload their documents.
+        framesEvent_ = CMainFrame::s_lpszWatchEventName;
         eventName_ = "Zorvel test saved " + std::to_string(GetCurrentProcessId());
         CMainFrame::s_lpszWatchEventName = eventName_.c_str();
         BuilderAppTest::SetUp();
     }
     void TearDown() override {
         BuilderAppTest::TearDown();
-        CMainFrame::s_lpszWatchEventName = kWorkbenchEvent;
+        CMainFrame::s_lpszWatchEventName = framesEvent_;
     }
     // Signals the event as the workbench does, leaving it set, and waits for the frame to hear it.
     void SignalSaved() {
@@ -78,12 +80,15 @@ protected:
         CloseHandle(event);
     }
 
-    static constexpr const char* kWorkbenchEvent = "Halvern project context saved";
+    // The event the frame's watcher waits on when nobody changed it: the one the workbench sets.
+    const char* framesEvent_ = nullptr;
     std::string eventName_;
 };
 
-TEST_F(WatchedBuilderTest, TheWorkbenchEventIsTheHalvernOne) {
-    EXPECT_STREQ(kWorkbenchEvent, "Halvern project context saved");
+// The signal test below shows that the watcher waits on the frame's event name; this one that the
+// frame's own name is the one the Halvern workbench signals.
+TEST_F(WatchedBuilderTest, TheFramesWatcherWaitsOnTheHalvernWorkbenchsEvent) {
+    EXPECT_STREQ(framesEvent_, "Halvern project context saved");
 }
 
 TEST_F(WatchedBuilderTest, OneSignalAsksOnceAndReopensTheDocuments) {
