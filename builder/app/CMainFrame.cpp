@@ -121,6 +121,15 @@ template <typename Query> std::string SystemFolder(Query query) {
     return folder;
 }
 
+// The shown windows that the owner owns, from the window given down the desktop's order.
+std::vector<HWND> OwnedShownWindows(HWND owner, HWND from) {
+    std::vector<HWND> owned;
+    for (HWND window = from; window; window = ::GetWindow(window, GW_HWNDNEXT))
+        if (::GetWindow(window, GW_OWNER) == owner && ::IsWindowVisible(window))
+            owned.push_back(window);
+    return owned;
+}
+
 // The current project when it is an open resource file of an Eiffel project.
 CResourceProject* CurrentEiffelProject() {
     CResourceProject* project =
@@ -315,7 +324,6 @@ void CMainFrame::ShowCompilerDiagnostic() {
     ::CloseHandle(process.hProcess);
 }
 
-// A save in the middle of a menu entry's drag would store the entry wherever the drag has it now.
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent == kOwnedOrderTimer) {
         RaiseOwnedWindows();
@@ -323,6 +331,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
             KillTimer(kOwnedOrderTimer);
         return;
     }
+    // A save in the middle of a menu entry's drag would store the entry wherever the drag has it.
     if (nIDEvent == kAutoSaveTimer && Preferences().m_bAutoSave && CPopUpItem::IsNoDrag())
         m_bAutoSaveDue = TRUE;
     CMDIFrameWnd::OnTimer(nIDEvent);
@@ -339,18 +348,15 @@ void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
     SetTimer(kOwnedOrderTimer, kOwnedOrderCheckMilliseconds, nullptr);
 }
 
-// Each shown window that the frame owns and that lies below it goes right above it, in the order
-// they had.
+// When a shown window that the frame owns lies below it, each of them is brought to the top, the
+// lowest first, so that they keep their order above the frame. Only a window brought to the top is
+// restacked on the display by Wine, not one put below another.
 void CMainFrame::RaiseOwnedWindows() {
-    std::vector<HWND> below;
-    for (HWND window = ::GetWindow(m_hWnd, GW_HWNDNEXT); window; window = ::GetWindow(window, GW_HWNDNEXT))
-        if (::GetWindow(window, GW_OWNER) == m_hWnd && ::IsWindowVisible(window))
-            below.push_back(window);
-    for (HWND window : below) {
-        HWND above = ::GetWindow(m_hWnd, GW_HWNDPREV);
-        ::SetWindowPos(window, above ? above : HWND_TOP, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    if (OwnedShownWindows(m_hWnd, ::GetWindow(m_hWnd, GW_HWNDNEXT)).empty())
+        return;
+    const std::vector<HWND> owned = OwnedShownWindows(m_hWnd, ::GetWindow(m_hWnd, GW_HWNDFIRST));
+    for (auto window = owned.rbegin(); window != owned.rend(); ++window)
+        ::SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CMainFrame::OnIdleWork() {

@@ -85,10 +85,12 @@ TEST_F(OwnedWindowsTest, ThePropertySheetStaysAboveTheFrameWhenAnotherWidgetIsCl
         return Frame()->GetPropSheetFrame() && Frame()->GetPropSheetFrame()->IsWindowVisible();
     })) << "a double click on the form shows its property sheet";
     CPropSheetFrame* sheet = Frame()->GetPropSheetFrame();
-    // Out of the way of the labels, as the user would drag it.
-    RECT surfaceRect;
-    GetWindowRect(surface, &surfaceRect);
-    sheet->SetWindowPos(nullptr, surfaceRect.left + 200, surfaceRect.top + 90, 0, 0,
+    // Out of the way of the labels, as the user would drag it, over an empty part of the frame's
+    // client area that shows where the sheet lies beneath the frame.
+    RECT client;
+    GetWindowRect(Frame()->m_hWndMDIClient, &client);
+    const POINT overEmptyClient{client.right - 30, client.top + 150};
+    sheet->SetWindowPos(nullptr, overEmptyClient.x - 100, overEmptyClient.y - 50, 0, 0,
                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT sheetRect;
     sheet->GetWindowRect(&sheetRect);
@@ -106,6 +108,11 @@ TEST_F(OwnedWindowsTest, ThePropertySheetStaysAboveTheFrameWhenAnotherWidgetIsCl
     EXPECT_TRUE(editor->GetSurface()->GetSelection()->IsSelected(age));
     EXPECT_TRUE(sheet->IsWindowVisible());
     EXPECT_TRUE(LiesAbove(sheet->m_hWnd, Frame()->m_hWnd));
+    // And the screen shows it so.
+    HDC screen = GetDC(nullptr);
+    const COLORREF shown = GetPixel(screen, overEmptyClient.x, overEmptyClient.y);
+    ReleaseDC(nullptr, screen);
+    EXPECT_NE(shown, GetSysColor(COLOR_APPWORKSPACE)) << "the frame's empty client area shows there";
 }
 
 } // namespace
