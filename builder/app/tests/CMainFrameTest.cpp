@@ -301,6 +301,8 @@ TEST_F(FormEditorFrameTest, WithAnEditorActiveTheMenuBarIsTheDocumentsAndItsEntr
                 {"Report", ID_REPORT, true, false},
                 {"Report current form", ID_REPORT_FORM, true, false},
                 {"Exit", ID_APP_EXIT, true, false},
+                {"Toolbar", ID_VIEW_TOOLBAR, true, true},
+                {"Status Bar", ID_VIEW_STATUS_BAR, true, true},
                 {"New Form", ID_NEW_FORM, true, false},
                 {"Run", ID_RUN, true, false},
                 {"Self-check", ID_SELF_CHECK, true, false},
