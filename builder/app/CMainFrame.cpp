@@ -360,6 +360,8 @@ void CMainFrame::RaiseOwnedWindows() {
 }
 
 void CMainFrame::OnIdleWork() {
+    // A restack later than the checks after an activation is answered at the next input.
+    RaiseOwnedWindows();
     if (m_bAutoSaveDue)
         AutoSaveAll();
     if (m_bReloadDue)

@@ -44,6 +44,14 @@ bool ClickOnDisplay(POINT screen) {
     return true;
 }
 
+// Other programs' windows come and go on the display: the user clicks where the window shows.
+bool ShowsAt(HWND window, POINT screen) {
+    return session::SettleUntil([window, screen] {
+        HWND shown = WindowFromPoint(screen);
+        return shown && GetAncestor(shown, GA_ROOT) == GetAncestor(window, GA_ROOT);
+    });
+}
+
 POINT CentreOnScreen(HWND window) {
     RECT rect;
     GetWindowRect(window, &rect);
@@ -96,10 +104,13 @@ TEST_F(OwnedWindowsTest, ThePropertySheetStaysAboveTheFrameWhenAnotherWidgetIsCl
     sheet->GetWindowRect(&sheetRect);
     session::Settle();
     // The user works in the sheet: a click on its caption makes it the active window.
-    ASSERT_TRUE(ClickOnDisplay({sheetRect.left + 40, sheetRect.top + GetSystemMetrics(SM_CYSMCAPTION) / 2}));
+    const POINT caption{sheetRect.left + 40, sheetRect.top + GetSystemMetrics(SM_CYSMCAPTION) / 2};
+    ASSERT_TRUE(ShowsAt(sheet->m_hWnd, caption));
+    ASSERT_TRUE(ClickOnDisplay(caption));
     ASSERT_TRUE(session::SettleUntil([sheet] { return GetForegroundWindow() == sheet->m_hWnd; }));
 
     const CZVUsedWidget* age = form_->GetChildren().at(1);
+    ASSERT_TRUE(ShowsAt(age->GetWindow(), CentreOnScreen(age->GetWindow())));
     ASSERT_TRUE(ClickOnDisplay(CentreOnScreen(age->GetWindow())));
     ASSERT_TRUE(session::SettleUntil([this] { return GetForegroundWindow() == Frame()->m_hWnd; }));
     // Long enough for any late restacking of the frame to have come and been answered.
@@ -109,6 +120,7 @@ TEST_F(OwnedWindowsTest, ThePropertySheetStaysAboveTheFrameWhenAnotherWidgetIsCl
     EXPECT_TRUE(sheet->IsWindowVisible());
     EXPECT_TRUE(LiesAbove(sheet->m_hWnd, Frame()->m_hWnd));
     // And the screen shows it so.
+    ASSERT_TRUE(ShowsAt(sheet->m_hWnd, overEmptyClient));
     HDC screen = GetDC(nullptr);
     const COLORREF shown = GetPixel(screen, overEmptyClient.x, overEmptyClient.y);
     ReleaseDC(nullptr, screen);
