@@ -15,7 +15,7 @@ zv_picture_folder() {
     mkdir -p "$ZV_BUILD/pictures/$1" && echo "$ZV_BUILD/pictures/$1"
 }
 
-ZV_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 xvfb xauth fonts-wine googletest imagemagick)
+ZV_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 xvfb xauth fonts-wine googletest imagemagick xdotool)
 
 zv_install_packages() {
     local missing=() p

@@ -5,6 +5,7 @@
 #include "CClassTree.h"
 #include "CCompileEiffelDlg.h"
 #include "CCompileJavaDlg.h"
+#include "CDisplayableClass.h"
 #include "CDragData.h"
 #include "CDragDropOperation.h"
 #include "CPopUpItem.h"
@@ -38,6 +39,7 @@ ON_WM_CREATE()
 ON_WM_CLOSE()
 ON_WM_SIZE()
 ON_WM_TIMER()
+ON_WM_ACTIVATE()
 ON_COMMAND(ID_FILE_NEW_RESOURCE, &CMainFrame::OnFileNewResource)
 ON_COMMAND(ID_OPEN_FORM, &CMainFrame::OnOpenForm)
 ON_UPDATE_COMMAND_UI(ID_OPEN_FORM, &CMainFrame::OnUpdateOpenForm)
@@ -117,6 +119,15 @@ template <typename Query> std::string SystemFolder(Query query) {
     const UINT length = size ? query(&folder[0], size) : 0;
     folder.resize(length < size ? length : 0);
     return folder;
+}
+
+// The shown windows that the owner owns, from the window given down the desktop's order.
+std::vector<HWND> OwnedShownWindows(HWND owner, HWND from) {
+    std::vector<HWND> owned;
+    for (HWND window = from; window; window = ::GetWindow(window, GW_HWNDNEXT))
+        if (::GetWindow(window, GW_OWNER) == owner && ::IsWindowVisible(window))
+            owned.push_back(window);
+    return owned;
 }
 
 // The current project when it is an open resource file of an Eiffel project.
@@ -313,14 +324,44 @@ void CMainFrame::ShowCompilerDiagnostic() {
     ::CloseHandle(process.hProcess);
 }
 
-// A save in the middle of a menu entry's drag would store the entry wherever the drag has it now.
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == kOwnedOrderTimer) {
+        RaiseOwnedWindows();
+        if (--m_nOwnedOrderChecks <= 0)
+            KillTimer(kOwnedOrderTimer);
+        return;
+    }
+    // A save in the middle of a menu entry's drag would store the entry wherever the drag has it.
     if (nIDEvent == kAutoSaveTimer && Preferences().m_bAutoSave && CPopUpItem::IsNoDrag())
         m_bAutoSaveDue = TRUE;
     CMDIFrameWnd::OnTimer(nIDEvent);
 }
 
+// The floating property sheet and tool bars are owned by the frame and belong above it. Wine
+// raises a frame that a click activates above the windows it owns, a while after the click and
+// without a message, so for a moment after each activation the frame puts them back.
+void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
+    CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+    if (nState == WA_INACTIVE)
+        return;
+    m_nOwnedOrderChecks = kOwnedOrderChecks;
+    SetTimer(kOwnedOrderTimer, kOwnedOrderCheckMilliseconds, nullptr);
+}
+
+// When a shown window that the frame owns lies below it, each of them is brought to the top, the
+// lowest first, so that they keep their order above the frame. Only a window brought to the top is
+// restacked on the display by Wine, not one put below another.
+void CMainFrame::RaiseOwnedWindows() {
+    if (OwnedShownWindows(m_hWnd, ::GetWindow(m_hWnd, GW_HWNDNEXT)).empty())
+        return;
+    const std::vector<HWND> owned = OwnedShownWindows(m_hWnd, ::GetWindow(m_hWnd, GW_HWNDFIRST));
+    for (auto window = owned.rbegin(); window != owned.rend(); ++window)
+        ::SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void CMainFrame::OnIdleWork() {
+    // A restack later than the checks after an activation is answered at the next input.
+    RaiseOwnedWindows();
     if (m_bAutoSaveDue)
         AutoSaveAll();
     if (m_bReloadDue)
@@ -397,13 +438,42 @@ void CMainFrame::RemoveView(CZVProjView* pView) {
     m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
 }
 
+// The caption follows the framework's idle and activation updates, so that it names what is active
+// whatever opened, activated or closed it.
+void CMainFrame::OnUpdateFrameTitle(BOOL) {
+    UpdateTitle();
+}
+
 void CMainFrame::UpdateTitle() {
+    if (!m_hWnd)
+        return;
     CString title = kAppTitle;
     CResourceProject* project =
         g_pResourceProjectManager ? g_pResourceProjectManager->GetCurrentProject() : nullptr;
-    if (project)
+    if (!project || !project->IsOpen())
+        ClearSelectionPanes();
+    else if (const CZVDefaultWidget* form = ActiveFormOfKnownClass())
+        title.Format("Zorvel Builder - %.64s - [Form:%.64s]", static_cast<LPCSTR>(project->GetPath()),
+                     static_cast<LPCSTR>(form->m_strWindowTitle));
+    else
         title.Format("Zorvel Builder - %.255s", static_cast<LPCSTR>(project->GetPath()));
-    SetWindowText(title);
+    CString shown;
+    GetWindowText(shown);
+    if (shown != title)
+        SetWindowText(title);
+}
+
+CZVDefaultWidget* CMainFrame::ActiveFormOfKnownClass() const {
+    auto* editor = dynamic_cast<CFormEditWnd*>(MDIGetActive());
+    CZVDefaultWidget* form = editor ? editor->GetForm() : nullptr;
+    return form && form->GetClass() && form->GetClass()->GetRepositoryClass() ? form : nullptr;
+}
+
+// With no resource file open there is no form nor selection for the designer's panes to show.
+void CMainFrame::ClearSelectionPanes() {
+    for (int pane = 1; pane < static_cast<int>(std::size(kIndicators)); ++pane)
+        if (!m_wndStatusBar.GetPaneText(pane).IsEmpty())
+            m_wndStatusBar.SetPaneText(pane, "");
 }
 
 void CMainFrame::ShowPosition(int x, int y) {
@@ -446,8 +516,9 @@ void CMainFrame::ShowPropertySheet(CFormEditWnd* pFormWnd) {
         return;
     // Showing the sheet changes nothing in the file: only the pages' writes mark the document.
     m_pPropSheetFrame->GetSheet()->UpdatePages(pFormWnd);
-    if (!m_pPropSheetFrame->IsWindowVisible())
-        m_pPropSheetFrame->ShowWindow(SW_SHOWNA);
+    // Shown again while it is shown already, it comes up above the frame's other windows.
+    m_pPropSheetFrame->SetWindowPos(&wndTop, 0, 0, 0, 0,
+                                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (Preferences().m_bShowPropertiesToolbar)
         ShowInstructionsToolbar();
 }
@@ -530,13 +601,24 @@ BOOL CMainFrame::CreateProjectBar() {
     return TRUE;
 }
 
+// The project tree is never shown, so Open Form opens the form that the user selected in the active
+// document's form list, whether the list or one of the document's form editors is active.
+CZVProjView* CMainFrame::ActiveFormList() {
+    CDocument* document = GetActiveDocument();
+    for (CZVProjView* view : m_views)
+        if (document && view->GetDocument() == document)
+            return view;
+    return nullptr;
+}
+
 void CMainFrame::OnOpenForm() {
-    if (CZVDefaultWidget* form = m_wndProjBar.GetProjectTree().GetSelectedForm(TRUE))
-        form->Open();
+    if (CZVProjView* list = ActiveFormList())
+        list->OpenSelectedForm();
 }
 
 void CMainFrame::OnUpdateOpenForm(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!m_views.empty() && m_wndProjBar.GetProjectTree().GetSelectedForm(FALSE));
+    CZVProjView* list = ActiveFormList();
+    pCmdUI->Enable(list && list->GetListCtrl().GetNextItem(-1, LVNI_SELECTED) >= 0);
 }
 
 void CMainFrame::OnFileNewResource() {

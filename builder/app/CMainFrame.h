@@ -14,6 +14,7 @@
 class CCompStatusDlg;
 class CFormEditWnd;
 class CPropSheetFrame;
+class CZVDefaultWidget;
 class CZVProjDoc;
 class CZVProjView;
 
@@ -23,7 +24,10 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
+    // "Zorvel Builder", with the current resource file's path, and the window title of the active
+    // editor's form when its class is one of the class repository's.
     void UpdateTitle();
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void ShowPosition(int x, int y);
     void ShowSize(int cx, int cy);
     // The text of the status pane of that indicator.
@@ -76,6 +80,10 @@ public:
     static const char* s_lpszWatchEventName;
 
     static constexpr UINT_PTR kAutoSaveTimer = 1;
+    // After an activation: the checks that the frame's owned windows still lie above it.
+    static constexpr UINT_PTR kOwnedOrderTimer = 2;
+    static constexpr UINT kOwnedOrderCheckMilliseconds = 100;
+    static constexpr int kOwnedOrderChecks = 10;
 
 protected:
     BOOL CreateStatusBar();
@@ -84,9 +92,13 @@ protected:
     BOOL CreateProjectBar();
     BOOL CreateInstructionsToolbar();
     BOOL CreatePropSheetFrame();
+    CZVDefaultWidget* ActiveFormOfKnownClass() const;
+    CZVProjView* ActiveFormList();
+    void ClearSelectionPanes();
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
     void StartAutoSaveTimer();
+    void RaiseOwnedWindows();
     void ReloadChangedProjects();
     void Reopen(const CString& path);
     // Closes the document as File Close does; false when the user cancelled and it stays open.
@@ -100,6 +112,7 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg void OnFileNewResource();
     afx_msg void OnOpenForm();
     afx_msg void OnUpdateOpenForm(CCmdUI* pCmdUI);
@@ -134,6 +147,7 @@ protected:
     BOOL m_bAutoSaveDue = FALSE;
     BOOL m_bReloadDue = FALSE;
     BOOL m_bEiffelCompileRunning = FALSE;
+    int m_nOwnedOrderChecks = 0;
     CCompStatusDlg* m_pCompileDialog = nullptr;
     HANDLE m_hWatchThread = nullptr;
     CFrameDocuments m_frameDocuments{*this};

@@ -121,6 +121,10 @@ protected:
     afx_msg void OnDropFiles(HDROP hDropInfo);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    // View > Toolbar and View > Status Bar: show or hide the bar of the command's id, checked
+    // while it is visible.
+    afx_msg BOOL OnBarCheck(UINT nID);
+    afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
 
     CView* m_pViewActive = nullptr;
     CString m_strTitle;

@@ -136,9 +136,19 @@ void CMDIChildWnd::OnUpdateFrameMenu(BOOL bActive, CWnd* pActivateWnd, HMENU hMe
     if (!frame)
         return;
     if (bActive)
-        frame->SetFrameMenu(hMenuAlt ? hMenuAlt : m_hMenuShared);
+        frame->SetFrameMenu(hMenuAlt ? hMenuAlt : DocumentTypeMenu());
     else if (!pActivateWnd)
         frame->SetFrameMenu(nullptr);
+}
+
+// A child that its template did not make (a second window on a document) still has the menu of
+// the document it shows.
+HMENU CMDIChildWnd::DocumentTypeMenu() {
+    if (m_hMenuShared)
+        return m_hMenuShared;
+    CDocument* document = GetActiveDocument();
+    CDocTemplate* docTemplate = document ? document->GetDocTemplate() : nullptr;
+    return docTemplate ? docTemplate->m_hMenuShared : nullptr;
 }
 
 void CMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd*) {

@@ -34,6 +34,9 @@ public:
     HMENU m_hMenuShared = nullptr; // the document type's menu; its template owns it
 
 protected:
+    // The shared menu, else the menu of the template of the document the child shows, else null.
+    HMENU DocumentTypeMenu();
+
     afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
     afx_msg void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
 

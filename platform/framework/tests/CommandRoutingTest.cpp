@@ -1,5 +1,6 @@
 // Command routing through the MDI frame, the active child, its view and document, the frame and
 // the application; update handlers on menus; accelerators of the active frame.
+#include "BarsFixture.h"
 #include "SampleAppFixture.h"
 
 using CommandRouting = SampleAppTest;
@@ -94,4 +95,57 @@ TEST_F(CommandRouting, AnAcceleratorOfADisabledCommandDoesNotRunIt) {
     app_->PreTranslateMessage(&key);
     for (const std::string& entry : SampleLog())
         EXPECT_NE("disabled command ran", entry);
+}
+
+// A second window on a document, made by the program rather than by the document's template.
+class CSecondWindow : public CMDIChildWnd {
+public:
+    explicit CSecondWindow(CDocument* document) : m_pDocument(document) {}
+    CDocument* GetActiveDocument() override { return m_pDocument; }
+
+private:
+    CDocument* m_pDocument;
+};
+
+TEST_F(CommandRouting, AWindowOnADocumentThatItsTemplateDidNotMakeShowsTheDocumentTypesMenu) {
+    CDocument* doc = Open("a.smp");
+    ASSERT_NE(nullptr, doc);
+    const HMENU typeMenu = GetMenu(MainFrame()->m_hWnd);
+    ASSERT_EQ(typeMenu, doc->GetDocTemplate()->m_hMenuShared);
+    auto* second = new CSecondWindow(doc);
+    ASSERT_TRUE(second->Create(nullptr, "Second", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CFrameWnd::rectDefault, MainFrame()));
+    ASSERT_EQ(second, MainFrame()->MDIGetActive());
+    EXPECT_EQ(typeMenu, GetMenu(MainFrame()->m_hWnd));
+    EXPECT_FALSE(MenuStateAfterUpdate(ID_ROUTE_DOCUMENT) & MF_GRAYED);
+    second->DestroyWindow();
+}
+
+TEST_F(CommandRouting, ExitIsEnabledAndClosesTheMainFrame) {
+    EXPECT_FALSE(MenuStateAfterUpdate(ID_APP_EXIT) & MF_GRAYED);
+    const HWND frame = MainFrame()->m_hWnd;
+    Command(ID_APP_EXIT);
+    EXPECT_FALSE(IsWindow(frame));
+}
+
+using BarCommands = BarsTest;
+
+TEST_F(BarCommands, TheViewMenuShowsAndHidesTheBarsAndChecksTheVisibleOnes) {
+    ASSERT_NE(nullptr, Open("a.smp")) << "a child frame on the route has no bars of its own";
+    const struct {
+        UINT id;
+        CControlBar* bar;
+    } cases[] = {{ID_VIEW_TOOLBAR, &MainFrame()->m_wndToolBar},
+                 {ID_VIEW_STATUS_BAR, &MainFrame()->m_wndStatusBar}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(MenuText(c.id));
+        UINT state = MenuStateAfterUpdate(c.id);
+        EXPECT_FALSE(state & MF_GRAYED);
+        EXPECT_TRUE(state & MF_CHECKED);
+        Command(c.id);
+        EXPECT_FALSE(c.bar->IsVisible());
+        EXPECT_FALSE(MenuStateAfterUpdate(c.id) & MF_CHECKED);
+        Command(c.id);
+        EXPECT_TRUE(c.bar->IsVisible());
+    }
 }
