@@ -575,7 +575,7 @@ BOOL CFormPanelWnd::PreTranslateMessage(MSG* pMsg) {
 }
 
 LRESULT CFormPanelWnd::OnControlColour(HDC dc, HWND control) {
-    auto* widget = static_cast<CZVUsedWidget*>(::GetPropA(control, "Resp"));
+    auto* widget = CZVUsedWidget::FromWindow(control);
     if (!widget || !widget->GetNode())
         return Default();
     ::SetBkMode(dc, TRANSPARENT);
@@ -604,7 +604,7 @@ LRESULT CFormPanelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DRAWITEM: {
         auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        auto* widget = static_cast<CZVUsedWidget*>(::GetPropA(draw->hwndItem, "Resp"));
+        auto* widget = CZVUsedWidget::FromWindow(draw->hwndItem);
         if (widget && draw->CtlType == ODT_BUTTON)
             widget->DrawButton(draw);
         break;

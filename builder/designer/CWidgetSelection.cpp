@@ -292,7 +292,7 @@ void CWidgetSelection::OnLButtonDown(CPoint point, bool shift, bool) {
             if (m_frames.size() == 1)
                 InvalidateFrame(*m_frames.front());
             HWND window = hit->GetWindow();
-            auto* widget = window ? static_cast<CZVUsedWidget*>(::GetPropA(window, "Resp")) : nullptr;
+            auto* widget = CZVUsedWidget::FromWindow(window);
             Add(widget ? widget : hit, !shift, false);
         } else if (shift) {
             Remove(hit, false);
