@@ -297,11 +297,8 @@ void CFormPanelWnd::MoveTabPosition(CZVUsedWidget* widget) {
 // The sheet is told once, for the whole selection: retargeting it for each widget of a large form
 // took seconds.
 void CFormPanelWnd::SelectAll() {
-    for (CZVUsedWidget* child : m_pForm->GetChildren())
-        if (!m_pSelection->IsSelected(child))
-            m_pSelection->Add(child, false, false);
+    m_pSelection->AddAll(m_pForm->GetChildren());
     RefreshPropertySheet();
-    Invalidate();
 }
 
 void CFormPanelWnd::ToggleGrid() {
