@@ -7,6 +7,7 @@
 #include "CZVWidget.h"
 #include "CZVProjDoc.h"
 #include "IBAppResource.h"
+#include "ProjectImages.h"
 #include "ResourceProjectManager.h"
 #include "zvfileio/zvfileio.h"
 
@@ -58,12 +59,8 @@ void CZVProjView::OnInitialUpdate() {
 }
 
 void CZVProjView::MakeImageLists() {
-    m_largeImages.Create(32, 32, ILC_COLOR | ILC_MASK, 25, 4);
-    m_smallImages.Create(20, 16, ILC_COLOR | ILC_MASK, 25, 4);
-    for (int icon = IDI_PROJECT_FIRST; icon < IDI_PROJECT_FIRST + IDI_PROJECT_COUNT; ++icon) {
-        m_largeImages.Add(AfxGetApp()->LoadIcon(icon));
-        m_smallImages.Add(AfxGetApp()->LoadIcon(icon));
-    }
+    CopyProjectImages(m_largeImages, 32, 32, IDI_PROJECT_COUNT);
+    CopyProjectImages(m_smallImages, 20, 16, IDI_PROJECT_COUNT);
     GetListCtrl().SetImageList(&m_largeImages, LVSIL_NORMAL);
     GetListCtrl().SetImageList(&m_smallImages, LVSIL_SMALL);
 }
