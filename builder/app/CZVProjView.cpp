@@ -95,7 +95,8 @@ void CZVProjView::CollectRows() {
 }
 
 // The list is refilled with its drawing off: otherwise every row inserted redraws the list and its
-// scroll bar, which for a project of many forms costs far more than the rows themselves.
+// scroll bar, which for a project of many forms costs far more than the rows themselves. A row
+// comes with its data, as setting the data afterwards is a change of the row, told to the view twice.
 void CZVProjView::FillRows() {
     CListCtrl& list = GetListCtrl();
     list.SetRedraw(FALSE);
@@ -103,12 +104,12 @@ void CZVProjView::FillRows() {
     CollectRows();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Row& row = m_rows[i];
-        const int item = list.InsertItem(static_cast<int>(i), row.title.c_str(), kFormImage);
+        const int item = list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, static_cast<int>(i),
+                                         row.title.c_str(), 0, 0, kFormImage, reinterpret_cast<LPARAM>(&row));
         list.SetItemText(item, 1, row.className.substr(0, 255).c_str());
         CString number;
         number.Format("%d", row.number);
         list.SetItemText(item, 2, number);
-        list.SetItemData(item, reinterpret_cast<DWORD_PTR>(&row));
     }
     SortRows(m_nSortColumn);
     list.SetRedraw(TRUE);
