@@ -30,6 +30,19 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// A tree that takes items with its drawing on works out its order, its scroll bars and its picture
+// again at every item, a few hundred times for a class's features; filled with it off, once.
+class FillingTree {
+public:
+    explicit FillingTree(CTreeCtrl& tree) : m_tree(tree) { m_tree.SetRedraw(FALSE); }
+    ~FillingTree() { m_tree.SetRedraw(TRUE); }
+    FillingTree(const FillingTree&) = delete;
+    FillingTree& operator=(const FillingTree&) = delete;
+
+private:
+    CTreeCtrl& m_tree;
+};
+
 constexpr COLORREF kMaskColour = RGB(0, 255, 0);
 
 int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM byType) {
@@ -122,8 +135,10 @@ void CClassTree::OnDestroy() {
 }
 
 void CClassTree::ShowRootClass() {
-    if (m_pRootClass && m_hWnd)
-        m_pRootClass->ExpandWithCurrent(this);
+    if (!m_pRootClass || !m_hWnd)
+        return;
+    FillingTree filling(*this);
+    m_pRootClass->ExpandWithCurrent(this);
 }
 
 void CClassTree::CreateRepository(const char* projectName, int projectType) {
@@ -131,8 +146,10 @@ void CClassTree::CreateRepository(const char* projectName, int projectType) {
 }
 
 void CClassTree::ExpandRepository() {
-    if (m_pRepository)
-        m_pRepository->Expand(this);
+    if (!m_pRepository || !m_hWnd)
+        return;
+    FillingTree filling(*this);
+    m_pRepository->Expand(this);
 }
 
 void CClassTree::SetFilter(int which, int value) {
