@@ -402,26 +402,14 @@ int RunDesigner(const std::string& path, const std::string& out, bool count) {
 // The floor: the same controls made directly in one top-level window of the form's size, with a
 // font set, shown, and timed until its first frame is painted (timers come after every pending
 // paint).
-LRESULT CALLBACK FloorProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY)
-        PostQuitMessage(0);
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 double ShowFloor() {
-    WNDCLASSA cls{};
-    cls.lpfnWndProc = FloorProcedure;
-    cls.hInstance = GetModuleHandleA(nullptr);
-    cls.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    cls.lpszClassName = "FloorForm";
-    RegisterClassA(&cls);
+    const char* windowClass = bench::FloorWindowClass();
     const auto start = std::chrono::steady_clock::now();
     LOGFONTA description{};
     description.lfHeight = -11;
     std::strcpy(description.lfFaceName, "MS Sans Serif");
     HFONT font = CreateFontIndirectA(&description);
-    HWND form = CreateWindowExA(0, "FloorForm", "Floor", WS_OVERLAPPEDWINDOW, 0, 0, 920, 700, nullptr,
+    HWND form = CreateWindowExA(0, windowClass, "Floor", WS_OVERLAPPEDWINDOW, 0, 0, 920, 700, nullptr,
                                 nullptr, GetModuleHandleA(nullptr), nullptr);
     for (int index = 0; index < kWidgets; ++index) {
         const PlainControl& control = kPlainControls[index % kKindCount];
@@ -474,12 +462,6 @@ bool ReadFloor(const std::string& out, double& seconds, Counts& c) {
     return read;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // One round: the floor's process, then the designer's, each on a fresh copy of the project.
 struct Round {
     double floor = 0;
@@ -512,9 +494,9 @@ void PrintStep(Step step, const std::vector<Round>& rounds, const Counts& counts
     std::vector<double> ratios;
     for (std::size_t i = 0; i < rounds.size(); ++i)
         ratios.push_back(seconds[i] / aims[i]);
-    std::printf("%-34s %8.3f s %8.3f s %6.2fx %8ld %7ld %6ld %6ld %6ld\n", kAims[step].name, Median(seconds),
-                Median(aims), Median(ratios), counts.sent, counts.posted, counts.paints, counts.erases,
-                counts.windows);
+    std::printf("%-34s %8.3f s %8.3f s %6.2fx %8ld %7ld %6ld %6ld %6ld\n", kAims[step].name,
+                bench::Median(seconds), bench::Median(aims), bench::Median(ratios), counts.sent,
+                counts.posted, counts.paints, counts.erases, counts.windows);
 }
 
 void PrintTable(const std::vector<Round>& rounds, const Round& counted) {
@@ -529,7 +511,7 @@ void PrintTable(const std::vector<Round>& rounds, const Round& counted) {
             floors.push_back(round.floor);
         const Counts& c = counted.floorCounts;
         std::printf("%-34s %8.3f s %30ld %7ld %6ld %6ld %6ld\n", "  the floor: a plain program",
-                    Median(floors), c.sent, c.posted, c.paints, c.erases, c.windows);
+                    bench::Median(floors), c.sent, c.posted, c.paints, c.erases, c.windows);
     }
     std::vector<double> floors, editor, stores, wholes, peaks;
     for (const Round& round : rounds) {
@@ -542,14 +524,14 @@ void PrintTable(const std::vector<Round>& rounds, const Round& counted) {
         wholes.push_back(whole);
         peaks.push_back(round.designer.peak);
     }
-    std::printf("%-34s %8.3f s %8.3f s %6.2fx\n", "whole", Median(wholes), kWholeAim,
-                Median(wholes) / kWholeAim);
-    std::printf("%-34s %7.1f MB %7.1f MB %6.2fx\n", "peak memory", Median(peaks), kPeakAim,
-                Median(peaks) / kPeakAim);
+    std::printf("%-34s %8.3f s %8.3f s %6.2fx\n", "whole", bench::Median(wholes), kWholeAim,
+                bench::Median(wholes) / kWholeAim);
+    std::printf("%-34s %7.1f MB %7.1f MB %6.2fx\n", "peak memory", bench::Median(peaks), kPeakAim,
+                bench::Median(peaks) / kPeakAim);
     std::printf("floor: %d plain child windows painted in %.3f s; the editor window takes %.2fx the floor "
                 "(aim <= %.2fx)\n",
-                kWidgets, Median(floors), Median(editor), kAims[OpenForm].ofFloor);
-    std::printf("the store's own save of the file: %.3f s\n", Median(stores));
+                kWidgets, bench::Median(floors), bench::Median(editor), kAims[OpenForm].ofFloor);
+    std::printf("the store's own save of the file: %.3f s\n", bench::Median(stores));
 }
 
 int RunBench() {
