@@ -15,6 +15,8 @@
 #include "CZVWidget.h"
 
 #include <cstring>
+#include <memory>
+#include <mutex>
 
 IMPLEMENT_DYNAMIC(CClassTree, CTreeCtrl)
 
@@ -45,6 +47,18 @@ private:
 
 constexpr COLORREF kMaskColour = RGB(0, 255, 0);
 
+BOOL MakeImages(CImageList& images) {
+    const int count = IDB_CLASS_TREE_LAST - IDB_CLASS_TREE_FIRST + 1;
+    if (!images.Create(16, 15, ILC_COLOR24 | ILC_MASK, 6, 4))
+        return FALSE;
+    for (int i = 0; i < count; ++i) {
+        CBitmap bitmap;
+        if (!bitmap.LoadBitmap(IDB_CLASS_TREE_FIRST + i) || images.Add(&bitmap, kMaskColour) < 0)
+            return FALSE;
+    }
+    return TRUE;
+}
+
 int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM byType) {
     auto* a = reinterpret_cast<CJavaItem*>(first);
     auto* b = reinterpret_cast<CJavaItem*>(second);
@@ -72,16 +86,21 @@ CClassTree::~CClassTree() {
     }
 }
 
+// Cutting the pictures out of their bitmaps by their mask colour is slow under Wine, and every
+// class tree shows the same ones: the class view of each project opened and the features tree of
+// each form window. So they are made once and every tree takes a copy.
 BOOL CClassTree::CreateImages(CImageList& images) {
-    const int count = IDB_CLASS_TREE_LAST - IDB_CLASS_TREE_FIRST + 1;
-    if (!images.Create(16, 15, ILC_COLOR24 | ILC_MASK, 6, 4))
-        return FALSE;
-    for (int i = 0; i < count; ++i) {
-        CBitmap bitmap;
-        if (!bitmap.LoadBitmap(IDB_CLASS_TREE_FIRST + i) || images.Add(&bitmap, kMaskColour) < 0)
+    static std::mutex mutex;
+    static CImageList* made = nullptr;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!made) {
+        auto pictures = std::make_unique<CImageList>();
+        if (!MakeImages(*pictures))
             return FALSE;
+        made = pictures.release(); // kept for the whole process
     }
-    return TRUE;
+    HIMAGELIST copy = ::ImageList_Duplicate(made->GetSafeHandle());
+    return copy && images.Attach(copy);
 }
 
 void CClassTree::SortTopLevel(CTreeCtrl& tree, int byType) {
