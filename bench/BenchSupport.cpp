@@ -4,6 +4,8 @@
 
 #include <psapi.h>
 
+#include <algorithm>
+
 namespace bench {
 
 double FileMegabytes(const std::string& path) {
@@ -41,6 +43,36 @@ bool RunSelf(const std::string& arguments) {
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return code == 0;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+namespace {
+
+LRESULT CALLBACK FloorProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY)
+        PostQuitMessage(0);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+} // namespace
+
+const char* FloorWindowClass() {
+    static const char* const name = [] {
+        WNDCLASSA cls{};
+        cls.lpfnWndProc = FloorProcedure;
+        cls.hInstance = GetModuleHandleA(nullptr);
+        cls.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        cls.lpszClassName = "FloorForm";
+        RegisterClassA(&cls);
+        return cls.lpszClassName;
+    }();
+    return name;
 }
 
 } // namespace bench

@@ -115,29 +115,14 @@ Phases Timed(void (*display)()) {
 }
 
 // The floor: the same controls made directly, with the font set and one item in each list.
-LRESULT CALLBACK FloorProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY)
-        PostQuitMessage(0);
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 void ShowFloor() {
-    static ATOM registered = [] {
-        WNDCLASSA cls{};
-        cls.lpfnWndProc = FloorProcedure;
-        cls.hInstance = GetModuleHandleA(nullptr);
-        cls.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        cls.lpszClassName = "FloorForm";
-        return RegisterClassA(&cls);
-    }();
-    (void)registered;
     LOGFONTA description{};
     description.lfHeight = -11;
     std::strcpy(description.lfFaceName, "MS Sans Serif");
     HFONT font = CreateFontIndirectA(&description);
-    HWND form = CreateWindowExA(WS_EX_DLGMODALFRAME, "FloorForm", "Floor", WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                40, 40, 1000, 760, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND form = CreateWindowExA(WS_EX_DLGMODALFRAME, bench::FloorWindowClass(), "Floor",
+                                WS_POPUP | WS_CAPTION | WS_SYSMENU, 40, 40, 1000, 760, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
     for (int index = 0; index < kWidgets; ++index) {
         const Kind& kind = kKinds[index % kKindCount];
         RECT place = PlaceOf(index);
@@ -269,12 +254,6 @@ bool RunRound(const std::string& file, const std::string& base, Round& round) {
     return ran;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // Each figure is the median over the rounds, the ratio too (of each round's own two sides): on a
 // loaded machine the two processes of one round see about the same load, rounds may not.
 void PrintRow(const char* side, const char* display, const std::vector<Round>& rounds, int d, bool floor) {
@@ -286,9 +265,9 @@ void PrintRow(const char* side, const char* display, const std::vector<Round>& r
         for (int i = 0; i < 6; ++i)
             figures[i].push_back(values[i]);
     }
-    std::printf("%-6s %-5s %9.1f %9.1f %9.1f %9.1f %9.1f   %5.2fx\n", side, display, Median(figures[0]),
-                Median(figures[1]), Median(figures[2]), Median(figures[3]), Median(figures[4]),
-                Median(figures[5]));
+    std::printf("%-6s %-5s %9.1f %9.1f %9.1f %9.1f %9.1f   %5.2fx\n", side, display,
+                bench::Median(figures[0]), bench::Median(figures[1]), bench::Median(figures[2]),
+                bench::Median(figures[3]), bench::Median(figures[4]), bench::Median(figures[5]));
 }
 
 } // namespace

@@ -5,16 +5,20 @@
 #include "BenchSupport.h"
 #include "FormFixture.h"
 #include "PropertyIds.h"
+#include "SamplingProfiler.h"
 #include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
 #include <windows.h>
+
+#include <io.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <map>
 #include <set>
 #include <string>
@@ -96,11 +100,14 @@ bool WriteFile(const std::string& path, const std::string& text) {
     return std::fclose(file) == 0 && written;
 }
 
-// Wall time and the thread's processor time of one run, in seconds. On a shared machine the
-// processor time is the figure that compares across runs.
+// The least wall time of the runs and the thread's mean processor time, in seconds. On a shared
+// machine the processor time is the figure that compares across runs; the system counts it in
+// ticks of 10 ms, so one run's figure is rounded by as much, and their mean is the finer one.
 struct Took {
     double wall = 1e30;
-    double cpu = 1e30;
+    double cpuTotal = 0;
+    int runs = 0;
+    double cpu() const { return runs ? cpuTotal / runs : 0; }
 };
 
 double ThreadSeconds() {
@@ -113,36 +120,58 @@ double ThreadSeconds() {
     return seconds(kernel) + seconds(user);
 }
 
-// Keeps the least processor time and the least wall time of the runs, each on its own: on a loaded
-// machine either can be stretched in any run.
-void Time(Took& best, const std::function<void()>& run) {
+void Time(Took& took, const std::function<void()>& run) {
     double cpu = ThreadSeconds();
     auto start = std::chrono::steady_clock::now();
     run();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    cpu = ThreadSeconds() - cpu;
-    best = {std::min(best.wall, wall), std::min(best.cpu, cpu)};
+    took.wall = std::min(took.wall, wall);
+    took.cpuTotal += ThreadSeconds() - cpu;
+    ++took.runs;
+}
+
+// Where a measured process prints its figures: apart from the standard output, on which the store
+// tells of a name file it cannot open (once per read without name files).
+FILE* figures = stdout;
+
+bool SetFiguresApart() {
+    const int copy = _dup(_fileno(stdout));
+    figures = copy >= 0 ? _fdopen(copy, "w") : nullptr;
+    if (!figures) {
+        figures = stdout;
+        return false;
+    }
+    return std::freopen("NUL", "w", stdout) != nullptr;
 }
 
 void Report(const char* format, const char* what, const std::string& path, const Took& took) {
     double megabytes = FileMegabytes(path);
-    std::printf("%-16s %-5s %6.1f MB %8.1f ms cpu %8.1f ms wall %7.2f us/widget (wall %5.2f) %7.1f MB/s   "
-                "peak %6.1f MB\n",
-                format, what, megabytes, took.cpu * 1000, took.wall * 1000,
-                took.cpu * 1e6 / (kForms * kWidgets), took.wall * 1e6 / (kForms * kWidgets),
-                megabytes / took.cpu, PeakMegabytes());
-    std::fflush(stdout);
+    std::fprintf(figures,
+                 "%-16s %-5s %6.1f MB %8.1f ms cpu %8.1f ms wall %7.2f us/widget (wall %5.2f) %7.1f MB/s   "
+                 "peak %6.1f MB\n",
+                 format, what, megabytes, took.cpu() * 1000, took.wall * 1000,
+                 took.cpu() * 1e6 / (kForms * kWidgets), took.wall * 1e6 / (kForms * kWidgets),
+                 megabytes / took.cpu(), PeakMegabytes());
+    std::fflush(figures);
 }
 
 // In a process of its own: the best of several opens (each closed outside the clock), the peak of
 // the project opened, then the best of several saves of it in the format it was read from.
 int OpenAndSave(const char* format, const std::string& path, const std::string& copy) {
+    if (!SetFiguresApart())
+        return 1;
+    char samples[MAX_PATH] = "";
+    std::unique_ptr<bench::SamplingProfiler> profiler;
+    if (GetEnvironmentVariableA("ZV_PROFILE", samples, sizeof samples))
+        profiler = std::make_unique<bench::SamplingProfiler>();
     Took open, close;
     for (int run = 0; run < kRuns; ++run) {
         zvbase* base = nullptr;
+        if (profiler)
+            profiler->Step("open");
         Time(open, [&] { base = zvf_open_base(path.c_str()); });
         if (!base) {
-            std::printf("%s: the file did not open\n", format);
+            std::fprintf(figures, "%s: the file did not open\n", format);
             return 1;
         }
         if (run + 1 < kRuns)
@@ -154,6 +183,8 @@ int OpenAndSave(const char* format, const std::string& path, const std::string& 
         bool text = zvf_is_text_base(base);
         Took save;
         try {
+            if (profiler)
+                profiler->Step("save");
             for (int i = 0; i < kRuns; ++i)
                 Time(save, [&] {
                     if (text)
@@ -162,13 +193,22 @@ int OpenAndSave(const char* format, const std::string& path, const std::string& 
                         zvf_saveas_base(base, copy.c_str());
                 });
         } catch (...) {
-            std::printf("%s: the save failed\n", format);
+            std::fprintf(figures, "%s: the save failed\n", format);
             return 1;
         }
         Report(format, "save", copy, save);
         Time(close, [&] { zvf_close_base(base); });
     }
-    std::printf("%-16s close %17.1f ms cpu %8.1f ms wall\n", format, close.cpu * 1000, close.wall * 1000);
+    std::fprintf(figures, "%-16s close %17.1f ms cpu %8.1f ms wall\n", format, close.cpu() * 1000,
+                 close.wall * 1000);
+    std::fflush(figures);
+    if (profiler) {
+        profiler->Stop();
+        const std::string name(format);
+        profiler->Write(samples + std::string(name.find("with") != std::string::npos ? ".named"
+                                              : name.find("no") != std::string::npos ? ".numbered"
+                                                                                     : ".binary"));
+    }
     return 0;
 }
 
@@ -192,6 +232,8 @@ public:
     }
     NameFiles(const NameFiles&) = delete;
     NameFiles& operator=(const NameFiles&) = delete;
+    // Empty name files give the numbered text as missing ones do, without the store's notice.
+    bool WriteEmpty() { return WriteFile(paths[0], "") && WriteFile(paths[1], ""); }
     bool Write(const Signs& signs) {
         return WriteFile(paths[0], NameFile(signs.properties, "Property")) &&
                WriteFile(paths[1], NameFile(signs.widgets, "Widget"));
@@ -225,6 +267,8 @@ bool WriteProject(const Files& files, NameFiles& names) {
     CollectSigns(zvf_get_form_root(project.Base()), signs);
     try {
         project.SaveAs(files.binary);
+        if (!names.WriteEmpty())
+            return false;
         project.SaveAsText(files.numbered);
         if (!names.Write(signs))
             return false;

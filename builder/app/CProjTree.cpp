@@ -5,6 +5,7 @@
 #include "CProjTreeItem.h"
 #include "CZVWidget.h"
 #include "IBAppResource.h"
+#include "ProjectImages.h"
 #include "AfxGlobals.h"
 #include "CWinApp.h"
 
@@ -40,11 +41,8 @@ BOOL CProjTree::PreCreateWindow(CREATESTRUCTA& cs) {
 int CProjTree::OnCreate(LPCREATESTRUCTA lpCreateStruct) {
     if (CTreeCtrl::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (m_images.Create(20, 16, ILC_COLOR24 | ILC_MASK, 13, 4)) {
-        for (int icon = IDI_PROJECT_FIRST; icon < IDI_PROJECT_FIRST + kProjectImages; ++icon)
-            m_images.Add(AfxGetApp()->LoadIcon(icon));
+    if (CopyProjectImages(m_images, 20, 16, kProjectImages))
         SetImageList(&m_images, TVSIL_NORMAL);
-    }
     SetIndent(0);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "CZVWidget.h"
 #include "CZVProjDoc.h"
 #include "IBAppResource.h"
+#include "ProjectImages.h"
 #include "ResourceProjectManager.h"
 
 #include <algorithm>
@@ -62,12 +63,8 @@ void CZVProjView::OnInitialUpdate() {
 }
 
 void CZVProjView::MakeImageLists() {
-    m_largeImages.Create(32, 32, ILC_COLOR24 | ILC_MASK, 25, 4);
-    m_smallImages.Create(20, 16, ILC_COLOR24 | ILC_MASK, 25, 4);
-    for (int icon = IDI_PROJECT_FIRST; icon < IDI_PROJECT_FIRST + IDI_PROJECT_COUNT; ++icon) {
-        m_largeImages.Add(AfxGetApp()->LoadIcon(icon));
-        m_smallImages.Add(AfxGetApp()->LoadIcon(icon));
-    }
+    CopyProjectImages(m_largeImages, 32, 32, IDI_PROJECT_COUNT);
+    CopyProjectImages(m_smallImages, 20, 16, IDI_PROJECT_COUNT);
     GetListCtrl().SetImageList(&m_largeImages, LVSIL_NORMAL);
     GetListCtrl().SetImageList(&m_smallImages, LVSIL_SMALL);
 }
@@ -82,16 +79,17 @@ void CZVProjView::InsertColumns() {
 
 void CZVProjView::InsertFormRow(int nItem, CZVDefaultWidget* form) {
     CListCtrl& list = GetListCtrl();
-    const int item = list.InsertItem(nItem, form->GetCaptionText(), form->GetImage());
+    const int item = list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, nItem, form->GetCaptionText(), 0, 0,
+                                     form->GetImage(), reinterpret_cast<LPARAM>(form));
     list.SetItemText(item, 1, form->GetClass()->GetName().Left(kMaxClassNameShown));
     CString number;
     number.Format("%d", form->GetNumber());
     list.SetItemText(item, 2, number);
-    list.SetItemData(item, reinterpret_cast<DWORD_PTR>(form));
 }
 
 // The list is refilled with its drawing off: otherwise every row inserted redraws the list and its
-// scroll bar, which for a project of many forms costs far more than the rows themselves.
+// scroll bar, which for a project of many forms costs far more than the rows themselves. A row
+// comes with its data, as setting the data afterwards is a change of the row, told to the view twice.
 void CZVProjView::FillRows() {
     CListCtrl& list = GetListCtrl();
     list.SetRedraw(FALSE);

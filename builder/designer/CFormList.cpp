@@ -6,6 +6,7 @@
 #include "CDragData.h"
 #include "CDragDropOperation.h"
 #include "CJavaAttribute.h"
+#include "ProjectImages.h"
 #include "CResourceProject.h"
 #include "CZVWidget.h"
 #include "ResourceProjectManager.h"
@@ -30,8 +31,7 @@ CFormList* g_pFormList = nullptr;
 
 namespace {
 
-constexpr UINT kFirstIcon = 150;
-constexpr UINT kIconCount = 25;
+constexpr int kIconCount = 25;
 // The predefined widget that shows a procedure: a button that calls it.
 constexpr int kProcedureWidget = 1;
 
@@ -91,12 +91,8 @@ BOOL CFormList::PreCreateWindow(CREATESTRUCTA& cs) {
 }
 
 void CFormList::Initialize() {
-    m_largeImages.Create(32, 32, ILC_COLOR24 | ILC_MASK, 25, 4);
-    m_smallImages.Create(20, 16, ILC_COLOR24 | ILC_MASK, 25, 4);
-    for (UINT icon = kFirstIcon; icon < kFirstIcon + kIconCount; ++icon) {
-        m_largeImages.Add(AfxGetApp()->LoadIcon(icon));
-        m_smallImages.Add(AfxGetApp()->LoadIcon(icon));
-    }
+    CopyProjectImages(m_largeImages, 32, 32, kIconCount);
+    CopyProjectImages(m_smallImages, 20, 16, kIconCount);
     SetImageList(&m_largeImages, LVSIL_NORMAL);
     SetImageList(&m_smallImages, LVSIL_SMALL);
     for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)

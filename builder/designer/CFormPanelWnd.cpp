@@ -303,11 +303,8 @@ void CFormPanelWnd::MoveTabPosition(CZVUsedWidget* widget) {
 // The sheet is told once, for the whole selection: retargeting it for each widget of a large form
 // took seconds.
 void CFormPanelWnd::SelectAll() {
-    for (CZVUsedWidget* child : m_pForm->GetChildren())
-        if (!m_pSelection->IsSelected(child))
-            m_pSelection->Add(child, false, false);
+    m_pSelection->AddAll(m_pForm->GetChildren());
     RefreshPropertySheet();
-    Invalidate();
 }
 
 void CFormPanelWnd::ToggleGrid() {
@@ -589,7 +586,7 @@ BOOL CFormPanelWnd::PreTranslateMessage(MSG* pMsg) {
 }
 
 LRESULT CFormPanelWnd::OnControlColour(HDC dc, HWND control) {
-    auto* widget = static_cast<CZVUsedWidget*>(::GetPropA(control, "Resp"));
+    auto* widget = CZVUsedWidget::FromWindow(control);
     if (!widget || !widget->GetNode())
         return Default();
     ::SetBkMode(dc, TRANSPARENT);
@@ -618,7 +615,7 @@ LRESULT CFormPanelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DRAWITEM: {
         auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        auto* widget = static_cast<CZVUsedWidget*>(::GetPropA(draw->hwndItem, "Resp"));
+        auto* widget = CZVUsedWidget::FromWindow(draw->hwndItem);
         if (widget && draw->CtlType == ODT_BUTTON)
             widget->DrawButton(draw);
         break;

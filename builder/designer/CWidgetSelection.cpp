@@ -166,6 +166,22 @@ CSelectionFrame* CWidgetSelection::Add(CZVUsedWidget* widget, bool clearFirst, b
     return m_frames.front().get();
 }
 
+// Only the frames change, so they are drawn at once over the widgets as they stand; the first
+// frame before, which loses its handles or its reference outline, is repainted. Repainting the
+// surface would repaint every widget under it (the surface does not clip its children).
+void CWidgetSelection::AddAll(const std::vector<CZVUsedWidget*>& widgets) {
+    CSelectionFrame* previousHead = GetHeadFrame();
+    bool added = false;
+    for (CZVUsedWidget* widget : widgets)
+        if (!IsSelected(widget)) {
+            Add(widget, false, false);
+            added = true;
+        }
+    if (added && previousHead)
+        InvalidateFrame(*previousHead);
+    Redraw();
+}
+
 void CWidgetSelection::InvalidateFrame(const CSelectionFrame& frame) const {
     CRect area = frame.m_pWidget->GetRect();
     area.InflateRect(kFrameMargin, kFrameMargin);
@@ -256,13 +272,13 @@ CRect CWidgetSelection::GetBoundingRect() const {
     return bounds;
 }
 
+// Updating the surface updates its children, the widgets' windows, with it: each frame then draws
+// over its widget as painted.
 void CWidgetSelection::Draw(HDC dc) {
     ::UpdateWindow(m_hSurface);
     CDC* pDC = CDC::FromHandle(dc);
     const bool single = m_frames.size() == 1;
     for (const auto& frame : m_frames) {
-        if (frame->m_pWidget->GetWindow())
-            ::UpdateWindow(frame->m_pWidget->GetWindow());
         frame->m_tracker.m_bResizable = single;
         const bool reference = !single && frame == m_frames.front();
         frame->m_tracker.m_bFirst = reference;
@@ -292,7 +308,7 @@ void CWidgetSelection::OnLButtonDown(CPoint point, bool shift, bool) {
             if (m_frames.size() == 1)
                 InvalidateFrame(*m_frames.front());
             HWND window = hit->GetWindow();
-            auto* widget = window ? static_cast<CZVUsedWidget*>(::GetPropA(window, "Resp")) : nullptr;
+            auto* widget = CZVUsedWidget::FromWindow(window);
             Add(widget ? widget : hit, !shift, false);
         } else if (shift) {
             Remove(hit, false);

@@ -57,6 +57,8 @@ public:
     CWidgetSelection& operator=(const CWidgetSelection&) = delete;
 
     CSelectionFrame* Add(CZVUsedWidget* widget, bool clearFirst, bool report);
+    // Adds each widget not yet selected, without report, and draws the frames.
+    void AddAll(const std::vector<CZVUsedWidget*>& widgets);
     void Remove(CZVUsedWidget* widget, bool report);
     void RemoveAll(bool report);
     bool IsSelected(const CZVUsedWidget* widget) const;

@@ -241,6 +241,8 @@ public:
     // Paints an owner-drawn button in the widget's colour.
     void DrawButton(const DRAWITEMSTRUCT* draw);
     static LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The widget of a designer window (the one its "Resp" property names), or null.
+    static CZVUsedWidget* FromWindow(HWND window);
 
     // The window procedure the designer's replaced; test mode swaps them.
     WNDPROC m_pSavedWindowProc = nullptr;

@@ -42,7 +42,7 @@ void Paint(HWND window, CZVUsedWidget* widget) {
 }
 
 LRESULT CALLBACK DisplayableObjectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* widget = static_cast<CZVUsedWidget*>(::GetPropA(window, "Resp"));
+    auto* widget = CZVUsedWidget::FromWindow(window);
     switch (message) {
     case WM_ERASEBKGND:
         EraseBackground(window, reinterpret_cast<HDC>(wParam), widget);

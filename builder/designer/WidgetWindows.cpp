@@ -24,7 +24,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 using namespace zvid;
 
@@ -98,8 +100,39 @@ void ReplaceFont(HWND window, stobject* node, HFONT& font) {
         ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-CZVUsedWidget* WidgetOf(HWND window) {
-    return static_cast<CZVUsedWidget*>(::GetPropA(window, kRespProperty));
+// Reading a window property is a round trip to the window server under Wine (tens of
+// microseconds), and every message of a designer window, every control colour and every owner-drawn
+// button of the surface needs the window's widget. So the widgets of marked windows are also kept
+// here, set and cleared together with "Resp", which stays what other code sees.
+class MarkedWindows {
+public:
+    void Mark(HWND window, CZVUsedWidget* widget) {
+        ::SetPropA(window, kRespProperty, widget);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_widgets[window] = widget;
+    }
+    void Unmark(HWND window, const CZVUsedWidget* widget) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_widgets.find(window);
+        if (found == m_widgets.end() || found->second != widget)
+            return;
+        ::RemovePropA(window, kRespProperty);
+        m_widgets.erase(found);
+    }
+    CZVUsedWidget* Find(HWND window) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_widgets.find(window);
+        return found == m_widgets.end() ? nullptr : found->second;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<HWND, CZVUsedWidget*> m_widgets;
+};
+
+MarkedWindows& Marked() {
+    static MarkedWindows* marked = new MarkedWindows; // outlives the widgets deleted at process exit
+    return *marked;
 }
 
 bool IsMouseMessage(UINT message) {
@@ -176,7 +209,7 @@ void CZVUsedWidget::CreateWidgetWindow(HWND parent) {
                                parent, nullptr, ::GetModuleHandleA(nullptr), nullptr);
     if (!m_hWnd)
         return;
-    ::SetPropA(m_hWnd, kRespProperty, this);
+    Marked().Mark(m_hWnd, this);
     m_pSavedWindowProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
         m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVUsedWidget::WidgetWindowProc)));
     if (HFONT font = GetWidgetFont())
@@ -236,9 +269,17 @@ void CZVUsedWidget::RefillByKind() {
 }
 
 void CZVUsedWidget::DestroyDesignerWindow() {
-    if (m_hWnd)
-        ::DestroyWindow(m_hWnd);
+    if (m_hWnd) {
+        const HWND window = m_hWnd;
+        ::DestroyWindow(window);
+        // In test mode the window had its own procedure, which leaves the mark to the widget.
+        Marked().Unmark(window, this);
+    }
     m_hWnd = nullptr;
+}
+
+CZVUsedWidget* CZVUsedWidget::FromWindow(HWND window) {
+    return window ? Marked().Find(window) : nullptr;
 }
 
 HFONT CZVUsedWidget::GetWidgetFont() {
@@ -416,14 +457,14 @@ void CZVUsedWidget::DrawButton(const DRAWITEMSTRUCT* draw) {
 }
 
 LRESULT CALLBACK CZVUsedWidget::WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    CZVUsedWidget* widget = WidgetOf(window);
+    CZVUsedWidget* widget = FromWindow(window);
     if (!widget)
         return 1;
     WNDPROC saved = widget->m_pSavedWindowProc;
     if (message == WM_DESTROY) {
         // The control gets its own procedure back to release what it holds, and the widget forgets
         // the window, so that no later call reaches a handle that may name another window by then.
-        ::RemovePropA(window, kRespProperty);
+        Marked().Unmark(window, widget);
         ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(saved));
         if (widget->m_hWnd == window)
             widget->m_hWnd = nullptr;

@@ -368,14 +368,37 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ::PostMessageA(m_hWnd, message, wParam, lParam);
 }
 
+namespace {
+
+struct DescendantMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    BOOL onlyPermanent;
+};
+
+BOOL CALLBACK SendToDescendant(HWND window, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const DescendantMessage*>(lParam);
+    if (!sent->onlyPermanent || CWnd::FromHandlePermanent(window))
+        ::SendMessageA(window, sent->message, sent->wParam, sent->lParam);
+    return TRUE;
+}
+
+} // namespace
+
+// All descendants, each before its own children, come in one pass of the system's: a walk of the
+// tree a window at a time asks the window server twice per window under Wine, hundreds of times
+// at every idle moment while a large form is open.
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
                                     BOOL bOnlyPerm) const {
-    for (HWND child = ::GetTopWindow(m_hWnd); child; child = ::GetNextWindow(child, GW_HWNDNEXT)) {
+    if (bDeep) {
+        DescendantMessage sent{message, wParam, lParam, bOnlyPerm};
+        ::EnumChildWindows(m_hWnd, SendToDescendant, reinterpret_cast<LPARAM>(&sent));
+        return;
+    }
+    for (HWND child = ::GetTopWindow(m_hWnd); child; child = ::GetNextWindow(child, GW_HWNDNEXT))
         if (!bOnlyPerm || FromHandlePermanent(child))
             ::SendMessageA(child, message, wParam, lParam);
-        if (bDeep && ::GetTopWindow(child))
-            FromHandle(child)->SendMessageToDescendants(message, wParam, lParam, bDeep, bOnlyPerm);
-    }
 }
 
 CWnd* CWnd::GetOwner() const {

@@ -72,7 +72,10 @@ int reference_expander::remove_actions(const stobject* source, stobject* destina
     return free_copies(*copies, *into);
 }
 
+// Without references a pass has nothing to do, and the budget alone would visit every item.
 void reference_expander::expand_all() {
+    if (base.references.count() == 0)
+        return;
     budget = PassBudget(base);
     for (stobject* reference : base.references.snapshot())
         expand(reference);
@@ -81,6 +84,8 @@ void reference_expander::expand_all() {
 // Freeing copies can free references that a broken file held inside them; the snapshot is only
 // touched for references still known to be expanded, which freed ones are not.
 void reference_expander::collapse_all() {
+    if (base.references.count() == 0)
+        return;
     budget = PassBudget(base);
     for (stobject* reference : base.references.snapshot())
         if (base.expanded_references.erase(reference))

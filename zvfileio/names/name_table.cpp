@@ -12,6 +12,15 @@ std::uint32_t HashOfName(const char* name, std::size_t length) {
     return hash;
 }
 
+// Names are a few bytes long, and the C library's comparison is a call into another module for
+// each of the million names of a large file.
+bool SameBytes(const char* a, const char* b, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 std::size_t HashOfSign(int sign) {
     return static_cast<std::size_t>(static_cast<std::uint32_t>(sign) * 2654435761u);
 }
@@ -55,7 +64,7 @@ const NameId* name_table::named(const char* name, std::size_t length) const {
         const name_slot& slot = by_name[at];
         if (!slot.entry)
             return nullptr;
-        if (slot.hash == hash && slot.length == length && std::memcmp(slot.text, name, length) == 0)
+        if (slot.hash == hash && slot.length == length && SameBytes(slot.text, name, length))
             return slot.entry;
     }
 }

@@ -150,10 +150,17 @@ bool CReaderTextFormFile::next_line() {
     return false;
 }
 
+// Every line is tried against a keyword or three; a keyword is compared here, as the C library's
+// comparison is a call into another module.
 bool CReaderTextFormFile::line_starts_with(keyword word) const {
-    std::size_t length = KeywordLength(word);
-    return static_cast<std::size_t>(line_end - cursor) >= length && *cursor == *keywords[word] &&
-           std::memcmp(cursor, keywords[word], length) == 0;
+    const std::size_t length = KeywordLength(word);
+    const char* text = keywords[word];
+    if (static_cast<std::size_t>(line_end - cursor) < length || *cursor != *text)
+        return false;
+    for (std::size_t i = 1; i < length; ++i)
+        if (cursor[i] != text[i])
+            return false;
+    return true;
 }
 
 bool CReaderTextFormFile::expect(keyword word) {
@@ -434,7 +441,10 @@ stobject* CReaderTextFormFile::read_item(int container_sign, int depth) {
 }
 
 int CReaderTextFormFile::read_header_tag(int container_sign, int& sign) {
+    // Both fallbacks begin with the same letter, which few names do.
     for (keyword fallback : {kw_unknown_signature, kw_unknown_widget}) {
+        if (*cursor != *keywords[kw_unknown_signature])
+            break;
         if (line_starts_with(fallback)) {
             cursor += KeywordLength(fallback);
             sign = read_number(text_version == escaped_version);

@@ -8,6 +8,8 @@
 #include "zvfileio/streams/CBinFile.h"
 #include "zvfileio/zvbase.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -57,7 +59,7 @@ std::string CWriterTextFormFile::write(const zvbase& base, const std::string& re
         version = escaped_version;
         render(base, resource_file);
     }
-    return std::move(out);
+    return out.take();
 }
 
 // A value found that the plain version cannot hold makes the escaped text, which is never the
@@ -108,7 +110,7 @@ void CWriterTextFormFile::render(const zvbase& base, const std::string& resource
     for (int pos = 1; pos <= base.classes.count(); ++pos) {
         const class_forms& entry = *base.classes.class_at(pos);
         new_line();
-        out += keywords[kw_class];
+        keyword_word(kw_class);
         out += ' ';
         quoted(entry.name());
         ++indent;
@@ -118,7 +120,7 @@ void CWriterTextFormFile::render(const zvbase& base, const std::string& resource
         }
         --indent;
         new_line();
-        out += keywords[kw_end];
+        keyword_word(kw_end);
         out += " -- ";
         const char* name = entry.name() ? entry.name() : "";
         escaped(name, std::strlen(name));
@@ -127,7 +129,7 @@ void CWriterTextFormFile::render(const zvbase& base, const std::string& resource
 
 void CWriterTextFormFile::write_form(const zvbase& base, int id, int sign, const char* alias) {
     new_line();
-    out += keywords[kw_form];
+    keyword_word(kw_form);
     out += ' ';
     append_number(id);
     ++indent;
@@ -136,7 +138,7 @@ void CWriterTextFormFile::write_form(const zvbase& base, int id, int sign, const
         write_items(*AsContainer(*form));
     --indent;
     new_line();
-    out += keywords[kw_end];
+    keyword_word(kw_end);
     out += " -- ";
     append_number(id);
 }
@@ -157,7 +159,7 @@ void CWriterTextFormFile::write_item(const stobject& item, int container_sign) {
     write_items(*container);
     --indent;
     new_line();
-    out += keywords[kw_end];
+    keyword_word(kw_end);
 }
 
 void CWriterTextFormFile::write_header(const stobject& item, int container_sign) {
@@ -168,15 +170,15 @@ void CWriterTextFormFile::write_header(const stobject& item, int container_sign)
     if (name) {
         if (entry->type != item.tag() || NameNeedsTypeWord(name)) {
             out += '<';
-            out += type_word(item.tag());
+            out.append_text(type_word(item.tag()));
             out += "> ";
         }
-        out += name;
+        out.append_text(name);
         return;
     }
     if (item.sign() < 0 && version == plain_version)
         needs_escapes = true;
-    out += keywords[is_widget_list(container_sign) ? kw_unknown_widget : kw_unknown_signature];
+    keyword_word(is_widget_list(container_sign) ? kw_unknown_widget : kw_unknown_signature);
     out += " (";
     append_number(item.sign());
     out += "; ";
@@ -198,7 +200,10 @@ void CWriterTextFormFile::write_value(const stobject& item) {
         }
         break;
     case tag_boolean:
-        out += static_cast<const boolean_stobject&>(item).value ? " = True" : " = False";
+        if (static_cast<const boolean_stobject&>(item).value)
+            out += " = True";
+        else
+            out += " = False";
         break;
     case tag_character:
         write_character(static_cast<const character_stobject&>(item).value);
@@ -227,7 +232,7 @@ void CWriterTextFormFile::write_double(double value) {
     char digits[64];
     auto result =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, kDoubleDigits);
-    out.append(digits, result.ptr);
+    out.append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 
 void CWriterTextFormFile::new_line() {
@@ -236,12 +241,12 @@ void CWriterTextFormFile::new_line() {
     if (!first_line)
         out += "\r\n";
     first_line = false;
-    out.append(static_cast<std::size_t>(indent) * kIndentWidth, ' ');
+    out.fill(static_cast<std::size_t>(indent) * kIndentWidth, ' ');
 }
 
 void CWriterTextFormFile::keyword_number(keyword word, int number) {
     new_line();
-    out += keywords[word];
+    keyword_word(word);
     out += " = ";
     append_number(number);
 }
@@ -249,7 +254,7 @@ void CWriterTextFormFile::keyword_number(keyword word, int number) {
 // A null text goes out without quotes.
 void CWriterTextFormFile::keyword_text(keyword word, const char* text) {
     new_line();
-    out += keywords[word];
+    keyword_word(word);
     if (!text)
         return;
     out += " = ";
@@ -294,5 +299,46 @@ void CWriterTextFormFile::escaped(const char* text, std::size_t length) {
 void CWriterTextFormFile::append_number(long long number) {
     char digits[24];
     auto result = std::to_chars(digits, digits + sizeof digits, number);
-    out.append(digits, result.ptr);
+    out.append(digits, static_cast<std::size_t>(result.ptr - digits));
+}
+
+// The keywords' lengths are counted once: every line begins with a name or a keyword.
+void CWriterTextFormFile::keyword_word(keyword word) {
+    static const auto lengths = [] {
+        std::array<std::size_t, keyword_count> counted{};
+        for (int i = 0; i < keyword_count; ++i)
+            counted[static_cast<std::size_t>(i)] = std::strlen(keywords[i]);
+        return counted;
+    }();
+    out.append(keywords[word], lengths[static_cast<std::size_t>(word)]);
+}
+
+void CWriterTextFormFile::text_buffer::grow(std::size_t more) {
+    reserve(std::max(room * 2, used + more));
+}
+
+void CWriterTextFormFile::text_buffer::reserve(std::size_t bytes_wanted) {
+    if (bytes_wanted <= room)
+        return;
+    std::unique_ptr<char[]> larger(new char[bytes_wanted]);
+    if (used)
+        std::memcpy(larger.get(), bytes.get(), used);
+    bytes = std::move(larger);
+    room = bytes_wanted;
+}
+
+void CWriterTextFormFile::text_buffer::fill(std::size_t count, char c) {
+    if (room - used < count)
+        grow(count);
+    char* to = bytes.get() + used;
+    for (std::size_t i = 0; i < count; ++i)
+        to[i] = c;
+    used += count;
+}
+
+std::string CWriterTextFormFile::text_buffer::take() {
+    std::string text(bytes.get() ? bytes.get() : "", used);
+    bytes.reset();
+    used = room = 0;
+    return text;
 }

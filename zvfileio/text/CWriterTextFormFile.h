@@ -5,6 +5,8 @@
 
 #include "CTextFormFile.h"
 
+#include <cstring>
+#include <memory>
 #include <string>
 
 class CBinFile;
@@ -42,7 +44,50 @@ private:
     void escaped(const char* text, std::size_t length);
     void append_number(long long number);
 
-    std::string out;
+    // The text made so far. Most pieces are a few bytes, and the C library's copy is a call into
+    // another module for each (the most frequent work of a save), so short pieces are copied here.
+    class text_buffer {
+    public:
+        template <std::size_t N> text_buffer& operator+=(const char (&text)[N]) {
+            append(text, N - 1);
+            return *this;
+        }
+        text_buffer& operator+=(char c) {
+            if (used == room)
+                grow(1);
+            bytes[used++] = c;
+            return *this;
+        }
+        void append(const char* text, std::size_t length) {
+            if (room - used < length)
+                grow(length);
+            char* to = bytes.get() + used;
+            if (length > kShortPiece)
+                std::memcpy(to, text, length);
+            else
+                for (std::size_t i = 0; i < length; ++i)
+                    to[i] = text[i];
+            used += length;
+        }
+        void append_text(const char* text) { append(text, std::strlen(text)); }
+        void fill(std::size_t count, char c);
+        void reserve(std::size_t bytes_wanted);
+        const char* data() const { return bytes.get(); }
+        std::size_t size() const { return used; }
+        void clear() { used = 0; }
+        std::string take();
+
+    private:
+        static constexpr std::size_t kShortPiece = 32;
+        void grow(std::size_t more);
+        std::unique_ptr<char[]> bytes;
+        std::size_t used = 0;
+        std::size_t room = 0;
+    };
+
+    void keyword_word(keyword word);
+
+    text_buffer out;
     CBinFile* file = nullptr;
     int version = plain_version;
     // Set while writing a plain version when a value cannot stand in it.

@@ -5,6 +5,7 @@
 #include "CFormEditWnd.h"
 #include "CFormPanelWnd.h"
 #include "CWidgetSelection.h"
+#include "FormEditorIds.h"
 #include "PreferenceStore.h"
 #include "PropertyIds.h"
 #include "WidgetKind.h"
@@ -140,6 +141,24 @@ TEST_F(FormSurfaceTest, LayoutOperationsFollowTheMostRecentlyAddedWidget) {
         for (CZVUsedWidget* widget : widgets)
             form.Form().RemoveUsedWidget(widget);
     }
+}
+
+// Select All keeps what is selected and adds the other widgets in their order, so the last child
+// leads the layout commands that follow; the frames are drawn over the widgets as they stand.
+TEST_F(FormSurfaceTest, SelectAllAddsTheOtherWidgetsAndTheLastChildLeadsTheLayout) {
+    std::vector<CZVUsedWidget*> widgets = PlaceThree();
+    CFormPanelWnd& panel = Surface();
+    panel.GetSelection()->Add(widgets[1], true, false);
+
+    panel.SendMessage(WM_COMMAND, ID_EDIT_SELECT_ALL, 0);
+    ASSERT_EQ(3, panel.GetSelection()->GetCount());
+    EXPECT_EQ(widgets[2], panel.GetSelection()->GetFirstWidget());
+    panel.SendMessage(WM_COMMAND, ID_EDIT_SELECT_ALL, 0);
+    EXPECT_EQ(3, panel.GetSelection()->GetCount()) << "a second Select All adds nothing";
+
+    panel.SendMessage(WM_COMMAND, ID_ALIGN_LEFT, 0);
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+        EXPECT_EQ(50, widgets[i]->GetRect().left) << kThree[i].caption;
 }
 
 TEST_F(FormSurfaceTest, BelowTheirMinimumSelectionLayoutOperationsChangeNothing) {

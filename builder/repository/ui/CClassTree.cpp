@@ -15,6 +15,8 @@
 #include "CZVWidget.h"
 
 #include <cstring>
+#include <memory>
+#include <mutex>
 
 IMPLEMENT_DYNAMIC(CClassTree, CTreeCtrl)
 
@@ -30,7 +32,32 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// A tree that takes items with its drawing on works out its order, its scroll bars and its picture
+// again at every item, a few hundred times for a class's features; filled with it off, once.
+class FillingTree {
+public:
+    explicit FillingTree(CTreeCtrl& tree) : m_tree(tree) { m_tree.SetRedraw(FALSE); }
+    ~FillingTree() { m_tree.SetRedraw(TRUE); }
+    FillingTree(const FillingTree&) = delete;
+    FillingTree& operator=(const FillingTree&) = delete;
+
+private:
+    CTreeCtrl& m_tree;
+};
+
 constexpr COLORREF kMaskColour = RGB(0, 255, 0);
+
+BOOL MakeImages(CImageList& images) {
+    const int count = IDB_CLASS_TREE_LAST - IDB_CLASS_TREE_FIRST + 1;
+    if (!images.Create(16, 15, ILC_COLOR24 | ILC_MASK, 6, 4))
+        return FALSE;
+    for (int i = 0; i < count; ++i) {
+        CBitmap bitmap;
+        if (!bitmap.LoadBitmap(IDB_CLASS_TREE_FIRST + i) || images.Add(&bitmap, kMaskColour) < 0)
+            return FALSE;
+    }
+    return TRUE;
+}
 
 int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM byType) {
     auto* a = reinterpret_cast<CJavaItem*>(first);
@@ -59,16 +86,21 @@ CClassTree::~CClassTree() {
     }
 }
 
+// Cutting the pictures out of their bitmaps by their mask colour is slow under Wine, and every
+// class tree shows the same ones: the class view of each project opened and the features tree of
+// each form window. So they are made once and every tree takes a copy.
 BOOL CClassTree::CreateImages(CImageList& images) {
-    const int count = IDB_CLASS_TREE_LAST - IDB_CLASS_TREE_FIRST + 1;
-    if (!images.Create(16, 15, ILC_COLOR24 | ILC_MASK, 6, 4))
-        return FALSE;
-    for (int i = 0; i < count; ++i) {
-        CBitmap bitmap;
-        if (!bitmap.LoadBitmap(IDB_CLASS_TREE_FIRST + i) || images.Add(&bitmap, kMaskColour) < 0)
+    static std::mutex mutex;
+    static CImageList* made = nullptr;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!made) {
+        auto pictures = std::make_unique<CImageList>();
+        if (!MakeImages(*pictures))
             return FALSE;
+        made = pictures.release(); // kept for the whole process
     }
-    return TRUE;
+    HIMAGELIST copy = ::ImageList_Duplicate(made->GetSafeHandle());
+    return copy && images.Attach(copy);
 }
 
 void CClassTree::SortTopLevel(CTreeCtrl& tree, int byType) {
@@ -122,8 +154,10 @@ void CClassTree::OnDestroy() {
 }
 
 void CClassTree::ShowRootClass() {
-    if (m_pRootClass && m_hWnd)
-        m_pRootClass->ExpandWithCurrent(this);
+    if (!m_pRootClass || !m_hWnd)
+        return;
+    FillingTree filling(*this);
+    m_pRootClass->ExpandWithCurrent(this);
 }
 
 void CClassTree::CreateRepository(const char* projectName, int projectType) {
@@ -131,8 +165,10 @@ void CClassTree::CreateRepository(const char* projectName, int projectType) {
 }
 
 void CClassTree::ExpandRepository() {
-    if (m_pRepository)
-        m_pRepository->Expand(this);
+    if (!m_pRepository || !m_hWnd)
+        return;
+    FillingTree filling(*this);
+    m_pRepository->Expand(this);
 }
 
 void CClassTree::SetFilter(int which, int value) {
