@@ -260,4 +260,8 @@ private:
     CZVDefaultWidget* m_pDefinition;
     CString m_strFeatureText;
     HFONT m_hFont = nullptr;
+    // Style bits the window's class took out of the style it was made with, to draw them itself
+    // (an edit draws its border inside its own area): applying the items never puts them back.
+    DWORD m_dwClassOwnedStyle = 0;
+    DWORD m_dwClassOwnedExStyle = 0;
 };

@@ -219,6 +219,8 @@ void CZVUsedWidget::CreateWidgetWindow(HWND parent) {
         ListView_SetExtendedListViewStyle(m_hWnd, kListViewDesignerStyle);
     if (IsListBox(m_nItemSign))
         ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(style | WS_CHILD));
+    m_dwClassOwnedStyle = style & ~static_cast<DWORD>(::GetWindowLongPtrA(m_hWnd, GWL_STYLE));
+    m_dwClassOwnedExStyle = exStyle & ~static_cast<DWORD>(::GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE));
     ::ShowWindow(m_hWnd, SW_SHOW);
     if (IsListBox(m_nItemSign)) {
         ApplyProperties();
@@ -238,8 +240,8 @@ void CZVUsedWidget::ApplyProperties() {
         m_hBrush = nullptr;
     }
     GetBackgroundBrush();
-    const bool restyled = SetStyleIfChanged(m_hWnd, GWL_EXSTYLE, exStyle) |
-                          SetStyleIfChanged(m_hWnd, GWL_STYLE, DesignerStyle(style));
+    const bool restyled = SetStyleIfChanged(m_hWnd, GWL_EXSTYLE, exStyle & ~m_dwClassOwnedExStyle) |
+                          SetStyleIfChanged(m_hWnd, GWL_STYLE, DesignerStyle(style) & ~m_dwClassOwnedStyle);
     SetTextIfChanged(m_hWnd, GetCaptionText());
     ReplaceFont(m_hWnd, m_pNode, m_hFont);
     // The frame is worked out again after a change of style, and always for a list box, whose
