@@ -166,7 +166,8 @@ void CActionTreePage::OnSetAnchor() {
         if (!dynamic_cast<CEvent*>(view))
             return;
         list = view->GetNode();
-        kind = FirstCallKind(list);
+        // A condition or a state is a list of boolean functions also while it holds no call.
+        kind = itemlayout::ListKindOf(list) == itemlayout::ListKind::Booleans ? 'B' : FirstCallKind(list);
     }
     const char kindText[] = {kind, '\0'};
     if (list && SetAnchor(list, kindText, this)) {

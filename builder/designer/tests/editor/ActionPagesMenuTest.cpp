@@ -17,7 +17,7 @@
 #include "PreferenceStore.h"
 #include "PopupMenuFixture.h"
 #include "PropertyIds.h"
-#include "ReferenceAnswer.h"
+#include "AnchorDialogAnswer.h"
 #include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
@@ -43,12 +43,17 @@ HTREEITEM Labelled(CEventTreeCtrl& tree, HTREEITEM parent, const char* label) {
     return nullptr;
 }
 
-// Set reference chosen in the context menu of the tree's item, the dialog answered with the anchor
-// while the builder's posted messages are let through.
-void SetReferenceOn(CWnd& page, CEventTreeCtrl& tree, HTREEITEM item, const char* anchor,
-                    const std::function<void()>& pump) {
-    designertest::PopupMenuScript script(ID_SET_REFERENCE);
-    designertest::ReferenceAnswer answer(anchor);
+// Set reference or Set anchor chosen in the context menu of the tree's item, its dialog answered
+// with the name while the builder's posted messages are let through.
+void ChooseOn(CWnd& page, CEventTreeCtrl& tree, HTREEITEM item, UINT command, const char* name,
+              const std::function<void()>& pump) {
+    using designertest::AnchorDialogAnswer;
+    designertest::PopupMenuScript script(command);
+    AnchorDialogAnswer answer(command == ID_SET_ANCHOR ? AnchorDialogAnswer::Dialog::SetAnchor
+                                                       : AnchorDialogAnswer::Dialog::SetReference,
+                              name);
+    // Where the user sees the item: the lists opened above it may have pushed it out of view.
+    tree.EnsureVisible(item);
     RECT rect;
     tree.GetItemRect(item, &rect, TRUE);
     POINT point{rect.left + 2, (rect.top + rect.bottom) / 2};
@@ -56,7 +61,7 @@ void SetReferenceOn(CWnd& page, CEventTreeCtrl& tree, HTREEITEM item, const char
     page.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree.GetSafeHwnd()),
                      MAKELPARAM(point.x, point.y));
     ASSERT_EQ(1, script.Shown());
-    EXPECT_TRUE(script.Chosen()) << "Set reference is offered";
+    EXPECT_TRUE(script.Chosen()) << "the command is offered";
     pump();
 }
 
@@ -101,7 +106,7 @@ TEST_F(EditorAppTest, SetReferenceOnAPartOfIfOrLoopPlacesItAtTheTopOfThatPart) {
         HTREEITEM item = Labelled(page->m_tree, TVI_ROOT, c.part);
         ASSERT_NE(nullptr, item);
         const int before = zvf_get_children_count(c.list);
-        SetReferenceOn(*page, page->m_tree, item, c.anchor, [this] { Pump(); });
+        ChooseOn(*page, page->m_tree, item, ID_SET_REFERENCE, c.anchor, [this] { Pump(); });
         ASSERT_EQ(before + 1, zvf_get_children_count(c.list));
         stobject* reference = zvf_item_by_position(c.list, 1);
         EXPECT_EQ(zvid::Reference, zvf_get_item_sign(reference));
@@ -111,26 +116,38 @@ TEST_F(EditorAppTest, SetReferenceOnAPartOfIfOrLoopPlacesItAtTheTopOfThatPart) {
     }
 }
 
-TEST_F(EditorAppTest, OnTheEventsPageAReferenceInAConditionStandsForBooleanFunctions) {
-    CFormEditWnd* editor = OpenCustomerForm([](zvtest::Widget customer) {
-        zvtest::Widget button = customer.Add(zvkind::Button, {100, 130, 75, 23}, "Accept");
+// The button "Accept" of the customer form, filled by the test, selected with its Events page shown.
+class EventsPageMenuTest : public EditorAppTest {
+protected:
+    void OpenEventsPage(const std::function<void(zvtest::Widget)>& fill) {
+        CFormEditWnd* editor = OpenCustomerForm([&](zvtest::Widget customer) {
+            fill(customer.Add(zvkind::Button, {100, 130, 75, 23}, "Accept"));
+        });
+        ASSERT_NE(nullptr, editor);
+        button = Captioned("Accept");
+        ASSERT_NE(nullptr, button);
+        PreferenceStore::Get()->m_bShowEventsPage = 1;
+        editor->GetSurface()->GetSelection()->Add(button, true, true);
+        Command(ID_PROPERTIES);
+        CControlPropSheet* sheet = Frame()->GetPropSheetFrame()->GetSheet();
+        page = static_cast<CEventPropPage*>(sheet->PageAt(kEventsPage));
+        sheet->SetActivePage(page);
+        Pump();
+        ASSERT_TRUE(page->GetSafeHwnd());
+    }
+
+    CZVUsedWidget* button = nullptr;
+    CEventPropPage* page = nullptr;
+};
+
+TEST_F(EventsPageMenuTest, AReferenceInAConditionStandsForBooleanFunctions) {
+    ASSERT_NO_FATAL_FAILURE(OpenEventsPage([](zvtest::Widget button) {
         button.Event(zvid::Mouse, zvid::OnDoubleClick).Anchor("doubles");
         button.Event(zvid::State, zvid::IsVisible).Anchor("shown");
         zvtest::ActionList onClick = button.Event(zvid::Mouse, zvid::OnClick);
         onClick.If().condition.Call({zvtest::Function("CUSTOMER", "is_vip", "()Z")});
         onClick.Loop();
-    });
-    ASSERT_NE(nullptr, editor);
-    CZVUsedWidget* button = Captioned("Accept");
-    ASSERT_NE(nullptr, button);
-    PreferenceStore::Get()->m_bShowEventsPage = 1;
-    editor->GetSurface()->GetSelection()->Add(button, true, true);
-    Command(ID_PROPERTIES);
-    CControlPropSheet* sheet = Frame()->GetPropSheetFrame()->GetSheet();
-    auto* page = static_cast<CEventPropPage*>(sheet->PageAt(kEventsPage));
-    sheet->SetActivePage(page);
-    Pump();
-    ASSERT_TRUE(page->GetSafeHwnd());
+    }));
     stobject* onClick =
         PropertyServer::GetProp3(button->GetNode(), zvid::Actions, zvid::Mouse, zvid::OnClick);
     ASSERT_NE(nullptr, onClick);
@@ -162,7 +179,7 @@ TEST_F(EditorAppTest, OnTheEventsPageAReferenceInAConditionStandsForBooleanFunct
         HTREEITEM item = Labelled(page->m_tree, TVI_ROOT, c.label);
         ASSERT_NE(nullptr, item);
         const int before = zvf_get_children_count(c.list);
-        SetReferenceOn(*page, page->m_tree, item, c.anchor, [this] { Pump(); });
+        ChooseOn(*page, page->m_tree, item, ID_SET_REFERENCE, c.anchor, [this] { Pump(); });
         if (c.refusal) {
             ASSERT_EQ(1u, boxes_->Boxes().size());
             EXPECT_EQ(c.refusal, boxes_->Boxes()[0].text);
@@ -174,6 +191,37 @@ TEST_F(EditorAppTest, OnTheEventsPageAReferenceInAConditionStandsForBooleanFunct
         stobject* reference = zvf_item_by_position(c.list, c.position);
         EXPECT_EQ(zvid::Reference, zvf_get_item_sign(reference));
         EXPECT_STREQ(c.anchor, zvf_get_prop_str(reference));
+    }
+}
+
+TEST_F(EventsPageMenuTest, AnAnchorOnAnEmptyConditionOrStateDescribesBooleanFunctions) {
+    ASSERT_NO_FATAL_FAILURE(OpenEventsPage([](zvtest::Widget button) {
+        button.Event(zvid::Mouse, zvid::OnClick).Loop();
+        button.Event(zvid::State, zvid::IsVisible);
+        button.Event(zvid::Mouse, zvid::OnDoubleClick);
+    }));
+    stobject* actions = PropertyServer::GetProp(button->GetNode(), zvid::Actions);
+    const struct {
+        const char* label;
+        stobject* list;
+        const char* kind;
+    } cases[] = {
+        {"Until",
+         PropertyServer::GetProp4(actions, zvid::Mouse, zvid::OnClick, zvid::LoopInstruction, zvid::Until),
+         "B"},
+        {"IsVisible", PropertyServer::GetProp2(actions, zvid::State, zvid::IsVisible), "B"},
+        {"OnDoubleClick", PropertyServer::GetProp2(actions, zvid::Mouse, zvid::OnDoubleClick), "P"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_NE(nullptr, c.list);
+        HTREEITEM item = Labelled(page->m_tree, TVI_ROOT, c.label);
+        ASSERT_NE(nullptr, item);
+        ChooseOn(*page, page->m_tree, item, ID_SET_ANCHOR, c.label, [this] { Pump(); });
+        EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Boxes().front().text;
+        ASSERT_EQ(2, zvf_get_children_count(c.list));
+        EXPECT_STREQ(c.label, zvf_get_prop_str(zvf_get_prop(c.list, zvid::Anchor)));
+        EXPECT_STREQ(c.kind, zvf_get_prop_str(zvf_get_prop(c.list, zvid::AnchorKind)));
     }
 }
 
