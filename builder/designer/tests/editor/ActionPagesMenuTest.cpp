@@ -1,6 +1,7 @@
 // The Action and Events pages of a button in the running builder's property sheet, reached by a
 // right click on their trees: Set reference on a part of IF or LOOP places the reference at the top
-// of that part, and a reference in a condition stands for boolean functions.
+// of that part, and on the Events page a reference or an anchor in a condition stands for boolean
+// functions.
 #include "EditorAppFixture.h"
 
 #include "ActionTreeMenuIds.h"
