@@ -43,8 +43,45 @@ void CFeaturesBox::InsertRow(int row, CWizFeature* feature) {
     m_pInserting = feature;
     const int inserted = InsertString(row, feature->GetText());
     m_pInserting = nullptr;
-    if (inserted >= 0)
-        SetItemData(inserted, reinterpret_cast<DWORD_PTR>(feature));
+    if (inserted < 0)
+        return;
+    SetItemData(inserted, reinterpret_cast<DWORD_PTR>(feature));
+    const int width = RowWidth(feature->GetText());
+    if (width > GetHorizontalExtent())
+        SetHorizontalExtent(width);
+}
+
+void CFeaturesBox::DeleteRow(int row) {
+    const bool widest = RowWidth(FeatureAt(row)->GetText()) >= GetHorizontalExtent();
+    DeleteString(row);
+    if (widest)
+        FitExtent();
+}
+
+void CFeaturesBox::Clear() {
+    ResetContent();
+    SetHorizontalExtent(0);
+}
+
+void CFeaturesBox::FitExtent() {
+    int widest = 0;
+    for (int row = 0; row < GetCount(); ++row)
+        widest = std::max(widest, RowWidth(FeatureAt(row)->GetText()));
+    SetHorizontalExtent(widest);
+}
+
+SIZE CFeaturesBox::TextSize(const char* text) const {
+    SIZE size{};
+    HDC dc = ::GetDC(m_hWnd);
+    HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
+    ::GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
+    ::SelectObject(dc, oldFont);
+    ::ReleaseDC(m_hWnd, dc);
+    return size;
+}
+
+int CFeaturesBox::RowWidth(const char* text) const {
+    return TextSize(text).cx + kExtraWidth;
 }
 
 std::vector<int> CFeaturesBox::SelectedRows() const {
@@ -98,13 +135,7 @@ void CFeaturesBox::MeasureItem(LPMEASUREITEMSTRUCT measure) {
     CWizFeature* feature = m_pInserting;
     if (!feature || !m_hWnd)
         return;
-    HDC dc = ::GetDC(m_hWnd);
-    HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
-    SIZE size{};
-    const char* text = feature->GetText();
-    ::GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
-    ::SelectObject(dc, oldFont);
-    ::ReleaseDC(m_hWnd, dc);
+    const SIZE size = TextSize(feature->GetText());
     measure->itemHeight = std::max<UINT>(kIconSize, size.cy);
     measure->itemWidth = size.cx + kExtraWidth;
 }
@@ -125,13 +156,14 @@ int CAvailFeaturesBox::AddFeature(CWizFeature* feature) {
 
 void CAvailFeaturesBox::DeleteRow(int row) {
     CWizFeature* feature = FeatureAt(row);
-    DeleteString(row);
+    CFeaturesBox::DeleteRow(row);
     delete feature;
 }
 
 void CAvailFeaturesBox::Clear() {
-    for (int row = GetCount() - 1; row >= 0; --row)
-        DeleteRow(row);
+    for (int row = 0; row < GetCount(); ++row)
+        delete FeatureAt(row);
+    CFeaturesBox::Clear();
 }
 
 int MoveChosenUp(std::vector<CWizFeature*>& chosen, const std::vector<int>& selected) {

@@ -34,6 +34,8 @@ public:
 
     // Appends the row; the list does not own the feature.
     int AddFeature(CWizFeature* feature);
+    virtual void DeleteRow(int row);
+    virtual void Clear();
     CWizFeature* FeatureAt(int row) const { return reinterpret_cast<CWizFeature*>(GetItemData(row)); }
     std::vector<int> SelectedRows() const;
     void SelectRows(int first, int count);
@@ -48,6 +50,12 @@ protected:
     HICON IconFor(int id);
 
 private:
+    // The text's width and height in the list's font, and the row's width with the icon's room.
+    SIZE TextSize(const char* text) const;
+    int RowWidth(const char* text) const;
+    // The horizontal scroll extent follows the widest row, so that long rows can be scrolled to.
+    void FitExtent();
+
     std::vector<std::pair<int, HICON>> m_icons;
     // The feature of the row being inserted, which the list measures before it holds it.
     CWizFeature* m_pInserting = nullptr;
@@ -59,9 +67,9 @@ public:
     ~CAvailFeaturesBox() override;
 
     int AddFeature(CWizFeature* feature);
-    // Deletes the row's feature with the row.
-    void DeleteRow(int row);
-    void Clear();
+    // Delete the rows' features with the rows.
+    void DeleteRow(int row) override;
+    void Clear() override;
 };
 
 // Reorderings of the chosen features by the rows selected (ascending); each returns the first

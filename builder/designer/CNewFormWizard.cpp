@@ -196,7 +196,7 @@ BOOL CNewFormPropertyPage2::OnSetActive() {
     if (m_pState->m_bFeaturesStale) {
         m_available.Clear();
         BuildAvailable();
-        m_selected.ResetContent();
+        m_selected.Clear();
         m_pState->DeleteChosen();
         m_pState->m_bFeaturesStale = 0;
     }
@@ -261,7 +261,7 @@ void CNewFormPropertyPage2::Unchoose(const std::vector<int>& rows) {
     for (int row : rows)
         m_available.AddFeature(m_selected.FeatureAt(row)->Copy());
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        m_selected.DeleteString(*row);
+        m_selected.DeleteRow(*row);
         delete chosen[*row];
         chosen.erase(chosen.begin() + *row);
     }
@@ -317,7 +317,7 @@ void CNewFormPropertyPage2::OnBottom() {
 }
 
 void CNewFormPropertyPage2::RebuildSelected() {
-    m_selected.ResetContent();
+    m_selected.Clear();
     for (CWizFeature* feature : m_pState->m_chosen)
         m_selected.AddFeature(feature);
 }

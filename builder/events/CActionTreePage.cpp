@@ -66,6 +66,15 @@ char CActionTreePage::KindOf(const CEventTreeCtrl* tree) const {
     return 'P';
 }
 
+char CActionTreePage::ListKind(stobject* list, CEventItem* item) const {
+    // A condition is a list of boolean functions whatever the page's or the category's lists are.
+    if (itemlayout::ListKindOf(list) == itemlayout::ListKind::Booleans)
+        return 'B';
+    if (IsPerCategory())
+        return InStateCategory(item) ? 'B' : 'P';
+    return KindOf(m_pCurrentTree);
+}
+
 void CActionTreePage::DoDataExchange(CDataExchange* pDX) {
     CControlPropPage::DoDataExchange(pDX);
     for (const TreeSlot& slot : m_trees)
@@ -157,7 +166,8 @@ void CActionTreePage::OnSetAnchor() {
         if (!dynamic_cast<CEvent*>(view))
             return;
         list = view->GetNode();
-        kind = FirstCallKind(list);
+        // A condition or a state is a list of boolean functions also while it holds no call.
+        kind = itemlayout::ListKindOf(list) == itemlayout::ListKind::Booleans ? 'B' : FirstCallKind(list);
     }
     const char kindText[] = {kind, '\0'};
     if (list && SetAnchor(list, kindText, this)) {
@@ -177,13 +187,9 @@ void CActionTreePage::OnSetReference() {
         return;
     stobject* list = m_pCurrentTree->GetNode();
     int position = 0;
-    char kind = KindOf(m_pCurrentTree);
     if (dynamic_cast<CEvent*>(view)) {
-        // A list of its own (a part of IF or LOOP, a rescue clause) takes the reference at its top,
-        // and a condition is a list of boolean functions whatever the page's lists are.
+        // A list of its own (a part of IF or LOOP, a rescue clause) takes the reference at its top.
         list = view->GetNode();
-        if (!IsPerCategory())
-            kind = static_cast<char>(itemlayout::ListKindOf(list));
     } else if (view) {
         // The menu offers no reference on what stands in no action list (an argument, a chained call).
         if (!dynamic_cast<CEvent*>(view->GetParent()))
@@ -191,9 +197,7 @@ void CActionTreePage::OnSetReference() {
         list = view->GetParent()->GetNode();
         position = zvf_find_item_position(list, view->GetNode());
     }
-    if (IsPerCategory())
-        kind = InStateCategory(view) ? 'B' : 'P';
-    const char kindText[] = {kind, '\0'};
+    const char kindText[] = {ListKind(list, view), '\0'};
     if (InsertAnchorReference(list, dialog.m_strName, position, kindText)) {
         MarkModified();
         Reload();

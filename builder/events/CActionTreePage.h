@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+class CEventItem;
 class CEventTreeCtrl;
 
 class CActionTreePage : public CControlPropPage {
@@ -56,6 +57,8 @@ private:
     };
 
     bool PasteInto(stobject* list);
+    // The kind of a list of the current tree, the item being the list's event or one of its items.
+    char ListKind(stobject* list, CEventItem* item) const;
 
     CImageList m_images;
     std::vector<TreeSlot> m_trees;

@@ -59,6 +59,8 @@ public:
         return zvfw::Int(
             SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
     }
+    int GetHorizontalExtent() const { return zvfw::Int(SendMessage(LB_GETHORIZONTALEXTENT)); }
+    void SetHorizontalExtent(int cxExtent) { SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(cxExtent)); }
     int SetItemHeight(int nIndex, UINT cyItemHeight) {
         return zvfw::Int(SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), cyItemHeight));
     }

@@ -6,13 +6,16 @@
 
 #include "CJavaItem.h"
 #include "CNewFormWizard.h"
+#include "DesignerFixture.h"
 #include "FaultWatch.h"
 #include "NewFormWizardIds.h"
 #include "PropertyIds.h"
 #include "WidgetKind.h"
+#include "WindowPicture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,7 +58,7 @@ std::vector<std::string> Rows(const CFeaturesBox& box) {
 class NewFormWizardTest : public WizardProjectTest {
 protected:
     void SetUp() override {
-        OpenProject(kUniverse);
+        OpenProject(universe.c_str());
         classItem = std::make_unique<CJavaClass>(customer, RootClassIndex, 0);
         wizard.GetState()->m_pClassItem = classItem.get();
         wizard.GetState()->m_pProject = project;
@@ -68,6 +71,7 @@ protected:
 
     // Faults in the pages' window callbacks are swallowed there, so the script would go on.
     FaultWatch faults;
+    std::string universe = kUniverse;
     std::unique_ptr<CJavaClass> classItem;
     CNewFormWizard wizard;
 };
@@ -153,6 +157,94 @@ TEST_F(NewFormWizardTest, ChosenFeaturesAreOrderedArrangedAndMadeIntoALaidOutFor
     EXPECT_EQ(CPoint(24, 24), form->GetChildren()[0]->GetRect().TopLeft());
     EXPECT_EQ(CPoint(123, 24), form->GetChildren()[1]->GetRect().TopLeft()) << "side by side";
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A procedure whose row is wider than the lists, beside the class's shorter features.
+class NewFormWizardStep2Test : public NewFormWizardTest {
+protected:
+    NewFormWizardStep2Test() { universe += "procedure record_the_latest_order_with_its_delivery_address\n"; }
+
+    // The row's icon square on the screen.
+    static RECT IconSquare(const CFeaturesBox& box, int row) {
+        RECT item{};
+        box.GetItemRect(row, &item);
+        return zvtest::ScreenRect(box.GetSafeHwnd(),
+                                  {item.left + 5, item.top, item.left + 5 + 16, item.top + 16});
+    }
+    // The widest row as the list measures its text: the text and the room for the icon before it.
+    static int WidestRow(const CFeaturesBox& box) {
+        HDC dc = ::GetDC(box.GetSafeHwnd());
+        HGDIOBJ oldFont = ::SelectObject(
+            dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(box.GetSafeHwnd(), WM_GETFONT, 0, 0)));
+        int widest = 0;
+        for (int row = 0; row < box.GetCount(); ++row) {
+            const std::string text = box.FeatureAt(row)->GetText();
+            SIZE size{};
+            ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            widest = std::max<int>(widest, size.cx + 121);
+        }
+        ::SelectObject(dc, oldFont);
+        ::ReleaseDC(box.GetSafeHwnd(), dc);
+        return widest;
+    }
+    static bool ShowsHorizontalBar(const CFeaturesBox& box) {
+        SCROLLBARINFO bar{sizeof bar};
+        return ::GetScrollBarInfo(box.GetSafeHwnd(), OBJID_HSCROLL, &bar) &&
+               !(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+    }
+};
+
+// Leaves build/pictures/builder/new-form-step2.png: step 2 with its feature rows, for a person to
+// look at.
+TEST_F(NewFormWizardStep2Test, FeatureIconsDrawOnTheListsBackgroundAndLongRowsScrollIntoView) {
+    struct Corner {
+        const char* what;
+        int row;
+        COLORREF background;
+    };
+    const Corner corners[] = {
+        {"the first row, selected on arrival", 0, ::GetSysColor(COLOR_HIGHLIGHT)},
+        {"a function's row", 1, ::GetSysColor(COLOR_WINDOW)},
+        {"a procedure's row", 2, ::GetSysColor(COLOR_WINDOW)},
+    };
+    CNewFormPropertyPage2& features = wizard.m_page2;
+    CAvailFeaturesBox& available = features.m_available;
+    CFeaturesBox& selected = features.m_selected;
+    auto extentsFitTheWidestRows = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(WidestRow(available), available.GetHorizontalExtent());
+        EXPECT_EQ(WidestRow(selected), selected.GetHorizontalExtent());
+    };
+    bool photographed = false;
+    WizardScript script(
+        wizard,
+        {kNext, [&](CNewFormWizard& w) {
+             photographed = designertest::PhotographWindow(w.GetSafeHwnd(), "new-form-step2.png");
+             zvtest::WindowPixels picture;
+             ASSERT_TRUE(picture.Read(w.GetSafeHwnd()));
+             ASSERT_EQ("record_the_latest_order_with_its_delivery_address",
+                       std::string(available.FeatureAt(5)->GetName()));
+             for (const Corner& corner : corners) {
+                 SCOPED_TRACE(corner.what);
+                 const RECT icon = IconSquare(available, corner.row);
+                 EXPECT_EQ(corner.background, picture.At({icon.left, icon.top})) << "the icon's clear corner";
+                 EXPECT_EQ(corner.background, picture.At({icon.right - 1, icon.bottom - 1}));
+                 EXPECT_EQ(0, picture.Count(icon, RGB(0, 255, 0))) << "green shows through";
+                 EXPECT_GT(picture.Colours(icon), 2) << "the icon's own picture";
+             }
+             EXPECT_TRUE(ShowsHorizontalBar(available)) << "the long row reaches past the list";
+             extentsFitTheWidestRows("on arrival");
+             available.SelectRows(5, 1);
+             Click(features, IDC_NF_CHOOSE);
+             EXPECT_TRUE(ShowsHorizontalBar(selected));
+             extentsFitTheWidestRows("with the long row chosen");
+             Click(features, IDC_NF_UNCHOOSE_ALL);
+             extentsFitTheWidestRows("with every row back");
+             EXPECT_EQ(0, selected.GetHorizontalExtent());
+         }});
+    script.Run();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(photographed);
 }
 
 struct Reordering {
