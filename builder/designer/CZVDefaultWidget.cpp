@@ -139,8 +139,11 @@ CFormEditWnd* CZVDefaultWidget::DiscardFailedEditor() {
 }
 
 void CZVDefaultWidget::ApplyProperties() {
-    if (m_hWnd)
-        ::SetWindowTextA(::GetParent(m_hWnd), GetCaptionText());
+    // The main frame's caption names the active form by this title, so it follows a retitle too.
+    if (m_hWnd) {
+        m_strWindowTitle = GetCaptionText();
+        ::SetWindowTextA(::GetParent(m_hWnd), m_strWindowTitle);
+    }
     if (CView* view = m_pProject ? m_pProject->GetView() : nullptr)
         GetProjectDocuments()->RelabelFormRow(view, this);
 }

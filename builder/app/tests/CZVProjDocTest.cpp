@@ -110,7 +110,7 @@ protected:
     }
 };
 
-TEST_F(FormRowsTest, ARetitledFormShowsItsNewCaptionInTheList) {
+TEST_F(FormRowsTest, ARetitledFormShowsItsNewCaptionInTheListAndTheFramesCaption) {
     ASSERT_NE(View(), nullptr);
     const int row = RowOf("Orders");
     ASSERT_GE(row, 0);
@@ -139,6 +139,10 @@ TEST_F(FormRowsTest, ARetitledFormShowsItsNewCaptionInTheList) {
 
     EXPECT_EQ(Column(View(), 0)[row], "Open orders");
     EXPECT_EQ(View()->FormAt(row), form);
+    CString caption;
+    Frame()->GetWindowText(caption);
+    EXPECT_NE(std::string(static_cast<LPCSTR>(caption)).find(" - [Form:Open orders]"), std::string::npos)
+        << "the main frame's caption names the active form by its new title: " << caption;
 }
 
 TEST_F(FormRowsTest, DeleteRemovesTheSelectedFormAtOnceWithoutAsking) {
