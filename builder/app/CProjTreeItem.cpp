@@ -47,5 +47,9 @@ void CProjTreeItem::RefreshInTree() {
         return;
     const int image = GetImage();
     g_pProjTree->SetItemImage(m_hTreeItem, image, image);
-    g_pProjTree->SetItemText(m_hTreeItem, GetText());
+    // The tree measures a text it is given on a device context of its own, even the same text: a
+    // save to the same path would spend a tenth of its time there.
+    const CString text = GetText();
+    if (g_pProjTree->GetItemText(m_hTreeItem) != text)
+        g_pProjTree->SetItemText(m_hTreeItem, text);
 }

@@ -10,12 +10,20 @@ namespace hv30 {
 namespace {
 
 std::mutex logMutex;
+bool pathHeld = false;
+std::string heldPath;
 
-// Read on every call, so that a test can start a new log without reloading the library.
-std::string LogPath() {
+std::string PathFromEnvironment() {
     char path[MAX_PATH] = "";
     const DWORD length = GetEnvironmentVariableA("HV30_LOG", path, sizeof path);
     return length > 0 && length < sizeof path ? path : "";
+}
+
+// Outside a held universe the path is read on each call, so that a test can start a new log
+// without reloading the library.
+std::string LogPath() {
+    std::lock_guard<std::mutex> lock(logMutex);
+    return pathHeld ? heldPath : PathFromEnvironment();
 }
 
 void Append(const std::string& line) {
@@ -30,6 +38,22 @@ void Append(const std::string& line) {
 }
 
 } // namespace
+
+void HoldLogPath() {
+    std::lock_guard<std::mutex> lock(logMutex);
+    heldPath = PathFromEnvironment();
+    pathHeld = true;
+}
+
+void ReleaseLogPath() {
+    std::lock_guard<std::mutex> lock(logMutex);
+    pathHeld = false;
+    heldPath.clear();
+}
+
+bool Logging() {
+    return !LogPath().empty();
+}
 
 std::string LogArgument(const void* handle) {
     char text[32];

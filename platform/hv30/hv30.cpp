@@ -33,7 +33,8 @@ std::mutex stateMutex;
 State state;
 
 template <class... Args> void Enter(const char* name, Args... args) {
-    LogCall(name, LogArguments(args...));
+    if (Logging())
+        LogCall(name, LogArguments(args...));
 }
 
 const char* Hand(std::string& buffer, const std::string& text) {
@@ -170,9 +171,12 @@ HV30_EXPORT const char* hvcall_get_output_string() {
 
 HV30_EXPORT int hvcall_open_universe() {
     std::lock_guard<std::mutex> lock(stateMutex);
+    HoldLogPath();
     Enter(__func__);
     if (!state.universeOpen)
         state.universeOpen = ReadUniverse();
+    if (!state.universeOpen)
+        ReleaseLogPath();
     return state.universeOpen ? 1 : 0;
 }
 
@@ -182,6 +186,7 @@ HV30_EXPORT void hvcall_close_universe() {
     if (NeedUniverse(__func__))
         state.universeOpen = false;
     state.project = nullptr;
+    ReleaseLogPath();
 }
 
 HV30_EXPORT int hvcall_get_universe_projects() {

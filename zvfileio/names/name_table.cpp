@@ -5,11 +5,22 @@
 
 namespace {
 
+// Eight bytes at a time: a large text file has a million names to look up, and a byte at a time
+// was most of the lookup. The high half of a last product depends on every byte.
 std::uint32_t HashOfName(const char* name, std::size_t length) {
-    std::uint32_t hash = 2166136261u;
-    for (std::size_t i = 0; i < length; ++i)
-        hash = (hash ^ static_cast<unsigned char>(name[i])) * 16777619u;
-    return hash;
+    constexpr std::uint64_t kFactor = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = length;
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name + i, sizeof word);
+        hash = (((hash << 5) | (hash >> 59)) ^ word) * kFactor;
+    }
+    std::uint64_t tail = 0;
+    for (; i < length; ++i)
+        tail = (tail << 8) | static_cast<unsigned char>(name[i]);
+    hash = (((hash << 5) | (hash >> 59)) ^ tail) * kFactor;
+    return static_cast<std::uint32_t>((hash * kFactor) >> 32);
 }
 
 // Names are a few bytes long, and the C library's comparison is a call into another module for

@@ -91,6 +91,14 @@ std::size_t KeywordLength(CTextFormFile::keyword word) {
     return lengths[static_cast<std::size_t>(word)];
 }
 
+// Lines are indented by their depth, a few dozen spaces deep in a form: the indentation is passed
+// in blocks of eight spaces, which hold no line end, before the line's end is searched.
+const char* PastIndentation(const char* from, const char* to) {
+    while (to - from >= 8 && std::memcmp(from, "        ", 8) == 0)
+        from += 8;
+    return from;
+}
+
 } // namespace
 
 struct CReaderTextFormFile::read_form {
@@ -125,18 +133,16 @@ bool CReaderTextFormFile::read_on() {
 
 bool CReaderTextFormFile::next_line() {
     while (next < end || read_on()) {
-        const char* start = next;
+        const char* start = PastIndentation(next, end);
         const char* stop = FindByte(start, end, '\n');
         if (!stop && read_on())
             continue;
-        start = next;
+        if (!stop) // the window may have moved the line's bytes
+            start = PastIndentation(next, end);
         next = stop ? stop + 1 : end;
         if (!stop)
             stop = end;
         ++line_number;
-        // Lines are indented by their depth, a few dozen spaces deep in a form.
-        while (stop - start >= 8 && std::memcmp(start, "        ", 8) == 0)
-            start += 8;
         while (start < stop && IsBlank(*start))
             ++start;
         while (stop > start && stop[-1] == '\r')

@@ -45,8 +45,8 @@ protected:
         }
         return entry(args...);
     }
-    std::vector<std::string> Log() const {
-        std::ifstream file(base + ".log");
+    std::vector<std::string> Log(const char* suffix = ".log") const {
+        std::ifstream file(base + suffix);
         std::vector<std::string> lines;
         for (std::string line; std::getline(file, line);)
             lines.push_back(line);
@@ -83,6 +83,26 @@ TEST_F(Hv30Library, CallsOutsideAnOpenUniverseOrProjectAnswerNothingAndAreLogged
         "misuse: pass_array_element_to_extrenal: no element 1 in the last array result",
     };
     EXPECT_EQ(expected, Log());
+}
+
+TEST_F(Hv30Library, EachOpenedUniverseLogsWhereTheEnvironmentSaidWhenItWasOpened) {
+    Call<void>("hvcall_close_universe");
+    ClearLog();
+    ASSERT_NE(0, Call<int>("hvcall_open_universe"));
+    Call<void>("hvcall_close_universe");
+    SetEnvironmentVariableA("HV30_LOG", (base + ".other").c_str());
+    ASSERT_NE(0, Call<int>("hvcall_open_universe"));
+    Call<int>("hvcall_get_project_id", "bank");
+    Call<void>("hvcall_close_universe");
+    SetEnvironmentVariableA("HV30_LOG", nullptr);
+    ASSERT_NE(0, Call<int>("hvcall_open_universe"));
+    Call<void>("hvcall_close_universe");
+    Call<int>("hvcall_get_project_id", "bank");
+    EXPECT_EQ((std::vector<std::string>{"hvcall_open_universe()", "hvcall_close_universe()"}), Log());
+    EXPECT_EQ((std::vector<std::string>{"hvcall_open_universe()", "hvcall_get_project_id(\"bank\")",
+                                        "hvcall_close_universe()"}),
+              Log(".other"));
+    DeleteFileA((base + ".other").c_str());
 }
 
 TEST_F(Hv30Library, AnswersTheProjectQueriesOfTheBuilder) {
