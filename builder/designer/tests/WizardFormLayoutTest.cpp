@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,71 @@ TEST_F(WizardFormLayoutTest, ChildrenGoIntoColumnsOrRowsAndTheClientAreaIsStored
         EXPECT_EQ(arrangement.width, stored.width) << "the client width, not the window's";
         EXPECT_EQ(arrangement.height, stored.height);
         project->DeleteForm(form, TRUE);
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Whether the companion stands where the widget's automatic label or group box belongs.
+bool StandsWith(const CZVUsedWidget* companion, const CZVUsedWidget* widget) {
+    const CRect& rect = widget->GetRect();
+    const CPoint corner = companion->GetRect().TopLeft();
+    if (companion->GetKindSign() == zvkind::Label)
+        return corner == CPoint(rect.left, rect.top - CZVWidget::kAutoLabelRise);
+    return corner == CPoint(rect.left - CZVWidget::kAutoFrameMargin, rect.top - CZVWidget::kAutoLabelRise);
+}
+
+bool IsCompanion(const CZVUsedWidget* child) {
+    return child->GetKindSign() == zvkind::Label || child->GetKindSign() == zvkind::GroupBox;
+}
+
+struct Order {
+    const char* what;
+    std::vector<int> kinds;
+    // With the automatic labels and group boxes.
+    size_t children;
+};
+
+TEST_F(WizardFormLayoutTest, EveryLabelAndGroupBoxStaysWithItsWidgetWhateverComesBefore) {
+    OpenProject(kUniverse);
+    preferences->m_bAutoAddLabels = 1;
+    const Order orders[] = {
+        {"check box first", {zvkind::Checkbox, zvkind::EditStr, zvkind::EditInt}, 5},
+        {"check box between", {zvkind::EditStr, zvkind::Checkbox, zvkind::EditInt, zvkind::EditInt}, 7},
+        {"several check boxes",
+         {zvkind::Checkbox, zvkind::Checkbox, zvkind::EditInt, zvkind::Checkbox, zvkind::EditStr},
+         7},
+        {"a group box", {zvkind::Checkbox, zvkind::Trackbar, zvkind::EditInt, zvkind::Checkbox}, 6},
+    };
+    for (const int vertical : {1, 0}) {
+        for (const Order& order : orders) {
+            SCOPED_TRACE(std::string(order.what) + (vertical ? ", vertical" : ", horizontal"));
+            CZVDefaultWidget* form = NewCustomerForm(7);
+            for (const int kind : order.kinds)
+                Place(form, kind, kChild);
+
+            form->LayOutWizardForm(vertical, 0, customer);
+
+            // Each widget with what was made with it is one cell; cells never overlap.
+            const std::vector<CZVUsedWidget*>& children = form->GetChildren();
+            ASSERT_EQ(order.children, children.size());
+            std::vector<CRect> cells;
+            for (const CZVUsedWidget* child : children) {
+                if (!IsCompanion(child)) {
+                    cells.push_back(child->GetRect());
+                    continue;
+                }
+                const CZVUsedWidget* owner = *(std::find(children.begin(), children.end(), child) - 1);
+                EXPECT_TRUE(StandsWith(child, owner)) << "companion of child " << cells.size() - 1;
+                cells.back().UnionRect(cells.back(), child->GetRect());
+            }
+            ASSERT_EQ(order.kinds.size(), cells.size());
+            for (size_t i = 0; i < cells.size(); ++i)
+                for (size_t j = i + 1; j < cells.size(); ++j) {
+                    CRect common;
+                    EXPECT_FALSE(common.IntersectRect(cells[i], cells[j])) << "cells " << i << " and " << j;
+                }
+            project->DeleteForm(form, TRUE);
+        }
     }
     EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -52,6 +52,7 @@
 #include "PropertyServer.h"
 #include "ResourceProjectManager.h"
 #include "ScratchFolder.h"
+#include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
 #include <algorithm>
@@ -67,6 +68,9 @@ using session::ModalSteps;
 
 // The feature dragged from the features tree.
 const char kDroppedFeature[] = "rating";
+// About the widget the dropped feature becomes, below its label.
+constexpr int kDropRoomWidth = 40;
+constexpr int kDropRoomHeight = 24;
 // What the sheet gives OK and the name field's label.
 const char kOkTitle[] = "Save";
 // The Basic page's items of the title and the colour.
@@ -332,6 +336,7 @@ protected:
 
     void MakeNewResourceFile();
     void MakeFormWithTheWizard();
+    int FreeColumnAt(int level, const std::vector<int>& lefts) const;
     void DropFeatureFromTheTree();
     void AlignSizeAndOrder();
     void EditOnTheSheet();
@@ -471,6 +476,21 @@ void DesignSessionTest::MakeFormWithTheWizard() {
             << "every widget of the new form shows on its surface: " << child->GetFeatureText();
 }
 
+int DesignSessionTest::FreeColumnAt(int level, const std::vector<int>& lefts) const {
+    for (const int left : lefts) {
+        const CRect room(left, level - CZVWidget::kAutoLabelRise, left + kDropRoomWidth,
+                         level + kDropRoomHeight);
+        const std::vector<CZVUsedWidget*>& children = form_->GetChildren();
+        if (std::none_of(children.begin(), children.end(), [&room](const CZVUsedWidget* child) {
+                // The separator line above the buttons is no widget a drop would cover.
+                CRect common;
+                return child->GetKindSign() != zvkind::Panel && common.IntersectRect(room, child->GetRect());
+            }))
+            return left;
+    }
+    return -1;
+}
+
 void DesignSessionTest::DropFeatureFromTheTree() {
     ASSERT_FALSE(g_pProjBar->GetFeaturesTrees().empty()) << "the open form has its features tree";
     CClassTree& tree = *g_pProjBar->GetFeaturesTrees().front();
@@ -479,11 +499,13 @@ void DesignSessionTest::DropFeatureFromTheTree() {
     RECT itemRect{};
     tree.GetItemRect(item, &itemRect, TRUE);
     const size_t before = form_->GetChildren().size();
-    // In the check box's column, level with the space below the name field, so that the
-    // alignment to the name field later moves it under that field.
-    const CRect column = Child("vip")->GetRect();
+    // Level with the space below the name field, so that the alignment to the name field later
+    // moves it under that field, in the check box's or the name field's column, whichever is
+    // free there for the widget and its label: the layouts of the two programs differ.
     const int level = Child("name")->GetRect().bottom + 24;
-    RECT target{column.left + 2, level, column.left + 3, level + 1};
+    const int left = FreeColumnAt(level, {Child("vip")->GetRect().left, Child("name")->GetRect().left});
+    ASSERT_LE(0, left) << "a column has room for the dropped feature";
+    RECT target{left + 2, level, left + 3, level + 1};
 
     session::Drag(tree.GetSafeHwnd(), itemRect, Surface()->GetSafeHwnd(), target);
 
