@@ -4,6 +4,7 @@
 
 #include "AfxMsgMap.h"
 #include "CDataExchange.h"
+#include "ModalPlacement.h"
 
 #include <commctrl.h>
 
@@ -25,7 +26,11 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
         return TRUE;
     if (!dialog->m_lpDialogTemplate)
         dialog->ExecuteDlgInit(dialog->m_lpszTemplateName);
-    return dialog->OnInitDialog();
+    const zvfw::ModalPlacement placement(hWnd);
+    const BOOL result = dialog->OnInitDialog();
+    if (dialog->m_bModal)
+        placement.CentreUnlessMoved();
+    return result;
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // chosen path.
 #include "CFileDialog.h"
 
+#include "ModalPlacement.h"
+
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
@@ -61,6 +63,8 @@ BOOL CFileDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     const auto* notify = reinterpret_cast<const OFNOTIFYA*>(lParam);
     switch (notify->hdr.code) {
     case CDN_INITDONE:
+        // The system has laid the dialog out by now; the hook's own window is a child of it.
+        zvfw::ModalPlacement::CentreOverOwner(ExplorerDialog());
         OnInitDone();
         return TRUE;
     case CDN_TYPECHANGE:

@@ -3,6 +3,7 @@
 #include "CPropertySheet.h"
 
 #include "ControlFromHandle.h"
+#include "ModalPlacement.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
@@ -31,7 +32,10 @@ int CALLBACK AfxSheetCallback(HWND hWnd, UINT message, LPARAM lParam) {
     if (message == PSCB_INITIALIZED) {
         t_sheetBeingCreated = nullptr;
         sheet->SubclassWindow(hWnd);
+        const zvfw::ModalPlacement placement(hWnd);
         sheet->OnInitDialog();
+        if (sheet->m_bModal)
+            placement.CentreUnlessMoved();
     }
     return 0;
 }

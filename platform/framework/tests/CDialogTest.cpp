@@ -259,6 +259,42 @@ TEST(ModalDialog, OwnerIsDisabledWhileItRunsAndEnabledAfter) {
     EXPECT_TRUE(owner.IsWindowEnabled());
 }
 
+// A dialog that its own initialisation may place.
+class CPlacingDialog : public CScriptedDialog {
+public:
+    bool m_placeItself = false;
+    BOOL OnInitDialog() override {
+        if (m_placeItself)
+            SetWindowPos(nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return CScriptedDialog::OnInitDialog();
+    }
+};
+
+TEST(ModalDialog, OpensCentredOverItsOwnerUnlessItsInitialisationPlacedIt) {
+    CWnd owner;
+    ASSERT_TRUE(
+        owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW, 200, 150, 500, 400, nullptr, nullptr));
+    // A hidden owner is no place to centre on: the dialog would go to the screen's middle.
+    owner.ShowWindow(SW_SHOWNOACTIVATE);
+    const std::vector<DWORD> dialogTemplate = EmptyTemplate();
+    for (const bool placeItself : {false, true}) {
+        CPlacingDialog dialog;
+        dialog.InitModalIndirect(reinterpret_cast<LPCDLGTEMPLATEA>(dialogTemplate.data()), &owner);
+        dialog.m_placeItself = placeItself;
+        CRect shown;
+        dialog.m_script = [&](CScriptedDialog& d) {
+            d.GetWindowRect(&shown);
+            d.SendMessage(WM_CLOSE);
+        };
+        EXPECT_EQ(IDCANCEL, dialog.DoModal());
+        const CPoint expected =
+            placeItself ? CPoint(10, 20)
+                        : CPoint(200 + (500 - shown.Width()) / 2, 150 + (400 - shown.Height()) / 2);
+        EXPECT_EQ(expected.x, shown.left) << "placed itself: " << placeItself;
+        EXPECT_EQ(expected.y, shown.top) << "placed itself: " << placeItself;
+    }
+}
+
 std::vector<std::string> Entries(CScriptedDialog& d, int id, UINT count, UINT lengthOf, UINT textOf) {
     std::vector<std::string> entries;
     for (LRESULT i = 0; i < d.Send(id, count); ++i) {
