@@ -344,8 +344,25 @@ void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
     CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
     if (nState == WA_INACTIVE)
         return;
+    RestackOwnedWindows();
     m_nOwnedOrderChecks = kOwnedOrderChecks;
     SetTimer(kOwnedOrderTimer, kOwnedOrderCheckMilliseconds, nullptr);
+}
+
+// Taking the keyboard focus, which the activation gave it, Wine raises the frame on the display
+// alone, leaving the order of the windows as the system keeps it: the windows it owns still lie
+// above it there, so no check would restack them. Each is put below the frame, as the display shows
+// it, and brought back to the top, lowest first; this happens before a menu that the click opens
+// lies above them all, which would keep Wine from restacking them until it closes.
+void CMainFrame::RestackOwnedWindows() {
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    const std::vector<HWND> owned = OwnedShownWindows(m_hWnd, ::GetWindow(m_hWnd, GW_HWNDFIRST));
+    for (auto window = owned.rbegin(); window != owned.rend(); ++window) {
+        // Below the frame a window loses its place among the topmost ones, which it takes back.
+        const bool topmost = (::GetWindowLongPtrA(*window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        ::SetWindowPos(*window, m_hWnd, 0, 0, 0, 0, flags);
+        ::SetWindowPos(*window, topmost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, flags);
+    }
 }
 
 // When a shown window that the frame owns lies below it, each of them is brought to the top, the

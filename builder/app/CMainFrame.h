@@ -99,6 +99,7 @@ protected:
     void SaveWindowPlacement();
     void StartAutoSaveTimer();
     void RaiseOwnedWindows();
+    void RestackOwnedWindows();
     void ReloadChangedProjects();
     void Reopen(const CString& path);
     // Closes the document as File Close does; false when the user cancelled and it stays open.

@@ -167,6 +167,11 @@ template <class T, auto F> BOOL WmMenuSelect(CCmdTarget* t, HandlerCall& c) {
     (As<T>(t)->*F)(LOWORD(c.wParam), HIWORD(c.wParam), reinterpret_cast<HMENU>(c.lParam));
     return TRUE;
 }
+template <class T, auto F> BOOL WmMenuChar(CCmdTarget* t, HandlerCall& c) {
+    c.result = (As<T>(t)->*F)(LOWORD(c.wParam), HIWORD(c.wParam),
+                              CMenu::FromHandle(reinterpret_cast<HMENU>(c.lParam)));
+    return TRUE;
+}
 template <class T, auto F> BOOL WmWindowPosChanged(CCmdTarget* t, HandlerCall& c) {
     (As<T>(t)->*F)(reinterpret_cast<WINDOWPOS*>(c.lParam));
     return TRUE;
@@ -289,6 +294,7 @@ template <class T, auto F> BOOL WmMDIActivate(CCmdTarget* t, HandlerCall& c) {
 #define ON_WM_DROPFILES() ZV_WM(WM_DROPFILES, WmDropFiles, OnDropFiles)
 #define ON_WM_INITMENUPOPUP() ZV_WM(WM_INITMENUPOPUP, WmInitMenuPopup, OnInitMenuPopup)
 #define ON_WM_MENUSELECT() ZV_WM(WM_MENUSELECT, WmMenuSelect, OnMenuSelect)
+#define ON_WM_MENUCHAR() ZV_WM(WM_MENUCHAR, WmMenuChar, OnMenuChar)
 #define ON_WM_WINDOWPOSCHANGED() ZV_WM(WM_WINDOWPOSCHANGED, WmWindowPosChanged, OnWindowPosChanged)
 #define ON_WM_DRAWITEM() ZV_WM(WM_DRAWITEM, WmDrawItem, OnDrawItem)
 #define ON_WM_MEASUREITEM() ZV_WM(WM_MEASUREITEM, WmMeasureItem, OnMeasureItem)

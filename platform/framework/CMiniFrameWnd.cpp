@@ -6,6 +6,10 @@
 IMPLEMENT_DYNCREATE(CMiniFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMiniDockFrameWnd, CMiniFrameWnd)
 
+BEGIN_MESSAGE_MAP(CMiniFrameWnd, CFrameWnd)
+ON_WM_MENUCHAR()
+END_MESSAGE_MAP()
+
 BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CMiniFrameWnd)
 ON_WM_CLOSE()
 ON_WM_NCLBUTTONDBLCLK()
@@ -38,6 +42,17 @@ BOOL CMiniFrameWnd::PreCreateWindow(CREATESTRUCTA& cs) {
     if (!(cs.style & WS_CHILD))
         cs.dwExStyle |= WS_EX_TOOLWINDOW;
     return cs.lpszClass != nullptr;
+}
+
+// Alt and a letter typed in a window without a menu bar open its system menu, where no letter but the
+// space has an entry: the system asks the frame about the letter before it gives up on it.
+LRESULT CMiniFrameWnd::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {
+    HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    if (!(nFlags & MF_SYSMENU) || ::GetMenu(m_hWnd) || !owner || !::GetMenu(owner))
+        return CFrameWnd::OnMenuChar(nChar, nFlags, pMenu);
+    // Posted: the system menu's loop ends first, then the owner's menu takes the keys.
+    ::PostMessageA(owner, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(nChar));
+    return MAKELRESULT(0, MNC_CLOSE);
 }
 
 BOOL CMiniDockFrameWnd::Create(CFrameWnd* pDockSite, DWORD dwBarStyle) {

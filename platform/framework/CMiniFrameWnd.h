@@ -16,6 +16,12 @@ public:
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+
+    // A frame without a menu of its own gives Alt and a letter typed in it to the menu of the
+    // frame that owns it.
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // The floating frame of one bar. Closing it hides the bar, and closes the frame for good once

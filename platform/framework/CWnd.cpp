@@ -674,6 +674,9 @@ void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) {
 void CWnd::OnMenuSelect(UINT, UINT, HMENU) {
     Default();
 }
+LRESULT CWnd::OnMenuChar(UINT, UINT, CMenu*) {
+    return Default();
+}
 void CWnd::OnWindowPosChanged(WINDOWPOS*) {
     Default();
 }

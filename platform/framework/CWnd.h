@@ -194,6 +194,7 @@ public:
     afx_msg void OnDropFiles(HDROP hDropInfo);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     // Owner drawing is reflected to the control's own DrawItem/MeasureItem first.

@@ -1,7 +1,9 @@
 // The windows the main frame owns stay above it: the floating property sheet, after the user
-// worked in it and then clicked another widget of the form.
+// worked in it and then clicked another widget of the form, and while the user works the frame's
+// menu from it, with the mouse or with Alt and a menu's letter.
 #include "BuilderAppFixture.h"
 
+#include "CControlPropSheet.h"
 #include "CDisplayableClass.h"
 #include "CFormEditWnd.h"
 #include "CFormPanelWnd.h"
@@ -11,8 +13,10 @@
 #include "CZVProjDoc.h"
 #include "CZVWidget.h"
 #include "FormFixture.h"
+#include "OpenMenuStep.h"
 #include "SessionInput.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -52,6 +56,12 @@ bool ShowsAt(HWND window, POINT screen) {
     });
 }
 
+std::string FocusClass() {
+    char name[64] = "";
+    GetClassNameA(GetFocus(), name, sizeof name);
+    return name;
+}
+
 POINT CentreOnScreen(HWND window) {
     RECT rect;
     GetWindowRect(window, &rect);
@@ -78,31 +88,68 @@ protected:
         session::Settle();
         return form_->FindFormWindow();
     }
+    // A double click on the form shows its property sheet, which is then moved out of the way of
+    // the labels, as the user would drag it, over an empty part of the frame's client area that
+    // shows where the sheet lies beneath the frame.
+    CPropSheetFrame* ShowSheetOverEmptyClient(CFormEditWnd* editor) {
+        HWND surface = editor->GetSurface()->m_hWnd;
+        const POINT empty{150, 120};
+        session::Click(surface, empty);
+        session::Click(surface, empty);
+        if (!session::SettleUntil([this] {
+                return Frame()->GetPropSheetFrame() && Frame()->GetPropSheetFrame()->IsWindowVisible();
+            }))
+            return nullptr;
+        CPropSheetFrame* sheet = Frame()->GetPropSheetFrame();
+        RECT client;
+        GetWindowRect(Frame()->m_hWndMDIClient, &client);
+        overEmptyClient_ = {client.right - 30, client.top + 150};
+        sheet->SetWindowPos(nullptr, overEmptyClient_.x - 100, overEmptyClient_.y - 50, 0, 0,
+                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        session::Settle();
+        return sheet;
+    }
+    // The user works in the sheet: a click on its first tab makes it the active window, with the
+    // keyboard's focus in it.
+    static bool ClickFirstTab(CPropSheetFrame* sheet) {
+        CTabCtrl* tabs = sheet->GetSheet()->GetTabControl();
+        RECT tab;
+        if (!tabs || !tabs->GetItemRect(0, &tab))
+            return false;
+        const POINT centre = session::ScreenCentre(tabs->m_hWnd, tab);
+        return ShowsAt(tabs->m_hWnd, centre) && ClickOnDisplay(centre) && session::SettleUntil([sheet] {
+                   return GetForegroundWindow() == sheet->m_hWnd && IsChild(sheet->m_hWnd, GetFocus());
+               });
+    }
+    // What the screen shows over the empty client area: the sheet, not the frame's client. Read
+    // from the screen alone, so that it may be asked inside a menu's loop.
+    bool SheetShowsOnScreen() const {
+        HDC screen = GetDC(nullptr);
+        const COLORREF shown = GetPixel(screen, overEmptyClient_.x, overEmptyClient_.y);
+        ReleaseDC(nullptr, screen);
+        return shown != GetSysColor(COLOR_APPWORKSPACE);
+    }
+    // The centre of the entry of the frame's menu bar with that text.
+    POINT MenuBarEntry(const std::string& text) const {
+        HMENU bar = GetMenu(Frame()->m_hWnd);
+        return MenuItemCentre(Frame()->m_hWnd, bar, MenuPosition(bar, text));
+    }
+    // Waits, once the step ran inside the menu, until its loop has ended.
+    static bool MenuClosedAfter(const OpenMenuStep& step) {
+        return session::SettleUntil([&step] { return step.Ran() && !InMenu(); }, 8000);
+    }
 
     CZVDefaultWidget* form_ = nullptr;
+    POINT overEmptyClient_{};
 };
 
 TEST_F(OwnedWindowsTest, ThePropertySheetStaysAboveTheFrameWhenAnotherWidgetIsClicked) {
     CFormEditWnd* editor = OpenCustomerEditor();
     ASSERT_NE(editor, nullptr);
-    HWND surface = editor->GetSurface()->m_hWnd;
-    const POINT empty{150, 120};
-    session::Click(surface, empty);
-    session::Click(surface, empty);
-    ASSERT_TRUE(session::SettleUntil([this] {
-        return Frame()->GetPropSheetFrame() && Frame()->GetPropSheetFrame()->IsWindowVisible();
-    })) << "a double click on the form shows its property sheet";
-    CPropSheetFrame* sheet = Frame()->GetPropSheetFrame();
-    // Out of the way of the labels, as the user would drag it, over an empty part of the frame's
-    // client area that shows where the sheet lies beneath the frame.
-    RECT client;
-    GetWindowRect(Frame()->m_hWndMDIClient, &client);
-    const POINT overEmptyClient{client.right - 30, client.top + 150};
-    sheet->SetWindowPos(nullptr, overEmptyClient.x - 100, overEmptyClient.y - 50, 0, 0,
-                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CPropSheetFrame* sheet = ShowSheetOverEmptyClient(editor);
+    ASSERT_NE(sheet, nullptr) << "a double click on the form shows its property sheet";
     RECT sheetRect;
     sheet->GetWindowRect(&sheetRect);
-    session::Settle();
     // The user works in the sheet: a click on its caption makes it the active window.
     const POINT caption{sheetRect.left + 40, sheetRect.top + GetSystemMetrics(SM_CYSMCAPTION) / 2};
     ASSERT_TRUE(ShowsAt(sheet->m_hWnd, caption));
@@ -120,11 +167,103 @@ TEST_F(OwnedWindowsTest, ThePropertySheetStaysAboveTheFrameWhenAnotherWidgetIsCl
     EXPECT_TRUE(sheet->IsWindowVisible());
     EXPECT_TRUE(LiesAbove(sheet->m_hWnd, Frame()->m_hWnd));
     // And the screen shows it so.
-    ASSERT_TRUE(ShowsAt(sheet->m_hWnd, overEmptyClient));
-    HDC screen = GetDC(nullptr);
-    const COLORREF shown = GetPixel(screen, overEmptyClient.x, overEmptyClient.y);
-    ReleaseDC(nullptr, screen);
-    EXPECT_NE(shown, GetSysColor(COLOR_APPWORKSPACE)) << "the frame's empty client area shows there";
+    ASSERT_TRUE(ShowsAt(sheet->m_hWnd, overEmptyClient_));
+    EXPECT_TRUE(SheetShowsOnScreen()) << "the frame's empty client area shows there";
+}
+
+// From the sheet the user opens Edit on the frame's menu bar with the mouse and leaves it with
+// Escape, or chooses Select All there: the sheet and the instruction tool bar stay on the screen
+// all along, and the command reaches the form.
+TEST_F(OwnedWindowsTest, ThePropertySheetStaysShownWhileTheFramesMenuIsWorkedWithTheMouse) {
+    CFormEditWnd* editor = OpenCustomerEditor();
+    ASSERT_NE(editor, nullptr);
+    CPropSheetFrame* sheet = ShowSheetOverEmptyClient(editor);
+    ASSERT_NE(sheet, nullptr);
+    CWidgetSelection* selection = editor->GetSurface()->GetSelection();
+    struct Ending {
+        const char* name;
+        std::function<void(HWND popup)> inMenu;
+        int selected;
+    };
+    const Ending endings[] = {
+        {"Escape",
+         [](HWND) {
+             session::PressKey(VK_ESCAPE);
+             session::PressKey(VK_ESCAPE);
+         },
+         0},
+        {"Select All",
+         [](HWND popup) {
+             HMENU edit = PopupMenuOf(popup);
+             ClickOnDisplay(MenuItemCentre(nullptr, edit, MenuPosition(edit, "Select &All\tCtrl+Alt+A")));
+         },
+         2},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        ASSERT_TRUE(ClickFirstTab(sheet));
+        bool shownInMenu = false;
+        {
+            OpenMenuStep step([&](HWND popup) {
+                shownInMenu = SheetShowsOnScreen();
+                ending.inMenu(popup);
+            });
+            ASSERT_TRUE(ClickOnDisplay(MenuBarEntry("&Edit")));
+            ASSERT_TRUE(MenuClosedAfter(step)) << "the Edit menu opened and closed";
+        }
+        // Long enough for any late restacking of the frame to have come and been answered.
+        session::Settle(1500);
+
+        EXPECT_TRUE(shownInMenu) << "while the menu is open";
+        EXPECT_TRUE(sheet->IsWindowVisible());
+        EXPECT_TRUE(SheetShowsOnScreen()) << "after the menu";
+        ASSERT_NE(Frame()->InstructionsToolbar(), nullptr);
+        EXPECT_TRUE(Frame()->InstructionsToolbar()->IsVisible());
+        EXPECT_EQ(selection->GetCount(), ending.selected);
+    }
+}
+
+// With the keyboard's focus in the sheet, Alt and the letter of a menu of the frame's menu bar open
+// that menu, above the sheet that stays on the screen.
+TEST_F(OwnedWindowsTest, AltAndAMenusLetterTypedInThePropertySheetOpenThatMenuOfTheFrame) {
+    CFormEditWnd* editor = OpenCustomerEditor();
+    ASSERT_NE(editor, nullptr);
+    CPropSheetFrame* sheet = ShowSheetOverEmptyClient(editor);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(ClickFirstTab(sheet));
+    HMENU bar = GetMenu(Frame()->m_hWnd);
+    const struct {
+        WORD letter;
+        const char* menu;
+    } letters[] = {{'T', "&Tools"}, {'E', "&Edit"}, {'F', "&File"}};
+    for (const auto& letter : letters) {
+        SCOPED_TRACE(letter.menu);
+        ASSERT_TRUE(IsChild(sheet->m_hWnd, GetFocus())) << "the focus is in the sheet, on " << FocusClass();
+        HMENU opened = nullptr;
+        HWND owner = nullptr;
+        bool shownInMenu = false;
+        {
+            OpenMenuStep step([&](HWND popup) {
+                opened = PopupMenuOf(popup);
+                GUITHREADINFO info{};
+                info.cbSize = sizeof info;
+                GetGUIThreadInfo(GetCurrentThreadId(), &info);
+                owner = info.hwndMenuOwner;
+                shownInMenu = SheetShowsOnScreen();
+                session::PressKey(VK_ESCAPE);
+                session::PressKey(VK_ESCAPE);
+            });
+            session::PressKey(letter.letter, VK_MENU);
+            ASSERT_TRUE(MenuClosedAfter(step)) << "a menu opened and closed";
+        }
+        session::Settle(500);
+
+        EXPECT_EQ(opened, GetSubMenu(bar, MenuPosition(bar, letter.menu)));
+        EXPECT_EQ(owner, Frame()->m_hWnd);
+        EXPECT_TRUE(shownInMenu);
+        EXPECT_TRUE(sheet->IsWindowVisible());
+        EXPECT_TRUE(SheetShowsOnScreen());
+    }
 }
 
 } // namespace
