@@ -12,6 +12,7 @@ IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
 ON_WM_CREATE()
 ON_WM_MDIACTIVATE()
+ON_MESSAGE(WM_SETTEXT, &CMDIChildWnd::OnSetText)
 END_MESSAGE_MAP()
 
 BOOL CMDIChildWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
@@ -158,6 +159,15 @@ void CMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd*) {
     OnUpdateFrameMenu(bActivate, pActivateWnd, nullptr);
     if (CMDIFrameWnd* frame = bActivate ? GetMDIFrame() : nullptr)
         frame->OnUpdateFrameTitle(TRUE);
+}
+
+// The client lists a child by the title it had when the list was made, and makes the list only
+// as children come and go.
+LRESULT CMDIChildWnd::OnSetText(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    if (CMDIFrameWnd* frame = GetMDIFrame())
+        frame->RefreshWindowMenu();
+    return result;
 }
 
 LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -82,7 +82,14 @@ void CMDIFrameWnd::SetFrameMenu(HMENU hMenu) {
         return;
     ::SendMessageA(m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hMenu),
                    reinterpret_cast<LPARAM>(GetWindowMenuPopup(hMenu)));
+    // A window popup new to the client lists none of the children that were already open.
+    RefreshWindowMenu();
     DrawMenuBar();
+}
+
+void CMDIFrameWnd::RefreshWindowMenu() {
+    if (m_hWndMDIClient)
+        ::SendMessageA(m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame() {

@@ -24,6 +24,8 @@ public:
     void MDINext() { ::SendMessageA(m_hWndMDIClient, WM_MDINEXT, 0, 0); }
     // Puts hMenu on the menu bar with its window popup; the default menu when null.
     void SetFrameMenu(HMENU hMenu);
+    // Lists the children in the window popup again, each by its title as it stands.
+    void RefreshWindowMenu();
 
     CFrameWnd* GetActiveFrame() override;
     CDocument* GetActiveDocument() override;
