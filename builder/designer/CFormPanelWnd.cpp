@@ -589,12 +589,15 @@ LRESULT CFormPanelWnd::OnControlColour(HDC dc, HWND control) {
     auto* widget = CZVUsedWidget::FromWindow(control);
     if (!widget || !widget->GetNode())
         return Default();
+    // The default handling gives the control the system's text colour, so the widget's own colours
+    // go over what it set and not the other way round.
+    const LRESULT systemBrush = Default();
     ::SetBkMode(dc, TRANSPARENT);
     stobject* fontColour = PropertyServer::GetProp4(widget->GetNode(), Properties, Window, Font, Color);
     if (fontColour && !IsDefaultColour(zvf_get_prop_int(fontColour)))
         ::SetTextColor(dc, ToColorRef(zvf_get_prop_int(fontColour), COLOR_WINDOWTEXT));
     HBRUSH brush = widget->GetBackgroundBrush();
-    return brush ? reinterpret_cast<LRESULT>(brush) : Default();
+    return brush ? reinterpret_cast<LRESULT>(brush) : systemBrush;
 }
 
 void CFormPanelWnd::OnHeaderEndTrack(NMHDR* header) {
