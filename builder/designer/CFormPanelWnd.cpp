@@ -65,6 +65,7 @@ ON_COMMAND(ID_BRING_TO_FRONT, &CFormPanelWnd::BringToFront)
 ON_UPDATE_COMMAND_UI(ID_BRING_TO_FRONT, &CFormPanelWnd::OnUpdateRestack)
 ON_COMMAND(ID_SEND_TO_BACK, &CFormPanelWnd::SendToBack)
 ON_UPDATE_COMMAND_UI(ID_SEND_TO_BACK, &CFormPanelWnd::OnUpdateRestack)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_SUMMARY, &CFormPanelWnd::OnUpdateSelectionPanes)
 END_MESSAGE_MAP()
 
 namespace {
@@ -394,6 +395,14 @@ void CFormPanelWnd::OnUpdateLayoutCommand(CCmdUI* pCmdUI) {
 
 void CFormPanelWnd::OnUpdateNeedsSelection(CCmdUI* pCmdUI) {
     pCmdUI->Enable(IsEditable() && !m_pSelection->IsEmpty());
+}
+
+// The status bar's idle update reaches the active editor's surface with its first selection pane,
+// and the surface writes all four: they show the selection as it stands, whatever changed it since
+// (a key, a page of the property sheet, a command).
+void CFormPanelWnd::OnUpdateSelectionPanes(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+    UpdateStatusBar();
 }
 
 void CFormPanelWnd::OnUpdateProperties(CCmdUI* pCmdUI) {

@@ -1,7 +1,7 @@
 // The design surface in the running builder: Properties from the surface's context menu and from
 // the frame's command route shows and hides the property sheet and is checked while it shows, a
-// press on the surface closes the menu strip's open popup, and a font colour chosen on the
-// property sheet colours the widgets' text.
+// press on the surface closes the menu strip's open popup, a font colour chosen on the property
+// sheet colours the widgets' text, and the status bar's panes follow the selection.
 #include "EditorAppFixture.h"
 
 #include "CControlPropSheet.h"
@@ -205,6 +205,70 @@ TEST_F(SurfaceCommandsTest, AFontColourChosenOnTheSheetColoursTheTextOnEveryBack
         EXPECT_EQ(0, picture.Count(shown, RGB(0, 0, 0))) << "and not in black";
         EXPECT_GT(picture.Count(shown, label.background), 0) << "over the widget's background";
     }
+}
+
+// The four panes of the status bar after the user's change: name, kind, position and size.
+using Panes = std::vector<std::string>;
+
+Panes StatusPanes(CMainFrame* frame) {
+    auto* status = static_cast<CStatusBar*>(frame->GetMessageBar());
+    Panes panes;
+    for (int pane = 1; pane <= 4; ++pane)
+        panes.push_back(status ? static_cast<const char*>(status->GetPaneText(pane)) : "?");
+    return panes;
+}
+
+std::string PositionText(const CRect& rect) {
+    return std::to_string(rect.left) + ", " + std::to_string(rect.top);
+}
+
+std::string SizeText(const CRect& rect) {
+    return std::to_string(rect.Width()) + " x " + std::to_string(rect.Height());
+}
+
+TEST_F(SurfaceCommandsTest, TheStatusPanesShowTheSelectionAsItStandsAndNothingOnceTheFormIsClosed) {
+    CFormEditWnd* editor = OpenCustomerForm([](zvtest::Widget customer) {
+        customer.Add(zvkind::Label, {20, 30, 80, 20}, "Name");
+        customer.Add(zvkind::Checkbox, {120, 20, 80, 17}, "VIP");
+    });
+    ASSERT_NE(nullptr, editor);
+    CZVUsedWidget* name = Captioned("Name");
+    ASSERT_NE(nullptr, name);
+    const std::string label = static_cast<const char*>(name->GetDefinition()->GetName());
+    const std::string place = PositionText(form->GetRect());
+    const std::string size = SizeText(form->GetRect());
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        Panes shown;
+    } steps[] = {
+        {"a click selects the label",
+         [&] { ClickWindow(name->GetWindow(), CPoint(3, 3)); },
+         {"", label, "20, 30", "80 x 20"}},
+        {"Right moves it", [&] { PressKey(editor, VK_RIGHT); }, {"", label, "21, 30", "80 x 20"}},
+        {"Down moves it", [&] { PressKey(editor, VK_DOWN); }, {"", label, "21, 31", "80 x 20"}},
+        {"keypad + grows it", [&] { PressKey(editor, VK_ADD); }, {"", label, "20, 30", "82 x 22"}},
+        {"X typed on the Basic page",
+         [&] { TypeOnPage(ShowPage(editor, kBasicPage), kXCode, "50"); },
+         {"", label, "50, 30", "82 x 22"}},
+        {"Width typed on the Basic page",
+         [&] { TypeOnPage(ShowPage(editor, kBasicPage), kWidthCode, "120"); },
+         {"", label, "50, 30", "120 x 22"}},
+        {"a click beside the widgets selects nothing",
+         [&] { Click(editor->GetSurface(), CPoint(300, 200)); },
+         {"Form 1", "CUSTOMER", place, size}},
+        {"Number typed on the Form page",
+         [&] { TypeOnPage(ShowPage(editor, kFormPage), kNumberCode, "7"); },
+         {"Form 7", "CUSTOMER", place, size}},
+        {"the form closed", [&] { Command(ID_CLOSE_FORM); }, {"", "", "", ""}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        Pump();
+        EXPECT_EQ(step.shown, StatusPanes(Frame()));
+    }
+    ASSERT_EQ(nullptr, form->FindFormWindow());
 }
 
 } // namespace
