@@ -396,6 +396,8 @@ bool CFormPropPage::WriteNumber(const char* text) {
     }
     zvf_set_new_id(base, className, form->GetNumber(), number);
     form->SetNumber(number);
+    // The document's forms list shows the number as it shows the title.
+    form->ApplyProperties();
     MarkModified();
     return true;
 }
