@@ -98,6 +98,15 @@ PreferenceStore& Preferences() {
     return *PreferenceStore::Get();
 }
 
+// One line for the whole round: a failure matters most, then a file left for the user to name.
+CString AutoSaveStatus(const CString& failed, const CString& unnamed) {
+    if (!failed.IsEmpty())
+        return "Auto Save failed: \"" + failed + "\"";
+    if (!unnamed.IsEmpty())
+        return "Auto Save skipped \"" + unnamed + "\": it has no file name yet.";
+    return "Auto Save OK.";
+}
+
 struct InstructionButton {
     UINT command;
     UINT icon;
@@ -393,10 +402,17 @@ void CMainFrame::AutoSaveAll() {
     // A file nobody changed is not written again.
     const std::vector<CZVProjDoc*> documents = m_documents;
     CString failed;
-    for (CZVProjDoc* document : documents)
-        if (document->IsModified() && !document->AutoSave() && failed.IsEmpty())
+    CString unnamed;
+    for (CZVProjDoc* document : documents) {
+        if (!document->IsModified())
+            continue;
+        const CZVProjDoc::AutoSaveResult result = document->AutoSave();
+        if (result == CZVProjDoc::AutoSaveResult::Failed && failed.IsEmpty())
             failed = document->GetPathName();
-    SetMessageText(failed.IsEmpty() ? CString("Auto Save OK.") : "Auto Save failed: \"" + failed + "\"");
+        if (result == CZVProjDoc::AutoSaveResult::NotNamed && unnamed.IsEmpty())
+            unnamed = document->GetPathName();
+    }
+    SetMessageText(AutoSaveStatus(failed, unnamed));
     m_bAutoSaveDue = FALSE;
 }
 

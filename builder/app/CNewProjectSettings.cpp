@@ -46,6 +46,15 @@ CString JoinPath(const CString& directory, const CString& name) {
     return directory + CString(separator) + name;
 }
 
+CString ProposedName(int number) {
+    CString name;
+    name.Format("New resource %d", number);
+    return name;
+}
+
+// The path as the wizard registers it and as Save As proposes it, in either format.
+const char* const kTakenForms[] = {"", ".zvf", ".zvt"};
+
 } // namespace
 
 CNewProjectSettings::CNewProjectSettings(ResourceProjectManager& manager) : m_manager(manager) {
@@ -103,6 +112,34 @@ void CNewProjectSettings::SetDirectory(const char* directory) {
     m_strDirectory = directory;
 }
 
+void CNewProjectSettings::ProposeFileName(int number) {
+    m_nProposedNumber = number;
+    m_strFileName = ProposedName(number);
+}
+
+CString CNewProjectSettings::GetPath() const {
+    return JoinPath(m_strDirectory, m_strFileName);
+}
+
+CString CNewProjectSettings::TakenPath() const {
+    const CString path = GetPath();
+    for (const char* extension : kTakenForms) {
+        const CString candidate = path + extension;
+        const CResourceProject* known = m_manager.FindProject(candidate);
+        if (::GetFileAttributesA(candidate) != INVALID_FILE_ATTRIBUTES || (known && known->IsOpen()))
+            return candidate;
+    }
+    return CString();
+}
+
+bool CNewProjectSettings::ChooseFreePath() {
+    if (m_nProposedNumber <= 0 || m_strFileName != ProposedName(m_nProposedNumber))
+        return TakenPath().IsEmpty();
+    while (!TakenPath().IsEmpty())
+        ProposeFileName(m_nProposedNumber + 1);
+    return true;
+}
+
 void CNewProjectSettings::Create() {
-    m_manager.CreateNewResource(JoinPath(m_strDirectory, m_strFileName), m_strProjectName, m_nProjectType);
+    m_manager.CreateNewResource(GetPath(), m_strProjectName, m_nProjectType);
 }

@@ -26,7 +26,17 @@ public:
     void SelectProject(int index);
     void SetDirectory(const char* directory);
     void SetFileName(const char* name) { m_strFileName = name; }
+    // The wizard's own name for the new file, "New resource <number>".
+    void ProposeFileName(int number);
     BOOL IsJava() const { return m_nProjectType == JavaProject; }
+    // The folder joined with the file name, as the new file is registered.
+    CString GetPath() const;
+    // The path, with or without a resource file's extension, where a file lies or a resource file
+    // of the builder is open; empty when there is none.
+    CString TakenPath() const;
+    // The wizard's own name moves on to the first number whose path is not taken; a name the user
+    // typed stays, and false when its path is taken.
+    bool ChooseFreePath();
     // The new resource file, registered as the current project with a document; it is written
     // only when the document is saved.
     void Create();
@@ -40,6 +50,8 @@ public:
     const CString& GetProjectName() const { return m_strProjectName; }
     const CString& GetDirectory() const { return m_strDirectory; }
     const CString& GetFileName() const { return m_strFileName; }
+    // 0 while the wizard proposed no name.
+    int GetProposedNumber() const { return m_nProposedNumber; }
     int GetSelectedProject() const { return m_nSelectedProject; }
     const std::vector<CString>& GetProjectNames() const { return m_projectNames; }
 
@@ -49,6 +61,7 @@ private:
     CString m_strProjectName;
     CString m_strDirectory;
     CString m_strFileName;
+    int m_nProposedNumber = 0;
     ResourceProjectManager& m_manager;
     int m_nSelectedProject = -1;
     std::vector<CString> m_projectNames;

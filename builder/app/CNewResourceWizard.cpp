@@ -7,6 +7,8 @@
 #include "ResourceProjectManager.h"
 #include "Utilities.h"
 
+#include <algorithm>
+
 BEGIN_MESSAGE_MAP(CNewResourcePage1, CPropertyPage)
 ON_BN_CLICKED(IDC_NEW_RESOURCE_NEW_PROJECT, &CNewResourcePage1::OnNewProject)
 ON_BN_CLICKED(IDC_NEW_RESOURCE_ADD_TO_CURRENT, &CNewResourcePage1::OnAddToCurrent)
@@ -41,6 +43,23 @@ void Refuse(const CWnd& page, const char* text) {
     ::MessageBoxA(page.GetSafeHwnd(), text, nullptr, MB_OK | MB_ICONERROR);
 }
 
+// The new file is registered only at a path where no file lies, so that no save can replace one:
+// the wizard's own name takes the next free number, and the next wizard proposes a later one.
+BOOL CreateAtFreePath(const CWnd& page, CNewProjectSettings& settings) {
+    if (!settings.ChooseFreePath()) {
+        CString text;
+        text.Format("The file \"%s\" already exists.\nPlease go back and give the new resource file another "
+                    "name.",
+                    static_cast<LPCSTR>(settings.TakenPath()));
+        Refuse(page, text);
+        return FALSE;
+    }
+    int& next = CNewResourcePage1::s_nNextResourceNumber;
+    next = std::max(next, settings.GetProposedNumber() + 1);
+    settings.Create();
+    return TRUE;
+}
+
 } // namespace
 
 CNewResourcePage1::CNewResourcePage1(CNewProjectSettings& settings)
@@ -48,9 +67,8 @@ CNewResourcePage1::CNewResourcePage1(CNewProjectSettings& settings)
 
 BOOL CNewResourcePage1::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    CString name;
-    name.Format("New resource %d", s_nNextResourceNumber++);
-    SetDlgItemText(IDC_NEW_RESOURCE_FILE_NAME, name);
+    m_settings.ProposeFileName(s_nNextResourceNumber++);
+    SetDlgItemText(IDC_NEW_RESOURCE_FILE_NAME, m_settings.GetFileName());
     return TRUE;
 }
 
@@ -143,8 +161,7 @@ BOOL CNewResourcePage3e::OnWizardFinish() {
         return FALSE;
     }
     m_settings.SelectProject(Selection());
-    m_settings.Create();
-    return TRUE;
+    return CreateAtFreePath(*this, m_settings);
 }
 
 CNewResourcePage3j::CNewResourcePage3j(CNewProjectSettings& settings)
@@ -185,8 +202,7 @@ BOOL CNewResourcePage3j::OnWizardFinish() {
         return FALSE;
     }
     m_settings.SetDirectory(directory);
-    m_settings.Create();
-    return TRUE;
+    return CreateAtFreePath(*this, m_settings);
 }
 
 CNewResourceWizard::CNewResourceWizard(ResourceProjectManager& manager, CWnd* pParentWnd)

@@ -234,6 +234,7 @@ int CResourceProject::SaveAs(const char* path, BOOL asText) {
     }
     SaveExpanded(path, asText);
     m_strPath = path;
+    m_bUnnamed = FALSE;
     RefreshInTree();
     return 1;
 }

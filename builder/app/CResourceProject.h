@@ -98,6 +98,10 @@ public:
     const CString& GetAssignedProjectMark() const { return m_strAssignedFrom; }
     void SetAssignedProjectMark(const char* formerProject) { m_strAssignedFrom = formerProject; }
     BOOL HasAssignedProjectMark() const { return !m_strAssignedFrom.IsEmpty(); }
+    // A file the new-resource wizard made has a path the user has not chosen: nothing is written
+    // there until a save under a name the user gave, which clears the mark.
+    BOOL IsUnnamed() const { return m_bUnnamed; }
+    void SetUnnamed(BOOL unnamed) { m_bUnnamed = unnamed; }
 
 private:
     void LoadFileClasses();
@@ -115,4 +119,5 @@ private:
     CDisplayableClass* m_pStaticControls = nullptr;      // one of the classes
     std::map<int, CZVDefaultWidget*> m_definitions;      // owned by their classes, by sign
     CString m_strAssignedFrom;
+    BOOL m_bUnnamed = FALSE;
 };

@@ -148,22 +148,25 @@ std::string CZVProjDoc::SaveTo(LPCSTR lpszPathName) {
 
 // Auto-save runs unasked, so it asks for no name: a file that cannot be written where it is
 // (read-only, its folder gone, held open by another program) stays modified and is tried again
-// next time, and the same failure is shown once until a save succeeds.
-BOOL CZVProjDoc::AutoSave() {
+// next time, and the same failure is shown once until a save succeeds. A new file has only the
+// path the wizard proposed, which the user never chose: it waits for the user's own Save.
+CZVProjDoc::AutoSaveResult CZVProjDoc::AutoSave() {
+    if (m_pProject->IsUnnamed())
+        return AutoSaveResult::NotNamed;
     if (m_pProject->HasAssignedProjectMark()) {
         Save();
-        return !IsModified();
+        return IsModified() ? AutoSaveResult::Failed : AutoSaveResult::Saved;
     }
     const std::string reason = SaveTo(GetPathName());
     if (reason.empty()) {
         m_autoSaveFailure.clear();
         UpdateMainTitle();
-        return TRUE;
+        return AutoSaveResult::Saved;
     }
     if (reason != m_autoSaveFailure)
         ShowMessage(SaveFailedText(GetPathName(), reason), "Auto Save", MB_OK | MB_ICONERROR);
     m_autoSaveFailure = reason;
-    return FALSE;
+    return AutoSaveResult::Failed;
 }
 
 BOOL CZVProjDoc::SaveModified() {
@@ -203,13 +206,20 @@ void CZVProjDoc::RemoveFormWindow(CWnd* pWnd) {
 }
 
 void CZVProjDoc::Save() {
-    if (NeedsNewName(GetPathName())) {
+    if (m_pProject->IsUnnamed() || NeedsNewName(GetPathName())) {
         OnFileSaveAs();
         return;
     }
     if (DoFileSave())
         SetModifiedFlag(FALSE);
     UpdateMainTitle();
+}
+
+// Closing asks to save through here: a file at the wizard's proposed path is not replaced.
+BOOL CZVProjDoc::DoFileSave() {
+    if (m_pProject && m_pProject->IsUnnamed())
+        return DoSave(nullptr);
+    return CDocument::DoFileSave();
 }
 
 // A cancelled or failed Save As leaves the document as it was, modified or not.

@@ -25,11 +25,16 @@ public:
     BOOL OnSaveDocument(LPCSTR lpszPathName) override;
     void OnCloseDocument() override;
     BOOL SaveModified() override;
+    // The framework's save in place; a file the user has not named is asked a name for instead.
+    BOOL DoFileSave() override;
 
-    // A read-only file, or one not yet on disk, is saved under a name asked for.
+    // A read-only file, one not yet on disk, or one the user has not named is saved under a name
+    // asked for.
     void Save();
-    // The save of the main frame's auto-save: TRUE when the file was written.
-    BOOL AutoSave();
+    enum class AutoSaveResult { Saved, Failed, NotNamed };
+    // The save of the main frame's auto-save, which asks for no name: a file the user has not
+    // named is left as it is.
+    AutoSaveResult AutoSave();
     void OnFileSaveAs();
     void DoSaveAs();
     void CloseAndRefresh();

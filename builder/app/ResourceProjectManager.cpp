@@ -183,7 +183,11 @@ CResourceProject* ResourceProjectManager::RunNewResourceWizard() {
 
 CResourceProject* ResourceProjectManager::CreateNewResource(const char* path, const char* projectName,
                                                             int projectType) {
-    return RegisterProject(path, zvf_new_base(projectName, projectType), FALSE, TRUE, TRUE, FALSE);
+    zvbase* base = zvf_new_base(projectName, projectType);
+    CResourceProject* project = RegisterProject(path, base, FALSE, TRUE, TRUE, FALSE);
+    if (project && project->GetBase() == base)
+        project->SetUnnamed(TRUE);
+    return project;
 }
 
 void ResourceProjectManager::ReadHistory() {

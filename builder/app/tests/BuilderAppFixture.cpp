@@ -7,7 +7,9 @@
 #include "PropertyIds.h"
 #include "ResourceFileBuilder.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <fstream>
 
 namespace zvtest {
@@ -113,6 +115,31 @@ void BuilderAppTest::Pump() const {
     }
     for (LONG count = 0; app_->OnIdle(count); ++count) {
     }
+}
+
+bool BuilderAppTest::PressKey(HWND focus, UINT key, std::initializer_list<int> held) const {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    BYTE pressed[256];
+    std::copy(std::begin(keys), std::end(keys), std::begin(pressed));
+    for (int modifier : held)
+        pressed[modifier] = 0x80;
+    SetKeyboardState(pressed);
+    MSG message{focus, WM_KEYDOWN, key, 1};
+    const BOOL translated = app_->PreTranslateMessage(&message);
+    SetKeyboardState(keys);
+    Pump();
+    return translated != FALSE;
+}
+
+void BuilderAppTest::ClickToolBarButton(UINT command) const {
+    auto* bar = static_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
+    CRect button;
+    bar->GetItemRect(bar->CommandToIndex(command), &button);
+    const LPARAM centre = MAKELPARAM(button.CenterPoint().x, button.CenterPoint().y);
+    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    bar->SendMessage(WM_LBUTTONUP, 0, centre);
+    Pump();
 }
 
 int BuilderAppTest::BoxesSaying(const std::string& text) const {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ protected:
     static std::vector<std::string> Column(CZVProjView* view, int column);
     // Lets the posted messages of the builder's windows through, then its idle work.
     void Pump() const;
+    // The key pressed on the focused window with the modifiers held, through the application's
+    // accelerators; false when no accelerator took it.
+    bool PressKey(HWND focus, UINT key, std::initializer_list<int> held) const;
+    // The main tool bar's button of the command clicked with the mouse.
+    void ClickToolBarButton(UINT command) const;
     int BoxesSaying(const std::string& text) const;
 
     zvtest::ScratchFolder scratch_;

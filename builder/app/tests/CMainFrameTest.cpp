@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <functional>
 #include <set>
 
@@ -440,28 +439,10 @@ protected:
     }
     bool ByMenu() { return Choose("&File", "Open Form"); }
     bool ByToolBarButton() {
-        auto* bar = static_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
-        CRect button;
-        bar->GetItemRect(bar->CommandToIndex(ID_OPEN_FORM), &button);
-        const LPARAM centre = MAKELPARAM(button.CenterPoint().x, button.CenterPoint().y);
-        bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, centre);
-        bar->SendMessage(WM_LBUTTONUP, 0, centre);
-        Pump();
+        ClickToolBarButton(ID_OPEN_FORM);
         return true;
     }
-    bool ByKeys(HWND focus) {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        BYTE held[256];
-        std::copy(std::begin(keys), std::end(keys), std::begin(held));
-        held[VK_CONTROL] = held[VK_SHIFT] = 0x80;
-        SetKeyboardState(held);
-        MSG key{focus, WM_KEYDOWN, 'O', 1};
-        const BOOL translated = app_->PreTranslateMessage(&key);
-        SetKeyboardState(keys);
-        Pump();
-        return translated != FALSE;
-    }
+    bool ByKeys(HWND focus) { return PressKey(focus, 'O', {VK_CONTROL, VK_SHIFT}); }
 };
 
 TEST_F(OpenFormTest, OpensTheFormSelectedInTheFormListAndNothingWithoutASelection) {

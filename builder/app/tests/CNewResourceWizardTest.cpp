@@ -9,6 +9,7 @@
 #include "CZVProjDoc.h"
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "NewResourceFixture.h"
 #include "ResourceProjectManager.h"
 #include "zvfileio/zvfileio.h"
 
@@ -235,6 +236,86 @@ TEST_F(NewResourceWizardTest, OnlyTheKindsOfProgramOfInstalledCompilersCanBeChos
     }
     g_bJavaInstalled = java;
     g_bHalvernInstalled = halvern;
+}
+
+} // namespace
+
+namespace {
+
+// Files that an earlier run of the builder may have left in the folder of a new file: one saved
+// under the wizard's path as it stood, and the binary and text files that Save As proposes.
+class WizardPathTest : public NewResourceTest,
+                       public ::testing::WithParamInterface<NewResourceTest::Program> {
+protected:
+    std::string Proposal(int number) const { return "New resource " + std::to_string(number); }
+};
+
+TEST_P(WizardPathTest, TheWizardsOwnNameSkipsEveryFileThatAnEarlierRunLeftInTheFolder) {
+    const int first = CNewResourcePage1::s_nNextResourceNumber;
+    const std::string folder = scratch_.Path() + "\\left";
+    zvtest::WriteBytes(scratch_.File("left\\" + Proposal(first)), {'Z', 'V'});
+    WriteResourceFile("left\\" + Proposal(first + 1) + ".zvf", {{"CUSTOMER", 1, "Customer"}});
+    WriteResourceFile("left\\" + Proposal(first + 2) + ".zvt", {{"ORDER", 1, "Order"}});
+    const Files before = FolderFiles(folder);
+    if (GetParam() == Program::Eiffel)
+        PutEiffelProjectIn(folder);
+
+    CZVProjDoc* document = NewResource(GetParam(), folder);
+
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(proposed_, Proposal(first));
+    EXPECT_EQ(std::string(document->GetProject()->GetPath()), folder + "\\" + Proposal(first + 3));
+    EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
+    EXPECT_EQ(FolderFiles(folder), before);
+    EXPECT_EQ(CNewResourcePage1::s_nNextResourceNumber, first + 4) << "the next wizard proposes a later name";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, WizardPathTest, ::testing::ValuesIn(kPrograms), ProgramName);
+
+// A name the user typed is the user's: the wizard does not change it, but it makes no file where one
+// lies already, with or without a resource file's extension.
+TEST_F(NewResourceTest, ANameTypedForAFileOfTheFolderIsRefusedAndNothingIsMade) {
+    const struct {
+        const char* typed;
+        const char* existing;
+        const char* named; // in the refusal
+    } cases[] = {{"orders", "orders", "orders"},
+                 {"orders", "orders.zvf", "orders.zvf"},
+                 {"orders", "ORDERS.ZVT", "orders.zvt"},
+                 {"orders.zvf", "orders.zvf", "orders.zvf"}};
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.existing);
+        const std::string name = "typed" + std::to_string(++row);
+        const std::string folder = scratch_.Path() + "\\" + name;
+        WriteResourceFile(name + "\\" + c.existing, {{"CUSTOMER", 1, "Customer"}});
+        const Files before = FolderFiles(folder);
+        boxes_->Clear();
+
+        EXPECT_EQ(NewResource(Program::Java, folder, c.typed), nullptr);
+
+        ASSERT_EQ(boxes_->Boxes().size(), 1u);
+        EXPECT_NE(boxes_->Boxes()[0].text.find("\"" + folder + "\\" + c.named + "\""), std::string::npos)
+            << boxes_->Boxes()[0].text;
+        EXPECT_EQ(g_pResourceProjectManager->GetProjectCount(), 0);
+        EXPECT_EQ(FolderFiles(folder), before);
+    }
+}
+
+// Two new files of one name in one folder would be one file once saved.
+TEST_F(NewResourceTest, ANameTypedForANewFileNotYetSavedIsRefusedToo) {
+    const std::string folder = scratch_.File("unsaved");
+    CZVProjDoc* first = NewResource(Program::Java, folder, "orders");
+    ASSERT_NE(first, nullptr);
+    boxes_->Clear();
+
+    EXPECT_EQ(NewResource(Program::Java, folder, "orders"), nullptr);
+
+    ASSERT_EQ(boxes_->Boxes().size(), 1u);
+    EXPECT_NE(boxes_->Boxes()[0].text.find("\"" + folder + "\\orders\""), std::string::npos)
+        << boxes_->Boxes()[0].text;
+    EXPECT_EQ(Frame()->Documents(), std::vector<CZVProjDoc*>{first});
+    EXPECT_EQ(g_pResourceProjectManager->GetCurrentProject(), first->GetProject());
 }
 
 } // namespace

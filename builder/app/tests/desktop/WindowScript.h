@@ -8,6 +8,8 @@
 #include <utility>
 
 // Runs the step on the window of that caption once it is up, from a timer inside its modal loop.
+// Only the calling thread's windows are looked at, so a test beside others on the desktop finds
+// its own dialog and never another program's.
 class WindowScript {
 public:
     WindowScript(const char* caption, std::function<void(HWND)> step)
@@ -28,9 +30,26 @@ private:
         static WindowScript* current = nullptr;
         return current;
     }
+    struct Search {
+        const char* caption;
+        HWND found;
+    };
+    static BOOL CALLBACK Match(HWND window, LPARAM lParam) {
+        auto* search = reinterpret_cast<Search*>(lParam);
+        char caption[256] = "";
+        ::GetWindowTextA(window, caption, sizeof caption);
+        if (lstrcmpA(caption, search->caption) != 0)
+            return TRUE;
+        search->found = window;
+        return FALSE;
+    }
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         WindowScript* script = Current();
-        HWND window = script && !script->m_ran ? ::FindWindowA(nullptr, script->m_caption) : nullptr;
+        if (!script || script->m_ran)
+            return;
+        Search search{script->m_caption, nullptr};
+        ::EnumThreadWindows(::GetCurrentThreadId(), &Match, reinterpret_cast<LPARAM>(&search));
+        HWND window = search.found;
         if (!window)
             return;
         script->m_ran = true;
