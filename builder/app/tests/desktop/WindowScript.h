@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -30,11 +31,33 @@ private:
     }
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         WindowScript* script = Current();
-        HWND window = script && !script->m_ran ? ::FindWindowA(nullptr, script->m_caption) : nullptr;
+        HWND window = script && !script->m_ran ? OwnWindowCaptioned(script->m_caption) : nullptr;
         if (!window)
             return;
         script->m_ran = true;
         script->m_step(window);
+    }
+
+    // The dialog is the one this thread's modal loop shows. A search of the whole desktop also
+    // finds another test's window of that caption (the Preferences sheet's own tests show one
+    // beside these, without the desktop lock), and the step would answer that one instead.
+    struct CaptionSearch {
+        const char* caption;
+        HWND found;
+    };
+    static HWND OwnWindowCaptioned(const char* caption) {
+        CaptionSearch search{caption, nullptr};
+        ::EnumThreadWindows(::GetCurrentThreadId(), &MatchCaption, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    static BOOL CALLBACK MatchCaption(HWND window, LPARAM data) {
+        auto* search = reinterpret_cast<CaptionSearch*>(data);
+        char text[256] = "";
+        ::GetWindowTextA(window, text, sizeof text);
+        if (std::strcmp(text, search->caption) != 0)
+            return TRUE;
+        search->found = window;
+        return FALSE;
     }
 
     const char* m_caption;
