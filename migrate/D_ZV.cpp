@@ -69,9 +69,31 @@ const int resource_pass_count = sizeof resource_passes / sizeof *resource_passes
 
 const char* const temporary_text_name = "d_zv_tmp.zvt";
 
+// Whether the console's cursor stands at the start of a line: the progress texts leave it after
+// their percentage, to be written over by the next one.
+bool at_line_start = true;
+
 void say(const std::string& text) {
+    if (text.empty())
+        return;
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
+    at_line_start = text.back() == '\n';
+}
+
+// A report of a failed file stands on a line of its own, also after a progress text.
+void report(const std::string& text) {
+    say(at_line_start ? text : "\n" + text);
+}
+
+// The user's answer: the line typed, without its line end.
+std::string answer_line() {
+    std::string line;
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar())
+        line += static_cast<char>(c);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
 }
 
 std::string current_directory() {
@@ -104,12 +126,13 @@ bool D_ZV::confirmed() {
         "All files (*.e, *.esd, *.eld, cluster.es, *.zvf) will be processed recursively\n"
         "starting from the folder\n   " +
         current_directory() + "\n\nWould you like to continue? (y/n) ");
-    int c = std::getchar();
-    std::string answer = c == EOF ? "" : std::string(1, static_cast<char>(std::tolower(c)));
-    if (answer == "y")
+    std::string answer = answer_line();
+    // The first character decides, in either case.
+    int first = answer.empty() ? 0 : std::tolower(static_cast<unsigned char>(answer[0]));
+    if (first == 'y')
         return true;
-    if (answer != "n")
-        say("\nIllegal answer: '" + answer + "' - operation aborted");
+    if (first != 'n')
+        say("\nIllegal answer: '" + answer + "' - operation aborted\n");
     return false;
 }
 
@@ -165,12 +188,12 @@ bool D_ZV::save_as_text(const std::string& path, const std::string& text_copy) {
     bool failed = false;
     zvf_saveastext_base(base, text_copy);
     if (zvf_last_operation_failed) {
-        say("Cannot save to temporary file \"" + text_copy + "\"\r\n");
+        report("Cannot save to temporary file \"" + text_copy + "\"\r\n");
         failed = true;
     }
     zvf_close_base(base);
     if (zvf_last_operation_failed) {
-        say("Cannot close \"" + path + "\"\r\n");
+        report("Cannot close \"" + path + "\"\r\n");
         failed = true;
     }
     return !failed;
@@ -193,15 +216,15 @@ void D_ZV::save_converted(const std::string& path, const std::string& text_copy)
     }
     bool saved = !zvf_last_operation_failed;
     if (!saved)
-        say("Cannot save to \"" + path + "\"\r\n");
+        report("Cannot save to \"" + path + "\"\r\n");
     zvf_close_base(base);
     if (zvf_last_operation_failed)
-        say("Cannot close \"" + path + "\"\r\n");
+        report("Cannot close \"" + path + "\"\r\n");
     try {
         if (saved)
             FILE_SYSTEM::fs().put_in_place(binary_copy, path);
     } catch (const FAILURE&) {
-        say("Cannot save to \"" + path + "\"\r\n");
+        report("Cannot save to \"" + path + "\"\r\n");
     }
     if (!saved && !binary_copy.empty())
         DeleteFileA(binary_copy.c_str());

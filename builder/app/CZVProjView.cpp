@@ -82,9 +82,13 @@ void CZVProjView::InsertFormRow(int nItem, CZVDefaultWidget* form) {
     const int item = list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, nItem, form->GetCaptionText(), 0, 0,
                                      form->GetImage(), reinterpret_cast<LPARAM>(form));
     list.SetItemText(item, 1, form->GetClass()->GetName().Left(kMaxClassNameShown));
+    SetNumberText(item, form);
+}
+
+void CZVProjView::SetNumberText(int nItem, CZVDefaultWidget* form) {
     CString number;
     number.Format("%d", form->GetNumber());
-    list.SetItemText(item, 2, number);
+    GetListCtrl().SetItemText(nItem, 2, number);
 }
 
 // The list is refilled with its drawing off: otherwise every row inserted redraws the list and its
@@ -118,8 +122,11 @@ void CZVProjView::RemoveFormRow(CZVDefaultWidget* form) {
 
 void CZVProjView::RelabelFormRow(CZVDefaultWidget* form) {
     const int item = FindFormRow(form);
-    if (item >= 0)
-        GetListCtrl().SetItemText(item, 0, form->GetCaptionText());
+    if (item < 0)
+        return;
+    GetListCtrl().SetItemText(item, 0, form->GetCaptionText());
+    SetNumberText(item, form);
+    SortRows(m_nSortColumn);
 }
 
 int CZVProjView::FindFormRow(CZVDefaultWidget* form) const {

@@ -27,7 +27,7 @@ public:
     void AddFormRow(CZVDefaultWidget* form);
     // Marks the document modified: the form left the file.
     void RemoveFormRow(CZVDefaultWidget* form);
-    // The form's row shows its caption as it is now.
+    // The form's row shows its caption and number as they are now, in the list's order.
     void RelabelFormRow(CZVDefaultWidget* form);
     void SortRows(int nColumn);
     int GetSortColumn() const { return m_nSortColumn; }
@@ -41,6 +41,7 @@ protected:
     void InsertColumns();
     int FindFormRow(CZVDefaultWidget* form) const;
     void InsertFormRow(int nItem, CZVDefaultWidget* form);
+    void SetNumberText(int nItem, CZVDefaultWidget* form);
     // One printed line of the texts of a row (or, for -1, of the column titles) at the height.
     void PrintLine(CDC* pDC, const CRect& page, int nItem, int y);
     static int CALLBACK CompareRows(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);

@@ -27,7 +27,8 @@ public:
     virtual CZVWidget* FindActiveForm(CResourceProject* project) = 0;
     virtual void AddFormRow(CView* view, CZVDefaultWidget* form) = 0;
     virtual void RemoveFormRow(CView* view, CZVDefaultWidget* form) = 0;
-    // The form's row shows the form's caption again, after the form was retitled.
+    // The form's row shows the form's caption and number again, after the form was retitled or
+    // renumbered.
     virtual void RelabelFormRow(CView* view, CZVDefaultWidget* form) = 0;
     // The project of the main frame's active document, or null.
     virtual CResourceProject* GetActiveProject() = 0;

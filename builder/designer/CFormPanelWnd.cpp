@@ -65,6 +65,7 @@ ON_COMMAND(ID_BRING_TO_FRONT, &CFormPanelWnd::BringToFront)
 ON_UPDATE_COMMAND_UI(ID_BRING_TO_FRONT, &CFormPanelWnd::OnUpdateRestack)
 ON_COMMAND(ID_SEND_TO_BACK, &CFormPanelWnd::SendToBack)
 ON_UPDATE_COMMAND_UI(ID_SEND_TO_BACK, &CFormPanelWnd::OnUpdateRestack)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_SUMMARY, &CFormPanelWnd::OnUpdateSelectionPanes)
 END_MESSAGE_MAP()
 
 namespace {
@@ -396,6 +397,14 @@ void CFormPanelWnd::OnUpdateNeedsSelection(CCmdUI* pCmdUI) {
     pCmdUI->Enable(IsEditable() && !m_pSelection->IsEmpty());
 }
 
+// The status bar's idle update reaches the active editor's surface with its first selection pane,
+// and the surface writes all four: they show the selection as it stands, whatever changed it since
+// (a key, a page of the property sheet, a command).
+void CFormPanelWnd::OnUpdateSelectionPanes(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+    UpdateStatusBar();
+}
+
 void CFormPanelWnd::OnUpdateProperties(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TRUE);
     pCmdUI->SetCheck(VisiblePropertySheet() != nullptr);
@@ -589,12 +598,15 @@ LRESULT CFormPanelWnd::OnControlColour(HDC dc, HWND control) {
     auto* widget = CZVUsedWidget::FromWindow(control);
     if (!widget || !widget->GetNode())
         return Default();
+    // The default handling gives the control the system's text colour, so the widget's own colours
+    // go over what it set and not the other way round.
+    const LRESULT systemBrush = Default();
     ::SetBkMode(dc, TRANSPARENT);
     stobject* fontColour = PropertyServer::GetProp4(widget->GetNode(), Properties, Window, Font, Color);
     if (fontColour && !IsDefaultColour(zvf_get_prop_int(fontColour)))
         ::SetTextColor(dc, ToColorRef(zvf_get_prop_int(fontColour), COLOR_WINDOWTEXT));
     HBRUSH brush = widget->GetBackgroundBrush();
-    return brush ? reinterpret_cast<LRESULT>(brush) : Default();
+    return brush ? reinterpret_cast<LRESULT>(brush) : systemBrush;
 }
 
 void CFormPanelWnd::OnHeaderEndTrack(NMHDR* header) {

@@ -105,6 +105,7 @@ protected:
     afx_msg void OnUpdateProperties(CCmdUI* pCmdUI);
     afx_msg void OnUpdatePaste(CCmdUI* pCmdUI);
     afx_msg void OnUpdateRestack(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSelectionPanes(CCmdUI* pCmdUI);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -341,8 +341,22 @@ void CNewFormPropertyPage2::UpdateButtons() {
                   {IDC_NF_UP, canRise},
                   {IDC_NF_DOWN, canSink},
                   {IDC_NF_BOTTOM, canSink}};
+    HWND focus = ::GetFocus();
     for (const auto& state : states)
         ::EnableWindow(::GetDlgItem(m_hWnd, state.id), state.enabled);
+    KeepFocusOn(focus);
+}
+
+// A button that greys while it has the focus takes the focus with it, and the keys then go to
+// the wizard as system keys, so that Tab and Escape do nothing until a click: the focus goes on
+// from the button to the next control that takes it, as Tab takes it there.
+void CNewFormPropertyPage2::KeepFocusOn(HWND focus) {
+    if (!focus || ::IsWindowEnabled(focus) || !::IsChild(m_hWnd, focus))
+        return;
+    HWND sheet = ::GetParent(m_hWnd);
+    HWND next = ::GetNextDlgTabItem(sheet, focus, FALSE);
+    if (next && next != focus)
+        ::SendMessageA(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
 }
 
 BEGIN_MESSAGE_MAP(CNewFormPropertyPage3, CPropertyPage)

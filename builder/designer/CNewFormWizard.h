@@ -111,6 +111,8 @@ private:
     void Reorder(int (*move)(std::vector<CWizFeature*>&, const std::vector<int>&));
     void RebuildSelected();
     void UpdateButtons();
+    // The focus that the buttons' update found, on the next control when its button greyed.
+    void KeepFocusOn(HWND focus);
 
     CBitmapButton m_buttons[8];
 };

@@ -104,8 +104,10 @@ CFormEditWnd* CZVDefaultWidget::CreateFormWindow(CZVProjDoc* document, BOOL with
     if (m_rect.Width() >= 1) {
         RECT frame{0, 0, m_rect.Width(), m_rect.Height()};
         ::AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_MDICHILD);
-        place = CRect(CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + frame.right - frame.left,
-                      CW_USEDEFAULT + frame.bottom - frame.top);
+        // The window stands where the form does: its move handler writes the window's place back
+        // into the form, so a place of the window system's choosing would move the form.
+        place =
+            CRect(CPoint(m_rect.left, m_rect.top), CSize(frame.right - frame.left, frame.bottom - frame.top));
     }
     static const LPCSTR windowClass =
         AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),

@@ -362,13 +362,16 @@ void CZVWidget::WriteRect() {
     itemlayout::WriteRect(m_pNode, {m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height()});
 }
 
+int CZVWidget::ReadRectSide(int sign, int least) {
+    return std::clamp(GetPropIntDef(GetProp2(m_pNode, Size, sign), 0), least, kLargestWindowCoordinate);
+}
+
 void CZVWidget::LoadRect() {
     if (!m_rect.IsRectNull())
         return;
-    const int x = GetPropIntDef(GetProp2(m_pNode, Size, X), 0);
-    const int y = GetPropIntDef(GetProp2(m_pNode, Size, Y), 0);
-    m_rect.SetRect(x, y, x + GetPropIntDef(GetProp2(m_pNode, Size, Width), 0),
-                   y + GetPropIntDef(GetProp2(m_pNode, Size, Height), 0));
+    const int x = ReadRectSide(X, kLeastWindowCoordinate);
+    const int y = ReadRectSide(Y, kLeastWindowCoordinate);
+    m_rect.SetRect(x, y, x + ReadRectSide(Width, 0), y + ReadRectSide(Height, 0));
 }
 
 void CZVWidget::CreateChildWindows(HWND parent) {

@@ -82,7 +82,9 @@ public:
     // Arguments of 0 are left as they are.
     void SetGeometry(int x, int y, int width, int height);
     virtual void StoreRect() = 0;
-    // Reads the rectangle from the items, unless one is held already.
+    // Reads the rectangle from the items, unless one is held already. A position or size that
+    // no window takes (a file's or a clipboard's) is held as the window takes it; the items keep
+    // theirs until the widget is moved or sized.
     virtual void LoadRect();
 
     // The check of the value references under a container item against the class repository;
@@ -112,11 +114,18 @@ public:
     // automatic label and group box start.
     static constexpr int kAutoLabelRise = 20;
     static constexpr int kAutoFrameMargin = 5;
+    // What a window's rectangle holds: moving or sizing a window, the system brings its position
+    // within these and its size within 0 to the largest. A rectangle past them is not its
+    // window's, and the selection frame, the clicks and the repainting that go by it miss it.
+    static constexpr int kLeastWindowCoordinate = -32768;
+    static constexpr int kLargestWindowCoordinate = 32767;
 
 protected:
     void ExpandChildren(CZVDefaultWidget* definitionOfProject);
     // Writes the rectangle into the items (41 / 7, 22, 42, 43).
     void WriteRect();
+    // A side of the rectangle item within least and the largest window coordinate.
+    int ReadRectSide(int sign, int least);
     void InsertChild(CZVUsedWidget* child);
     CZVUsedWidget* PlaceClone(CZVDefaultWidget* definition, stobject* clone);
     // Binds, fills, expands, places and shows a widget just cloned from its definition.

@@ -2,11 +2,14 @@
 #include "BasicValues.h"
 
 #include "CColorPickerDlg.h"
+#include "CTwoTreePropPage.h"
 #include "CZVWidget.h"
 #include "FormLayout.h"
 #include "PropertyIds.h"
 #include "PropertyServer.h"
 #include "zvfileio/zvfileio.h"
+
+#include <cstdio>
 
 using namespace zvid;
 using P = PropertyServer;
@@ -58,6 +61,19 @@ void WriteTitleLiteral(stobject* node, const char* text) {
 void WriteRectSide(stobject* node, int code, int value) {
     stobject* side = P::GetProp2(node, Size, RectSignOfCode(code));
     zvf_set_prop_int(side ? side : P::GetOrAddProp2(node, Size, RectSignOfCode(code), IntegerTag), value);
+}
+
+bool AcceptsWindowSide(CTwoTreePropPage& page, int code, int value) {
+    const bool size = code == WidthCode || code == HeightCode;
+    const int least = size ? 0 : CZVWidget::kLeastWindowCoordinate;
+    if (value >= least && value <= CZVWidget::kLargestWindowCoordinate)
+        return true;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "A window takes positions and sizes of at most %d.\nThe old value is kept.",
+                  CZVWidget::kLargestWindowCoordinate);
+    page.ExplainRefusal(text, "Position and size");
+    return false;
 }
 
 bool PickWidgetColour(CWnd* parent, CZVWidget& widget) {

@@ -13,6 +13,7 @@ enum BasicCode {
     ColorCode = 51,
 };
 
+class CTwoTreePropPage;
 class CWnd;
 class CZVWidget;
 class stobject;
@@ -23,6 +24,9 @@ stobject* FindTitleLiteral(stobject* node);
 void WriteTitleLiteral(stobject* node, const char* text);
 // The side of the node's rectangle item that the item code of X, Y, Width or Height stands for.
 void WriteRectSide(stobject* node, int code, int value);
+// Whether a window takes the value as the position or size that the item code stands for; when
+// not, the page says so, and the label keeps the old value.
+bool AcceptsWindowSide(CTwoTreePropPage& page, int code, int value);
 // Runs the colour picker over the widget's colour. An accepted colour is written, and the
 // widget's brush goes so that its window paints with the new one; false when cancelled.
 bool PickWidgetColour(CWnd* parent, CZVWidget& widget);

@@ -242,7 +242,7 @@ bool CBasicPropPage::WriteGeometry(int code, const char* text) {
     stobject* node = GetEditedNode();
     CWidgetSelection* selection = GetSelection();
     int value = 0;
-    if (!node || !selection || !ReadLabelNumber(text, value))
+    if (!node || !selection || !ReadLabelNumber(text, value) || !AcceptsWindowSide(*this, code, value))
         return false;
     WriteRectSide(node, code, value);
     UpdateData(TRUE);

@@ -368,7 +368,7 @@ bool CFormPropPage::WriteTitle(const char* text) {
 
 bool CFormPropPage::WriteGeometry(int code, const char* text) {
     int value = 0;
-    if (!ReadLabelNumber(text, value))
+    if (!ReadLabelNumber(text, value) || !AcceptsWindowSide(*this, code, value))
         return false;
     CZVDefaultWidget* form = GetFormWidget();
     form->SetGeometry(code == XCode ? value : 0, code == YCode ? value : 0, code == WidthCode ? value : 0,
@@ -379,9 +379,6 @@ bool CFormPropPage::WriteGeometry(int code, const char* text) {
 }
 
 bool CFormPropPage::WriteNumber(const char* text) {
-    // The box below takes the focus from the label's edit, which ends the edit once more.
-    if (m_bRefusingNumber)
-        return false;
     UpdateData(TRUE);
     int number = 0;
     if (!ReadLabelNumber(text, number))
@@ -394,13 +391,13 @@ bool CFormPropPage::WriteNumber(const char* text) {
         return false;
     const CString className = form->GetClass()->GetName();
     if (zvf_is_form_id_used(base, className, number) != number) {
-        m_bRefusingNumber = true;
-        MessageBox("This number is alreary used by another form of this class!", "Sorry", MB_ICONWARNING);
-        m_bRefusingNumber = false;
+        ExplainRefusal("This number is alreary used by another form of this class!", "Sorry");
         return false;
     }
     zvf_set_new_id(base, className, form->GetNumber(), number);
     form->SetNumber(number);
+    // The document's forms list shows the number as it shows the title.
+    form->ApplyProperties();
     MarkModified();
     return true;
 }

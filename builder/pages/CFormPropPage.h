@@ -41,7 +41,6 @@ protected:
     afx_msg void OnFormDefinedChange();
 
     int m_nLocked = 0;
-    bool m_bRefusingNumber = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -303,7 +303,14 @@ void CTwoTreePropPage::OnBeginLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult) 
 
 void CTwoTreePropPage::OnEndLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
     const TVITEMA& item = reinterpret_cast<NMTVDISPINFOA*>(pNotifyStruct)->item;
-    *pResult = item.pszText && WriteLabel(CodeOf(item.hItem), item.pszText) ? TRUE : FALSE;
+    *pResult =
+        !m_bExplainingRefusal && item.pszText && WriteLabel(CodeOf(item.hItem), item.pszText) ? TRUE : FALSE;
+}
+
+void CTwoTreePropPage::ExplainRefusal(const char* text, const char* caption) {
+    m_bExplainingRefusal = true;
+    MessageBox(text, caption, MB_ICONWARNING);
+    m_bExplainingRefusal = false;
 }
 
 void CTwoTreePropPage::OnBindingKeyDown(NMHDR* pNotifyStruct, LRESULT* pResult) {

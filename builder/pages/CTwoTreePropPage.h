@@ -54,6 +54,10 @@ public:
     // other pages with editable trees use it too.
     static bool DispatchEnterAndEscape(MSG* pMsg);
 
+    // Tells in a box owned by the page why a label is refused. The box takes the focus from the
+    // label's edit, which ends the same edit a second time: that end is refused without a word.
+    void ExplainRefusal(const char* text, const char* caption);
+
     CTreeCtrl& PropertyTree() { return m_propertyTree; }
     CExtEventTreeCtrl& BindingTree() { return m_bindingTree; }
 
@@ -110,6 +114,7 @@ protected:
     CTreeCtrl m_propertyTree;
     CButton m_definedChange;
     int m_nDefined = 0;
+    bool m_bExplainingRefusal = false;
 
 private:
     void CreateImageLists();

@@ -217,10 +217,12 @@ TEST_F(Migration, AnyOtherAnswerLeavesTheTreeAsItWas) {
     } cases[] = {
         {"n", ""},
         {"N\n", ""},
-        {"x", "\nIllegal answer: 'x' - operation aborted"},
-        {"Xy", "\nIllegal answer: 'x' - operation aborted"},
-        {"\r\ny", "\nIllegal answer: '\n' - operation aborted"},
-        {"", "\nIllegal answer: '' - operation aborted"},
+        {"x", "\nIllegal answer: 'x' - operation aborted\n"},
+        {"Xy", "\nIllegal answer: 'Xy' - operation aborted\n"},
+        {"maybe later\r\n", "\nIllegal answer: 'maybe later' - operation aborted\n"},
+        {"\r\ny", "\nIllegal answer: '' - operation aborted\n"},
+        {"\n", "\nIllegal answer: '' - operation aborted\n"},
+        {"", "\nIllegal answer: '' - operation aborted\n"},
     };
     std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
     for (const CASE& c : cases) {
@@ -331,6 +333,24 @@ TEST_F(Migration, AResourceFileWhoseTextCopyCannotBeWrittenIsLeftAsItWas) {
         << text;
     EXPECT_EQ(read_file(tree.File("locked\\forms.zvf")), old_bytes);
     EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... Done.\n")) << text;
+}
+
+// The save that puts the converted file in place fails while another program reads the file and
+// shares it for reading only; its report does not run on from the progress text before it.
+TEST_F(Migration, AFailedSaveAfterTheProgressStandsOnALineOfItsOwn) {
+    if (!store_has_text_format())
+        GTEST_SKIP() << "the resource store cannot write the text format yet";
+    std::string path = tree.File("forms.zvf");
+    write_old_resource_file(path);
+    std::string old_bytes = read_file(path);
+    HANDLE reader =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    std::string text = transcript("y");
+    CloseHandle(reader);
+    EXPECT_NE(text.find("%\nCannot save to \"forms.zvf\"\r\n\rConverting ZVF files... "), std::string::npos)
+        << text;
+    EXPECT_EQ(read_file(path), old_bytes);
 }
 
 TEST(MigrationWithoutResourceFiles, EndsAfterTheSourceTexts) {

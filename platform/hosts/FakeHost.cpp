@@ -416,7 +416,8 @@ struct FakeHost::Slots {
             host.Fault("NewStringUTF given no text");
             return nullptr;
         }
-        jstring string = host.NewString(text);
+        jstring string = host.StringOfBytes(text, Utf8Form::Machine,
+                                            "NewStringUTF given bytes that are no modified UTF-8");
         host.SetResult(MakeRef(string));
         return string;
     }
@@ -437,8 +438,8 @@ struct FakeHost::Slots {
         Instance* instance = StringOf(host, string, "GetStringUTFLength");
         if (!instance)
             return 0;
-        host.log_.back().name = instance->text;
-        auto length = static_cast<jsize>(instance->text.size());
+        host.log_.back().name = host.BytesOf(*instance, Utf8Form::Machine);
+        auto length = static_cast<jsize>(host.log_.back().name.size());
         host.SetResult(MakeInt(length));
         return length;
     }
@@ -450,9 +451,9 @@ struct FakeHost::Slots {
         Instance* instance = StringOf(host, string, "GetStringUTFChars");
         if (!instance)
             return nullptr;
-        host.log_.back().name = instance->text;
-        char* chars = new char[instance->text.size() + 1];
-        std::memcpy(chars, instance->text.c_str(), instance->text.size() + 1);
+        const std::string& text = host.log_.back().name = host.BytesOf(*instance, Utf8Form::Machine);
+        char* chars = new char[text.size() + 1];
+        std::memcpy(chars, text.c_str(), text.size() + 1);
         host.stringTexts_[chars] = string;
         if (isCopy)
             *isCopy = JNI_TRUE;
@@ -755,9 +756,21 @@ jobject FakeHost::NewObject(const std::string& className) {
 }
 
 jstring FakeHost::NewString(const std::string& text) {
+    return StringOfBytes(text, Utf8Form::Standard, "NewString given bytes that are no UTF-8");
+}
+
+jstring FakeHost::StringOfBytes(const std::string& bytes, Utf8Form form, const char* fault) {
     jobject string = NewInstance(&SystemClass("java/lang/String", "STRING"));
-    instances_.back()->text = text;
+    Instance& instance = *instances_.back();
+    if (kind_ == HostKind::Eiffel)
+        instance.text = bytes;
+    else if (!DecodeUtf8(bytes, form, instance.characters))
+        Fault(fault);
     return static_cast<jstring>(string);
+}
+
+std::string FakeHost::BytesOf(const Instance& string, Utf8Form form) const {
+    return kind_ == HostKind::Eiffel ? string.text : EncodeUtf8(string.characters, form);
 }
 
 jobject FakeHost::NewArray(const std::string& elementSignature, const std::vector<jvalue>& elements) {
@@ -799,7 +812,7 @@ jvalue FakeHost::StaticValue(const std::string& className, const std::string& na
 
 std::string FakeHost::Text(jobject string) const {
     const Instance* instance = InstanceOf(string);
-    return instance ? instance->text : std::string();
+    return instance ? BytesOf(*instance, Utf8Form::Standard) : std::string();
 }
 
 std::vector<jvalue> FakeHost::Elements(jobject array) const {

@@ -6,6 +6,7 @@
 // calling, every bad handle and every call made with an exception pending is recorded as a fault.
 #pragma once
 
+#include "MachineText.h"
 #include "zvjni.h"
 
 #include <cstddef>
@@ -108,6 +109,7 @@ public:
     // The model. Names are as the run time asks for them ("ACCOUNT", "bk/zvlocal/DisplayManager").
     FakeClass& DefineClass(const std::string& name);
     jobject NewObject(const std::string& className);
+    // A Java machine's string is made from UTF-8, an Eiffel program's of the bytes as they are.
     jstring NewString(const std::string& text);
     jobject NewArray(const std::string& elementSignature, const std::vector<jvalue>& elements);
     jclass ClassHandle(const std::string& name);
@@ -116,6 +118,7 @@ public:
     jvalue FieldValue(jobject object, const std::string& name) const;
     void SetFieldValue(jobject object, const std::string& name, jvalue value);
     jvalue StaticValue(const std::string& className, const std::string& name) const;
+    // A Java machine's string as UTF-8, an Eiffel program's bytes as they are.
     std::string Text(jobject string) const;
     std::vector<jvalue> Elements(jobject array) const;
 
@@ -150,7 +153,8 @@ private:
     struct Instance {
         FakeClass* cls;
         std::map<std::size_t, jvalue> fields;
-        std::string text;
+        std::string text;          // an Eiffel string's bytes
+        std::u16string characters; // a Java string's characters
         std::string elementSignature;
         std::vector<jvalue> elements;
     };
@@ -172,6 +176,10 @@ private:
     const Instance* InstanceOf(jobject handle) const;
     FakeClass* ClassNamed(const std::string& name) const;
     jobject NewInstance(FakeClass* cls);
+    // A string of the bytes; a Java machine reads them as UTF-8 of the form and records a fault
+    // for bytes that are none.
+    jstring StringOfBytes(const std::string& bytes, Utf8Form form, const char* fault);
+    std::string BytesOf(const Instance& string, Utf8Form form) const;
     FakeClass& SystemClass(const std::string& javaName, const std::string& eiffelName);
 
     // Fields and methods alike: the id of a member found by name and signature (else the missing

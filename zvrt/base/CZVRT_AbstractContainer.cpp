@@ -175,8 +175,7 @@ bool CZVRT_AbstractContainer::CommandAllowed(CZVRT_AbstractWidget* target, HWND 
     HWND focus = GetFocus();
     if (control == focus)
         return true;
-    auto* button = dynamic_cast<CZVRT_ButtonControl*>(target);
-    if (button && button->InvokesOnEscape())
+    if (CZVRT_ButtonControl::IsCancelButton(target))
         return true;
     CZVRT_AbstractWidget* focused = FromWindow(focus);
     if (!focused)

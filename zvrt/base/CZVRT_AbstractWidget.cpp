@@ -24,6 +24,11 @@ enum FinallyMode { kTerminate = 1, kCloseForm = 2, kIgnore = 3 };
 constexpr DWORD kDefaultColourBit = 0x40000000;
 constexpr DWORD kSystemColourBit = 0x80000000;
 
+// What a window's rectangle holds: moving or sizing a window, the system brings its position
+// within these and its size within 0 to the largest.
+constexpr int kLeastWindowCoordinate = -32768;
+constexpr int kLargestWindowCoordinate = 32767;
+
 struct StyleBinding {
     int id;
     DWORD bit;
@@ -247,11 +252,19 @@ void CZVRT_AbstractWidget::ApplyExStyleBindings(stobject* bindings) {
         BindStyleBit(bindings, entry.id, exStyle_, entry.bit, "Set StyleEx Exception");
 }
 
+// A bound value that no window takes is refused, and the widget keeps the side it has: otherwise
+// the window would stand elsewhere than the widget holds it, at every refresh again.
+void CZVRT_AbstractWidget::BindWindowSide(int bindingId, int& side, int least, const char* failure) {
+    int value = side;
+    if (BindInt(bindings_, bindingId, value, failure) && value >= least && value <= kLargestWindowCoordinate)
+        side = value;
+}
+
 void CZVRT_AbstractWidget::ApplyPositionBindings() {
-    BindInt(bindings_, binding::X, x_, "Control Position Exception (X value)");
-    BindInt(bindings_, binding::Y, y_, "Control Position Exception (Y value)");
-    BindInt(bindings_, binding::Width, width_, "Control Position Exception (width)");
-    BindInt(bindings_, binding::Height, height_, "Control Position Exception (height)");
+    BindWindowSide(binding::X, x_, kLeastWindowCoordinate, "Control Position Exception (X value)");
+    BindWindowSide(binding::Y, y_, kLeastWindowCoordinate, "Control Position Exception (Y value)");
+    BindWindowSide(binding::Width, width_, 0, "Control Position Exception (width)");
+    BindWindowSide(binding::Height, height_, 0, "Control Position Exception (height)");
 }
 
 void CZVRT_AbstractWidget::GetTitle() {

@@ -127,6 +127,8 @@ protected:
     void BindStyleBit(stobject* bindings, int bindingId, DWORD& style, DWORD bit, const char* failure);
     // Reads a bound integer into the value; false when the binding is not in force.
     bool BindInt(stobject* bindings, int bindingId, int& value, const char* failure);
+    // A bound position (least: the least a window takes) or size (least 0) of the window.
+    void BindWindowSide(int bindingId, int& side, int least, const char* failure);
     void ApplyPositionBindings();
     // The colour value of the item and its binding, as the RGB value it stands for; the default
     // colour gives the given default and sets isDefault.

@@ -5,10 +5,7 @@
 #include "CZVRT_ButtonControl.h"
 
 bool CZVRT_EditableControl::CanLoseFocus(HWND target) {
-    auto* button = dynamic_cast<CZVRT_ButtonControl*>(FromWindow(target));
-    if (button && button->InvokesOnEscape())
-        return true;
-    return Validate();
+    return CZVRT_ButtonControl::IsCancelButton(FromWindow(target)) || Validate();
 }
 
 void CZVRT_EditableControl::WriteAfterClick() {

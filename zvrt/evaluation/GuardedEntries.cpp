@@ -3,6 +3,7 @@
 
 #include "CZVException.h"
 #include "Evaluator.h"
+#include "HostText.h"
 #include "LiteralValues.h"
 #include "NativeInterface.h"
 #include "PendingException.h"
@@ -10,6 +11,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -32,15 +34,11 @@ char* BufferFor(std::size_t length) {
 }
 
 const char* ConvertedString(jstring string) {
-    JNIEnv* env = zvrt_host();
-    jsize length = (*env)->GetStringUTFLength(env, string);
-    const char* chars = (*env)->GetStringUTFChars(env, string, nullptr);
-    if (zvrt_host_raised(env) || !chars || length < 0)
+    std::string text;
+    if (!zvrt_host_string_text(string, text))
         throw new CDescriptionException("Can't get string");
-    char* buffer = BufferFor(static_cast<std::size_t>(length));
-    std::memcpy(buffer, chars, static_cast<std::size_t>(length));
-    buffer[length] = '\0';
-    (*env)->ReleaseStringUTFChars(env, string, chars);
+    char* buffer = BufferFor(text.size());
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
     return buffer;
 }
 

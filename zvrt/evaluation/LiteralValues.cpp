@@ -2,6 +2,7 @@
 #include "LiteralValues.h"
 
 #include "CZVException.h"
+#include "HostText.h"
 #include "NativeInterface.h"
 #include "PropertyIds.h"
 #include "zvfileio/zvfileio.h"

@@ -132,7 +132,9 @@ private:
 
     void OnActivateMessage(WPARAM wparam);
     void OnNcActivate(WPARAM wparam);
+    void OnGetMinMaxInfo(MINMAXINFO& info);
     void OnInitMenu();
+    bool RefuseMenu(HWND focus);
     void OnDestroy();
 
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -32,6 +32,30 @@ void CannotCreate(const std::string& title) {
     zvrt_assert_msg2("Error opening form (Can't create window)", title.c_str(), ZVRT_SOURCE_FILE, __LINE__);
 }
 
+// A maximised window with a caption fills its monitor's work area with only its borders outside,
+// as a program's main window does. The default maximised place may count a pop-up window's menu
+// bar among its borders (Wine's does), which puts the caption of a dialog or pop-up form with a
+// menu above the top of the screen.
+void PlaceMaximised(HWND window, MINMAXINFO& info) {
+    LONG style = GetWindowLongA(window, GWL_STYLE);
+    if ((style & WS_CHILD) || (style & WS_CAPTION) != WS_CAPTION)
+        return;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        return;
+    // Without WS_BORDER the caption is no longer counted, only the frame around it.
+    RECT borders = {0, 0, 0, 0};
+    if (!AdjustWindowRectEx(&borders, static_cast<DWORD>(style & ~WS_BORDER), FALSE,
+                            static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE))))
+        return;
+    const RECT& work = monitor.rcWork;
+    info.ptMaxPosition = {work.left - monitor.rcMonitor.left + borders.left,
+                          work.top - monitor.rcMonitor.top + borders.top};
+    info.ptMaxSize = {work.right - work.left + borders.right - borders.left,
+                      work.bottom - work.top + borders.bottom - borders.top};
+}
+
 } // namespace
 
 HWND CZVRT_Form::MdiClient() {
@@ -327,10 +351,7 @@ LRESULT CZVRT_Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         OnActivate();
         break;
     case WM_GETMINMAXINFO:
-        if (!(style_ & WS_THICKFRAME)) {
-            auto* info = reinterpret_cast<MINMAXINFO*>(lparam);
-            info->ptMinTrackSize = info->ptMaxTrackSize = POINT{width_, height_};
-        }
+        OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lparam));
         return 0;
     case WM_NCACTIVATE:
         OnNcActivate(wparam);
@@ -347,6 +368,12 @@ LRESULT CZVRT_Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         break;
     }
     return result;
+}
+
+void CZVRT_Form::OnGetMinMaxInfo(MINMAXINFO& info) {
+    if (!(style_ & WS_THICKFRAME))
+        info.ptMinTrackSize = info.ptMaxTrackSize = POINT{width_, height_};
+    PlaceMaximised(window_, info);
 }
 
 void CZVRT_Form::OnDestroy() {
@@ -387,9 +414,27 @@ void CZVRT_Form::OnInitMenu() {
     if (HWND focus = GetFocus()) {
         SendMessageA(focus, WM_KILLFOCUS, 0, 0);
         SetFocus(focus);
+        if (RefuseMenu(focus))
+            return;
     }
     if (menu_)
         menu_->RefreshStates();
+}
+
+// A value refused as the menu opens is reported in a box, which the user could not answer with the
+// mouse while the menu holds it: the menu ends first. It ends on the message EndMenu posts, so the
+// report posted before that message goes behind it, to be handled once the menu has gone.
+bool CZVRT_Form::RefuseMenu(HWND focus) {
+    CZVRT_AbstractWidget* widget = FromWindow(focus);
+    CZVRT_AbstractContainer* container = widget ? widget->GetParent() : nullptr;
+    if (!container || !container->InvalidWidget())
+        return false;
+    EndMenu();
+    MSG report;
+    HWND reported = container->WindowHandle();
+    if (PeekMessageA(&report, reported, WM_ZVRT_INVALID, WM_ZVRT_INVALID, PM_REMOVE))
+        PostMessageA(reported, report.message, report.wParam, report.lParam);
+    return true;
 }
 
 LRESULT CZVRT_Form::OnCommand(WPARAM wparam, HWND control) {

@@ -1,7 +1,7 @@
 // The native methods of bk.zvlocal.DisplayManager. Each reaches the program through the environment
 // stored by init, not the one it is called with.
 #include "DisplayEntries.h"
-#include "NativeInterface.h"
+#include "HostText.h"
 
 #include <string>
 
@@ -9,17 +9,16 @@ namespace {
 
 bool classFileNamed = false;
 
-// The characters of a string of the program, copied so that nothing writes into the program's own
-// and released at once.
-std::string Characters(jstring text) {
-    JNIEnv* env = zvrt_ni();
-    if (!env || !text)
-        return {};
-    const char* chars = (*env)->GetStringUTFChars(env, text, nullptr);
-    std::string copy = chars ? chars : "";
-    if (chars)
-        (*env)->ReleaseStringUTFChars(env, text, chars);
-    return copy;
+// A file name for the file system, in the code page; empty when the program gives none.
+std::string FileName(jstring name) {
+    std::string text;
+    return zvrt_host_string_text(name, text) ? text : std::string();
+}
+
+// A class name as the program spells it, which is how the resources name its classes.
+std::string ClassName(jstring name) {
+    std::string text;
+    return zvrt_host_string_name(name, text) ? text : std::string();
 }
 
 } // namespace
@@ -29,11 +28,11 @@ std::string Characters(jstring text) {
 ZVRT_EXPORT jboolean JNICALL Java_bk_zvlocal_DisplayManager_display(JNIEnv*, jclass, jobject object,
                                                                     jstring className, jint formNumber) {
     if (!classFileNamed) {
-        std::string file = Characters(className) + ".zvf";
+        std::string file = FileName(className) + ".zvf";
         zvrt_add_res_file(file.c_str());
         classFileNamed = true;
     }
-    std::string name = Characters(className);
+    std::string name = ClassName(className);
     return zvrt_display_form(object, name.data(), formNumber);
 }
 
@@ -46,12 +45,12 @@ ZVRT_EXPORT jint JNICALL Java_bk_zvlocal_DisplayManager_cancel(JNIEnv*, jclass, 
 }
 
 ZVRT_EXPORT void JNICALL Java_bk_zvlocal_DisplayManager_addResourceFile(JNIEnv*, jclass, jstring name) {
-    std::string file = Characters(name);
+    std::string file = FileName(name);
     zvrt_add_res_file(file.c_str());
     classFileNamed = true;
 }
 
 ZVRT_EXPORT void JNICALL Java_bk_zvlocal_DisplayManager_removeResourceFile(JNIEnv*, jclass, jstring name) {
-    std::string file = Characters(name);
+    std::string file = FileName(name);
     zvrt_remove_res_file(file.c_str());
 }

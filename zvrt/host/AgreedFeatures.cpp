@@ -51,19 +51,6 @@ jvalue zvrt_call_agreed(jobject object, jmethodID id, const CAgreedMethod& metho
     });
 }
 
-bool zvrt_agreed_text(jobject string, std::string& text) {
-    JNIEnv* env = zvrt_ni();
-    if (!env || !string)
-        return false;
-    auto host = static_cast<jstring>(string);
-    const char* chars = (*env)->GetStringUTFChars(env, host, nullptr);
-    if (zvrt_host_raised(env) || !chars)
-        return false;
-    text = chars;
-    (*env)->ReleaseStringUTFChars(env, host, chars);
-    return true;
-}
-
 void zvrt_set_agreed_field(jobject object, const char* name, jlong value) {
     JNIEnv* env = zvrt_ni();
     jclass cls = env ? ClassOf(env, object) : nullptr;

@@ -7,8 +7,6 @@
 
 #include "zvjni.h"
 
-#include <string>
-
 struct CAgreedMethod {
     const char* owner; // the widget kind that asks, named by a failure
     const char* name;
@@ -21,7 +19,5 @@ jmethodID zvrt_find_agreed(jobject object, const CAgreedMethod& method);
 // naming the owner and the feature is left pending instead and the result is zero.
 jvalue zvrt_call_agreed(jobject object, jmethodID id, const CAgreedMethod& method,
                         const jvalue* args = nullptr);
-// The text of a string of the program; false for Void or a string whose text cannot be had.
-bool zvrt_agreed_text(jobject string, std::string& text);
 // Writes the object's 64-bit integer field of that name; an object without it is left as it is.
 void zvrt_set_agreed_field(jobject object, const char* name, jlong value);

@@ -2,6 +2,7 @@
 #include "HostArrays.h"
 
 #include "CZVException.h"
+#include "HostText.h"
 #include "NativeInterface.h"
 
 #include <cstdint>
@@ -70,14 +71,9 @@ jint zvrt_array_int(jobject array, jsize index) {
 std::string zvrt_element_text(jobject element, const char* nullText) {
     if (!element)
         return nullText;
-    JNIEnv* env = zvrt_host();
-    auto string = static_cast<jstring>(element);
-    const char* chars = (*env)->GetStringUTFChars(env, string, nullptr);
-    CheckRaised(env, "Can't get string");
-    if (!chars)
+    std::string text;
+    if (!zvrt_host_string_text(static_cast<jstring>(element), text))
         throw new CDescriptionException("Can't get string");
-    std::string text(chars);
-    (*env)->ReleaseStringUTFChars(env, string, chars);
     return text;
 }
 

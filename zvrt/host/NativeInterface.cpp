@@ -46,16 +46,6 @@ bool zvrt_host_raised(JNIEnv* env) {
     return true;
 }
 
-jstring zvrt_new_host_string(const char* text, const char* failure) {
-    JNIEnv* env = zvrt_host();
-    jstring string = (*env)->NewStringUTF(env, text);
-    if (zvrt_host_raised(env))
-        throw new CFeatureException(failure, text);
-    if (!string)
-        throw new CDescriptionException(failure, text);
-    return string;
-}
-
 void zvrt_set_current_object(jobject object) {
     zvrt_guarded("zvrt_set_current_object", [object] { StoreCurrentObject(object); });
 }

@@ -25,10 +25,6 @@ bool zvrt_is_eiffel_host();
 // true, so that no host exception is ever left pending when the run time raises its own.
 bool zvrt_host_raised(JNIEnv* env);
 
-// A new string of the program with the text. When the program cannot make it, the failure text
-// is raised with the text as its feature name (the program raised) or appended (it answered Void).
-jstring zvrt_new_host_string(const char* text, const char* failure);
-
 // Stores the object in (or clears) the static field curObject of bk/zvlocal/DisplayManager; a
 // missing class or field writes nothing. Guarded: nothing leaves them.
 void zvrt_set_current_object(jobject object);

@@ -50,6 +50,11 @@ CZVRT_AbstractWidget* CZVRT_ButtonControl::Clone() {
     return button;
 }
 
+bool CZVRT_ButtonControl::IsCancelButton(CZVRT_AbstractWidget* widget) {
+    auto* button = dynamic_cast<CZVRT_ButtonControl*>(widget);
+    return button && button->InvokesOnEscape();
+}
+
 bool CZVRT_ButtonControl::GetProperties() {
     if (!CZVRT_StaticControl::GetProperties())
         return false;

@@ -14,6 +14,8 @@ public:
 
     // The form's cancel button: it needs no valid value of the focused widget.
     bool InvokesOnEscape() const { return invokeOnEscape_; }
+    // Whether the widget is a cancel button (none is not).
+    static bool IsCancelButton(CZVRT_AbstractWidget* widget);
     bool IsDefault() const { return default_; }
 
 private:

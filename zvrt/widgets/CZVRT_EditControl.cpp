@@ -2,6 +2,7 @@
 #include "CZVRT_EditControl.h"
 
 #include "CZVRT_AbstractForm.h"
+#include "CZVRT_ButtonControl.h"
 #include "GuardedEntries.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
@@ -82,7 +83,11 @@ void CZVRT_EditControl::ShowValidationError(const char* text) {
     SendMessageA(window_, EM_SETSEL, 0, -1);
 }
 
+// A cancel leaves the program's object as it was: the text goes nowhere when the focus moves to a
+// cancel button, as it does for its click, Escape and the close box.
 bool CZVRT_EditControl::CanLoseFocus(HWND target) {
+    if (CZVRT_ButtonControl::IsCancelButton(FromWindow(target)))
+        return true;
     WriteValue();
     if (!CZVRT_EditableControl::CanLoseFocus(target))
         return false;

@@ -13,7 +13,8 @@ public:
     bool IsEditEnabled() override;
     void ShowValidationError(const char* text) override;
     void ApplyStyleBindings(stobject* bindings) override;
-    // Writes the text first; a changed, valid value runs the change list and reads the forms again.
+    // Writes the text first, unless the focus goes to a cancel button; a changed, valid value runs
+    // the change list and reads the forms again.
     bool CanLoseFocus(HWND target) override;
 
     // Whether the last write changed the program's value.

@@ -122,12 +122,15 @@ bool zvrt_int_from_text(const std::string& text, int base, int& value) {
     return true;
 }
 
+// A number that was refused gives way to the program's value, so the field never shows a value
+// that the object does not hold.
 void CZVRT_EditIntControl::WriteValue() {
     int result = 0;
     if (!zvrt_int_from_text(WindowText(kTextCapacity), base_, result)) {
         errno = 0;
         zvrt_refuse_beep();
         modified_ = false;
+        Update(this);
         return;
     }
     modified_ = result != value_;

@@ -24,3 +24,7 @@ bool CZVRT_InplaceBooleanField::Store() {
     zvrt_set_boolean(element_, columnItem_, held_);
     return true;
 }
+
+bool CZVRT_InplaceBooleanField::EndsEdit(WPARAM key) {
+    return CZVRT_InplaceField::EndsEdit(key) && !SendMessageA(window_, CB_GETDROPPEDSTATE, 0, 0);
+}

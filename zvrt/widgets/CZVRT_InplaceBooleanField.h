@@ -11,6 +11,8 @@ public:
 protected:
     void Load() override;
     bool Store() override;
+    // While the list is dropped down, Enter and Escape close the list first.
+    bool EndsEdit(WPARAM key) override;
 
 private:
     std::string falseText_;

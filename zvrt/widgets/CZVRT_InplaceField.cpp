@@ -63,23 +63,53 @@ bool CZVRT_InplaceField::Close() {
     return wrote;
 }
 
+namespace {
+
+// The key of a key press that the form's dialog handling asks about, or 0.
+WPARAM AskedKey(LPARAM lparam) {
+    const auto* msg = reinterpret_cast<const MSG*>(lparam);
+    return msg && msg->message == WM_KEYDOWN ? msg->wParam : 0;
+}
+
+} // namespace
+
 // Closing on the focus loss runs in the editor's own window procedure: nothing of the editor is
-// touched after the list view has closed it.
+// touched after the list view has closed it. A key that ends the edit hands the focus back to the
+// list view, whose taking it closes the editor as any focus loss does.
 LRESULT CALLBACK CZVRT_InplaceField::EditorProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     CZVRT_InplaceField* editor = FromWindow(window);
     if (!editor)
         return 1;
-    if (message == WM_KILLFOCUS) {
+    WNDPROC previous = editor->previousProc_;
+    switch (message) {
+    case WM_KILLFOCUS:
         editor->owner_->CloseEditor();
         return 1;
+    case WM_GETDLGCODE: {
+        LRESULT code = CallWindowProcA(previous, window, message, wparam, lparam);
+        return editor->EndsEdit(AskedKey(lparam)) ? code | DLGC_WANTALLKEYS : code;
     }
-    if (message == WM_CHAR && !editor->AcceptChar(static_cast<char>(wparam)))
+    case WM_KEYDOWN:
+        if (!editor->EndsEdit(wparam))
+            break;
+        SetFocus(editor->owner_->WindowHandle());
         return 0;
-    return CallWindowProcA(editor->previousProc_, window, message, wparam, lparam);
+    case WM_CHAR:
+        if (!editor->AcceptChar(static_cast<char>(wparam)))
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcA(previous, window, message, wparam, lparam);
 }
 
 bool CZVRT_InplaceField::AcceptChar(char) {
     return true;
+}
+
+bool CZVRT_InplaceField::EndsEdit(WPARAM key) {
+    return key == VK_RETURN || key == VK_ESCAPE;
 }
 
 std::string CZVRT_InplaceField::Text() const {

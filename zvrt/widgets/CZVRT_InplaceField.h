@@ -50,6 +50,8 @@ protected:
     // True when the element's value changed.
     virtual bool Store() = 0;
     virtual bool AcceptChar(char character);
+    // Whether the key ends the cell's edit: Enter and Escape do, instead of reaching the form.
+    virtual bool EndsEdit(WPARAM key);
 
     std::string Text() const;
     void SelectAll();

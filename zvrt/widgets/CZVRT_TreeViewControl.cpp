@@ -7,6 +7,7 @@
 #include "CZVRT_AbstractForm.h"
 #include "ErrorBoxes.h"
 #include "GuardedEntries.h"
+#include "HostText.h"
 #include "NativeInterface.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
@@ -122,7 +123,8 @@ void CZVRT_TreeViewControl::ListChildren(jobject object, HTREEITEM parent) {
 void CZVRT_TreeViewControl::ListChild(jobject child, HTREEITEM parent, int& image, int& selectedImage) {
     jvalue caption;
     std::string text;
-    if (!Ask(child, kText, kTextMissing, caption) || !zvrt_agreed_text(caption.l, text))
+    if (!Ask(child, kText, kTextMissing, caption) ||
+        !zvrt_host_string_text(static_cast<jstring>(caption.l), text))
         return;
     jvalue grandchildren, bitmap, selectedBitmap;
     if (!Ask(child, kCount, kCountMissing, grandchildren) || !Ask(child, kBitmap, kBitmapMissing, bitmap) ||

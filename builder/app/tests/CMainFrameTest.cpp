@@ -416,7 +416,7 @@ TEST_F(FormEditorFrameTest, ClosingTheLastFileLeavesTheBareCaptionAndNoFormInThe
             ASSERT_TRUE(Choose("&File", "Close &Form"));
         CStatusBar* status = static_cast<CStatusBar*>(Frame()->GetMessageBar());
         ASSERT_NE(status, nullptr);
-        ASSERT_EQ(std::string(static_cast<LPCSTR>(status->GetPaneText(1))), "Form 1");
+        ASSERT_EQ(std::string(static_cast<LPCSTR>(status->GetPaneText(1))), c.withEditor ? "Form 1" : "");
 
         ASSERT_TRUE(Choose("&File", "&Close"));
 

@@ -13,6 +13,7 @@
 #include "CZVProjView.h"
 #include "CZVWidget.h"
 #include "FormEditorIds.h"
+#include "TreeLabelTyping.h"
 #include "zvfileio/zvfileio.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kFormPage = 2;
 constexpr int kTitleCode = 41;
+constexpr int kNumberCode = 66;
 
 class StartedOnAFileTest : public BuilderAppTest {
 protected:
@@ -108,6 +110,26 @@ protected:
         list.SendMessage(WM_KEYUP, key, 0xC0000001);
         Pump();
     }
+    // Enter on the row opens its form, and the editor's Properties command the sheet, whose Form
+    // page is then made the active page.
+    CFormPropPage* OpenFormPageOfRow(int row) {
+        PressOnRow(row, VK_RETURN);
+        CFormEditWnd* editor = View()->FormAt(row)->FindFormWindow();
+        EXPECT_NE(editor, nullptr) << "Enter opens the form";
+        if (!editor)
+            return nullptr;
+        editor->SendMessage(WM_COMMAND, ID_SHOW_PROPERTIES);
+        Pump();
+        CControlPropSheet* sheet =
+            Frame()->GetPropSheetFrame() ? Frame()->GetPropSheetFrame()->GetSheet() : nullptr;
+        auto* page = sheet ? dynamic_cast<CFormPropPage*>(sheet->PageAt(kFormPage)) : nullptr;
+        EXPECT_NE(page, nullptr);
+        if (page) {
+            sheet->SetActivePage(sheet->GetPageIndex(page));
+            Pump();
+        }
+        return page;
+    }
 };
 
 TEST_F(FormRowsTest, ARetitledFormShowsItsNewCaptionInTheListAndTheFramesCaption) {
@@ -115,17 +137,8 @@ TEST_F(FormRowsTest, ARetitledFormShowsItsNewCaptionInTheListAndTheFramesCaption
     const int row = RowOf("Orders");
     ASSERT_GE(row, 0);
     CZVDefaultWidget* form = View()->FormAt(row);
-    PressOnRow(row, VK_RETURN);
-    CFormEditWnd* editor = form->FindFormWindow();
-    ASSERT_NE(editor, nullptr) << "Enter opens the form";
-    editor->SendMessage(WM_COMMAND, ID_SHOW_PROPERTIES);
-    Pump();
-    ASSERT_NE(Frame()->GetPropSheetFrame(), nullptr);
-    CControlPropSheet* sheet = Frame()->GetPropSheetFrame()->GetSheet();
-    auto* page = sheet ? dynamic_cast<CFormPropPage*>(sheet->PageAt(kFormPage)) : nullptr;
+    CFormPropPage* page = OpenFormPageOfRow(row);
     ASSERT_NE(page, nullptr);
-    sheet->SetActivePage(sheet->GetPageIndex(page));
-    Pump();
 
     CTreeCtrl& tree = page->PropertyTree();
     HTREEITEM title = page->FindItemByCode(kTitleCode);
@@ -143,6 +156,24 @@ TEST_F(FormRowsTest, ARetitledFormShowsItsNewCaptionInTheListAndTheFramesCaption
     Frame()->GetWindowText(caption);
     EXPECT_NE(std::string(static_cast<LPCSTR>(caption)).find(" - [Form:Open orders]"), std::string::npos)
         << "the main frame's caption names the active form by its new title: " << caption;
+}
+
+TEST_F(FormRowsTest, ARenumberedFormShowsItsNewNumberInTheListInTheListsOrder) {
+    ASSERT_NE(View(), nullptr);
+    View()->SortRows(2);
+    ASSERT_EQ(Column(View(), 2), (std::vector<std::string>{"2", "3", "10", "10"}));
+    CZVDefaultWidget* form = View()->FormAt(0);
+    CFormPropPage* page = OpenFormPageOfRow(0);
+    ASSERT_NE(page, nullptr);
+
+    CTreeCtrl& tree = page->PropertyTree();
+    tree.SelectItem(page->FindItemByCode(kNumberCode));
+    ASSERT_TRUE(zvtest::TypeTreeLabel(tree.GetSafeHwnd(), "7", [this] { Pump(); })) << "F2 edits the number";
+
+    EXPECT_EQ(form->GetNumber(), 7);
+    EXPECT_EQ(Column(View(), 2), (std::vector<std::string>{"3", "7", "10", "10"}));
+    EXPECT_EQ(View()->FormAt(1), form) << "the row took its place by its new number";
+    EXPECT_EQ(Column(View(), 0)[1], "Customer");
 }
 
 TEST_F(FormRowsTest, DeleteRemovesTheSelectedFormAtOnceWithoutAsking) {

@@ -14,6 +14,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <ostream>
 #include <memory>
@@ -278,6 +279,46 @@ TEST_F(FormSurfaceTest, TestModeLetsTheControlsWorkAndGivesTheDesignerTheMouseBa
     panel.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_FALSE(panel.IsTestMode());
     EXPECT_EQ(designer, ::GetWindowLongPtrA(check, GWLP_WNDPROC));
+}
+
+// Rectangles that no window takes, as a file written before such sizes were refused holds them, or
+// a block that another program put on the clipboard.
+TEST_F(FormSurfaceTest, AWidgetStoredPastWhatAWindowTakesIsHeldAsItsWindowHoldsIt) {
+    const struct {
+        const char* caption;
+        itemlayout::Rect stored;
+        CRect held;
+    } stored[] = {
+        {"Wide", {10, 10, INT_MAX, 24}, CRect(10, 10, 10 + 32767, 34)},
+        {"Tall", {300, 50, 60, INT_MAX}, CRect(300, 50, 360, 50 + 32767)},
+        {"Far", {INT_MAX, INT_MIN, 40, 20}, CRect(32767, -32768, 32767 + 40, -32768 + 20)},
+    };
+    std::vector<CZVUsedWidget*> widgets;
+    for (const auto& widget : stored)
+        widgets.push_back(form.Place(zvkind::Checkbox, widget.stored, widget.caption));
+    CFormPanelWnd& panel = Surface();
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        SCOPED_TRACE(stored[i].caption);
+        EXPECT_EQ(stored[i].held, widgets[i]->GetRect());
+        CRect window;
+        ::GetWindowRect(widgets[i]->GetWindow(), &window);
+        panel.ScreenToClient(&window);
+        EXPECT_EQ(stored[i].held, window) << "the widget is where its window is";
+        EXPECT_EQ(stored[i].stored.width, widgets[i]->GetPropInt2(zvid::Size, zvid::Width))
+            << "the file keeps its values until the widget is moved or sized";
+    }
+    const struct {
+        CPoint at;
+        CZVUsedWidget* selects;
+    } clicks[] = {{CPoint(40, 20), widgets[0]}, {CPoint(320, 100), widgets[1]}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(static_cast<const char*>(click.selects->GetCaptionText()));
+        const LPARAM at = MAKELPARAM(click.at.x, click.at.y);
+        panel.PostMessage(WM_LBUTTONUP, 0, at);
+        panel.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ASSERT_EQ(1, panel.GetSelection()->GetCount()) << "a click on the widget selects it";
+        EXPECT_EQ(click.selects, panel.GetSelection()->GetFirstWidget());
+    }
 }
 
 TEST_F(FormSurfaceTest, TheEditorWindowIsNeverSmallerThanItsLowestAndRightMostChild) {

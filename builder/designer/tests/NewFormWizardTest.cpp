@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -245,6 +246,70 @@ TEST_F(NewFormWizardStep2Test, FeatureIconsDrawOnTheListsBackgroundAndLongRowsSc
     script.Run();
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(photographed);
+}
+
+// The way the arrow drawn on a button points: the rows of its triangle, dark on the button's face,
+// widen downwards under an apex that points up, and narrow towards an apex that points down.
+enum class Arrow { Up, Down, None };
+
+Arrow ArrowOf(HWND button) {
+    zvtest::WindowPixels picture;
+    RECT area{};
+    if (!picture.Read(button) || !::GetWindowRect(button, &area))
+        return Arrow::None;
+    std::vector<int> widths;
+    for (LONG y = area.top + 3; y < area.bottom - 3; ++y)
+        widths.push_back(picture.Count({area.left + 3, y, area.right - 3, y + 1}, RGB(0, 0, 0)));
+    // The triangle is the run of rows whose widths change by two from row to row; a bar beside it
+    // keeps its width.
+    for (size_t row = 0; row + 1 < widths.size(); ++row) {
+        if (widths[row] == 0 || std::abs(widths[row + 1] - widths[row]) != 2)
+            continue;
+        return widths[row + 1] > widths[row] ? Arrow::Up : Arrow::Down;
+    }
+    return Arrow::None;
+}
+
+const char* NameOf(Arrow arrow) {
+    return arrow == Arrow::Up ? "up" : arrow == Arrow::Down ? "down" : "none";
+}
+
+struct ReorderButton {
+    const char* what;
+    int id;
+    Arrow arrow;
+    int row;
+    int movedTo;
+};
+
+// The chosen features in their first order, the row clicked, and the button looked at and clicked.
+void ClickReorderButton(CNewFormPropertyPage2& features, const ReorderButton& button) {
+    SCOPED_TRACE(button.what);
+    Click(features, IDC_NF_UNCHOOSE_ALL);
+    Click(features, IDC_NF_CHOOSE_ALL);
+    ClickRow(features.m_selected, button.row);
+    HWND control = ::GetDlgItem(features.GetSafeHwnd(), button.id);
+    EXPECT_EQ(NameOf(button.arrow), std::string(NameOf(ArrowOf(control))));
+    const std::string moved = features.m_selected.FeatureAt(button.row)->GetName();
+    Click(features, button.id);
+    EXPECT_EQ(moved, features.m_selected.FeatureAt(button.movedTo)->GetName());
+    EXPECT_EQ((std::vector<int>{button.movedTo}), features.m_selected.SelectedRows());
+}
+
+TEST_F(NewFormWizardTest, TheReorderButtonsPointTheWayTheyMoveTheChosenFeature) {
+    const ReorderButton buttons[] = {
+        {"UP", IDC_NF_UP, Arrow::Up, 1, 0},
+        {"TOP", IDC_NF_TOP, Arrow::Up, 3, 0},
+        {"DOWN", IDC_NF_DOWN, Arrow::Down, 3, 4},
+        {"BOT", IDC_NF_BOTTOM, Arrow::Down, 1, 4},
+    };
+    auto clickEach = [&](CNewFormWizard& w) {
+        for (const ReorderButton& button : buttons)
+            ClickReorderButton(w.m_page2, button);
+    };
+    WizardScript script(wizard, {kNext, clickEach});
+    script.Run();
+    EXPECT_TRUE(script.Finished());
 }
 
 struct Reordering {

@@ -56,6 +56,15 @@ inline void Click(CWnd& page, int id) {
     ::SendMessageA(::GetDlgItem(page.GetSafeHwnd(), id), BM_CLICK, 0, 0);
 }
 
+// A click on the list's row, which selects it alone.
+inline void ClickRow(CFeaturesBox& list, int row) {
+    RECT item{};
+    list.GetItemRect(row, &item);
+    const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    list.SendMessage(WM_LBUTTONUP, 0, at);
+}
+
 inline std::string WindowText(HWND window) {
     char text[256] = "";
     ::GetWindowTextA(window, text, sizeof text);

@@ -5,7 +5,9 @@
 
 #include "BindingMap.h"
 #include "CBasicPropPage.h"
+#include "CFormPanelWnd.h"
 #include "CWidgetSelection.h"
+#include "MessageBoxHook.h"
 #include "PropertyIds.h"
 #include "PropertyPagesIds.h"
 #include "WidgetKind.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace zvid;
 using pagestest::BasicPageTest;
@@ -71,6 +74,60 @@ TEST_F(BasicPageTest, PositionsAndSizesGoToEverySelectedWidgetAndOnlyAsPositiveN
     RECT window;
     ::GetWindowRect(second->GetWindow(), &window);
     EXPECT_EQ(150, window.right - window.left) << "the designer window follows";
+}
+
+// The widget's rectangle as its designer window stands on the surface.
+CRect WindowRectOn(HWND surface, CZVUsedWidget* widget) {
+    CRect rect;
+    ::GetWindowRect(widget->GetWindow(), &rect);
+    ::MapWindowPoints(nullptr, surface, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+TEST_F(BasicPageTest, APositionOrSizeThatNoWindowTakesIsRefusedWithItsReason) {
+    zvtest::MessageBoxHook boxes;
+    HWND surface = editor.GetSurface()->GetSafeHwnd();
+    const CRect firstRect = first->GetRect();
+    const CRect secondRect = second->GetRect();
+    const struct {
+        int code;
+        const char* text;
+        const char* shown;
+    } refused[] = {{45, "2147483647", "80"},
+                   {45, "32768", "80"},
+                   {43, "40000", "10"},
+                   {44, "99999", "10"},
+                   {46, "32768", "24"}};
+    for (const auto& value : refused) {
+        SCOPED_TRACE(std::to_string(value.code) + " " + value.text);
+        boxes.Clear();
+        TypeLabel(*page, value.code, value.text);
+        ASSERT_EQ(1u, boxes.Boxes().size()) << "one box, though it ends the label's edit once more";
+        EXPECT_EQ("Position and size", boxes.Boxes()[0].caption);
+        EXPECT_EQ("A window takes positions and sizes of at most 32767.\nThe old value is kept.",
+                  boxes.Boxes()[0].text);
+        EXPECT_EQ(value.shown, Text(value.code)) << "the label goes back";
+        EXPECT_EQ(firstRect, first->GetRect());
+        EXPECT_EQ(secondRect, second->GetRect());
+        EXPECT_EQ((std::vector<int>{10, 10, 80, 24}),
+                  (std::vector<int>{first->GetPropInt2(Size, X), first->GetPropInt2(Size, Y),
+                                    first->GetPropInt2(Size, Width), first->GetPropInt2(Size, Height)}));
+        EXPECT_EQ(firstRect, WindowRectOn(surface, first));
+    }
+
+    // The frame stayed on the widget, so a click there selects it.
+    Selection().RemoveAll(false);
+    const CPoint middle = firstRect.CenterPoint();
+    editor.GetSurface()->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(middle.x, middle.y));
+    editor.GetSurface()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
+    ASSERT_EQ(1, Selection().GetCount());
+    EXPECT_EQ(first, Selection().GetFirstWidget());
+
+    boxes.Clear();
+    TypeLabel(*page, 45, "32767");
+    EXPECT_TRUE(boxes.Boxes().empty()) << "the largest size a window takes";
+    EXPECT_EQ(32767, first->GetRect().Width());
+    EXPECT_EQ(32767, WindowRectOn(surface, first).Width());
 }
 
 TEST_F(BasicPageTest, AnEdgeSwitchedOnTheIconGoesToEverySelectedWidget) {

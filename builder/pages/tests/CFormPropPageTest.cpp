@@ -243,6 +243,33 @@ TEST_F(FormPageTest, TheTitleAndTheRectangleAreWrittenAsTypedAndBadTextsAreRefus
     EXPECT_EQ(CRect(12, 30, 512, 590), form.Form().GetRect()) << "a move keeps the size";
 }
 
+TEST_F(FormPageTest, APositionOrSizeThatNoWindowTakesIsRefusedWithItsReason) {
+    zvtest::MessageBoxHook boxes;
+    const CRect rect = form.Form().GetRect();
+    const struct {
+        int code;
+        int sign;
+        const char* text;
+    } refused[] = {{45, Width, "2147483647"}, {43, X, "32768"}, {46, Height, "40000"}};
+    for (const auto& value : refused) {
+        SCOPED_TRACE(value.text);
+        boxes.Clear();
+        const int stored = form.Form().GetPropInt2(Size, value.sign);
+        TypeLabel(*page, value.code, value.text);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("Position and size", boxes.Boxes()[0].caption);
+        EXPECT_EQ("A window takes positions and sizes of at most 32767.\nThe old value is kept.",
+                  boxes.Boxes()[0].text);
+        EXPECT_EQ(std::to_string(stored), Text(value.code)) << "the label goes back";
+        EXPECT_EQ(stored, form.Form().GetPropInt2(Size, value.sign));
+        EXPECT_EQ(rect, form.Form().GetRect());
+    }
+    boxes.Clear();
+    TypeLabel(*page, 43, "32767");
+    EXPECT_TRUE(boxes.Boxes().empty()) << "the largest position a window takes";
+    EXPECT_EQ(32767, form.Form().GetPropInt2(Size, X));
+}
+
 TEST_F(FormPageTest, TheLockBoxShowsAndSetsTheDesignersLockOfTheForm) {
     form.Form().SetLocked(TRUE);
     page->LoadProperties();

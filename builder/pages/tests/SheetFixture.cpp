@@ -6,6 +6,7 @@
 #include "CFormPanelWnd.h"
 #include "CTwoTreePropPage.h"
 #include "CWidgetSelection.h"
+#include "TreeLabelTyping.h"
 
 namespace pagestest {
 
@@ -72,6 +73,22 @@ void SheetTest::EditLabel(CTreeCtrl& tree, HTREEITEM item, const char* text) {
     edit->SetWindowText(text);
     tree.EndEditLabelNow(FALSE);
     Pump();
+}
+
+void SheetTest::TypeLabel(CTwoTreePropPage& page, int code, const char* text) {
+    SelectCode(page, code);
+    EXPECT_TRUE(zvtest::TypeTreeLabel(page.PropertyTree().GetSafeHwnd(), text, &PumpAsTheProgram))
+        << "F2 edits the label";
+}
+
+void SheetTest::PumpAsTheProgram() {
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (CWnd::WalkPreTranslateTree(nullptr, &message))
+            continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
 }
 
 void SheetTest::PressKey(CTreeCtrl& tree, UINT key) {

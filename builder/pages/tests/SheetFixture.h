@@ -49,6 +49,12 @@ protected:
 
     // A property tree's label edited in place and ended (kept unless cancel).
     static void EditLabel(CTreeCtrl& tree, HTREEITEM item, const char* text);
+    // The label of the code's item typed as a person types it: F2, the text and Enter, each key
+    // through the pages' own handling of it.
+    static void TypeLabel(CTwoTreePropPage& page, int code, const char* text);
+    // Lets the posted messages through as the program's loop does, the windows' handling of keys
+    // first.
+    static void PumpAsTheProgram();
     // A key pressed on a tree: the tree tells its page.
     static void PressKey(CTreeCtrl& tree, UINT key);
     // Selects the item of that code in the page's property tree.

@@ -176,6 +176,66 @@ TEST(FakeHost, StringTextsMustBeReleasedToTheStringThatGaveThem) {
     EXPECT_THAT(host.Faults(), IsEmpty());
 }
 
+// A Java machine reads the text it is given as its own UTF-8 and hands out its characters so; bytes
+// that are no such UTF-8 stand as U+FFFD and are a fault. An Eiffel program keeps bytes as they are.
+TEST(FakeHost, AJavaMachinesStringsAreCharactersBehindItsOwnUtf8) {
+    struct Case {
+        const char* what;
+        HostKind kind;
+        std::string given;  // to NewStringUTF
+        std::string text;   // Text, in the standard UTF-8
+        std::string handed; // by GetStringUTFChars
+        bool fault;
+    };
+    const Case cases[] = {
+        {"ASCII", HostKind::Java, "Smith", "Smith", "Smith", false},
+        {"two and three bytes", HostKind::Java,
+         "Zo\xC3\xAB \xE2\x82\xAC"
+         "5",
+         "Zo\xC3\xAB \xE2\x82\xAC"
+         "5",
+         "Zo\xC3\xAB \xE2\x82\xAC"
+         "5",
+         false},
+        {"code-page bytes", HostKind::Java,
+         "Zo\xEB \x80"
+         "5",
+         "Zo\xEF\xBF\xBD \xEF\xBF\xBD"
+         "5",
+         "Zo\xEF\xBF\xBD \xEF\xBF\xBD"
+         "5",
+         true},
+        {"a character beyond U+FFFF as two surrogates", HostKind::Java, "\xED\xA0\xBD\xED\xB8\x80",
+         "\xF0\x9F\x98\x80", "\xED\xA0\xBD\xED\xB8\x80", false},
+        {"the standard four bytes", HostKind::Java, "\xF0\x9F\x98\x80",
+         "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD",
+         "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", true},
+        {"an overlong sequence", HostKind::Java, "\xC1\x81", "\xEF\xBF\xBD\xEF\xBF\xBD",
+         "\xEF\xBF\xBD\xEF\xBF\xBD", true},
+        {"Eiffel bytes", HostKind::Eiffel,
+         "Zo\xEB \x80"
+         "5",
+         "Zo\xEB \x80"
+         "5",
+         "Zo\xEB \x80"
+         "5",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost host(c.kind);
+        JNIEnv* env = host.Env();
+        jstring string = (*env)->NewStringUTF(env, c.given.c_str());
+        EXPECT_EQ(c.text, host.Text(string));
+        EXPECT_EQ(static_cast<jsize>(c.handed.size()), (*env)->GetStringUTFLength(env, string));
+        const char* chars = (*env)->GetStringUTFChars(env, string, nullptr);
+        EXPECT_EQ(c.handed, chars);
+        (*env)->ReleaseStringUTFChars(env, string, chars);
+        EXPECT_EQ(c.text, host.Text(host.NewString(c.text))) << "the tests' side speaks the standard UTF-8";
+        EXPECT_EQ(c.fault, !host.Faults().empty());
+    }
+}
+
 TEST(FakeHost, AgreedFeaturesAreFoundUnderTheirOwnSignatureByBothKinds) {
     for (HostKind kind : {HostKind::Eiffel, HostKind::Java}) {
         SCOPED_TRACE(kind == HostKind::Eiffel ? "Eiffel" : "Java");

@@ -5,6 +5,7 @@
 #include "PropertyIds.h"
 #include "zvfileio/zvfileio.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,37 @@ TEST(WidgetSettings, BoundStyleBitsAndPositionFollowTheObjectAtEveryRefresh) {
     GetWindowRect(label.WindowHandle(), &rect);
     EXPECT_EQ(120, rect.right - rect.left);
     EXPECT_EQ(20, rect.bottom - rect.top);
+}
+
+// The left, top, right and bottom of the widget's window in its parent.
+std::vector<LONG> PlaceOf(CZVRT_AbstractWidget& widget) {
+    RECT rect{};
+    GetWindowRect(widget.WindowHandle(), &rect);
+    MapWindowPoints(nullptr, GetParent(widget.WindowHandle()), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+TEST(WidgetSettings, ABoundPositionOrSizeThatNoWindowTakesLeavesTheWindowAsItIs) {
+    Account account;
+    // The object's integers "colour" and "choice" give the left and the width here.
+    account.Set("colour", MakeInt(40000));
+    account.Set("choice", MakeInt(INT_MAX));
+    account.Add(zvkind::Label)
+        .BindProperty(zvid::binding::X, Account::Field("colour", "I"))
+        .BindProperty(zvid::binding::Width, Account::Field("choice", "I"));
+    WidgetTestForm& form = account.Show();
+    CZVRT_AbstractWidget& label = *form.Child(0);
+    EXPECT_EQ((std::vector<LONG>{10, 10, 90, 30}), PlaceOf(label)) << "as designed";
+
+    account.Set("colour", MakeInt(30));
+    account.Set("choice", MakeInt(120));
+    form.Refresh(nullptr, false);
+    EXPECT_EQ((std::vector<LONG>{30, 10, 150, 30}), PlaceOf(label));
+
+    account.Set("colour", MakeInt(INT_MIN));
+    account.Set("choice", MakeInt(-1));
+    form.Refresh(nullptr, false);
+    EXPECT_EQ((std::vector<LONG>{30, 10, 150, 30}), PlaceOf(label)) << "the last place a window took";
 }
 
 TEST(WidgetSettings, AMissingWindowSettingFailsTheCreationWithItsBox) {

@@ -1,12 +1,57 @@
 #include "CustomerModel.h"
 
 #include "MessageBoxHook.h"
+#include "UserInput.h"
 #include "zvfileio/zvfileio.h"
 
 #include <gmock/gmock.h>
 
 using namespace zvhost;
 using zvtest::MessageBoxHook;
+
+namespace {
+
+// A customer whose form also shows the fields Name, Age (0 to 150) and Weight of the object, which
+// holds "Ann", 30 and 72.5.
+struct CustomerFields : Customer {
+    enum { kOk = 1, kCancel = 2, kName = 3, kAge = 4, kWeight = 5 };
+
+    CustomerFields() : Customer(HostKind::Java) {
+        host.DefineClass("CUSTOMER")
+            .AddField("name", "Ljava/lang/String;")
+            .AddField("age", "I")
+            .AddField("weight", "D");
+        host.SetFieldValue(object, "name", MakeRef(host.NewString("Ann")));
+        host.SetFieldValue(object, "age", MakeInt(30));
+        host.SetFieldValue(object, "weight", MakeDouble(72.5));
+        Add(zvkind::EditStr, "", {10, 40, 140, 22}).Bind(Field("name", "Ljava/lang/String;"));
+        Add(zvkind::EditInt, "", {160, 40, 60, 22})
+            .Bind(Field("age", "I"))
+            .SetValue({zvid::Properties, zvid::EditIntGroup, zvid::Range, zvid::RangeMax},
+                      zvtest::Literal{zvid::IntegerTag, "150"});
+        Add(zvkind::EditDouble, "", {230, 40, 60, 22}).Bind(Field("weight", "D"));
+    }
+
+    std::string Name() const { return host.Text(host.FieldValue(object, "name").l); }
+    int Age() const { return host.FieldValue(object, "age").i; }
+    double Weight() const { return host.FieldValue(object, "weight").d; }
+};
+
+std::string TextOf(HWND window) {
+    char text[64] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// Where a click on the close box of the form's caption is, in screen coordinates.
+LPARAM CloseBox() {
+    RECT rect = {};
+    GetWindowRect(Customer::FormWindow(), &rect);
+    return MAKELPARAM(rect.right - GetSystemMetrics(SM_CXSIZE) / 2,
+                      rect.top + GetSystemMetrics(SM_CYSIZE) / 2);
+}
+
+} // namespace
 
 // What the user typed reaches the object when the focus leaves the edit, here when Enter clicks
 // the default button, before the form is accepted.
@@ -109,4 +154,81 @@ TEST(FormFocus, AnMdiChildStaysOpenInsideTheFrame) {
     EXPECT_EQ(nullptr, CZVRT_Form::MdiFrame());
     EXPECT_TRUE(customer.host.FieldValue(other, "data_was_accepted").z)
         << "the child was closed with the frame";
+}
+
+// However the user cancels, the field that has the focus writes nothing into the object, also a
+// value its range refuses; what the field before it wrote as it lost the focus stays written.
+TEST(FormFocus, ACancelLeavesTheFocusedFieldUnwrittenAndKeepsWhatEarlierFieldsWrote) {
+    struct Cancel {
+        const char* how;
+        bool cancelButton;
+        void (*give)();
+    };
+    const Cancel cancels[] = {
+        {"a click on Cancel", true, [] { zvinput::Click(Customer::Control(CustomerFields::kCancel)); }},
+        {"Escape", true, [] { zvinput::Press(Customer::Control(CustomerFields::kAge), VK_ESCAPE); }},
+        {"the close box", true,
+         [] { PostMessageA(Customer::FormWindow(), WM_SYSCOMMAND, SC_CLOSE, CloseBox()); }},
+        {"Alt+F4", true, [] { zvinput::Press(Customer::Control(CustomerFields::kAge), VK_F4, true); }},
+        {"Escape without a cancel button", false,
+         [] { zvinput::Press(Customer::Control(CustomerFields::kAge), VK_ESCAPE); }},
+    };
+    for (const Cancel& cancel : cancels) {
+        SCOPED_TRACE(cancel.how);
+        CustomerFields customer;
+        if (!cancel.cancelButton)
+            zvtest::Widget(zvf_item_by_position(zvf_get_prop(customer.form.Item(), zvid::Children),
+                                                CustomerFields::kCancel + 1))
+                .SetBool({zvid::Properties, zvid::ButtonGroup, zvid::InvokeOnEscape}, false);
+        customer.Save();
+        MessageBoxHook hook;
+        customer.script = [&] {
+            zvinput::Click(Customer::Control(CustomerFields::kName));
+            zvinput::Type(Customer::Control(CustomerFields::kName), "Dave");
+            zvinput::Click(Customer::Control(CustomerFields::kAge));
+            zvinput::Type(Customer::Control(CustomerFields::kAge), "200");
+            cancel.give();
+        };
+        EXPECT_EQ(0, customer.Display());
+        EXPECT_FALSE(customer.Get("data_was_accepted"));
+        EXPECT_EQ(30, customer.Age());
+        EXPECT_EQ("Dave", customer.Name());
+        EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
+    }
+}
+
+// A number too large for the object is refused as the focus leaves its field for OK: the field
+// then shows the value the object holds, and the form is accepted with that value.
+TEST(FormFocus, ANumberTooLargeToHoldGivesWayToTheHeldValueBeforeOkAccepts) {
+    struct Case {
+        int field;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{CustomerFields::kAge, "99999999999", "30"},
+                          {CustomerFields::kWeight, "1e999", "72.500"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CustomerFields customer;
+        customer.Save();
+        std::string shown;
+        HWND ok = nullptr;
+        zvinput::Steps steps({[&] {
+                                  HWND field = Customer::Control(c.field);
+                                  ok = Customer::Control(CustomerFields::kOk);
+                                  zvinput::Click(field);
+                                  zvinput::Type(field, c.typed);
+                                  PostMessageA(ok, WM_LBUTTONDOWN, MK_LBUTTON, zvinput::Middle(ok));
+                              },
+                              [&] {
+                                  shown = TextOf(Customer::Control(c.field));
+                                  PostMessageA(ok, WM_LBUTTONUP, 0, zvinput::Middle(ok));
+                              }});
+        customer.script = [&] { steps.Start(); };
+        EXPECT_EQ(1, customer.Display());
+        EXPECT_EQ(steps.Count(), steps.Ran());
+        EXPECT_EQ(c.shown, shown);
+        EXPECT_EQ(30, customer.Age());
+        EXPECT_EQ(72.5, customer.Weight());
+    }
 }

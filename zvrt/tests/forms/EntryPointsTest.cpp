@@ -1,3 +1,4 @@
+#include "CodePageText.h"
 #include "CustomerModel.h"
 
 #include "CResourceLibrary.h"
@@ -10,6 +11,7 @@ using zvtest::MessageBoxHook;
 
 extern "C" jboolean Java_bk_zvlocal_DisplayManager_display(JNIEnv*, jclass, jobject, jstring, jint);
 extern "C" void Java_bk_zvlocal_DisplayManager_addResourceFile(JNIEnv*, jclass, jstring);
+extern "C" void Java_bk_zvlocal_DisplayManager_removeResourceFile(JNIEnv*, jclass, jstring);
 
 namespace {
 
@@ -52,6 +54,27 @@ TEST(JavaEntries, AProgramThatAddedAFileGetsNoClassNamedOne) {
                                                         customer.host.NewString("app.Main"), 1));
     EXPECT_TRUE(hook.Boxes().empty());
     EXPECT_EQ(1, zvrt_resource_library().Count());
+}
+
+// A Java program names its files in its own characters; the file system knows them by their names
+// in the system's code page.
+TEST(JavaEntries, AFileNamedInTheProgramsCharactersIsFoundUnderItsCodePageName) {
+    const std::string file = InCodePage(L"M\u00FCller.zvf");
+    if (file.empty())
+        GTEST_SKIP() << "the system's code page cannot hold the name";
+    Customer customer(HostKind::Java);
+    customer.fixture.SaveAs(customer.folder.File(file.c_str()));
+    InFolder folder(customer.folder.Path());
+    customer.script = [] { PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0); };
+    MessageBoxHook hook;
+    jstring name = customer.host.NewString(u8"M\u00FCller.zvf");
+    Java_bk_zvlocal_DisplayManager_addResourceFile(nullptr, nullptr, name);
+    ASSERT_NE(nullptr, zvrt_resource_library().Find(file.c_str()));
+    EXPECT_EQ(1, Java_bk_zvlocal_DisplayManager_display(nullptr, nullptr, customer.object,
+                                                        customer.host.NewString("CUSTOMER"), 1));
+    EXPECT_TRUE(hook.Boxes().empty());
+    Java_bk_zvlocal_DisplayManager_removeResourceFile(nullptr, nullptr, name);
+    EXPECT_EQ(nullptr, zvrt_resource_library().Find(file.c_str()));
 }
 
 TEST(DisplayEntries, TheClassNameIsRewrittenInPlace) {

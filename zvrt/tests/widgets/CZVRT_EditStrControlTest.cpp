@@ -1,5 +1,6 @@
 #include "CZVRT_EditStrControl.h"
 
+#include "CodePageText.h"
 #include "LedgerModel.h"
 #include "PropertyIds.h"
 
@@ -23,12 +24,13 @@ TEST(EditStr, TheTextIsWrittenTrimmedOfBlanksAtItsEndsWhenTheWidgetAsks) {
     struct Case {
         bool trim;
         const char* shown;
-        const char* typed;
-        const char* written;
+        std::string typed;
+        const char* written; // as the Java program keeps it
     };
     const Case cases[] = {
-        {true, "", "  abc \t", "abc"}, {true, "", "\xE9 ", "\xE9"},      {true, "", "  \t ", ""},
-        {true, "abc", " abc ", "abc"}, {false, "abc", " abc ", " abc "},
+        {true, "", "  abc \t", "abc"},    {true, "", InCodePage(L"\u00E9 "), u8"\u00E9"},
+        {true, "", "  \t ", ""},          {true, "abc", " abc ", "abc"},
+        {false, "abc", " abc ", " abc "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -38,7 +40,7 @@ TEST(EditStr, TheTextIsWrittenTrimmedOfBlanksAtItsEndsWhenTheWidgetAsks) {
             .Bind(Ledger::Field("name", "Ljava/lang/String;"))
             .SetBool({zvid::Properties, zvid::Action, zvid::AllowTrim}, c.trim);
         WidgetTestForm& form = ledger.Show();
-        TypeAndLeave(form, 0, c.typed);
+        TypeAndLeave(form, 0, c.typed.c_str());
         EXPECT_TRUE(EditAt(form, 0)->Modified());
         EXPECT_EQ(c.written, ledger.Text("name"));
     }

@@ -4,6 +4,7 @@
 #include "CZVRT_InplaceField.h"
 #include "FormLayout.h"
 #include "LedgerModel.h"
+#include "ListViewColumns.h"
 #include "PropertyIds.h"
 #include "PropertyServer.h"
 #include "zvfileio/zvfileio.h"
@@ -15,29 +16,8 @@ using zvtest::Literal;
 
 namespace {
 
-struct ColumnLayout {
-    zvtest::Chain chain;
-    const char* type;
-    std::vector<const char*> formats; // FormatStr's texts, in order
-};
-
 zvtest::Chain EntryField(const char* name, const char* signature) {
     return {zvtest::Attribute("ENTRY", name, signature)};
-}
-
-stobject* AddColumn(zvtest::Widget& list, const ColumnLayout& layout) {
-    stobject* group = zvf_get_prop(zvf_get_prop(list.Item(), zvid::Properties), zvid::ListViewGroup);
-    stobject* column = zvtest::WriteChain(zvf_get_prop(group, zvid::Columns), layout.chain);
-    itemlayout::AddString(column, zvid::Type, layout.type);
-    itemlayout::AddInt(column, zvid::Width, 80);
-    itemlayout::AppendLiteral(zvf_add_property(column, zvid::OrderedTag, zvid::Title, nullptr),
-                              zvid::OrderedTag, zvid::StringTag, layout.type);
-    if (!layout.formats.empty()) {
-        stobject* format = zvf_add_property(column, zvid::OrderedTag, zvid::FormatStr, nullptr);
-        for (const char* text : layout.formats)
-            itemlayout::AppendLiteral(format, zvid::OrderedTag, zvid::StringTag, text);
-    }
-    return column;
 }
 
 zvtest::ActionList ColumnList(stobject* column, int id) {
@@ -67,16 +47,8 @@ struct Rows {
         return *dynamic_cast<CZVRT_ListViewControl*>(form.Child(0));
     }
 
-    // The middle of a cell, in the list view's client coordinates.
     POINT CellPoint(CZVRT_ListViewControl& view, int row, int column) {
-        RECT cell = {};
-        cell.top = column;
-        cell.left = LVIR_BOUNDS;
-        SendMessageA(view.WindowHandle(), LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
-        if (column == 0)
-            cell.right =
-                cell.left + static_cast<int>(SendMessageA(view.WindowHandle(), LVM_GETCOLUMNWIDTH, 0, 0));
-        return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+        return ::CellPoint(view.WindowHandle(), row, column);
     }
 
     CZVRT_InplaceField* DoubleClick(CZVRT_ListViewControl& view, int row, int column) {

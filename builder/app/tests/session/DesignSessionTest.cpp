@@ -73,6 +73,9 @@ constexpr int kDropRoomWidth = 40;
 constexpr int kDropRoomHeight = 24;
 // What the sheet gives OK and the name field's label.
 const char kOkTitle[] = "Save";
+// Where a person takes the form's window by its caption, and how far down they drag it.
+constexpr int kCaptionGrip = 40;
+constexpr int kFormWindowDrop = 150;
 // The Basic page's items of the title and the colour.
 constexpr int kTitleCode = 41;
 constexpr int kColourCode = 51;
@@ -281,17 +284,53 @@ protected:
         ASSERT_NE(nullptr, widget) << feature;
         ClickWidget(widget, heldKey);
     }
-    // Clicks a point of the widget that no other widget covers.
+    // Clicks a point of the widget that no other widget covers, nor a window of the builder's own;
+    // other programs' windows are moved away when the click is sent. A widget that the builder's
+    // floating tool bar covers whole is first brought out from under it, as a person does, by
+    // dragging the form's window down by its caption.
     void ClickWidget(CZVUsedWidget* widget, WORD heldKey) {
+        for (int round = 0; round < 2; ++round) {
+            POINT point{};
+            if (FindPointInSight(widget, point)) {
+                session::Click(Surface()->GetSafeHwnd(), point, heldKey);
+                session::Settle();
+                return;
+            }
+            DragFormWindowDown();
+        }
+        ADD_FAILURE() << "every point of " << widget->GetFeatureText() << " is covered";
+    }
+    bool FindPointInSight(CZVUsedWidget* widget, POINT& point) {
         const CRect& rect = widget->GetRect();
         for (int y = rect.bottom - 3; y > rect.top; y -= 3)
             for (int x = rect.left + 3; x < rect.right; x += 3)
-                if (form_->HitTest(x, y) == widget) {
-                    session::Click(Surface()->GetSafeHwnd(), {x, y}, heldKey);
-                    session::Settle();
-                    return;
+                if (form_->HitTest(x, y) == widget && InSight(widget, {x, y})) {
+                    point = {x, y};
+                    return true;
                 }
-        ADD_FAILURE() << "every point of " << widget->GetFeatureText() << " is covered";
+        return false;
+    }
+    bool InSight(CZVUsedWidget* widget, POINT surfacePoint) {
+        HWND surface = Surface()->GetSafeHwnd();
+        ::ClientToScreen(surface, &surfacePoint);
+        HWND shown = ::WindowFromPoint(surfacePoint);
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(shown, &process);
+        return process != ::GetCurrentProcessId() || shown == surface || shown == widget->GetWindow();
+    }
+    void DragFormWindowDown() {
+        HWND editor = ::GetParent(Surface()->GetSafeHwnd());
+        RECT window{};
+        ::GetWindowRect(editor, &window);
+        POINT origin{0, 0};
+        ::ClientToScreen(editor, &origin);
+        // The middle of the caption's height, beside the window's icon, in the window's client
+        // co-ordinates (the caption stands above the client area).
+        const LONG middle = (window.top - origin.y) / 2;
+        const RECT caption{kCaptionGrip, middle - 1, kCaptionGrip + 2, middle + 1};
+        RECT below = caption;
+        ::OffsetRect(&below, 0, kFormWindowDrop);
+        session::Drag(editor, caption, editor, below);
     }
     // The item of that text below the parent (the root with null), looked for through the opened
     // levels as a person opens them, two at most.

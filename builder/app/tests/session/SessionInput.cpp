@@ -3,6 +3,7 @@
 
 #include "BuilderInstallation.h"
 #include "Framework.h"
+#include "InputQueue.h"
 #include "WindowPicture.h"
 
 #include <cstdlib>
@@ -25,30 +26,6 @@ constexpr int kFileTypes = 0x470;
 
 POINT Centre(const RECT& rect) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
-void Send(INPUT input) {
-    ::SendInput(1, &input, sizeof input);
-}
-
-INPUT MouseInput(DWORD flags, POINT screen) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = static_cast<LONG>((screen.x * 65535LL + width / 2) / (width - 1));
-    input.mi.dy = static_cast<LONG>((screen.y * 65535LL + height / 2) / (height - 1));
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    return input;
-}
-
-void KeyInput(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    // A keyboard gives the scan code too, and some windows tell keys by it.
-    input.ki.wScan = static_cast<WORD>(::MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    Send(input);
 }
 
 ModalSteps* g_current = nullptr;
@@ -100,7 +77,7 @@ bool SettleUntil(const std::function<bool()>& condition, int milliseconds) {
 }
 
 void MoveMouse(POINT screen) {
-    Send(MouseInput(0, screen));
+    zvtest::SendMouse(0, screen);
 }
 
 void Click(HWND window, POINT client, WORD heldKey) {
@@ -108,12 +85,12 @@ void Click(HWND window, POINT client, WORD heldKey) {
     ::ClientToScreen(window, &screen);
     Uncover(window, screen);
     if (heldKey)
-        KeyInput(heldKey, false);
-    Send(MouseInput(0, screen));
-    Send(MouseInput(MOUSEEVENTF_LEFTDOWN, screen));
-    Send(MouseInput(MOUSEEVENTF_LEFTUP, screen));
+        zvtest::SendKey(heldKey, false);
+    zvtest::SendMouse(0, screen);
+    zvtest::SendMouse(MOUSEEVENTF_LEFTDOWN, screen);
+    zvtest::SendMouse(MOUSEEVENTF_LEFTUP, screen);
     if (heldKey)
-        KeyInput(heldKey, true);
+        zvtest::SendKey(heldKey, true);
 }
 
 namespace {
@@ -131,11 +108,11 @@ void CALLBACK DragTick(HWND, UINT, UINT_PTR, DWORD) {
         return;
     DragMoves& drag = *g_drag;
     if (drag.step == kDragSteps) {
-        Send(MouseInput(MOUSEEVENTF_LEFTUP, drag.to));
+        zvtest::SendMouse(MOUSEEVENTF_LEFTUP, drag.to);
     } else {
         const int step = drag.step + 1;
-        Send(MouseInput(0, {drag.from.x + (drag.to.x - drag.from.x) * step / kDragSteps,
-                            drag.from.y + (drag.to.y - drag.from.y) * step / kDragSteps}));
+        zvtest::SendMouse(0, {drag.from.x + (drag.to.x - drag.from.x) * step / kDragSteps,
+                              drag.from.y + (drag.to.y - drag.from.y) * step / kDragSteps});
     }
     ++drag.step;
 }
@@ -148,8 +125,8 @@ void Drag(HWND source, const RECT& sourceRect, HWND target, const RECT& targetRe
     Uncover(target, to);
     DragMoves drag{from, to};
     g_drag = &drag;
-    Send(MouseInput(0, from));
-    Send(MouseInput(MOUSEEVENTF_LEFTDOWN, from));
+    zvtest::SendMouse(0, from);
+    zvtest::SendMouse(MOUSEEVENTF_LEFTDOWN, from);
     const UINT_PTR timer = ::SetTimer(nullptr, 0, kTickMilliseconds, &DragTick);
     SettleUntil([&drag] { return drag.step > kDragSteps; });
     Settle();
@@ -166,11 +143,11 @@ void PressKey(WORD key, WORD heldKey) {
 
 void PressKey(WORD key, std::initializer_list<WORD> heldKeys) {
     for (WORD held : heldKeys)
-        KeyInput(held, false);
-    KeyInput(key, false);
-    KeyInput(key, true);
+        zvtest::SendKey(held, false);
+    zvtest::SendKey(key, false);
+    zvtest::SendKey(key, true);
     for (auto held = std::rbegin(heldKeys); held != std::rend(heldKeys); ++held)
-        KeyInput(*held, true);
+        zvtest::SendKey(*held, true);
 }
 
 void Type(HWND window, const std::string& text) {
@@ -182,11 +159,11 @@ void Type(HWND window, const std::string& text) {
         const SHORT scan = ::VkKeyScanA(c);
         const bool shift = (scan & 0x100) != 0;
         if (shift)
-            KeyInput(VK_SHIFT, false);
-        KeyInput(static_cast<WORD>(scan & 0xFF), false);
-        KeyInput(static_cast<WORD>(scan & 0xFF), true);
+            zvtest::SendKey(VK_SHIFT, false);
+        zvtest::SendKey(static_cast<WORD>(scan & 0xFF), false);
+        zvtest::SendKey(static_cast<WORD>(scan & 0xFF), true);
         if (shift)
-            KeyInput(VK_SHIFT, true);
+            zvtest::SendKey(VK_SHIFT, true);
     }
 }
 

@@ -1,15 +1,21 @@
 // A form opened in the running builder: the self-check shows the placed widget that failed as the
-// only selected one, and an editor window that cannot be made leaves nothing behind.
+// only selected one, an editor window that cannot be made leaves nothing behind, and the editor
+// window opens where the form stands.
 #include "EditorAppFixture.h"
 
+#include "AfxIds.h"
 #include "CFormPanelWnd.h"
 #include "CWidgetSelection.h"
 #include "CZVProjDoc.h"
+#include "CZVProjView.h"
 #include "IBAppResource.h"
+#include "PropertyIds.h"
 #include "WidgetKind.h"
+#include "zvfileio/zvfileio.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -97,6 +103,79 @@ TEST_F(EditorAppTest, AFormWindowThatCannotBeMadeLeavesNoEditorAndTheFormOpensLa
         EXPECT_TRUE(widget->GetWindow() &&
                     ::GetParent(widget->GetWindow()) == editor->GetSurface()->GetSafeHwnd());
     EXPECT_EQ(1, BoxesSaying("Cannot create form window"));
+}
+
+// The window's rectangle in its parent's client area, where a form's place counts from.
+CRect PlaceOf(const CWnd& window) {
+    CRect rect;
+    window.GetWindowRect(&rect);
+    ::MapWindowPoints(nullptr, ::GetParent(window.GetSafeHwnd()), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// Left, top, width and height of an item's rectangle.
+std::vector<int> StoredRect(stobject* item) {
+    std::vector<int> rect;
+    for (int side : {zvid::X, zvid::Y, zvid::Width, zvid::Height})
+        rect.push_back(PropertyServer::GetPropIntDef(PropertyServer::GetProp2(item, zvid::Size, side), -1));
+    return rect;
+}
+
+// The rectangles of the form and of its first widget in the file as saved.
+std::vector<std::vector<int>> SavedRects(const CString& path) {
+    zvbase* saved = zvf_open_base(path);
+    stobject* form = saved ? zvf_get_form(saved, "CUSTOMER", 1) : nullptr;
+    stobject* children = form ? PropertyServer::GetProp(form, zvid::Children) : nullptr;
+    std::vector<std::vector<int>> rects;
+    if (form)
+        rects.push_back(StoredRect(form));
+    if (children && zvf_get_children_count(children) > 0)
+        rects.push_back(StoredRect(zvf_item_by_position(children, zvf_get_first_prop_position(children))));
+    if (saved)
+        zvf_close_base(saved);
+    return rects;
+}
+
+void FillName(zvtest::Widget customer) {
+    customer.Add(zvkind::Label, {20, 30, 80, 20}, "Name");
+}
+
+TEST_F(EditorAppTest, AFormOpensWhereItStandsUnchangedAndTheUsersMoveStillPlacesIt) {
+    ASSERT_NE(nullptr, OpenCustomerFile(FillName, {12, 8, 360, 240}));
+    CZVProjView* list = ViewOf(document);
+    ASSERT_NE(nullptr, list);
+    list->GetListCtrl().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list->GetListCtrl().SendMessage(WM_KEYDOWN, VK_RETURN, 1);
+    Pump();
+    CFormEditWnd* editor = form->FindFormWindow();
+    ASSERT_NE(nullptr, editor) << "Enter on the form's row opens it";
+    CRect client;
+    editor->GetClientRect(&client);
+    EXPECT_EQ(CPoint(12, 8), PlaceOf(*editor).TopLeft());
+    EXPECT_EQ(CSize(360, 240), client.Size());
+    EXPECT_EQ((std::vector<int>{12, 8, 360, 240}), StoredRect(form->GetNode()));
+    EXPECT_FALSE(document->IsModified()) << "opening a form changes nothing";
+
+    CZVUsedWidget* name = Captioned("Name");
+    ASSERT_NE(nullptr, name);
+    ::PostMessageA(name->GetWindow(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    ::SendMessageA(name->GetWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    editor->GetSurface()->PostMessage(WM_KEYDOWN, VK_RIGHT, 1);
+    Pump();
+    Command(ID_FILE_SAVE);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ((std::vector<std::vector<int>>{{12, 8, 360, 240}, {21, 30, 80, 20}}),
+              SavedRects(document->GetPathName()))
+        << "the moved widget is saved, the form where it stood";
+
+    // The Window menu's Cascade moves the editor window as the user's drag of its caption does.
+    Command(ID_WINDOW_CASCADE);
+    const CRect moved = PlaceOf(*editor);
+    editor->GetClientRect(&client);
+    EXPECT_NE(CPoint(12, 8), moved.TopLeft()) << "the window moved";
+    EXPECT_EQ((std::vector<int>{moved.left, moved.top, client.Width(), client.Height()}),
+              StoredRect(form->GetNode()))
+        << "the form stands where the user put its window";
 }
 
 } // namespace

@@ -8,11 +8,12 @@
 
 #include <string>
 
-CZVDefaultWidget* EditorAppTest::OpenCustomerFile(const std::function<void(zvtest::Widget)>& fill) {
+CZVDefaultWidget* EditorAppTest::OpenCustomerFile(const std::function<void(zvtest::Widget)>& fill,
+                                                  const itemlayout::Rect& place) {
     const std::string path = scratch_.File("shop.zvf");
     {
         zvtest::ResourceFixture file(0xEFFE, "shop");
-        fill(file.AddForm("CUSTOMER", 1, "Customer", {0, 0, 360, 240}));
+        fill(file.AddForm("CUSTOMER", 1, "Customer", place));
         file.SaveAs(path);
     }
     document = static_cast<CZVProjDoc*>(app_->OpenDocumentFile(path.c_str()));

@@ -13,8 +13,9 @@ class CZVProjDoc;
 
 class EditorAppTest : public BuilderAppTest {
 protected:
-    // Writes form 1 of CUSTOMER as the function fills it and opens the file; the form.
-    CZVDefaultWidget* OpenCustomerFile(const std::function<void(zvtest::Widget)>& fill);
+    // Writes form 1 of CUSTOMER at that place as the function fills it and opens the file; the form.
+    CZVDefaultWidget* OpenCustomerFile(const std::function<void(zvtest::Widget)>& fill,
+                                       const itemlayout::Rect& place = {0, 0, 360, 240});
     // The same, with the form opened in its editor window as the forms list opens it.
     CFormEditWnd* OpenCustomerForm(const std::function<void(zvtest::Widget)>& fill);
     // The command as the main frame gets it from a menu or a key, and what follows from it.

@@ -1,0 +1,236 @@
+// A shown form's window as the user meets it on the desktop: its menu opened by a click, a
+// validation box answered by a click, its caption's maximise button.
+#include "CustomerModel.h"
+
+#include "UserHands.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace zvhost;
+
+namespace {
+
+constexpr int kAge = 3;
+
+// Customer's form with an Age field that takes 0 to 150, and a Customer menu whose Accept entry
+// accepts the form.
+void AddAgeAndMenu(Customer& customer) {
+    customer.host.DefineClass("CUSTOMER").AddField("age", "I");
+    customer.Add(zvkind::EditInt, "", {140, 10, 60, 22})
+        .Bind(customer.Field("age", "I"))
+        .SetValue({zvid::Properties, zvid::EditIntGroup, zvid::Range, zvid::RangeMax},
+                  zvtest::Literal{zvid::IntegerTag, "150"});
+    stobject* entry = zvtest::AddMenuEntry(zvtest::FormMenu(customer.form), "&Customer", MF_POPUP);
+    zvtest::MenuEntryActions(zvtest::AddMenuEntry(entry, "&Accept")).Call(customer.Calling("ok"));
+}
+
+std::string TextOf(HWND window) {
+    char text[64] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// A menu of the thread is being tracked or shows its pop-up.
+bool InMenu() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetCurrentThreadId(), &info);
+    return (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) != 0 ||
+           hands::ThreadWindow("#32768", nullptr) != nullptr;
+}
+
+HWND ValidationBox() {
+    return hands::ThreadWindow("#32770", "Validation Error");
+}
+
+// A step that lets the thread's loop run for that many ticks.
+hands::Steps::Step Pause(int ticks) {
+    return [ticks, waited = 0]() mutable { return ++waited > ticks; };
+}
+
+// Where the window's caption shows its maximise button, found by the window's own hit test.
+bool MaximiseButton(HWND window, POINT& point) {
+    TITLEBARINFO title{};
+    title.cbSize = sizeof title;
+    if (!GetTitleBarInfo(window, &title))
+        return false;
+    point.y = (title.rcTitleBar.top + title.rcTitleBar.bottom) / 2;
+    for (point.x = title.rcTitleBar.right - 1; point.x > title.rcTitleBar.left; --point.x)
+        if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)) == HTMAXBUTTON)
+            return true;
+    return false;
+}
+
+// Where a plain program's main window with a menu lies once it is maximised on this screen.
+RECT PlainMaximised() {
+    WNDCLASSA cls = {};
+    cls.lpfnWndProc = DefWindowProcA;
+    cls.hInstance = GetModuleHandleA(nullptr);
+    cls.lpszClassName = "ZvrtPlainProgram";
+    RegisterClassA(&cls);
+    HMENU menu = CreateMenu();
+    AppendMenuA(menu, MF_STRING, 1, "&Customer");
+    HWND window = CreateWindowExA(0, cls.lpszClassName, "Plain", WS_OVERLAPPEDWINDOW, 10, 10, 300, 200,
+                                  nullptr, menu, cls.hInstance, nullptr);
+    RECT rect{};
+    ShowWindow(window, SW_MAXIMIZE);
+    GetWindowRect(window, &rect);
+    DestroyWindow(window);
+    return rect;
+}
+
+bool Between(int value, int a, int b) {
+    constexpr int kTolerance = 8;
+    return value >= std::min(a, b) - kTolerance && value <= std::max(a, b) + kTolerance;
+}
+
+// A colour of the active caption, which runs from one colour to the other.
+bool OfActiveCaption(COLORREF colour) {
+    const COLORREF from = GetSysColor(COLOR_ACTIVECAPTION), to = GetSysColor(COLOR_GRADIENTACTIVECAPTION);
+    return colour != CLR_INVALID && Between(GetRValue(colour), GetRValue(from), GetRValue(to)) &&
+           Between(GetGValue(colour), GetGValue(from), GetGValue(to)) &&
+           Between(GetBValue(colour), GetBValue(from), GetBValue(to));
+}
+
+COLORREF ScreenPixel(POINT point) {
+    HDC screen = GetDC(nullptr);
+    COLORREF colour = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+std::string Describe(const RECT& rect) {
+    return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " +
+           std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
+}
+
+// Whatever the form left open is closed, and the form cancelled.
+std::vector<hands::Steps::Step> CancelEverything() {
+    return {[] {
+                EndMenu();
+                if (HWND box = ValidationBox())
+                    PostMessageA(box, WM_COMMAND, IDOK, 0);
+                return true;
+            },
+            [] {
+                if (ValidationBox() || InMenu())
+                    return false;
+                PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
+                return true;
+            }};
+}
+
+} // namespace
+
+// Opening the menu makes the focused field check its value; the user reads the box that refuses it
+// and answers it with the mouse, and is back in the field with the menu closed.
+TEST(FormWindows, AValueRefusedWhenTheMenuOpensIsReportedInABoxTheMouseAnswers) {
+    Customer customer(HostKind::Java);
+    AddAgeAndMenu(customer);
+    customer.Save();
+    const std::vector<std::string> kSteps = {
+        "the Age field takes the focus", "typing 200", "a click on the menu", "the box shows",
+        "a click on its OK ends it",     "a pause",    "the last look"};
+    HWND age = nullptr, box = nullptr, focusAfter = nullptr;
+    bool menuAfter = true;
+    DWORD selectionStart = 99, selectionEnd = 99;
+    std::unique_ptr<hands::Steps> steps;
+    customer.script = [&] {
+        steps = std::make_unique<hands::Steps>(
+            std::vector<hands::Steps::Step>{[&] {
+                                                age = Customer::Control(kAge);
+                                                ::SetFocus(age);
+                                                return GetForegroundWindow() == Customer::FormWindow() &&
+                                                       GetFocus() == age;
+                                            },
+                                            [&] {
+                                                hands::Type("200");
+                                                return true;
+                                            },
+                                            [&] {
+                                                if (TextOf(age) != "200")
+                                                    return false;
+                                                HWND form = Customer::FormWindow();
+                                                RECT item;
+                                                GetMenuItemRect(form, GetMenu(form), 0, &item);
+                                                hands::Click(hands::Centre(item));
+                                                return true;
+                                            },
+                                            [&] {
+                                                box = ValidationBox();
+                                                HWND ok = box ? GetDlgItem(box, IDOK) : nullptr;
+                                                if (!ok || !IsWindowVisible(ok))
+                                                    return false;
+                                                RECT button;
+                                                GetWindowRect(ok, &button);
+                                                hands::Click(hands::Centre(button));
+                                                return true;
+                                            },
+                                            [&] { return !IsWindow(box); }, Pause(6),
+                                            [&] {
+                                                menuAfter = InMenu();
+                                                focusAfter = GetFocus();
+                                                SendMessageA(age, EM_GETSEL,
+                                                             reinterpret_cast<WPARAM>(&selectionStart),
+                                                             reinterpret_cast<LPARAM>(&selectionEnd));
+                                                PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
+                                                return true;
+                                            }},
+            CancelEverything());
+    };
+    EXPECT_EQ(0, customer.Display());
+    ASSERT_TRUE(steps);
+    ASSERT_TRUE(steps->Finished()) << "stuck at: " << kSteps.at(steps->Stuck());
+    EXPECT_FALSE(menuAfter) << "the menu is closed";
+    EXPECT_EQ(age, focusAfter) << "the focus is back in the field";
+    EXPECT_EQ(0u, selectionStart);
+    EXPECT_EQ(3u, selectionEnd) << "with its text selected";
+}
+
+// The maximise button of the caption makes the form fill the screen's work area as a plain
+// program's window does, its caption on the screen.
+TEST(FormWindows, AMaximisedFormKeepsItsCaptionOnTheScreenAsAPlainProgramDoes) {
+    Customer customer(HostKind::Java);
+    AddAgeAndMenu(customer);
+    customer.Save();
+    const RECT plain = PlainMaximised();
+    HWND form = nullptr;
+    RECT maximised{}, caption{};
+    COLORREF shown = CLR_INVALID;
+    std::unique_ptr<hands::Steps> steps;
+    customer.script = [&] {
+        steps = std::make_unique<hands::Steps>(
+            std::vector<hands::Steps::Step>{[&] {
+                                                form = Customer::FormWindow();
+                                                POINT button;
+                                                if (!MaximiseButton(form, button))
+                                                    return false;
+                                                hands::Click(button);
+                                                return true;
+                                            },
+                                            [&] { return IsZoomed(form) != 0; }, Pause(6),
+                                            [&] {
+                                                GetWindowRect(form, &maximised);
+                                                TITLEBARINFO title{};
+                                                title.cbSize = sizeof title;
+                                                GetTitleBarInfo(form, &title);
+                                                caption = title.rcTitleBar;
+                                                shown = ScreenPixel(hands::Centre(caption));
+                                                PostMessageA(form, WM_COMMAND, IDCANCEL, 0);
+                                                return true;
+                                            }},
+            CancelEverything());
+    };
+    EXPECT_EQ(0, customer.Display());
+    ASSERT_TRUE(steps);
+    ASSERT_TRUE(steps->Finished()) << "the form was not maximised";
+    EXPECT_EQ(Describe(plain), Describe(maximised));
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_GE(caption.top, work.top) << "caption " << Describe(caption) << " in the work area "
+                                     << Describe(work);
+    EXPECT_TRUE(OfActiveCaption(shown)) << "the screen shows 0x" << std::hex << shown << " in the caption";
+}

@@ -1,0 +1,170 @@
+#include "CodePageText.h"
+#include "CustomerModel.h"
+
+#include <commctrl.h>
+
+using namespace zvhost;
+using zvtest::Literal;
+
+namespace {
+
+zvhost::MethodBody Answer(const char* field) {
+    return [field](FakeHost& h, jobject self, const jvalue*) { return h.FieldValue(self, field); };
+}
+
+// CUSTOMER with a name, a list of interests, a tree of departments and a greeting that greet(text)
+// stores; an Eiffel program's arrays carry their first index. NODE: its caption and at most one child.
+void DefineTexts(Customer& customer) {
+    customer.host.DefineClass("NODE")
+        .AddField("caption", "Ljava/lang/String;")
+        .AddField("child", "Ljava/lang/Object;")
+        .AddAgreedMethod("zv_count", "()I",
+                         [](FakeHost& h, jobject self, const jvalue*) {
+                             return MakeInt(h.FieldValue(self, "child").l ? 1 : 0);
+                         })
+        .AddAgreedMethod("zv_item", "(I)Ljava/lang/Object;", Answer("child"))
+        .AddAgreedMethod("text", "()Ljava/lang/String;", Answer("caption"))
+        .AddAgreedMethod("bitmap_handle", "()J",
+                         [](FakeHost&, jobject, const jvalue*) { return MakeLong(0); })
+        .AddAgreedMethod("bitmap_selected_handle", "()J",
+                         [](FakeHost&, jobject, const jvalue*) { return MakeLong(0); });
+    customer.host.DefineClass("CUSTOMER")
+        .AddField("name", "Ljava/lang/String;")
+        .AddField("interests", "[Ljava/lang/String;")
+        .AddField("departments", "Ljava/lang/Object;")
+        .AddField("greeting", "Ljava/lang/String;")
+        .AddMethod("greet", "(Ljava/lang/String;)V", [](FakeHost& h, jobject self, const jvalue* args) {
+            h.SetFieldValue(self, "greeting", MakeRef(args[0].l));
+            return ZeroCell();
+        });
+    customer.host.DefineClass("[Ljava/lang/String;").AddField("lower", "I");
+}
+
+std::string TextField(Customer& customer, const char* field) {
+    jvalue text = customer.host.FieldValue(customer.object, field);
+    return text.l ? customer.host.Text(text.l) : "<Void>";
+}
+
+std::string WindowText(HWND window) {
+    char text[64] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+std::string FirstLine(HWND list) {
+    char text[64] = "";
+    if (SendMessageA(list, LB_GETTEXTLEN, 0, 0) < static_cast<LRESULT>(sizeof text))
+        SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::string FirstNode(HWND tree) {
+    char text[64] = "";
+    TVITEMA item = {};
+    item.mask = TVIF_TEXT;
+    item.hItem = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    if (item.hItem)
+        SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+// The text as each kind of program keeps it: a Java machine its characters, an Eiffel program the
+// bytes of the code page.
+std::string AsKept(HostKind kind, const std::string& codePage) {
+    return kind == HostKind::Java ? kForeignTextUtf8 : codePage;
+}
+
+} // namespace
+
+// What the user types into an edit, and a text literal of an action that a click runs, reach the
+// program as its own text.
+TEST(HostTextFocus, TypedTextAndTheLiteralsOfActionsReachTheProgramAsItsOwnText) {
+    const std::string typed = InCodePage(kForeignText);
+    if (typed.empty())
+        GTEST_SKIP() << "the system's code page cannot hold the text";
+    for (HostKind kind : {HostKind::Java, HostKind::Eiffel}) {
+        SCOPED_TRACE(KindName(kind));
+        Customer customer(kind);
+        DefineTexts(customer);
+        customer.Add(zvkind::EditStr, "", {140, 10, 140, 22})
+            .Bind(customer.Field("name", "Ljava/lang/String;"));
+        customer.Add(zvkind::Button, "Greet", {190, 100, 80, 24})
+            .Bound()
+            .Call({zvtest::Procedure("CUSTOMER", "greet", "(Ljava/lang/String;)V",
+                                     {{"text", "STRING", Literal{zvid::StringTag, typed}}})});
+        customer.Save();
+        std::string shown;
+        customer.script = [&] {
+            HWND edit = Customer::Control(3);
+            ::SetFocus(edit);
+            for (char c : typed)
+                SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 0);
+            shown = WindowText(edit);
+            PostMessageA(Customer::Control(4), BM_CLICK, 0, 0);
+            PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0);
+        };
+        EXPECT_EQ(1, customer.Display());
+        EXPECT_EQ(typed, shown);
+        EXPECT_EQ(AsKept(kind, typed), TextField(customer, "name"));
+        EXPECT_EQ(AsKept(kind, typed), TextField(customer, "greeting"));
+    }
+}
+
+// The program's texts are shown in the form's windows in the code page, and a literal of the form
+// as it stands in the resources.
+TEST(HostTextFocus, TheProgramsTextsAreShownInTheCodePage) {
+    const std::string codePage = InCodePage(kForeignText);
+    if (codePage.empty())
+        GTEST_SKIP() << "the system's code page cannot hold the text";
+    struct Seen {
+        const char* what;
+        std::string (*read)();
+    };
+    const Seen seen[] = {
+        {"the form's bound caption", [] { return WindowText(Customer::FormWindow()); }},
+        {"a bound label title", [] { return WindowText(Customer::Control(3)); }},
+        {"a literal label title", [] { return WindowText(Customer::Control(4)); }},
+        {"an edit's value", [] { return WindowText(Customer::Control(5)); }},
+        {"a list item", [] { return FirstLine(Customer::Control(6)); }},
+        {"a tree node", [] { return FirstNode(Customer::Control(7)); }},
+    };
+    for (HostKind kind : {HostKind::Java, HostKind::Eiffel}) {
+        SCOPED_TRACE(KindName(kind));
+        Customer customer(kind);
+        DefineTexts(customer);
+        jstring name = customer.host.NewString(AsKept(kind, codePage));
+        customer.host.SetFieldValue(customer.object, "name", MakeRef(name));
+        jobject interests = customer.host.NewArray("Ljava/lang/String;", {MakeRef(name)});
+        customer.host.SetFieldValue(interests, "lower", MakeInt(1));
+        customer.host.SetFieldValue(customer.object, "interests", MakeRef(interests));
+        jobject root = customer.host.NewObject("NODE");
+        jobject department = customer.host.NewObject("NODE");
+        customer.host.SetFieldValue(root, "child", MakeRef(department));
+        customer.host.SetFieldValue(department, "caption", MakeRef(name));
+        customer.host.SetFieldValue(customer.object, "departments", MakeRef(root));
+        zvtest::Chain bound = customer.Field("name", "Ljava/lang/String;");
+        customer.form.BindProperty(zvid::binding::Title, bound);
+        customer.Add(zvkind::Label, "", {10, 40, 120, 20}).BindProperty(zvid::binding::Title, bound);
+        customer.Add(zvkind::Label, codePage.c_str(), {10, 64, 120, 20});
+        customer.Add(zvkind::EditStr, "", {140, 10, 140, 22}).Bind(bound);
+        customer.Add(zvkind::Listbox, "", {140, 40, 140, 50})
+            .Bind(customer.Field("interests", "[Ljava/lang/String;"));
+        customer.Add(zvkind::TreeView, "", {10, 90, 120, 60})
+            .Bind(customer.Field("departments", "Ljava/lang/Object;"));
+        customer.Save();
+        std::vector<std::string> shown;
+        customer.script = [&] {
+            for (const Seen& s : seen)
+                shown.push_back(s.read());
+            PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0);
+        };
+        EXPECT_EQ(1, customer.Display());
+        ASSERT_EQ(std::size(seen), shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(codePage, shown[i]) << seen[i].what;
+        EXPECT_EQ(AsKept(kind, codePage), TextField(customer, "name"))
+            << "accepting wrote the text back unchanged";
+    }
+}
