@@ -74,7 +74,7 @@ public:
 
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        HWND form = ::GetActiveWindow();
+        HWND form = designertest::ShownForm();
         if (!form || s_clicked)
             return;
         HWND button = ::GetDlgItem(form, 100);

@@ -4,6 +4,8 @@
 
 #include "FakeHost.h"
 
+#include <windows.h>
+
 extern "C" {
 __declspec(dllimport) JNIEnv* set_ni_table(JNIEnv* env);
 __declspec(dllimport) unsigned char zvrt_display_form(jobject object, char* className, int formNumber);
@@ -16,3 +18,24 @@ __declspec(dllimport) jboolean JNICALL
 __declspec(dllimport) void JNICALL
     Java_bk_zvlocal_DisplayManager_addResourceFile(JNIEnv* env, jclass cls, jstring name);
 }
+
+namespace designertest {
+
+inline BOOL CALLBACK KeepShownForm(HWND window, LPARAM found) {
+    if (!::IsWindowVisible(window) || !::GetDlgItem(window, 100))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// The window of the form that the run time shows on this thread: the shown top-level window that
+// holds its first widget, whose control id is 100. Not the active window: another test's program
+// may take the activation at any moment and keep it, and this thread then has no active window
+// until it takes one itself.
+inline HWND ShownForm() {
+    HWND form = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &KeepShownForm, reinterpret_cast<LPARAM>(&form));
+    return form;
+}
+
+} // namespace designertest

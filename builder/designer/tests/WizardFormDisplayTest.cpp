@@ -76,7 +76,7 @@ public:
 
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        HWND form = ::GetActiveWindow();
+        HWND form = designertest::ShownForm();
         if (!form || s_shown.form)
             return;
         s_shown.form = form;

@@ -3,6 +3,7 @@
 // page's message, one inside it is accepted.
 #include "StylePageFixture.h"
 
+#include "CWidgetSelection.h"
 #include "FakeHost.h"
 #include "FormFixture.h"
 #include "MessageBoxHook.h"
@@ -71,6 +72,11 @@ TEST_F(StylePageTest, AFieldLimitedOnThePageRefusesAValueOutsideItsRange) {
     } typed[] = {{34, "5"}, {35, "10"}, {38, "Pick 5 to 10"}};
     for (const auto& row : typed)
         EditLabel(Tree(), TreePage().FindItemByCode(row.code), row.text);
+    // The page writes the limits into the selected fields. The surface lies at the screen's top
+    // left, where the builder's windows stand: a click that another test gave through the display
+    // there (such tests run alone) lands on the surface's empty area, which clears the selection,
+    // so the page writes the limits into the form and the run time's fields take any value.
+    ASSERT_EQ(2, Selection().GetCount()) << "the fields stay selected while their limits are typed";
     zvtest::ScratchFolder scratch;
     const std::string path = scratch.File("range.zvf");
     form.File().SaveAs(path);

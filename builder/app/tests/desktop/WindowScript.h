@@ -4,12 +4,11 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <functional>
 #include <utility>
 
 // Runs the step on the window of that caption once it is up, from a timer inside its modal loop.
-// Only the calling thread's windows are looked at, so a test beside others on the desktop finds
-// its own dialog and never another program's.
 class WindowScript {
 public:
     WindowScript(const char* caption, std::function<void(HWND)> step)
@@ -30,30 +29,35 @@ private:
         static WindowScript* current = nullptr;
         return current;
     }
-    struct Search {
-        const char* caption;
-        HWND found;
-    };
-    static BOOL CALLBACK Match(HWND window, LPARAM lParam) {
-        auto* search = reinterpret_cast<Search*>(lParam);
-        char caption[256] = "";
-        ::GetWindowTextA(window, caption, sizeof caption);
-        if (lstrcmpA(caption, search->caption) != 0)
-            return TRUE;
-        search->found = window;
-        return FALSE;
-    }
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         WindowScript* script = Current();
-        if (!script || script->m_ran)
-            return;
-        Search search{script->m_caption, nullptr};
-        ::EnumThreadWindows(::GetCurrentThreadId(), &Match, reinterpret_cast<LPARAM>(&search));
-        HWND window = search.found;
+        HWND window = script && !script->m_ran ? OwnWindowCaptioned(script->m_caption) : nullptr;
         if (!window)
             return;
         script->m_ran = true;
         script->m_step(window);
+    }
+
+    // The dialog is the one this thread's modal loop shows. A search of the whole desktop also
+    // finds another test's window of that caption (the Preferences sheet's own tests show one
+    // beside these, without the desktop lock), and the step would answer that one instead.
+    struct CaptionSearch {
+        const char* caption;
+        HWND found;
+    };
+    static HWND OwnWindowCaptioned(const char* caption) {
+        CaptionSearch search{caption, nullptr};
+        ::EnumThreadWindows(::GetCurrentThreadId(), &MatchCaption, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    static BOOL CALLBACK MatchCaption(HWND window, LPARAM data) {
+        auto* search = reinterpret_cast<CaptionSearch*>(data);
+        char text[256] = "";
+        ::GetWindowTextA(window, text, sizeof text);
+        if (std::strcmp(text, search->caption) != 0)
+            return TRUE;
+        search->found = window;
+        return FALSE;
     }
 
     const char* m_caption;
