@@ -103,16 +103,19 @@ std::vector<std::string> BuilderAppTest::Column(CZVProjView* view, int column) {
     return texts;
 }
 
+void BuilderAppTest::HandOn(MSG& message) const {
+    if (message.message == WM_QUIT)
+        return;
+    if (!app_->PreTranslateMessage(&message)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
 void BuilderAppTest::Pump() const {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT)
-            continue;
-        if (!app_->PreTranslateMessage(&message)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-    }
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        HandOn(message);
     for (LONG count = 0; app_->OnIdle(count); ++count) {
     }
 }

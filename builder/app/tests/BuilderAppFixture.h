@@ -60,6 +60,8 @@ protected:
     static std::vector<std::string> Column(CZVProjView* view, int column);
     // Lets the posted messages of the builder's windows through, then its idle work.
     void Pump() const;
+    // One message taken from the queue, handed on as the application's loop does.
+    void HandOn(MSG& message) const;
     // The key pressed on the focused window with the modifiers held, through the application's
     // accelerators; false when no accelerator took it.
     bool PressKey(HWND focus, UINT key, std::initializer_list<int> held) const;

@@ -168,7 +168,7 @@ TEST_F(FormRowsTest, ARenumberedFormShowsItsNewNumberInTheListInTheListsOrder) {
 
     CTreeCtrl& tree = page->PropertyTree();
     tree.SelectItem(page->FindItemByCode(kNumberCode));
-    ASSERT_TRUE(zvtest::TypeTreeLabel(tree.GetSafeHwnd(), "7", [this] { Pump(); })) << "F2 edits the number";
+    ASSERT_TRUE(zvtest::TypeTreeLabel(tree.GetSafeHwnd(), "7", {[this](MSG& m) { HandOn(m); }, [this] { Pump(); }})) << "F2 edits the number";
 
     EXPECT_EQ(form->GetNumber(), 7);
     EXPECT_EQ(Column(View(), 2), (std::vector<std::string>{"3", "7", "10", "10"}));

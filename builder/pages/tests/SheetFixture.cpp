@@ -77,18 +77,22 @@ void SheetTest::EditLabel(CTreeCtrl& tree, HTREEITEM item, const char* text) {
 
 void SheetTest::TypeLabel(CTwoTreePropPage& page, int code, const char* text) {
     SelectCode(page, code);
-    EXPECT_TRUE(zvtest::TypeTreeLabel(page.PropertyTree().GetSafeHwnd(), text, &PumpAsTheProgram))
+    EXPECT_TRUE(zvtest::TypeTreeLabel(page.PropertyTree().GetSafeHwnd(), text,
+                                      {&HandOnAsTheProgram, &PumpAsTheProgram}))
         << "F2 edits the label";
 }
 
 void SheetTest::PumpAsTheProgram() {
     MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (CWnd::WalkPreTranslateTree(nullptr, &message))
-            continue;
-        ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
-    }
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        HandOnAsTheProgram(message);
+}
+
+void SheetTest::HandOnAsTheProgram(MSG& message) {
+    if (CWnd::WalkPreTranslateTree(nullptr, &message))
+        return;
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
 }
 
 void SheetTest::PressKey(CTreeCtrl& tree, UINT key) {

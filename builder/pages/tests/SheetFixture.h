@@ -55,6 +55,8 @@ protected:
     // Lets the posted messages through as the program's loop does, the windows' handling of keys
     // first.
     static void PumpAsTheProgram();
+    // One message taken from the queue, handed on as the program's loop does.
+    static void HandOnAsTheProgram(MSG& message);
     // A key pressed on a tree: the tree tells its page.
     static void PressKey(CTreeCtrl& tree, UINT key);
     // Selects the item of that code in the page's property tree.
