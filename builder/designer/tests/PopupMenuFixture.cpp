@@ -38,6 +38,13 @@ PopupMenuScript::~PopupMenuScript() {
     Current() = nullptr;
 }
 
+int PopupMenuScript::OpenBy(const std::function<void()>& open) {
+    const int before = m_shown;
+    for (int attempt = 0; attempt < 3 && m_shown == before; ++attempt)
+        open();
+    return m_shown;
+}
+
 const MenuEntry* PopupMenuScript::Entry(UINT id) const {
     for (const MenuEntry& entry : m_entries)
         if (entry.id == id)

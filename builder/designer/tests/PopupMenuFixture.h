@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
 
     // How many menus came up; the entries are those of the last one.
     int Shown() const { return m_shown; }
+    // Does what opens the menu (a right click) until one more menu has come up, three times at
+    // most: a menu ends as soon as another program's window takes the display's focus, and one
+    // that ends so before it waits for the user is opened again, as the user would. The count of
+    // menus shown is returned.
+    int OpenBy(const std::function<void()>& open);
     // The entry of that command in the last menu shown, or null.
     const MenuEntry* Entry(UINT id) const;
     // Whether the choice was made (it was enabled in the menu that came up).

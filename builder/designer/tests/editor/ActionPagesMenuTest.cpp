@@ -59,9 +59,10 @@ void ChooseOn(CWnd& page, CEventTreeCtrl& tree, HTREEITEM item, UINT command, co
     tree.GetItemRect(item, &rect, TRUE);
     POINT point{rect.left + 2, (rect.top + rect.bottom) / 2};
     ::ClientToScreen(tree.GetSafeHwnd(), &point);
-    page.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree.GetSafeHwnd()),
-                     MAKELPARAM(point.x, point.y));
-    ASSERT_EQ(1, script.Shown());
+    ASSERT_EQ(1, script.OpenBy([&] {
+        page.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree.GetSafeHwnd()),
+                         MAKELPARAM(point.x, point.y));
+    }));
     EXPECT_TRUE(script.Chosen()) << "the command is offered";
     pump();
 }

@@ -36,11 +36,12 @@ protected:
     void RightClick(CFormEditWnd* editor, designertest::PopupMenuScript& script) {
         CPoint corner(4, 4);
         editor->GetSurface()->ClientToScreen(&corner);
-        editor->GetSurface()->SendMessage(WM_CONTEXTMENU,
-                                          reinterpret_cast<WPARAM>(editor->GetSurface()->GetSafeHwnd()),
-                                          MAKELPARAM(corner.x, corner.y));
-        Pump();
-        EXPECT_EQ(1, script.Shown());
+        CWnd* surface = editor->GetSurface();
+        EXPECT_EQ(1, script.OpenBy([&] {
+            surface->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(surface->GetSafeHwnd()),
+                                 MAKELPARAM(corner.x, corner.y));
+            Pump();
+        }));
     }
     // A left button press and release, the release queued for the loop that tracks the press.
     static void Click(CWnd* window, CPoint point) { ClickWindow(window->GetSafeHwnd(), point); }
