@@ -12,6 +12,13 @@ struct Rect {
     int x, y, width, height;
 };
 
+// What a window's rectangle holds: moving or sizing a window, the system brings its position
+// within these and its size within 0 to the largest. A rectangle item past them is not its
+// window's, in the builder (the selection frame, the clicks and the repainting miss it) as at run
+// time.
+constexpr int kLeastWindowCoordinate = -32768;
+constexpr int kLargestWindowCoordinate = 32767;
+
 constexpr int kDefaultColour = 0x40000000;
 
 // Simple items added under an owner with their value set; the result is the new item.

@@ -363,14 +363,15 @@ void CZVWidget::WriteRect() {
 }
 
 int CZVWidget::ReadRectSide(int sign, int least) {
-    return std::clamp(GetPropIntDef(GetProp2(m_pNode, Size, sign), 0), least, kLargestWindowCoordinate);
+    return std::clamp(GetPropIntDef(GetProp2(m_pNode, Size, sign), 0), least,
+                      itemlayout::kLargestWindowCoordinate);
 }
 
 void CZVWidget::LoadRect() {
     if (!m_rect.IsRectNull())
         return;
-    const int x = ReadRectSide(X, kLeastWindowCoordinate);
-    const int y = ReadRectSide(Y, kLeastWindowCoordinate);
+    const int x = ReadRectSide(X, itemlayout::kLeastWindowCoordinate);
+    const int y = ReadRectSide(Y, itemlayout::kLeastWindowCoordinate);
     m_rect.SetRect(x, y, x + ReadRectSide(Width, 0), y + ReadRectSide(Height, 0));
 }
 

@@ -114,11 +114,6 @@ public:
     // automatic label and group box start.
     static constexpr int kAutoLabelRise = 20;
     static constexpr int kAutoFrameMargin = 5;
-    // What a window's rectangle holds: moving or sizing a window, the system brings its position
-    // within these and its size within 0 to the largest. A rectangle past them is not its
-    // window's, and the selection frame, the clicks and the repainting that go by it miss it.
-    static constexpr int kLeastWindowCoordinate = -32768;
-    static constexpr int kLargestWindowCoordinate = 32767;
 
 protected:
     void ExpandChildren(CZVDefaultWidget* definitionOfProject);

@@ -65,13 +65,13 @@ void WriteRectSide(stobject* node, int code, int value) {
 
 bool AcceptsWindowSide(CTwoTreePropPage& page, int code, int value) {
     const bool size = code == WidthCode || code == HeightCode;
-    const int least = size ? 0 : CZVWidget::kLeastWindowCoordinate;
-    if (value >= least && value <= CZVWidget::kLargestWindowCoordinate)
+    const int least = size ? 0 : itemlayout::kLeastWindowCoordinate;
+    if (value >= least && value <= itemlayout::kLargestWindowCoordinate)
         return true;
     char text[160];
     std::snprintf(text, sizeof text,
                   "A window takes positions and sizes of at most %d.\nThe old value is kept.",
-                  CZVWidget::kLargestWindowCoordinate);
+                  itemlayout::kLargestWindowCoordinate);
     page.ExplainRefusal(text, "Position and size");
     return false;
 }

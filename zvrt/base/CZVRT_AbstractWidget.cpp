@@ -5,6 +5,7 @@
 #include "CZVRT_AbstractForm.h"
 #include "ErrorBoxes.h"
 #include "ExceptionBox.h"
+#include "FormLayout.h"
 #include "GuardedEntries.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
@@ -23,11 +24,6 @@ enum FinallyMode { kTerminate = 1, kCloseForm = 2, kIgnore = 3 };
 
 constexpr DWORD kDefaultColourBit = 0x40000000;
 constexpr DWORD kSystemColourBit = 0x80000000;
-
-// What a window's rectangle holds: moving or sizing a window, the system brings its position
-// within these and its size within 0 to the largest.
-constexpr int kLeastWindowCoordinate = -32768;
-constexpr int kLargestWindowCoordinate = 32767;
 
 struct StyleBinding {
     int id;
@@ -256,13 +252,16 @@ void CZVRT_AbstractWidget::ApplyExStyleBindings(stobject* bindings) {
 // the window would stand elsewhere than the widget holds it, at every refresh again.
 void CZVRT_AbstractWidget::BindWindowSide(int bindingId, int& side, int least, const char* failure) {
     int value = side;
-    if (BindInt(bindings_, bindingId, value, failure) && value >= least && value <= kLargestWindowCoordinate)
+    if (BindInt(bindings_, bindingId, value, failure) && value >= least &&
+        value <= itemlayout::kLargestWindowCoordinate)
         side = value;
 }
 
 void CZVRT_AbstractWidget::ApplyPositionBindings() {
-    BindWindowSide(binding::X, x_, kLeastWindowCoordinate, "Control Position Exception (X value)");
-    BindWindowSide(binding::Y, y_, kLeastWindowCoordinate, "Control Position Exception (Y value)");
+    BindWindowSide(binding::X, x_, itemlayout::kLeastWindowCoordinate,
+                   "Control Position Exception (X value)");
+    BindWindowSide(binding::Y, y_, itemlayout::kLeastWindowCoordinate,
+                   "Control Position Exception (Y value)");
     BindWindowSide(binding::Width, width_, 0, "Control Position Exception (width)");
     BindWindowSide(binding::Height, height_, 0, "Control Position Exception (height)");
 }
