@@ -23,4 +23,21 @@ void SendKey(WORD key, bool up) {
     SendInput(1, &input, sizeof input);
 }
 
+void PressKey(WORD key) {
+    SendKey(key, false);
+    SendKey(key, true);
+}
+
+void TypeKeys(const char* text) {
+    for (const char* c = text; *c; ++c) {
+        const SHORT scan = VkKeyScanA(*c);
+        const bool shift = (scan & 0x100) != 0;
+        if (shift)
+            SendKey(VK_SHIFT, false);
+        PressKey(static_cast<WORD>(scan & 0xFF));
+        if (shift)
+            SendKey(VK_SHIFT, true);
+    }
+}
+
 } // namespace zvtest

@@ -11,5 +11,9 @@ namespace zvtest {
 void SendMouse(DWORD buttons, POINT screen);
 // A key pressed, or let go.
 void SendKey(WORD key, bool up);
+// A key pressed and let go.
+void PressKey(WORD key);
+// The characters typed on the keyboard, Shift held for those that need it.
+void TypeKeys(const char* text);
 
 } // namespace zvtest

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FakeHost.h"
+#include "ThreadWindows.h"
 
 #include <windows.h>
 
@@ -21,21 +22,13 @@ __declspec(dllimport) void JNICALL
 
 namespace designertest {
 
-inline BOOL CALLBACK KeepShownForm(HWND window, LPARAM found) {
-    if (!::IsWindowVisible(window) || !::GetDlgItem(window, 100))
-        return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
 // The window of the form that the run time shows on this thread: the shown top-level window that
 // holds its first widget, whose control id is 100. Not the active window: another test's program
 // may take the activation at any moment and keep it, and this thread then has no active window
 // until it takes one itself.
 inline HWND ShownForm() {
-    HWND form = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &KeepShownForm, reinterpret_cast<LPARAM>(&form));
-    return form;
+    return zvtest::FindThreadWindow(
+        [](HWND window) { return ::IsWindowVisible(window) && ::GetDlgItem(window, 100); });
 }
 
 } // namespace designertest

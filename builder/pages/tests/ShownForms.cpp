@@ -1,6 +1,7 @@
 #include "ShownForms.h"
 
 #include "CurrentRepository.h"
+#include "ThreadWindows.h"
 
 #include <algorithm>
 
@@ -14,15 +15,9 @@ BOOL CALLBACK KeepWindow(HWND window, LPARAM windows) {
 
 } // namespace
 
-std::vector<HWND> TopWindows() {
-    std::vector<HWND> windows;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &KeepWindow, reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
-
 std::vector<HWND> NewTopWindows(const std::vector<HWND>& before) {
     std::vector<HWND> shown;
-    for (HWND window : TopWindows())
+    for (HWND window : zvtest::ThreadWindows())
         if (std::find(before.begin(), before.end(), window) == before.end())
             shown.push_back(window);
     return shown;
@@ -73,7 +68,7 @@ std::vector<HWND> ShowSavedForm(zvtest::ResourceFixture& file, const std::string
 }
 
 std::vector<HWND> ShowForm(jobject object, const char* className, int number) {
-    const std::vector<HWND> before = TopWindows();
+    const std::vector<HWND> before = zvtest::ThreadWindows();
     std::string name = className;
     zvrt_independed_display_form(object, name.data(), number);
     MSG message;

@@ -20,8 +20,6 @@ __declspec(dllimport) void zvrt_remove_res_file(const char* name);
 
 namespace pagestest {
 
-// This thread's top-level windows.
-std::vector<HWND> TopWindows();
 // This thread's top-level windows that are not among those.
 std::vector<HWND> NewTopWindows(const std::vector<HWND>& before);
 // Every window inside the window, at any depth.

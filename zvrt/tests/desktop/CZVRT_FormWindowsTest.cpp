@@ -2,6 +2,7 @@
 // validation box answered by a click, its caption's maximise button.
 #include "CustomerModel.h"
 
+#include "InputQueue.h"
 #include "UserHands.h"
 
 #include <algorithm>
@@ -147,7 +148,7 @@ TEST(FormWindows, AValueRefusedWhenTheMenuOpensIsReportedInABoxTheMouseAnswers) 
                                                        GetFocus() == age;
                                             },
                                             [&] {
-                                                hands::Type("200");
+                                                zvtest::TypeKeys("200");
                                                 return true;
                                             },
                                             [&] {

@@ -2,6 +2,7 @@
 #include "UserHands.h"
 
 #include "InputQueue.h"
+#include "ThreadWindows.h"
 
 #include <string>
 #include <utility>
@@ -22,39 +23,18 @@ void Click(POINT screen) {
     zvtest::SendMouse(MOUSEEVENTF_LEFTUP, screen);
 }
 
-void Type(const char* text) {
-    for (const char* c = text; *c; ++c) {
-        WORD key = LOBYTE(VkKeyScanA(*c));
-        zvtest::SendKey(key, false);
-        zvtest::SendKey(key, true);
-    }
-}
-
 POINT Centre(const RECT& screen) {
     return {(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2};
 }
 
 HWND ThreadWindow(const char* windowClass, const char* caption) {
-    struct Search {
-        const char* windowClass;
-        const char* caption;
-        HWND found;
-    } search{windowClass, caption, nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) {
-            auto& s = *reinterpret_cast<Search*>(data);
-            char name[64] = "", text[128] = "";
-            GetClassNameA(window, name, sizeof name);
-            GetWindowTextA(window, text, sizeof text);
-            if (!IsWindowVisible(window) || std::string(name) != s.windowClass ||
-                (s.caption && std::string(text) != s.caption))
-                return TRUE;
-            s.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return zvtest::FindThreadWindow([windowClass, caption](HWND window) {
+        char name[64] = "", text[128] = "";
+        GetClassNameA(window, name, sizeof name);
+        GetWindowTextA(window, text, sizeof text);
+        return IsWindowVisible(window) && std::string(name) == windowClass &&
+               (!caption || std::string(text) == caption);
+    });
 }
 
 Steps::Steps(std::vector<Step> steps, std::vector<Step> rescue)

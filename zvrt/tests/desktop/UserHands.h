@@ -11,8 +11,6 @@
 namespace hands {
 
 void Click(POINT screen);
-// Keys pressed and let go, for the letters and digits of the text.
-void Type(const char* text);
 POINT Centre(const RECT& screen);
 
 // The visible top-level window of this thread with that window class and caption, or null.

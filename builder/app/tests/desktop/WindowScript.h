@@ -2,6 +2,8 @@
 // that shows it, as a user answers a dialog.
 #pragma once
 
+#include "ThreadWindows.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -41,23 +43,12 @@ private:
     // The dialog is the one this thread's modal loop shows. A search of the whole desktop also
     // finds another test's window of that caption (the Preferences sheet's own tests show one
     // beside these, without the desktop lock), and the step would answer that one instead.
-    struct CaptionSearch {
-        const char* caption;
-        HWND found;
-    };
     static HWND OwnWindowCaptioned(const char* caption) {
-        CaptionSearch search{caption, nullptr};
-        ::EnumThreadWindows(::GetCurrentThreadId(), &MatchCaption, reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
-    static BOOL CALLBACK MatchCaption(HWND window, LPARAM data) {
-        auto* search = reinterpret_cast<CaptionSearch*>(data);
-        char text[256] = "";
-        ::GetWindowTextA(window, text, sizeof text);
-        if (std::strcmp(text, search->caption) != 0)
-            return TRUE;
-        search->found = window;
-        return FALSE;
+        return zvtest::FindThreadWindow([caption](HWND window) {
+            char text[256] = "";
+            ::GetWindowTextA(window, text, sizeof text);
+            return std::strcmp(text, caption) == 0;
+        });
     }
 
     const char* m_caption;

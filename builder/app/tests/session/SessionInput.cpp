@@ -144,8 +144,7 @@ void PressKey(WORD key, WORD heldKey) {
 void PressKey(WORD key, std::initializer_list<WORD> heldKeys) {
     for (WORD held : heldKeys)
         zvtest::SendKey(held, false);
-    zvtest::SendKey(key, false);
-    zvtest::SendKey(key, true);
+    zvtest::PressKey(key);
     for (auto held = std::rbegin(heldKeys); held != std::rend(heldKeys); ++held)
         zvtest::SendKey(*held, true);
 }
@@ -155,16 +154,7 @@ void Type(HWND window, const std::string& text) {
     ::SetForegroundWindow(::GetAncestor(window, GA_ROOT));
     ::SetFocus(window);
     ::SendMessageA(window, EM_SETSEL, 0, -1);
-    for (char c : text) {
-        const SHORT scan = ::VkKeyScanA(c);
-        const bool shift = (scan & 0x100) != 0;
-        if (shift)
-            zvtest::SendKey(VK_SHIFT, false);
-        zvtest::SendKey(static_cast<WORD>(scan & 0xFF), false);
-        zvtest::SendKey(static_cast<WORD>(scan & 0xFF), true);
-        if (shift)
-            zvtest::SendKey(VK_SHIFT, true);
-    }
+    zvtest::TypeKeys(text.c_str());
 }
 
 ModalSteps::Step TypingStep(std::function<HWND(HWND)> control, std::string text) {

@@ -5,6 +5,7 @@
 
 #include "CJavaItem.h"
 #include "CNewFormWizard.h"
+#include "InputQueue.h"
 #include "NewFormWizardIds.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +26,6 @@ procedure alpha
 procedure bravo
 procedure charlie
 )";
-
-// A key pressed and let go on the display, as the focus window takes it.
-void PressKey(WORD key) {
-    INPUT input[2]{};
-    input[0].type = input[1].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = input[1].ki.wVk = key;
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, input, sizeof(INPUT));
-}
 
 class NewFormWizardFocusTest : public WizardProjectTest {
 protected:
@@ -64,11 +56,11 @@ TEST_F(NewFormWizardFocusTest, AButtonThatGreysUnderTheFocusHandsItOnAndTheKeysG
                      ClickRow(features.m_selected, 1);
                      Click(features, IDC_NF_UP);
                      afterMove = ::GetFocus();
-                     PressKey(VK_TAB);
+                     zvtest::PressKey(VK_TAB);
                  },
                  [&](CNewFormWizard&) {
                      afterTab = ::GetFocus();
-                     PressKey(VK_ESCAPE);
+                     zvtest::PressKey(VK_ESCAPE);
                  },
                  [&](CNewFormWizard&) { openAfterEscape = true; }});
 
