@@ -18,6 +18,12 @@ std::vector<HWND> ThreadWindows() {
     return windows;
 }
 
+std::vector<HWND> Descendants(HWND window) {
+    std::vector<HWND> windows;
+    ::EnumChildWindows(window, &KeepWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
 HWND FindThreadWindow(const std::function<bool(HWND)>& wanted) {
     const std::vector<HWND> windows = ThreadWindows();
     const auto found = std::find_if(windows.begin(), windows.end(), wanted);

@@ -13,5 +13,7 @@ namespace zvtest {
 std::vector<HWND> ThreadWindows();
 // The first of them that is wanted, or null.
 HWND FindThreadWindow(const std::function<bool(HWND)>& wanted);
+// Every window inside the window, at any depth.
+std::vector<HWND> Descendants(HWND window);
 
 } // namespace zvtest

@@ -13,6 +13,7 @@
 #include "ScratchFolder.h"
 #include "ShopRepositories.h"
 #include "ShownForms.h"
+#include "ThreadWindows.h"
 #include "WidgetKind.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
 std::vector<bool> MultiLineEdits(const std::vector<HWND>& shown) {
     std::vector<bool> edits;
     for (HWND top : shown)
-        for (HWND window : pagestest::Descendants(top)) {
+        for (HWND window : zvtest::Descendants(top)) {
             char name[16] = "";
             ::GetClassNameA(window, name, sizeof name);
             if (_stricmp(name, "Edit") == 0)

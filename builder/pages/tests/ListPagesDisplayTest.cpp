@@ -17,6 +17,7 @@
 #include "ScratchFolder.h"
 #include "ShopRepositories.h"
 #include "ShownForms.h"
+#include "ThreadWindows.h"
 #include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
@@ -129,7 +130,7 @@ TEST_F(ListPagesDisplayTest, TabsACellAndAColumnMadeOnThePagesAreWhatTheRunTimeS
     const std::vector<std::string> texts = pagestest::TextsInside(shown);
     HWND header = nullptr;
     for (HWND window : shown)
-        for (HWND child : pagestest::Descendants(window))
+        for (HWND child : zvtest::Descendants(window))
             if (ClassOf(child) == "SysHeader32")
                 header = child;
     EXPECT_TRUE(pagestest::Contains(texts, "On the tab")) << "the tab page's form";

@@ -6,27 +6,12 @@
 #include <algorithm>
 
 namespace pagestest {
-namespace {
-
-BOOL CALLBACK KeepWindow(HWND window, LPARAM windows) {
-    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
-    return TRUE;
-}
-
-} // namespace
-
 std::vector<HWND> NewTopWindows(const std::vector<HWND>& before) {
     std::vector<HWND> shown;
     for (HWND window : zvtest::ThreadWindows())
         if (std::find(before.begin(), before.end(), window) == before.end())
             shown.push_back(window);
     return shown;
-}
-
-std::vector<HWND> Descendants(HWND window) {
-    std::vector<HWND> windows;
-    ::EnumChildWindows(window, &KeepWindow, reinterpret_cast<LPARAM>(&windows));
-    return windows;
 }
 
 std::string TextOf(HWND window) {
@@ -38,7 +23,7 @@ std::string TextOf(HWND window) {
 std::vector<std::string> TextsInside(const std::vector<HWND>& windows) {
     std::vector<std::string> texts;
     for (HWND window : windows)
-        for (HWND child : Descendants(window))
+        for (HWND child : zvtest::Descendants(window))
             texts.push_back(TextOf(child));
     return texts;
 }

@@ -22,8 +22,6 @@ namespace pagestest {
 
 // This thread's top-level windows that are not among those.
 std::vector<HWND> NewTopWindows(const std::vector<HWND>& before);
-// Every window inside the window, at any depth.
-std::vector<HWND> Descendants(HWND window);
 std::string TextOf(HWND window);
 // The texts of the windows inside those windows.
 std::vector<std::string> TextsInside(const std::vector<HWND>& windows);
