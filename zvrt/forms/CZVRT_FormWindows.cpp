@@ -22,6 +22,36 @@ constexpr UINT kMdiClientId = 0xCAC;
 constexpr UINT kFirstMdiChildId = 4000;
 constexpr int kAbortCommand = 113;
 
+// Where the caret and the selection of an edit stand; none for other controls.
+struct TextSelection {
+    bool edit = false;
+    DWORD start = 0;
+    DWORD end = 0;
+};
+
+TextSelection SelectionOf(HWND window) {
+    TextSelection selection;
+    char name[16] = "";
+    GetClassNameA(window, name, sizeof name);
+    selection.edit = lstrcmpiA(name, "Edit") == 0;
+    if (selection.edit)
+        SendMessageA(window, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
+                     reinterpret_cast<LPARAM>(&selection.end));
+    return selection;
+}
+
+// The focus never left the window that was told it lost it, so the system sends it no WM_SETFOCUS:
+// the control itself is told it has the focus again (not the widget, whose focus events have no
+// cause to run), or an edit would go on without a caret and take the next key at its text's
+// start. An edit gets back the caret and the selection that the user left, which writing the
+// value may have reset.
+void GiveFocusBack(HWND window, const TextSelection& selection) {
+    auto control = reinterpret_cast<WNDPROC>(GetClassLongPtrA(window, GCLP_WNDPROC));
+    CallWindowProcA(control, window, WM_SETFOCUS, 0, 0);
+    if (selection.edit)
+        SendMessageA(window, EM_SETSEL, selection.start, selection.end);
+}
+
 int classCounter = 0;
 HWND mdiClient = nullptr;
 WNDPROC previousClientProc = nullptr;
@@ -412,10 +442,12 @@ void CZVRT_Form::OnNcActivate(WPARAM wparam) {
 // The focused widget stores and checks its value before the menu shows states that may hang on it.
 void CZVRT_Form::OnInitMenu() {
     if (HWND focus = GetFocus()) {
+        const TextSelection selection = SelectionOf(focus);
         SendMessageA(focus, WM_KILLFOCUS, 0, 0);
         SetFocus(focus);
         if (RefuseMenu(focus))
             return;
+        GiveFocusBack(focus, selection);
     }
     if (menu_)
         menu_->RefreshStates();

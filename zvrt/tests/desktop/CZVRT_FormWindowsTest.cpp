@@ -108,6 +108,35 @@ std::string Describe(const RECT& rect) {
            std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
 }
 
+// The user clicks into the Age field, which is then the focused window of the active form.
+hands::Steps::Step FocusAge(HWND& age) {
+    return [&age] {
+        age = Customer::Control(kAge);
+        ::SetFocus(age);
+        return GetForegroundWindow() == Customer::FormWindow() && GetFocus() == age;
+    };
+}
+
+hands::Steps::Step Typing(const char* text) {
+    return [text] {
+        zvtest::TypeKeys(text);
+        return true;
+    };
+}
+
+// Once the field shows what was typed, a click on the form's menu bar opens its first menu.
+hands::Steps::Step ClickMenuOnceShown(const HWND& field, std::string shown) {
+    return [&field, shown] {
+        if (TextOf(field) != shown)
+            return false;
+        HWND form = Customer::FormWindow();
+        RECT item;
+        GetMenuItemRect(form, GetMenu(form), 0, &item);
+        hands::Click(hands::Centre(item));
+        return true;
+    };
+}
+
 // Whatever the form left open is closed, and the form cancelled.
 std::vector<hands::Steps::Step> CancelEverything() {
     return {[] {
@@ -141,25 +170,7 @@ TEST(FormWindows, AValueRefusedWhenTheMenuOpensIsReportedInABoxTheMouseAnswers) 
     std::unique_ptr<hands::Steps> steps;
     customer.script = [&] {
         steps = std::make_unique<hands::Steps>(
-            std::vector<hands::Steps::Step>{[&] {
-                                                age = Customer::Control(kAge);
-                                                ::SetFocus(age);
-                                                return GetForegroundWindow() == Customer::FormWindow() &&
-                                                       GetFocus() == age;
-                                            },
-                                            [&] {
-                                                zvtest::TypeKeys("200");
-                                                return true;
-                                            },
-                                            [&] {
-                                                if (TextOf(age) != "200")
-                                                    return false;
-                                                HWND form = Customer::FormWindow();
-                                                RECT item;
-                                                GetMenuItemRect(form, GetMenu(form), 0, &item);
-                                                hands::Click(hands::Centre(item));
-                                                return true;
-                                            },
+            std::vector<hands::Steps::Step>{FocusAge(age), Typing("200"), ClickMenuOnceShown(age, "200"),
                                             [&] {
                                                 box = ValidationBox();
                                                 HWND ok = box ? GetDlgItem(box, IDOK) : nullptr;
@@ -189,6 +200,55 @@ TEST(FormWindows, AValueRefusedWhenTheMenuOpensIsReportedInABoxTheMouseAnswers) 
     EXPECT_EQ(age, focusAfter) << "the focus is back in the field";
     EXPECT_EQ(0u, selectionStart);
     EXPECT_EQ(3u, selectionEnd) << "with its text selected";
+}
+
+// A value the field takes is written as the menu opens; once the menu is left, the field has its
+// caret where the user left it, and the next key goes there.
+TEST(FormWindows, AfterAMenuOverAValueTheFieldTakesTheNextKeyGoesWhereTheCaretWas) {
+    Customer customer(HostKind::Java);
+    AddAgeAndMenu(customer);
+    customer.Save();
+    const std::vector<std::string> kSteps = {"the Age field takes the focus", "typing 30",
+                                             "a click on the menu",           "the menu shows",
+                                             "Escape leaves it",              "typing 5",
+                                             "the last look"};
+    HWND age = nullptr, caret = nullptr;
+    std::string shown;
+    std::unique_ptr<hands::Steps> steps;
+    customer.script = [&] {
+        steps = std::make_unique<hands::Steps>(
+            std::vector<hands::Steps::Step>{FocusAge(age), Typing("30"), ClickMenuOnceShown(age, "30"),
+                                            [] { return hands::ThreadWindow("#32768", nullptr) != nullptr; },
+                                            [] {
+                                                zvtest::PressKey(VK_ESCAPE);
+                                                zvtest::PressKey(VK_ESCAPE);
+                                                return true;
+                                            },
+                                            [] {
+                                                if (InMenu())
+                                                    return false;
+                                                zvtest::TypeKeys("5");
+                                                return true;
+                                            },
+                                            [&] {
+                                                shown = TextOf(age);
+                                                if (shown.size() < 3)
+                                                    return false;
+                                                GUITHREADINFO info{};
+                                                info.cbSize = sizeof info;
+                                                GetGUIThreadInfo(GetCurrentThreadId(), &info);
+                                                caret = info.hwndCaret;
+                                                PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
+                                                return true;
+                                            }},
+            CancelEverything());
+    };
+    EXPECT_EQ(0, customer.Display());
+    ASSERT_TRUE(steps);
+    ASSERT_TRUE(steps->Finished()) << "stuck at: " << kSteps.at(steps->Stuck());
+    EXPECT_EQ(30, customer.host.FieldValue(customer.object, "age").i) << "written as the menu opened";
+    EXPECT_EQ("305", shown);
+    EXPECT_EQ(age, caret) << "the field shows its caret";
 }
 
 // The maximise button of the caption makes the form fill the screen's work area as a plain
