@@ -16,7 +16,9 @@
 #include "OpenMenuStep.h"
 #include "SessionInput.h"
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -29,23 +31,37 @@ bool LiesAbove(HWND upper, HWND lower) {
     return false;
 }
 
-// Starts a click of the display's own mouse at a point of the screen. Wine raises a window that such a
+// A click of the display's own mouse at a point of the screen. Wine raises a window that such a
 // click activates above the windows it owns, which input sent through the system's queue does not
-// do, so the user's click is given through the X server.
+// do, so the user's click is given through the X server. The click has been given when the call
+// returns, so that two clicks never overlap; what it does comes as the thread reads its input.
 bool ClickOnDisplay(POINT screen) {
+    // Wine tells neither the end nor the exit code of a program of the host: the program leaves a
+    // mark once the click is out. The wait reads no input, since a menu's loop may be the caller.
+    static int clicks = 0;
+    const std::string mark =
+        "/tmp/zv-click-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++clicks);
     std::string command = "Z:\\usr\\bin\\xdotool mousemove " + std::to_string(screen.x) + " " +
-                          std::to_string(screen.y) + " click 1";
+                          std::to_string(screen.y) + " click 1 exec --sync touch " + mark;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process))
         return false;
-    // Wine tells neither the end nor the exit code of a program of the host: the caller waits for
-    // what the click does.
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return true;
+    std::string markFile = "Z:" + mark;
+    std::replace(markFile.begin(), markFile.end(), '/', '\\');
+    constexpr int kGivenWithin = 15000;
+    for (int waited = 0; waited < kGivenWithin; waited += 10) {
+        if (GetFileAttributesA(markFile.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            DeleteFileA(markFile.c_str());
+            return true;
+        }
+        Sleep(10);
+    }
+    return false;
 }
 
 // Other programs' windows come and go on the display: the user clicks where the window shows.
@@ -56,10 +72,14 @@ bool ShowsAt(HWND window, POINT screen) {
     });
 }
 
-std::string FocusClass() {
-    char name[64] = "";
-    GetClassNameA(GetFocus(), name, sizeof name);
-    return name;
+// A window as a test's report names it: its class and caption.
+std::string WindowText(HWND window) {
+    if (!window)
+        return "no window";
+    char name[64] = "", caption[128] = "";
+    GetClassNameA(window, name, sizeof name);
+    GetWindowTextA(window, caption, sizeof caption);
+    return std::string(name) + " \"" + caption + "\"";
 }
 
 POINT CentreOnScreen(HWND window) {
@@ -139,6 +159,24 @@ protected:
         return session::SettleUntil([&step] { return step.Ran() && !InMenu(); }, 8000);
     }
 
+    // The user clicks a window of the frame to work there again. A click after which the frame
+    // has not become the active window the user gives once more, and the test says so: once in
+    // many runs beside other full runs, under load, the frame has not taken a click's activation.
+    bool ClickToActivate(HWND window) {
+        const POINT centre = CentreOnScreen(window);
+        auto active = [this] { return GetForegroundWindow() == Frame()->m_hWnd; };
+        for (int tries = 0; tries < 2; ++tries) {
+            if (!ShowsAt(window, centre) || !ClickOnDisplay(centre))
+                return false;
+            if (session::SettleUntil(active))
+                return true;
+            std::cerr << "The click left " << WindowText(GetForegroundWindow()) << " active; at the point "
+                      << WindowText(WindowFromPoint(centre)) << " shows, the capture is on "
+                      << WindowText(GetCapture()) << std::endl;
+        }
+        return false;
+    }
+
     CZVDefaultWidget* form_ = nullptr;
     POINT overEmptyClient_{};
 };
@@ -157,9 +195,7 @@ TEST_F(OwnedWindowsTest, ThePropertySheetStaysAboveTheFrameWhenAnotherWidgetIsCl
     ASSERT_TRUE(session::SettleUntil([sheet] { return GetForegroundWindow() == sheet->m_hWnd; }));
 
     const CZVUsedWidget* age = form_->GetChildren().at(1);
-    ASSERT_TRUE(ShowsAt(age->GetWindow(), CentreOnScreen(age->GetWindow())));
-    ASSERT_TRUE(ClickOnDisplay(CentreOnScreen(age->GetWindow())));
-    ASSERT_TRUE(session::SettleUntil([this] { return GetForegroundWindow() == Frame()->m_hWnd; }));
+    ASSERT_TRUE(ClickToActivate(age->GetWindow())) << "the frame takes the click's activation";
     // Long enough for any late restacking of the frame to have come and been answered.
     session::Settle(1500);
 
@@ -238,7 +274,7 @@ TEST_F(OwnedWindowsTest, AltAndAMenusLetterTypedInThePropertySheetOpenThatMenuOf
     } letters[] = {{'T', "&Tools"}, {'E', "&Edit"}, {'F', "&File"}};
     for (const auto& letter : letters) {
         SCOPED_TRACE(letter.menu);
-        ASSERT_TRUE(IsChild(sheet->m_hWnd, GetFocus())) << "the focus is in the sheet, on " << FocusClass();
+        ASSERT_TRUE(IsChild(sheet->m_hWnd, GetFocus())) << "the focus is in the sheet, on " << WindowText(GetFocus());
         HMENU opened = nullptr;
         HWND owner = nullptr;
         bool shownInMenu = false;
