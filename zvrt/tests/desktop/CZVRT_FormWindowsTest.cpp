@@ -6,6 +6,7 @@
 #include "UserHands.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,27 @@ std::vector<hands::Steps::Step> CancelEverything() {
             }};
 }
 
+// A last look at the form, after which the user cancels it.
+hands::Steps::Step LastLook(std::function<void()> look) {
+    return [look] {
+        look();
+        PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
+        return true;
+    };
+}
+
+// Shows the customer's form, the user's steps run from its loop, and tells which step did not
+// finish in time (empty when all did); whatever they leave open is closed, the form cancelled.
+std::string StuckStep(Customer& customer, const std::vector<std::string>& names,
+                      std::vector<hands::Steps::Step> user) {
+    std::unique_ptr<hands::Steps> steps;
+    customer.script = [&] { steps = std::make_unique<hands::Steps>(std::move(user), CancelEverything()); };
+    EXPECT_EQ(0, customer.Display());
+    if (!steps)
+        return "the form's first step";
+    return steps->Finished() ? "" : names.at(std::min(steps->Stuck(), names.size() - 1));
+}
+
 } // namespace
 
 // Opening the menu makes the focused field check its value; the user reads the box that refuses it
@@ -161,41 +183,31 @@ TEST(FormWindows, AValueRefusedWhenTheMenuOpensIsReportedInABoxTheMouseAnswers) 
     Customer customer(HostKind::Java);
     AddAgeAndMenu(customer);
     customer.Save();
-    const std::vector<std::string> kSteps = {
-        "the Age field takes the focus", "typing 200", "a click on the menu", "the box shows",
-        "a click on its OK ends it",     "a pause",    "the last look"};
     HWND age = nullptr, box = nullptr, focusAfter = nullptr;
     bool menuAfter = true;
     DWORD selectionStart = 99, selectionEnd = 99;
-    std::unique_ptr<hands::Steps> steps;
-    customer.script = [&] {
-        steps = std::make_unique<hands::Steps>(
-            std::vector<hands::Steps::Step>{FocusAge(age), Typing("200"), ClickMenuOnceShown(age, "200"),
-                                            [&] {
-                                                box = ValidationBox();
-                                                HWND ok = box ? GetDlgItem(box, IDOK) : nullptr;
-                                                if (!ok || !IsWindowVisible(ok))
-                                                    return false;
-                                                RECT button;
-                                                GetWindowRect(ok, &button);
-                                                hands::Click(hands::Centre(button));
-                                                return true;
-                                            },
-                                            [&] { return !IsWindow(box); }, Pause(6),
-                                            [&] {
-                                                menuAfter = InMenu();
-                                                focusAfter = GetFocus();
-                                                SendMessageA(age, EM_GETSEL,
-                                                             reinterpret_cast<WPARAM>(&selectionStart),
-                                                             reinterpret_cast<LPARAM>(&selectionEnd));
-                                                PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
-                                                return true;
-                                            }},
-            CancelEverything());
-    };
-    EXPECT_EQ(0, customer.Display());
-    ASSERT_TRUE(steps);
-    ASSERT_TRUE(steps->Finished()) << "stuck at: " << kSteps.at(steps->Stuck());
+    const std::string stuck =
+        StuckStep(customer,
+                  {"the Age field takes the focus", "typing 200", "a click on the menu", "the box shows",
+                   "a click on its OK ends it", "a pause", "the last look"},
+                  {FocusAge(age), Typing("200"), ClickMenuOnceShown(age, "200"),
+                   [&] {
+                       box = ValidationBox();
+                       HWND ok = box ? GetDlgItem(box, IDOK) : nullptr;
+                       if (!ok || !IsWindowVisible(ok))
+                           return false;
+                       RECT button;
+                       GetWindowRect(ok, &button);
+                       hands::Click(hands::Centre(button));
+                       return true;
+                   },
+                   [&] { return !IsWindow(box); }, Pause(6), LastLook([&] {
+                       menuAfter = InMenu();
+                       focusAfter = GetFocus();
+                       SendMessageA(age, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
+                                    reinterpret_cast<LPARAM>(&selectionEnd));
+                   })});
+    ASSERT_EQ("", stuck);
     EXPECT_FALSE(menuAfter) << "the menu is closed";
     EXPECT_EQ(age, focusAfter) << "the focus is back in the field";
     EXPECT_EQ(0u, selectionStart);
@@ -208,44 +220,33 @@ TEST(FormWindows, AfterAMenuOverAValueTheFieldTakesTheNextKeyGoesWhereTheCaretWa
     Customer customer(HostKind::Java);
     AddAgeAndMenu(customer);
     customer.Save();
-    const std::vector<std::string> kSteps = {"the Age field takes the focus", "typing 30",
-                                             "a click on the menu",           "the menu shows",
-                                             "Escape leaves it",              "typing 5",
-                                             "the last look"};
     HWND age = nullptr, caret = nullptr;
     std::string shown;
-    std::unique_ptr<hands::Steps> steps;
-    customer.script = [&] {
-        steps = std::make_unique<hands::Steps>(
-            std::vector<hands::Steps::Step>{FocusAge(age), Typing("30"), ClickMenuOnceShown(age, "30"),
-                                            [] { return hands::ThreadWindow("#32768", nullptr) != nullptr; },
-                                            [] {
-                                                zvtest::PressKey(VK_ESCAPE);
-                                                zvtest::PressKey(VK_ESCAPE);
-                                                return true;
-                                            },
-                                            [] {
-                                                if (InMenu())
-                                                    return false;
-                                                zvtest::TypeKeys("5");
-                                                return true;
-                                            },
-                                            [&] {
-                                                shown = TextOf(age);
-                                                if (shown.size() < 3)
-                                                    return false;
-                                                GUITHREADINFO info{};
-                                                info.cbSize = sizeof info;
-                                                GetGUIThreadInfo(GetCurrentThreadId(), &info);
-                                                caret = info.hwndCaret;
-                                                PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
-                                                return true;
-                                            }},
-            CancelEverything());
-    };
-    EXPECT_EQ(0, customer.Display());
-    ASSERT_TRUE(steps);
-    ASSERT_TRUE(steps->Finished()) << "stuck at: " << kSteps.at(steps->Stuck());
+    const std::string stuck =
+        StuckStep(customer,
+                  {"the Age field takes the focus", "typing 30", "a click on the menu", "the menu shows",
+                   "Escape leaves it", "typing 5", "the 5 shows", "the last look"},
+                  {FocusAge(age), Typing("30"), ClickMenuOnceShown(age, "30"),
+                   [] { return hands::ThreadWindow("#32768", nullptr) != nullptr; },
+                   [] {
+                       zvtest::PressKey(VK_ESCAPE);
+                       zvtest::PressKey(VK_ESCAPE);
+                       return true;
+                   },
+                   [] {
+                       if (InMenu())
+                           return false;
+                       zvtest::TypeKeys("5");
+                       return true;
+                   },
+                   [&] { return TextOf(age).size() >= 3; }, LastLook([&] {
+                       shown = TextOf(age);
+                       GUITHREADINFO info{};
+                       info.cbSize = sizeof info;
+                       GetGUIThreadInfo(GetCurrentThreadId(), &info);
+                       caret = info.hwndCaret;
+                   })});
+    ASSERT_EQ("", stuck);
     EXPECT_EQ(30, customer.host.FieldValue(customer.object, "age").i) << "written as the menu opened";
     EXPECT_EQ("305", shown);
     EXPECT_EQ(age, caret) << "the field shows its caret";
@@ -261,33 +262,25 @@ TEST(FormWindows, AMaximisedFormKeepsItsCaptionOnTheScreenAsAPlainProgramDoes) {
     HWND form = nullptr;
     RECT maximised{}, caption{};
     COLORREF shown = CLR_INVALID;
-    std::unique_ptr<hands::Steps> steps;
-    customer.script = [&] {
-        steps = std::make_unique<hands::Steps>(
-            std::vector<hands::Steps::Step>{[&] {
-                                                form = Customer::FormWindow();
-                                                POINT button;
-                                                if (!MaximiseButton(form, button))
-                                                    return false;
-                                                hands::Click(button);
-                                                return true;
-                                            },
-                                            [&] { return IsZoomed(form) != 0; }, Pause(6),
-                                            [&] {
-                                                GetWindowRect(form, &maximised);
-                                                TITLEBARINFO title{};
-                                                title.cbSize = sizeof title;
-                                                GetTitleBarInfo(form, &title);
-                                                caption = title.rcTitleBar;
-                                                shown = ScreenPixel(hands::Centre(caption));
-                                                PostMessageA(form, WM_COMMAND, IDCANCEL, 0);
-                                                return true;
-                                            }},
-            CancelEverything());
-    };
-    EXPECT_EQ(0, customer.Display());
-    ASSERT_TRUE(steps);
-    ASSERT_TRUE(steps->Finished()) << "the form was not maximised";
+    const std::string stuck = StuckStep(
+        customer, {"a click on the maximise button", "the form maximised", "a pause", "the last look"},
+        {[&] {
+             form = Customer::FormWindow();
+             POINT button;
+             if (!MaximiseButton(form, button))
+                 return false;
+             hands::Click(button);
+             return true;
+         },
+         [&] { return IsZoomed(form) != 0; }, Pause(6), LastLook([&] {
+             GetWindowRect(form, &maximised);
+             TITLEBARINFO title{};
+             title.cbSize = sizeof title;
+             GetTitleBarInfo(form, &title);
+             caption = title.rcTitleBar;
+             shown = ScreenPixel(hands::Centre(caption));
+         })});
+    ASSERT_EQ("", stuck);
     EXPECT_EQ(Describe(plain), Describe(maximised));
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);

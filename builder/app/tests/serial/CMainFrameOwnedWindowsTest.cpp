@@ -274,7 +274,8 @@ TEST_F(OwnedWindowsTest, AltAndAMenusLetterTypedInThePropertySheetOpenThatMenuOf
     } letters[] = {{'T', "&Tools"}, {'E', "&Edit"}, {'F', "&File"}};
     for (const auto& letter : letters) {
         SCOPED_TRACE(letter.menu);
-        ASSERT_TRUE(IsChild(sheet->m_hWnd, GetFocus())) << "the focus is in the sheet, on " << WindowText(GetFocus());
+        ASSERT_TRUE(IsChild(sheet->m_hWnd, GetFocus()))
+            << "the focus is in the sheet, on " << WindowText(GetFocus());
         HMENU opened = nullptr;
         HWND owner = nullptr;
         bool shownInMenu = false;
