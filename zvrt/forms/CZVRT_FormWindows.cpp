@@ -46,6 +46,9 @@ TextSelection SelectionOf(HWND window) {
 // start. An edit gets back the caret and the selection that the user left, which writing the
 // value may have reset.
 void GiveFocusBack(HWND window, const TextSelection& selection) {
+    // A window that closed as it lost the focus (a list view's cell editor) has no focus to take.
+    if (GetFocus() != window)
+        return;
     auto control = reinterpret_cast<WNDPROC>(GetClassLongPtrA(window, GCLP_WNDPROC));
     CallWindowProcA(control, window, WM_SETFOCUS, 0, 0);
     if (selection.edit)
