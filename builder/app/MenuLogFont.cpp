@@ -46,7 +46,8 @@ void DecodeWide(const BYTE* stored, LOGFONTA& lf) {
     wide.lfFaceName[LF_FACESIZE - 1] = L'\0';
     lf = LOGFONTA{};
     std::memcpy(&lf, &wide, offsetof(LOGFONTA, lfFaceName));
-    if (::WideCharToMultiByte(CP_ACP, 0, wide.lfFaceName, -1, lf.lfFaceName, LF_FACESIZE, nullptr, nullptr) == 0)
+    if (::WideCharToMultiByte(CP_ACP, 0, wide.lfFaceName, -1, lf.lfFaceName, LF_FACESIZE, nullptr, nullptr) ==
+        0)
         lf.lfFaceName[0] = '\0';
     lf.lfFaceName[LF_FACESIZE - 1] = '\0';
 }

@@ -297,7 +297,8 @@ TEST_F(NewResourceWizardTest, TheNameFieldFollowsEveryFolderTypedButKeepsATypedN
     std::string typedAfter;
     RunWizard([&](CNewResourceWizard& wizard) {
         HWND namePage = wizard.GetPage(0)->GetSafeHwnd();
-        Choose(wizard, IDC_NEW_RESOURCE_ADD_TO_CURRENT, IDC_NEW_RESOURCE_NEW_PROJECT, IDC_NEW_RESOURCE_NEW_PROJECT);
+        Choose(wizard, IDC_NEW_RESOURCE_ADD_TO_CURRENT, IDC_NEW_RESOURCE_NEW_PROJECT,
+               IDC_NEW_RESOURCE_NEW_PROJECT);
         Choose(wizard, IDC_NEW_RESOURCE_JAVA, IDC_NEW_RESOURCE_EIFFEL, IDC_NEW_RESOURCE_JAVA);
         Press(wizard, ID_WIZNEXT);
         for (const auto& f : folders) {

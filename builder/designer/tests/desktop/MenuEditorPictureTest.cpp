@@ -78,11 +78,13 @@ void WriteMenu(stobject* menu) {
 class StoredMenuFont {
 public:
     explicit StoredMenuFont(const LOGFONTW& font) {
-        ::RegCreateKeyExA(HKEY_CURRENT_USER, kMetricsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, nullptr);
+        ::RegCreateKeyExA(HKEY_CURRENT_USER, kMetricsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+                          nullptr);
         DWORD size = 0;
         if (::RegQueryValueExA(key_, "MenuFont", nullptr, &type_, nullptr, &size) == ERROR_SUCCESS) {
             saved_.resize(size);
-            had_ = ::RegQueryValueExA(key_, "MenuFont", nullptr, &type_, saved_.data(), &size) == ERROR_SUCCESS;
+            had_ =
+                ::RegQueryValueExA(key_, "MenuFont", nullptr, &type_, saved_.data(), &size) == ERROR_SUCCESS;
         }
         ::RegSetValueExA(key_, "MenuFont", 0, REG_BINARY, reinterpret_cast<const BYTE*>(&font), sizeof font);
     }

@@ -74,25 +74,24 @@ TEST_F(NewFormWizardFocusTest, AButtonThatGreysUnderTheFocusHandsItOnAndTheKeysG
     HWND up = nullptr, down = nullptr, bottom = nullptr;
     HWND afterMove = nullptr, afterTab = nullptr;
     bool openAfterEscape = false;
-    WizardScript script(
-        wizard, {kNext,
-                 [&](CNewFormWizard& w) {
-                     ::SetForegroundWindow(w.GetSafeHwnd());
-                     CNewFormPropertyPage2& features = w.m_page2;
-                     up = ::GetDlgItem(features.GetSafeHwnd(), IDC_NF_UP);
-                     down = ::GetDlgItem(features.GetSafeHwnd(), IDC_NF_DOWN);
-                     bottom = ::GetDlgItem(features.GetSafeHwnd(), IDC_NF_BOTTOM);
-                     Click(features, IDC_NF_CHOOSE_ALL);
-                     ClickRow(features.m_selected, 1);
-                     Click(features, IDC_NF_UP);
-                     afterMove = ::GetFocus();
-                     zvtest::PressKey(VK_TAB);
-                 },
-                 [&](CNewFormWizard&) {
-                     afterTab = ::GetFocus();
-                     zvtest::PressKey(VK_ESCAPE);
-                 },
-                 [&](CNewFormWizard&) { openAfterEscape = true; }});
+    WizardScript script(wizard, {kNext,
+                                 [&](CNewFormWizard& w) {
+                                     ::SetForegroundWindow(w.GetSafeHwnd());
+                                     CNewFormPropertyPage2& features = w.m_page2;
+                                     up = ::GetDlgItem(features.GetSafeHwnd(), IDC_NF_UP);
+                                     down = ::GetDlgItem(features.GetSafeHwnd(), IDC_NF_DOWN);
+                                     bottom = ::GetDlgItem(features.GetSafeHwnd(), IDC_NF_BOTTOM);
+                                     Click(features, IDC_NF_CHOOSE_ALL);
+                                     ClickRow(features.m_selected, 1);
+                                     Click(features, IDC_NF_UP);
+                                     afterMove = ::GetFocus();
+                                     zvtest::PressKey(VK_TAB);
+                                 },
+                                 [&](CNewFormWizard&) {
+                                     afterTab = ::GetFocus();
+                                     zvtest::PressKey(VK_ESCAPE);
+                                 },
+                                 [&](CNewFormWizard&) { openAfterEscape = true; }});
 
     EXPECT_EQ(IDCANCEL, script.Run());
 
@@ -105,7 +104,8 @@ TEST_F(NewFormWizardFocusTest, AButtonThatGreysUnderTheFocusHandsItOnAndTheKeysG
 
 // After Next the keys choose in the Available list: Down and Shift+Down take two rows, the
 // button beside the lists moves exactly those, and one more row chosen the same way makes the
-// third; Enter goes on to the end, where the form is made of the three.
+// third; Space on Next goes on from the first step, and Enter to the end, where the form is made of the
+// three.
 TEST_F(NewFormWizardFocusTest, AFormOfThreeChosenFeaturesIsMadeWithTheKeysAlone) {
     CNewFormPropertyPage2& features = wizard.m_page2;
     HWND focusAfterNext = nullptr, availableList = nullptr;
@@ -116,28 +116,30 @@ TEST_F(NewFormWizardFocusTest, AFormOfThreeChosenFeaturesIsMadeWithTheKeysAlone)
         zvtest::PressKey(VK_SPACE);
     };
     const Step enter = [](CNewFormWizard&) { zvtest::PressKey(VK_RETURN); };
-    WizardScript script(
-        wizard, {[](CNewFormWizard& w) {
-                     ::SetForegroundWindow(w.GetSafeHwnd());
-                     zvtest::PressKey(VK_RETURN);
-                 },
-                 [&](CNewFormWizard&) {
-                     focusAfterNext = ::GetFocus();
-                     availableList = features.m_available.GetSafeHwnd();
-                     available = Rows(features.m_available);
-                     zvtest::PressKey(VK_DOWN);
-                     PressWith(VK_DOWN, {VK_SHIFT});
-                     chooseByButton();
-                 },
-                 [&](CNewFormWizard&) {
-                     chosenFirst = Names(wizard.GetState()->m_chosen);
-                     PressWith(VK_TAB, {VK_SHIFT});
-                     PressWith(VK_TAB, {VK_SHIFT});
-                     zvtest::PressKey(VK_HOME);
-                     zvtest::PressKey(VK_DOWN);
-                     chooseByButton();
-                 },
-                 enter, enter, enter});
+    WizardScript script(wizard, {[](CNewFormWizard& w) {
+                                     ::SetForegroundWindow(w.GetSafeHwnd());
+                                     // The user has tabbed to Next and presses it with Space.
+                                     HWND next = ::GetDlgItem(w.GetSafeHwnd(), ID_NF_CREATE_NOW);
+                                     w.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+                                     zvtest::PressKey(VK_SPACE);
+                                 },
+                                 [&](CNewFormWizard&) {
+                                     focusAfterNext = ::GetFocus();
+                                     availableList = features.m_available.GetSafeHwnd();
+                                     available = Rows(features.m_available);
+                                     zvtest::PressKey(VK_DOWN);
+                                     PressWith(VK_DOWN, {VK_SHIFT});
+                                     chooseByButton();
+                                 },
+                                 [&](CNewFormWizard&) {
+                                     chosenFirst = Names(wizard.GetState()->m_chosen);
+                                     PressWith(VK_TAB, {VK_SHIFT});
+                                     PressWith(VK_TAB, {VK_SHIFT});
+                                     zvtest::PressKey(VK_HOME);
+                                     zvtest::PressKey(VK_DOWN);
+                                     chooseByButton();
+                                 },
+                                 enter, enter, enter});
 
     EXPECT_EQ(ID_NF_CREATE_NOW, script.Run());
 
