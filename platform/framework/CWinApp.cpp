@@ -9,6 +9,7 @@
 #include "CView.h"
 #include "TempMap.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 #include <cstdlib>
 #include <vector>
@@ -148,8 +149,82 @@ BOOL CWinApp::OnIdle(LONG lCount) {
     return lCount < 1;
 }
 
+namespace {
+
+bool Held(int key) {
+    return (::GetKeyState(key) & 0x8000) != 0;
+}
+
+// The keys a control takes for itself before any accelerator of the frame: the dialog's and the
+// property sheet's moves between controls and pages, every key of a hot-key field, the arrows of
+// a control that wants them, and an edit's keys for the clipboard, undo and deleting.
+bool ControlTakesKey(const MSG& msg) {
+    const WPARAM key = msg.wParam;
+    if (key == VK_TAB || key == VK_PRIOR || key == VK_NEXT)
+        return true;
+    char className[32] = "";
+    ::GetClassNameA(msg.hwnd, className, sizeof className);
+    // A hot-key field is there to take whatever key is pressed into it.
+    if (lstrcmpiA(className, HOTKEY_CLASSA) == 0)
+        return true;
+    const LRESULT code = ::SendMessageA(msg.hwnd, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg));
+    if ((code & DLGC_WANTARROWS) && ((key >= VK_LEFT && key <= VK_DOWN) || key == VK_HOME || key == VK_END))
+        return true;
+    // A tree's label edit answers as its tree does, without the edit's own code.
+    if (!(code & DLGC_HASSETSEL) && lstrcmpiA(className, "Edit") != 0)
+        return false;
+    const bool control = Held(VK_CONTROL) && !Held(VK_MENU);
+    switch (key) {
+    case 'A':
+    case 'C':
+    case 'V':
+    case 'X':
+    case 'Z':
+        return control;
+    case VK_INSERT:
+        return control || Held(VK_SHIFT);
+    case VK_DELETE:
+    case VK_BACK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key typed in a window that the main frame owns (a floating tool frame) and not in the main
+// frame itself.
+bool IsKeyOfOwnedWindow(HWND main, const MSG& msg) {
+    if (!main || !msg.hwnd || (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN))
+        return false;
+    HWND root = ::GetAncestor(msg.hwnd, GA_ROOT);
+    if (!root || root == main)
+        return false;
+    for (HWND owner = ::GetWindow(root, GW_OWNER); owner; owner = ::GetWindow(owner, GW_OWNER))
+        if (owner == main)
+            return true;
+    return false;
+}
+
+// The accelerators of the frame's active child window, then the frame's own, as a key typed in
+// that child meets them.
+bool TranslateFrameKey(CWnd* main, MSG* pMsg) {
+    auto* frame = dynamic_cast<CFrameWnd*>(main);
+    if (!frame || ControlTakesKey(*pMsg))
+        return false;
+    CFrameWnd* active = frame->GetActiveFrame();
+    if (active && active != frame && active->PreTranslateMessage(pMsg))
+        return true;
+    return frame->PreTranslateMessage(pMsg) != FALSE;
+}
+
+} // namespace
+
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
     HWND main = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+    // The frame's keys work from its floating windows as from its own, before the floating
+    // window's dialog handling takes every key of its controls.
+    if (IsKeyOfOwnedWindow(main, *pMsg) && TranslateFrameKey(m_pMainWnd, pMsg))
+        return TRUE;
     if (CWnd::WalkPreTranslateTree(main, pMsg))
         return TRUE;
     // Keys of windows outside the main window (floating frames) still reach its accelerators.

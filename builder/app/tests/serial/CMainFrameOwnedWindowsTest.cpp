@@ -1,6 +1,7 @@
 // The windows the main frame owns stay above it: the floating property sheet, after the user
 // worked in it and then clicked another widget of the form, and while the user works the frame's
-// menu from it, with the mouse or with Alt and a menu's letter.
+// menu from it, with the mouse or with Alt and a menu's letter; and a click on the sheet after such
+// a menu leaves the form's selection as it was.
 #include "BuilderAppFixture.h"
 
 #include "CControlPropSheet.h"
@@ -300,6 +301,56 @@ TEST_F(OwnedWindowsTest, AltAndAMenusLetterTypedInThePropertySheetOpenThatMenuOf
         EXPECT_TRUE(shownInMenu);
         EXPECT_TRUE(sheet->IsWindowVisible());
         EXPECT_TRUE(SheetShowsOnScreen());
+    }
+}
+
+// A widget selected, a menu of the frame opened (Edit with the mouse, or Tools with Alt+T typed in
+// the sheet) and left with Escape: a click on a tab of the sheet then keeps the widget selected
+// and the sheet showing it.
+TEST_F(OwnedWindowsTest, AClickOnASheetsTabAfterAMenuLeftByEscapeKeepsTheSelection) {
+    CFormEditWnd* editor = OpenCustomerEditor();
+    ASSERT_NE(editor, nullptr);
+    CPropSheetFrame* sheet = ShowSheetOverEmptyClient(editor);
+    ASSERT_NE(sheet, nullptr);
+    CWidgetSelection* selection = editor->GetSurface()->GetSelection();
+    const CZVUsedWidget* age = form_->GetChildren().at(1);
+    struct Opening {
+        const char* name;
+        std::function<bool()> open;
+    };
+    const Opening openings[] = {
+        {"Edit clicked", [this] { return ClickOnDisplay(MenuBarEntry("&Edit")); }},
+        {"Alt+T in the sheet",
+         [sheet] {
+             if (!ClickFirstTab(sheet))
+                 return false;
+             session::PressKey('T', VK_MENU);
+             return true;
+         }},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.name);
+        ASSERT_TRUE(ClickToActivate(age->GetWindow()));
+        ASSERT_TRUE(
+            session::SettleUntil([&] { return selection->GetCount() == 1 && selection->IsSelected(age); }));
+        {
+            OpenMenuStep step([](HWND) {
+                session::PressKey(VK_ESCAPE);
+                session::PressKey(VK_ESCAPE);
+            });
+            ASSERT_TRUE(opening.open());
+            ASSERT_TRUE(MenuClosedAfter(step)) << "the menu opened and closed";
+        }
+        session::Settle(500);
+
+        ASSERT_TRUE(ClickFirstTab(sheet));
+        session::Settle(500);
+
+        EXPECT_EQ(selection->GetCount(), 1);
+        EXPECT_TRUE(selection->IsSelected(age));
+        CString caption;
+        sheet->GetWindowText(caption);
+        EXPECT_STRNE("Property of Form", static_cast<const char*>(caption));
     }
 }
 
