@@ -126,12 +126,13 @@ bool D_ZV::confirmed() {
         "All files (*.e, *.esd, *.eld, cluster.es, *.zvf) will be processed recursively\n"
         "starting from the folder\n   " +
         current_directory() + "\n\nWould you like to continue? (y/n) ");
-    std::string answer = answer_line();
-    // The first character decides, in either case.
-    int first = answer.empty() ? 0 : std::tolower(static_cast<unsigned char>(answer[0]));
-    if (first == 'y')
+    // The first character of the line decides, in either case; an empty line has none to show.
+    std::string answer = answer_line().substr(0, 1);
+    if (!answer.empty())
+        answer[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(answer[0])));
+    if (answer == "y")
         return true;
-    if (first != 'n')
+    if (answer != "n")
         say("\nIllegal answer: '" + answer + "' - operation aborted\n");
     return false;
 }
