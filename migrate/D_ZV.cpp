@@ -3,12 +3,14 @@
 #include "D_ZV.h"
 
 #include "FILE_SYSTEM.h"
+#include "MESSAGE_CODE.h"
 #include "MESSAGE_SERVER.h"
 
 #include <windows.h>
 
 #include <cctype>
 #include <cstdio>
+#include <set>
 
 namespace {
 const char* const source_passes[] = {
@@ -138,12 +140,28 @@ bool D_ZV::confirmed() {
 }
 
 void D_ZV::convert_sources() {
+    std::set<std::string> not_saved;
     for (int i = source_pass_count; i >= 1; --i) {
         say("\rConverting source texts... " +
             std::to_string((source_pass_count - i) * 100 / source_pass_count) + "%");
+        size_t seen = MESSAGE_SERVER::pm().messages.size();
         make_from_string(source_passes[i - 1]);
+        report_unsaved_sources(seen, not_saved);
     }
     say("\rConverting source texts... Done.\n");
+}
+
+// The engine's messages are not shown, yet a source that it could not write back (one the user
+// made read-only) is told once, as a resource file that cannot be saved is.
+void D_ZV::report_unsaved_sources(size_t seen, std::set<std::string>& not_saved) {
+    const auto& messages = MESSAGE_SERVER::pm().messages;
+    for (size_t k = seen; k < messages.size(); ++k) {
+        const MESSAGE& m = *messages[k];
+        if (m.number != MESSAGE_CODE::file_not_closed || m.parameters.empty() || !m.parameters[0])
+            continue;
+        if (not_saved.insert(*m.parameters[0]).second)
+            report("Cannot save to \"" + *m.parameters[0] + "\"\r\n");
+    }
 }
 
 void D_ZV::convert_resource_files() {

@@ -382,3 +382,34 @@ TEST(MigrationWithoutResourceFiles, EndsAfterTheSourceTexts) {
     EXPECT_TRUE(ends_with(text, "\rConverting source texts... Done.\n")) << text;
     EXPECT_EQ(text.find("Converting ZVF"), std::string::npos) << text;
 }
+
+// Files that the user made read-only keep their bytes and their attribute; each one that the
+// migration would have changed is named once, on a line of its own, and one that needs no change
+// is not named at all.
+TEST_F(Migration, ReadOnlyFilesAreLeftAsTheyWereAndNamedOnce) {
+    write_file(tree.File("ro.e"), "class RO inherit BITMAP end\r\n");
+    write_old_resource_file(tree.File("ro.zvf"));
+    const char* const protected_files[] = {"ro.e", "ro.zvf", "sub\\plain.e"};
+    std::map<std::string, DWORD> attributes;
+    for (const char* name : protected_files) {
+        ASSERT_TRUE(SetFileAttributesA(tree.File(name).c_str(), FILE_ATTRIBUTE_READONLY));
+        attributes[name] = GetFileAttributesA(tree.File(name).c_str());
+    }
+    std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
+    std::string text = transcript("y");
+    for (const char* name : {"ro.e", "ro.zvf"}) {
+        SCOPED_TRACE(name);
+        std::string report = "\nCannot save to \"" + std::string(name) + "\"\r\n";
+        size_t at = text.find(report);
+        EXPECT_NE(at, std::string::npos) << text;
+        EXPECT_EQ(text.find(report, at + 1), std::string::npos) << text;
+    }
+    EXPECT_EQ(text.find("plain.e"), std::string::npos) << text;
+    std::map<std::string, FILE_STATE> after = snapshot(tree.Path());
+    EXPECT_EQ(after.size(), before.size()) << "a temporary file was left behind";
+    for (const char* name : protected_files) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(after[name] == before[name]);
+        EXPECT_EQ(GetFileAttributesA(tree.File(name).c_str()), attributes[name]);
+    }
+}
