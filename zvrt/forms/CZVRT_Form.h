@@ -134,7 +134,11 @@ private:
     void OnNcActivate(WPARAM wparam);
     void OnGetMinMaxInfo(MINMAXINFO& info);
     void OnInitMenu();
-    bool RefuseMenu(HWND focus);
+    // The focused widget stores and checks its value as it does when it loses the focus, and keeps
+    // the focus; false when it refused the value, whose report is then on its way.
+    bool CommitFocusedField();
+    void RefuseMenu();
+    void RunAccelerator(int command);
     void OnDestroy();
 
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -143,6 +147,8 @@ private:
     static LRESULT CALLBACK MdiChildProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     static LRESULT CALLBACK MdiClientProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     static bool Created(HWND window, CZVRT_Form* form);
+    // Runs once the form is shown and the loop that drives it has taken over.
+    void Entered();
     static LRESULT Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool& handled);
     // Creation from the form in the creation message's parameters, then Dispatch, then the default.
     static LRESULT Route(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
