@@ -17,6 +17,8 @@ class CZVMenu;
 
 // Posted to a form's window once it is shown: runs the OnEnter events.
 constexpr UINT WM_ZVRT_ENTER = 0x466;
+// Posted when a form window took the focus itself; its first widget takes it over if it still has it.
+constexpr UINT WM_ZVRT_FOCUS_FIRST = WM_APP + 0x467;
 // Posted to the MDI frame's window when the MDI client destroys a child form's window.
 constexpr UINT WM_ZVRT_MDI_CHILD_GONE = 0x464;
 

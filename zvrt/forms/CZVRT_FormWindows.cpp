@@ -316,10 +316,11 @@ INT_PTR CALLBACK CZVRT_Form::DialogProc(HWND window, UINT message, WPARAM wparam
 
 namespace {
 
-// A form window that the system gives the focus to hands it on, as a dialog does, to its first
+// A form window that the system leaves the focus with hands it on, as a dialog does, to its first
 // widget that takes the focus (a form of types other than dialogs would otherwise hold the focus
-// itself, where no key reaches a field). The default handling has run by then: an MDI child's
-// would take the focus back.
+// itself, where no key reaches a field). It is handed on once the activation that gave it has
+// settled: an MDI child's default handling would take it back, and a click into a field of an
+// inactive form passes the focus through the form's window on its way to that field.
 void FocusFirstWidget(HWND window) {
     HWND first = GetNextDlgTabItem(window, nullptr, FALSE);
     if (first && IsChild(window, first) && (GetWindowLongA(first, GWL_STYLE) & WS_TABSTOP))
@@ -351,7 +352,9 @@ LRESULT CZVRT_Form::Route(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     LRESULT result = Dispatch(window, message, wparam, lparam, handled);
     if (!handled)
         result = fallback(window, message, wparam, lparam);
-    if (message == WM_SETFOCUS && GetFocus() == window)
+    if (message == WM_SETFOCUS)
+        PostMessageA(window, WM_ZVRT_FOCUS_FIRST, 0, 0);
+    if (message == WM_ZVRT_FOCUS_FIRST && GetFocus() == window)
         FocusFirstWidget(window);
     return result;
 }
