@@ -106,9 +106,14 @@ void CZVRT_FormsContainerControl::SelectPage(int index) {
         ShowWindow(Page(previous)->WindowHandle(), SW_HIDE);
 }
 
+// Only within the active window: the focus given to a window of a form still being made would
+// activate that form before it shows, and the system then stacks it above the windows that opened
+// meanwhile, the trace window among them. A form gives its first field the focus once it shows.
 void CZVRT_FormsContainerControl::FocusPage() {
     HWND page = currentPage_ >= 0 ? Page(currentPage_)->WindowHandle() : nullptr;
-    if (HWND first = page ? FirstFocusable(page) : nullptr)
+    if (!page || GetActiveWindow() != GetAncestor(page, GA_ROOT))
+        return;
+    if (HWND first = FirstFocusable(page))
         FocusAsTabDoes(first);
 }
 
