@@ -449,7 +449,12 @@ void CMainFrame::ReloadDocument(CZVProjDoc* pDoc) {
         Reopen(path);
 }
 
+// A file the user has not named, or one no longer on disk, cannot be read again: its document
+// stays open as it is. A document with unsaved changes asks first, as on closing.
 bool CMainFrame::CloseForReload(CZVProjDoc* pDoc) {
+    if (pDoc->GetProject()->IsUnnamed() ||
+        ::GetFileAttributesA(pDoc->GetPathName()) == INVALID_FILE_ATTRIBUTES)
+        return false;
     pDoc->CloseAndRefresh();
     return std::find(m_documents.begin(), m_documents.end(), pDoc) == m_documents.end();
 }
