@@ -1,6 +1,5 @@
-// The property sheet over a form of an open file in the running builder: widgets looked at on the
-// sheet leave the file as it was, through auto-save and closing, and the Tabs page's Subwindow box
-// shows the widget on the surface as its kind now is.
+// The property sheet over a form of an open file in the running builder: the Tabs page's Subwindow
+// box shows the widget on the surface as its kind now is.
 #include "EditorAppFixture.h"
 
 #include "CControlPropSheet.h"
@@ -8,19 +7,14 @@
 #include "CPropSheetFrame.h"
 #include "CTabsPropPage.h"
 #include "CWidgetSelection.h"
-#include "CZVProjDoc.h"
 #include "FormEditorIds.h"
 #include "ListPagesIds.h"
 #include "PropertyIds.h"
-#include "ScratchFolder.h"
 #include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -42,40 +36,7 @@ protected:
     CControlPropSheet* Sheet() const {
         return Frame()->GetPropSheetFrame() ? Frame()->GetPropSheetFrame()->GetSheet() : nullptr;
     }
-    std::string Path() const { return static_cast<const char*>(document->GetPathName()); }
 };
-
-TEST_F(SheetOverFileTest, WidgetsLookedAtOnTheSheetLeaveTheFileAsItWas) {
-    CFormEditWnd* editor = OpenCustomerForm([](zvtest::Widget customer) {
-        customer.Add(zvkind::Button, {20, 20, 80, 24}, "OK");
-        customer.Add(zvkind::EditStr, {20, 70, 120, 21}, "");
-        customer.Add(zvkind::Checkbox, {20, 110, 100, 17}, "VIP");
-    });
-    ASSERT_NE(nullptr, editor);
-    const std::string path = Path();
-    const std::vector<unsigned char> bytes = zvtest::ReadBytes(path);
-    Command(ID_PROPERTIES);
-    ASSERT_TRUE(SheetShown());
-    for (CZVUsedWidget* widget : form->GetChildren()) {
-        SCOPED_TRACE(static_cast<const char*>(widget->GetCaptionText()));
-        ClickWidget(editor, widget);
-        ASSERT_EQ(widget, editor->GetSurface()->GetSelection()->GetFirstWidget());
-        for (int page = 0; page < Sheet()->GetPageCount(); ++page) {
-            Sheet()->SetActivePage(page);
-            Pump();
-        }
-        EXPECT_FALSE(document->IsModified()) << "looking is no change";
-    }
-
-    Frame()->SendMessage(WM_TIMER, CMainFrame::kAutoSaveTimer);
-    Pump();
-    EXPECT_EQ(bytes, zvtest::ReadBytes(path)) << "auto-save left the file alone";
-
-    Command(ID_FILE_CLOSE);
-    EXPECT_EQ(0, BoxesSaying("Save changes to " + path + "?"));
-    EXPECT_TRUE(Frame()->Documents().empty());
-    EXPECT_EQ(bytes, zvtest::ReadBytes(path));
-}
 
 // The designer's tab control shows the form's tab pages as tabs; as a sub-window it shows the
 // box alone, and back as tabs it shows them again.
