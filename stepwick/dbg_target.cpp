@@ -192,7 +192,7 @@ bool dbg_target::go_to(const char* file, int line) {
 }
 
 bool dbg_target::raise(std::int32_t code) {
-    if (status_ == dbg_exception || threads_.empty())
+    if (status_ == dbg_exception || ended() || threads_.empty())
         return false;
     threads_.front()->raise_code = code;
     set_event(dbg_ev_raise);
@@ -200,6 +200,8 @@ bool dbg_target::raise(std::int32_t code) {
 }
 
 bool dbg_target::add_breakpoints(const char* file, int line) {
+    if (ended())
+        return false;
     pending_ = lines_.addresses_of(file, line);
     if (pending_.empty())
         return false;
@@ -208,6 +210,8 @@ bool dbg_target::add_breakpoints(const char* file, int line) {
 }
 
 bool dbg_target::remove_breakpoints(const char* file, int line) {
+    if (ended())
+        return false;
     pending_ = lines_.addresses_of(file, line);
     if (pending_.empty() || user_.find(pending_.front()) == nullptr)
         return false;
@@ -215,8 +219,11 @@ bool dbg_target::remove_breakpoints(const char* file, int line) {
     return true;
 }
 
-void dbg_target::clear_breakpoints() {
+bool dbg_target::clear_breakpoints() {
+    if (ended())
+        return false;
     signal_and_wait(dbg_ev_clear_breakpoints);
+    return true;
 }
 
 // The thread acknowledges every run command through OK once it has continued the program; a
@@ -791,6 +798,7 @@ int dbg_target::on_eiffel_exception() {
     std::memcpy(&handled, bytes + SW_EXC_HANDLED, sizeof handled);
     main->exception_code_address = word(SW_EXC_CODE_ADDRESS);
     main->exception_frame_word = word(SW_EXC_FRAME_WORD);
+    main->raised_by_call = true;
     dbg_exception_report filled;
     try {
         filled.code = memory.read<std::int32_t>(word(SW_EXC_CODE));
@@ -847,6 +855,7 @@ int dbg_target::on_system_exception(DWORD code) {
     if (GetThreadContext(main.handle(), &context)) {
         main.exception_frame_word = context.Rbp;
         main.exception_code_address = context.Rip;
+        main.raised_by_call = false;
         if (in_code(context.Rip)) {
             report.routine = routine_name_at(memory, context.Rip);
             try {

@@ -70,6 +70,8 @@ public:
     static bool terminate(dbg_target* target);
 
     int status() const { return status_; }
+    // A program that has exited takes no further command.
+    bool ended() const { return status_ == dbg_exited || status_ == dbg_start_failed; }
     void set_client_window(HWND window) { client_window_ = window; }
     // Asks the thread to suspend a running program that has announced its tables; false after
     // the program's exit.
@@ -83,14 +85,14 @@ public:
     bool go_to(const char* file, int line);
     void set_trace_mode(bool trace) { lines_.set_filter(trace); }
     // Makes the program raise an exception with the code through its run time's raise routine; a
-    // stopped program goes on into it. False at an exception stop.
+    // stopped program goes on into it. False at an exception stop and after the exit.
     bool raise(std::int32_t code);
     // Resolves the file and line and hands the user breakpoints to the thread. Adding fails when
     // the line has no code or a breakpoint could not be planted; removing when no user
-    // breakpoint stands there.
+    // breakpoint stands there; all three after the program's exit.
     bool add_breakpoints(const char* file, int line);
     bool remove_breakpoints(const char* file, int line);
-    void clear_breakpoints();
+    bool clear_breakpoints();
     const dbg_line_table& lines() const { return lines_; }
     const std::vector<std::uint64_t>& pending() const { return pending_; }
     // The main thread's report of the last exception stop; nullptr once the thread has gone.
