@@ -280,12 +280,17 @@ TEST_F(DebugTarget, AProgramThatCannotStartGivesNullAndTheStartFailedNotice) {
         const char* name;
         const char* path;
         const char* arguments;
-    } cases[] = {{"missing program", "C:\\no\\such\\program.exe", nullptr},
-                 {"command line over 1024 bytes", program.c_str(), too_long.c_str()}};
+        std::string reason; // the beginning of the last string
+    } cases[] = {
+        {"missing program", "C:\\no\\such\\program.exe", nullptr, "The program could not be started. "},
+        {"command line over 1024 bytes", program.c_str(), too_long.c_str(),
+         "The program's path and arguments do not fit its command line."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(sw.init(c.path, c.arguments, nullptr, 0, 0, 0), nullptr);
         EXPECT_TRUE(front_end.wait_for(kNotifyStartFailed));
+        ASSERT_NE(sw.last_string(), nullptr);
+        EXPECT_EQ(std::string(sw.last_string()).substr(0, c.reason.size()), c.reason) << sw.last_string();
     }
 }
 
@@ -351,18 +356,30 @@ TEST_F(DebugTarget, StopAtStartStopsInTheRootRoutineAndTheProgramRunsOnIntact) {
     EXPECT_EQ(sw.exit_code(), 5);
 }
 
-TEST_F(DebugTarget, AProgramThatEndsOrHangsBeforeItsAnnouncementGivesNullInBoundedTime) {
-    struct Case {
-        const char* mode;
-        ULONGLONG bound_ms;
-    } cases[] = {{"silent", kWaitMs}, {"hang", 60000}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        ULONGLONG started = GetTickCount64();
-        EXPECT_EQ(sw.init(fixture_path("swdebuggee.exe").c_str(), c.mode, nullptr, 0, 0, 0), nullptr);
-        EXPECT_LT(GetTickCount64() - started, c.bound_ms);
-        EXPECT_FALSE(front_end.wait_for(kNotifyStartFailed, 100));
-    }
+// The exit code of the target before is not the one the front end learns.
+TEST_F(DebugTarget, AProgramThatEndsBeforeItsAnnouncementTellsThatItEndedAndItsExitCode) {
+    Target before = sw.init(fixture_path("swdebuggee_nolines.exe").c_str(), "exit 7", nullptr, 0, 0, 0);
+    ASSERT_NE(before, nullptr);
+    sw.go(before);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    ASSERT_EQ(sw.terminate(before), 1);
+    ASSERT_EQ(sw.exit_code(), 7);
+
+    EXPECT_EQ(sw.init(fixture_path("swdebuggee.exe").c_str(), "silent", nullptr, 0, 0, 0), nullptr);
+    EXPECT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_FALSE(front_end.wait_for(kNotifyStartFailed, 100));
+    EXPECT_STREQ(sw.last_string(), "The program ended before it announced its start.");
+    EXPECT_EQ(sw.exit_code(), 9);
+}
+
+// A program that waits for something else before it announces itself is not waited for long.
+TEST_F(DebugTarget, AProgramThatGoesQuietBeforeItsAnnouncementFailsItsStartSoon) {
+    constexpr ULONGLONG kBoundMs = 15000;
+    ULONGLONG started = GetTickCount64();
+    EXPECT_EQ(sw.init(fixture_path("swdebuggee.exe").c_str(), "hang", nullptr, 0, 0, 0), nullptr);
+    EXPECT_LT(GetTickCount64() - started, kBoundMs);
+    EXPECT_TRUE(front_end.wait_for(kNotifyStartFailed, 1000));
+    EXPECT_STREQ(sw.last_string(), "The program went quiet before it announced its start and was ended.");
 }
 
 TEST_F(DebugTarget, AnnouncementsTextsAndHandledExceptionsLetTheProgramRunOn) {
@@ -392,30 +409,44 @@ TEST_F(DebugTarget, AnnouncementsTextsAndHandledExceptionsLetTheProgramRunOn) {
 
 TEST_F(DebugTarget, StartsTheProgramWithItsCommandLineAndWorkingDirectory) {
     const std::string program = fixture_path("swdebuggee_nolines.exe");
-    char own[MAX_PATH];
+    char own[MAX_PATH], temp[MAX_PATH];
     ASSERT_NE(GetCurrentDirectoryA(sizeof own, own), 0u);
+    ASSERT_NE(GetTempPathA(sizeof temp, temp), 0u);
+    const std::string folder = std::string(temp) + "sw folder with blank";
+    const std::string blank_path = folder + "\\swdebuggee.exe";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA(program.c_str(), blank_path.c_str(), FALSE));
     struct Case {
+        const std::string& path;
         const char* arguments;
         const char* directory;
         std::string command_line;
         std::string working_directory;
+        int exit_code;
     } cases[] = {
-        {nullptr, nullptr, program + " ", own}, // without arguments the path is followed by a blank
-        {"exit 0", "", program + " exit 0", own},
-        {"exit 0", "C:\\windows", program + " exit 0", "C:\\windows"},
+        {program, nullptr, nullptr, program + " ", own,
+         0}, // without arguments the path is followed by a blank
+        {program, "exit 0", "", program + " exit 0", own, 0},
+        {program, "exit 0", "C:\\windows", program + " exit 0", "C:\\windows", 0},
+        // The program's C run time would split the path at its blank.
+        {blank_path, "exit 5", nullptr, '"' + blank_path + "\" exit 5", own, 5},
+        {blank_path, "exit \"6\"", nullptr, '"' + blank_path + "\" exit \"6\"", own, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command_line);
         std::ofstream(log_, std::ios::trunc).close();
-        Target target = sw.init(program.c_str(), c.arguments, c.directory, 0, 0, 0);
+        Target target = sw.init(c.path.c_str(), c.arguments, c.directory, 0, 0, 0);
         ASSERT_NE(target, nullptr);
         sw.go(target);
         ASSERT_TRUE(front_end.wait_for(kNotifyExited));
         EXPECT_EQ(sw.terminate(target), 1);
+        EXPECT_EQ(sw.exit_code(), c.exit_code);
         std::string echoed = console();
         EXPECT_NE(echoed.find("cmdline=[" + c.command_line + "]"), std::string::npos) << echoed;
         EXPECT_NE(echoed.find("cwd=[" + c.working_directory + "]"), std::string::npos) << echoed;
     }
+    DeleteFileA(blank_path.c_str());
+    RemoveDirectoryA(folder.c_str());
 }
 
 TEST_F(DebugTarget, TwoTargetsAtOnceNeverSignalEachOther) {
