@@ -11,6 +11,7 @@
 #include "FormFixture.h"
 #include "PropertyIds.h"
 #include "WidgetKind.h"
+#include "zvrt/zvrt30.h"
 
 #include <windows.h>
 
@@ -20,12 +21,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-extern "C" {
-__declspec(dllimport) JNIEnv* Java_bk_zvlocal_DisplayManager_init(JNIEnv* env, jclass cls);
-__declspec(dllimport) unsigned char zvrt_display_form(jobject object, char* className, int formNumber);
-__declspec(dllimport) void zvrt_add_res_file(const char* name);
-}
 
 namespace {
 

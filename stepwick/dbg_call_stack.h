@@ -2,16 +2,13 @@
 // code addresses, at most 100 frames.
 #pragma once
 
+#include "stepwick.h"
+
 #include <cstdint>
 #include <vector>
 
 class dbg_class_descriptor;
 class dbg_target;
-
-struct dbg_frame {
-    std::uint64_t word;
-    std::uint64_t code;
-};
 
 class dbg_call_stack {
 public:

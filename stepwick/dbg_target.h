@@ -8,6 +8,7 @@
 #include "dbg_line_table.h"
 #include "dbg_module.h"
 #include "dbg_thread.h"
+#include "stepwick.h"
 
 #include <windows.h>
 
@@ -16,25 +17,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Target statuses, as get_debug_status reports them.
-enum dbg_status : int {
-    dbg_running = 1,
-    dbg_stopped = 2,
-    dbg_exited = 3,
-    dbg_start_failed = 4,
-    dbg_exception = 5,
-    dbg_started = 6,
-    dbg_passed_on = 7
-};
-
-// Notification codes, the first parameter of the WM_COMMAND posted to the client window.
-enum dbg_notification : int {
-    dbg_notify_stopped = 29002,
-    dbg_notify_exited = 29003,
-    dbg_notify_start_failed = 29004,
-    dbg_notify_exception = 29005
-};
 
 // Command events by index; the string id of an event's name is 1015 + its index.
 enum dbg_event : int {

@@ -1,5 +1,6 @@
 // The exports of stepwick.dll (named in stepwick.def). No failure leaves the library: the exports
 // that can fail turn it into their failure value.
+#include "stepwick.h"
 #include "dbg_library.h"
 #include "dbg_line_table.h"
 #include "dbg_target.h"

@@ -1,6 +1,7 @@
 // The exports through which a front end reads a stopped program (named in stepwick.def). While
 // the program runs they fail without touching it; every failure inside becomes the export's
 // failure value.
+#include "stepwick.h"
 #include "DebuggeeLayout.h"
 #include "dbg_call_stack.h"
 #include "dbg_class_lookup.h"

@@ -2,6 +2,7 @@
 // arrays, of the Result of a frame and of once routines (named in stepwick.def). Each reader puts
 // the value into the last-value register of its kind; each writer tells in the last boolean
 // whether its write went in.
+#include "stepwick.h"
 #include "DebuggeeLayout.h"
 #include "dbg_call_stack.h"
 #include "dbg_eiffel_string.h"

@@ -2,6 +2,7 @@
 #include "CTracer.h"
 #include "NativeInterface.h"
 #include "ZvrtModule.h"
+#include "zvrt30.h"
 
 // At the end of the process the system reclaims everything; only a library that is unloaded while
 // the process goes on deletes its trace window object.

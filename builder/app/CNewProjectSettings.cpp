@@ -112,9 +112,21 @@ void CNewProjectSettings::SetDirectory(const char* directory) {
     m_strDirectory = directory;
 }
 
-void CNewProjectSettings::ProposeFileName(int number) {
-    m_nProposedNumber = number;
-    m_strFileName = ProposedName(number);
+void CNewProjectSettings::ProposeFileName(int from) {
+    m_nFirstProposal = from;
+    m_nProposedNumber = from;
+    m_strFileName = ProposedName(from);
+    while (!TakenPath().IsEmpty())
+        m_strFileName = ProposedName(++m_nProposedNumber);
+}
+
+bool CNewProjectSettings::IsOwnProposal() const {
+    return m_nProposedNumber > 0 && m_strFileName == ProposedName(m_nProposedNumber);
+}
+
+void CNewProjectSettings::FollowFolder() {
+    if (IsOwnProposal())
+        ProposeFileName(m_nFirstProposal);
 }
 
 CString CNewProjectSettings::GetPath() const {
@@ -130,14 +142,6 @@ CString CNewProjectSettings::TakenPath() const {
             return candidate;
     }
     return CString();
-}
-
-bool CNewProjectSettings::ChooseFreePath() {
-    if (m_nProposedNumber <= 0 || m_strFileName != ProposedName(m_nProposedNumber))
-        return TakenPath().IsEmpty();
-    while (!TakenPath().IsEmpty())
-        ProposeFileName(m_nProposedNumber + 1);
-    return true;
 }
 
 void CNewProjectSettings::Create() {

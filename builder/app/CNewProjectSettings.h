@@ -26,17 +26,20 @@ public:
     void SelectProject(int index);
     void SetDirectory(const char* directory);
     void SetFileName(const char* name) { m_strFileName = name; }
-    // The wizard's own name for the new file, "New resource <number>".
-    void ProposeFileName(int number);
+    // The wizard's own name for the new file: the first "New resource <n>", n from that number on,
+    // whose path in the folder is not taken.
+    void ProposeFileName(int from);
+    // Whether the file name is still the wizard's own, not one the user typed.
+    bool IsOwnProposal() const;
+    // After the folder changed, the wizard's own name becomes the first free one there; a name the
+    // user typed stays.
+    void FollowFolder();
     BOOL IsJava() const { return m_nProjectType == JavaProject; }
     // The folder joined with the file name, as the new file is registered.
     CString GetPath() const;
     // The path, with or without a resource file's extension, where a file lies or a resource file
     // of the builder is open; empty when there is none.
     CString TakenPath() const;
-    // The wizard's own name moves on to the first number whose path is not taken; a name the user
-    // typed stays, and false when its path is taken.
-    bool ChooseFreePath();
     // The new resource file, registered as the current project with a document; it is written
     // only when the document is saved.
     void Create();
@@ -62,6 +65,7 @@ private:
     CString m_strDirectory;
     CString m_strFileName;
     int m_nProposedNumber = 0;
+    int m_nFirstProposal = 0;
     ResourceProjectManager& m_manager;
     int m_nSelectedProject = -1;
     std::vector<CString> m_projectNames;

@@ -14,8 +14,13 @@ ON_BN_CLICKED(IDC_NEW_RESOURCE_NEW_PROJECT, &CNewResourcePage1::OnNewProject)
 ON_BN_CLICKED(IDC_NEW_RESOURCE_ADD_TO_CURRENT, &CNewResourcePage1::OnAddToCurrent)
 END_MESSAGE_MAP()
 
+BEGIN_MESSAGE_MAP(CNewResourcePage3e, CPropertyPage)
+ON_LBN_SELCHANGE(IDC_NEW_RESOURCE_PROJECTS, &CNewResourcePage3e::OnProjectChosen)
+END_MESSAGE_MAP()
+
 BEGIN_MESSAGE_MAP(CNewResourcePage3j, CPropertyPage)
 ON_BN_CLICKED(IDC_NEW_RESOURCE_BROWSE, &CNewResourcePage3j::OnBrowse)
+ON_EN_CHANGE(IDC_NEW_RESOURCE_DIRECTORY, &CNewResourcePage3j::OnDirectoryChanged)
 END_MESSAGE_MAP()
 
 int CNewResourcePage1::s_nNextResourceNumber = 1;
@@ -43,10 +48,10 @@ void Refuse(const CWnd& page, const char* text) {
     ::MessageBoxA(page.GetSafeHwnd(), text, nullptr, MB_OK | MB_ICONERROR);
 }
 
-// The new file is registered only at a path where no file lies, so that no save can replace one:
-// the wizard's own name takes the next free number, and the next wizard proposes a later one.
+// The new file is registered only at a path where no file lies, so that no save can replace one;
+// it takes the name the first page shows, and the next wizard proposes a later one.
 BOOL CreateAtFreePath(const CWnd& page, CNewProjectSettings& settings) {
-    if (!settings.ChooseFreePath()) {
+    if (!settings.TakenPath().IsEmpty()) {
         CString text;
         text.Format("The file \"%s\" already exists.\nPlease go back and give the new resource file another "
                     "name.",
@@ -55,7 +60,8 @@ BOOL CreateAtFreePath(const CWnd& page, CNewProjectSettings& settings) {
         return FALSE;
     }
     int& next = CNewResourcePage1::s_nNextResourceNumber;
-    next = std::max(next, settings.GetProposedNumber() + 1);
+    if (settings.IsOwnProposal())
+        next = std::max(next, settings.GetProposedNumber() + 1);
     settings.Create();
     return TRUE;
 }
@@ -68,8 +74,20 @@ CNewResourcePage1::CNewResourcePage1(CNewProjectSettings& settings)
 BOOL CNewResourcePage1::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_settings.ProposeFileName(s_nNextResourceNumber++);
-    SetDlgItemText(IDC_NEW_RESOURCE_FILE_NAME, m_settings.GetFileName());
+    ShowFileName();
     return TRUE;
+}
+
+void CNewResourcePage1::ShowFileName() {
+    if (m_hWnd)
+        SetDlgItemText(IDC_NEW_RESOURCE_FILE_NAME, m_settings.GetFileName());
+}
+
+void CNewResourcePage1::FollowFolder() {
+    const CString before = m_settings.GetFileName();
+    m_settings.FollowFolder();
+    if (m_settings.GetFileName() != before)
+        ShowFileName();
 }
 
 BOOL CNewResourcePage1::IsChecked(int id) const {
@@ -125,8 +143,8 @@ LRESULT CNewResourcePage1::OnWizardNext() {
     return IDD_NEW_RESOURCE_EIFFEL;
 }
 
-CNewResourcePage3e::CNewResourcePage3e(CNewProjectSettings& settings)
-    : CPropertyPage(IDD_NEW_RESOURCE_EIFFEL), m_settings(settings) {}
+CNewResourcePage3e::CNewResourcePage3e(CNewProjectSettings& settings, CNewResourcePage1& namePage)
+    : CPropertyPage(IDD_NEW_RESOURCE_EIFFEL), m_settings(settings), m_namePage(namePage) {}
 
 BOOL CNewResourcePage3e::OnSetActive() {
     CPropertyPage::OnSetActive();
@@ -141,8 +159,17 @@ BOOL CNewResourcePage3e::OnSetActive() {
     const bool known = chosen >= 0 && static_cast<size_t>(chosen) < names.size();
     if (!names.empty())
         ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(known ? chosen : 0), 0);
+    OnProjectChosen();
     SetWizardButtons(*this, PSWIZB_BACK | PSWIZB_FINISH);
     return TRUE;
+}
+
+// The project's folder is where the file goes: the wizard's name is made free there.
+void CNewResourcePage3e::OnProjectChosen() {
+    if (Selection() < 0)
+        return;
+    m_settings.SelectProject(Selection());
+    m_namePage.FollowFolder();
 }
 
 int CNewResourcePage3e::Selection() const {
@@ -164,8 +191,8 @@ BOOL CNewResourcePage3e::OnWizardFinish() {
     return CreateAtFreePath(*this, m_settings);
 }
 
-CNewResourcePage3j::CNewResourcePage3j(CNewProjectSettings& settings)
-    : CPropertyPage(IDD_NEW_RESOURCE_JAVA), m_settings(settings) {}
+CNewResourcePage3j::CNewResourcePage3j(CNewProjectSettings& settings, CNewResourcePage1& namePage)
+    : CPropertyPage(IDD_NEW_RESOURCE_JAVA), m_settings(settings), m_namePage(namePage) {}
 
 BOOL CNewResourcePage3j::OnSetActive() {
     CPropertyPage::OnSetActive();
@@ -186,6 +213,11 @@ void CNewResourcePage3j::OnBrowse() {
     const CString chosen = browse.GetPathName();
     const int cut = chosen.ReverseFind('\\');
     SetDlgItemText(IDC_NEW_RESOURCE_DIRECTORY, cut >= 0 ? chosen.Left(cut) : chosen);
+}
+
+void CNewResourcePage3j::OnDirectoryChanged() {
+    m_settings.SetDirectory(Directory());
+    m_namePage.FollowFolder();
 }
 
 LRESULT CNewResourcePage3j::OnWizardBack() {

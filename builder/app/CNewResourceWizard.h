@@ -17,7 +17,13 @@ public:
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
 
-    // The first wizard after start-up proposes "New resource 1", the next one 2, and so on.
+    // The file name as the settings hold it, put into the page's field.
+    void ShowFileName();
+    // The wizard's own name made free in the folder now chosen, and shown.
+    void FollowFolder();
+
+    // The first wizard after start-up proposes "New resource 1" or later, the next one 2 or later,
+    // each the first free one in its folder.
     static int s_nNextResourceNumber;
 
 protected:
@@ -34,21 +40,26 @@ private:
 
 class CNewResourcePage3e : public CPropertyPage {
 public:
-    explicit CNewResourcePage3e(CNewProjectSettings& settings);
+    CNewResourcePage3e(CNewProjectSettings& settings, CNewResourcePage1& namePage);
 
     BOOL OnSetActive() override;
     LRESULT OnWizardBack() override;
     BOOL OnWizardFinish() override;
 
+protected:
+    afx_msg void OnProjectChosen();
+    DECLARE_MESSAGE_MAP()
+
 private:
     int Selection() const;
 
     CNewProjectSettings& m_settings;
+    CNewResourcePage1& m_namePage;
 };
 
 class CNewResourcePage3j : public CPropertyPage {
 public:
-    explicit CNewResourcePage3j(CNewProjectSettings& settings);
+    CNewResourcePage3j(CNewProjectSettings& settings, CNewResourcePage1& namePage);
 
     BOOL OnSetActive() override;
     LRESULT OnWizardBack() override;
@@ -56,12 +67,14 @@ public:
 
 protected:
     afx_msg void OnBrowse();
+    afx_msg void OnDirectoryChanged();
     DECLARE_MESSAGE_MAP()
 
 private:
     CString Directory() const;
 
     CNewProjectSettings& m_settings;
+    CNewResourcePage1& m_namePage;
 };
 
 class CNewResourceWizard : public CPropertySheet {
@@ -73,6 +86,6 @@ public:
 private:
     CNewProjectSettings m_settings;
     CNewResourcePage1 m_page1{m_settings};
-    CNewResourcePage3e m_pageEiffel{m_settings};
-    CNewResourcePage3j m_pageJava{m_settings};
+    CNewResourcePage3e m_pageEiffel{m_settings, m_page1};
+    CNewResourcePage3j m_pageJava{m_settings, m_page1};
 };

@@ -209,12 +209,8 @@ void CResourceProject::Close() {
         g_pResourceProjectManager->SetCurrentProject(active != this ? active : nullptr);
 }
 
+// The store refuses to replace a read-only file, so such a save fails as any other does.
 void CResourceProject::SaveExpanded(const char* path, BOOL asText) {
-    // Windows refuses to replace a read-only file while Wine replaces it: the refusal is the
-    // builder's own, told as the system tells it, so a file marked read-only keeps its bytes.
-    const DWORD attributes = ::GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        throw static_cast<unsigned>(ERROR_ACCESS_DENIED);
     ExpandedForSave expanded(m_pBase);
     if (asText)
         zvf_saveastext_base(m_pBase, path);

@@ -6,6 +6,7 @@
 // the form has closed, to standard output and to FOLDER\fields.txt.
 #include "CustomerForm.h"
 #include "FakeHost.h"
+#include "zvrt/zvrt30.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -15,13 +16,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-extern "C" {
-__declspec(dllimport) JNIEnv* Java_bk_zvlocal_DisplayManager_init(JNIEnv* env, jclass cls);
-__declspec(dllimport) unsigned char zvrt_display_form(jobject object, char* className, int formNumber);
-__declspec(dllimport) int zvrt_close_form(jobject object, unsigned char accept);
-__declspec(dllimport) void zvrt_add_res_file(const char* name);
-}
 
 namespace {
 

@@ -1,6 +1,8 @@
-// The debug target end to end: stepwick.dll loaded by its name, a message-only window as the
+// The debug target end to end: stepwick.dll linked as a front end links it, a message-only window as the
 // front end, and the debuggee fixture as the program. Every wait is bounded, so a hung debuggee
 // fails the test instead of hanging the suite.
+#include "stepwick.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -20,132 +22,101 @@ constexpr int kException = 5;
 constexpr WPARAM kNotifyStopped = 29002, kNotifyExited = 29003, kNotifyStartFailed = 29004,
                  kNotifyException = 29005;
 
-using Target = void*;
-struct Frame {
-    unsigned long long word, code;
-};
+using Target = dbg_target*;
+using Frame = dbg_frame;
 
-// The exports, found by their names in stepwick.dll. The library stays loaded: a failed test may
-// leave a target whose debugger thread still runs in it.
+// The exports as a front end calls them, under the short names the tests use.
 struct Stepwick {
-    HMODULE module = LoadLibraryA("stepwick.dll");
-    template <typename F> F find(const char* name) {
-        return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    }
-    Target (*init)(const char*, const char*, const char*, int, char, char) = find<decltype(init)>("init");
-    int (*terminate)(Target) = find<decltype(terminate)>("terminate");
-    int (*break_)(Target) = find<decltype(break_)>("break_");
-    int (*set_wrapper)(Target, HWND) = find<decltype(set_wrapper)>("dbg_set_wrapper");
-    int (*status)(Target) = find<decltype(status)>("get_debug_status");
-    int (*exit_code)() = find<decltype(exit_code)>("dbg_get_exit_code");
-    int (*set_trace_mode)(Target, char) = find<decltype(set_trace_mode)>("dbg_set_trace_mode");
-    void (*go)(Target) = find<decltype(go)>("program_go");
-    unsigned char (*last_boolean)() = find<decltype(last_boolean)>("get_last_boolean");
-    int (*last_integer)() = find<decltype(last_integer)>("get_last_integer");
-    const char* (*last_string)() = find<decltype(last_string)>("get_last_string");
-    unsigned long long (*last_pointer)() = find<decltype(last_pointer)>("get_last_pointer");
-    void (*set_last_string)(const char*) = find<decltype(set_last_string)>("set_last_string");
-    int (*breakpoint_add)(Target, const char*, int) = find<decltype(breakpoint_add)>("breakpoint_add");
-    int (*breakpoint_remove)(Target, const char*,
-                             int) = find<decltype(breakpoint_remove)>("breakpoint_remove");
-    int (*breakpoint_clear_all)(Target) = find<decltype(breakpoint_clear_all)>("breakpoint_clear_all");
-    int (*exception_text)(Target) = find<decltype(exception_text)>("get_exception_text");
-    int (*exception_routine)(Target) = find<decltype(exception_routine)>("get_exception_routine");
-    int (*exception_tag)(Target) = find<decltype(exception_tag)>("get_exception_tag");
-    int (*exception_object)(Target) = find<decltype(exception_object)>("get_exception_object");
-    int (*exception_code)(Target) = find<decltype(exception_code)>("get_exception_code");
-    void (*clear_stop_exceptions)() = find<decltype(clear_stop_exceptions)>("dbg_clear_stop_exceptions");
-    void (*set_stop_exception)(int, char) = find<decltype(set_stop_exception)>("dbg_set_stop_exception");
-    const char* (*exception_name)(int) = find<decltype(exception_name)>("dbg_get_exception_name");
-    int (*exception_item)(int) = find<decltype(exception_item)>("dbg_get_exception_item");
-    void (*step_over)(Target) = find<decltype(step_over)>("program_step_over");
-    void (*step_into)(Target) = find<decltype(step_into)>("program_step_into");
-    void (*step_out)(Target) = find<decltype(step_out)>("program_step_out");
-    void (*go_to_cursor)(Target, const char*, int) = find<decltype(go_to_cursor)>("program_go_to_cursor");
-    int (*frames_count)(Target) = find<decltype(frames_count)>("dbg_get_stack_frames_count");
-    unsigned long long (*stack)(Target, Frame*) = find<decltype(stack)>("dbg_get_stack");
-    int (*line_by_bp)(Target, const Frame*) = find<decltype(line_by_bp)>("line_by_bp");
-    const char* (*file_by_bp)(Target, const Frame*) = find<decltype(file_by_bp)>("file_by_bp");
-    const char* (*routine_name)(Target, const Frame*) = find<decltype(routine_name)>("routine_name");
-    unsigned long long (*object)(Target, const Frame*) = find<decltype(object)>("get_object");
-    const void* (*class_magic)(Target,
-                               unsigned long long) = find<decltype(class_magic)>("dbg_get_class_magic");
-    const char* (*class_name)(Target, const void*) = find<decltype(class_name)>("dbg_get_class_name");
-    int (*attr_count)(Target, const void*) = find<decltype(attr_count)>("dbg_get_attr_count");
-    const char* (*attr_name)(Target, const void*, int) = find<decltype(attr_name)>("dbg_get_attr_name");
-    int (*attr_offset)(Target, const void*, int) = find<decltype(attr_offset)>("dbg_get_attr_offset");
-    int (*is_string)(Target, unsigned long long) = find<decltype(is_string)>("dbg_is_string");
-    unsigned (*dword_param)(Target, unsigned long long, int,
-                            char) = find<decltype(dword_param)>("get_dword_param");
-    unsigned long long (*ptr_param)(Target, unsigned long long, int,
-                                    char) = find<decltype(ptr_param)>("get_ptr_param");
-    const char* (*string_param)(Target, unsigned long long, int,
-                                char) = find<decltype(string_param)>("get_string_param");
-    int (*array_count)(Target, unsigned long long) = find<decltype(array_count)>("dbg_get_array_count");
-    int (*array_lower)(Target, unsigned long long) = find<decltype(array_lower)>("dbg_get_array_lower");
-    unsigned char (*array_value)(Target, unsigned long long, int,
-                                 int) = find<decltype(array_value)>("dbg_get_array_value");
-    unsigned long long (*first_routine)(Target,
-                                        const void*) = find<decltype(first_routine)>("dbg_get_frst_routine");
-    unsigned long long (*next_routine)(Target,
-                                       const void*) = find<decltype(next_routine)>("dbg_get_next_routine");
-    const char* (*routine_name_of)(Target, unsigned long long) =
-        find<decltype(routine_name_of)>("dbg_get_routine_name");
-    int (*is_once)(Target, unsigned long long) = find<decltype(is_once)>("dbg_is_once");
-    int (*is_once_called)(Target, unsigned long long) = find<decltype(is_once_called)>("dbg_is_once_called");
-    unsigned char (*once_value)(Target, unsigned long long,
-                                int) = find<decltype(once_value)>("dbg_get_once_value");
-    void (*raise)(Target, int) = find<decltype(raise)>("dbg_raise_exception");
-    unsigned long long (*routine_id)(Target, const Frame*) = find<decltype(routine_id)>("dbg_get_routine_id");
-    int (*args_count)(Target, unsigned long long) = find<decltype(args_count)>("dbg_get_args_count");
-    int (*arg_loc_count)(Target, unsigned long long) = find<decltype(arg_loc_count)>("dbg_get_arg_loc_count");
-    const char* (*arg_name)(Target, unsigned long long, int) = find<decltype(arg_name)>("dbg_get_arg_name");
-    int (*arg_offset)(Target, unsigned long long, int) = find<decltype(arg_offset)>("dbg_get_arg_offset");
-    int (*is_function)(Target, unsigned long long) = find<decltype(is_function)>("dbg_is_function");
-    int (*has_rescue)(Target, const Frame*) = find<decltype(has_rescue)>("has_rescue_clause");
-    int (*set_dword)(Target, unsigned long long, int,
-                     unsigned) = find<decltype(set_dword)>("set_dword_param");
-    unsigned char (*result_value)(Target, const Frame*,
-                                  int) = find<decltype(result_value)>("dbg_get_result_value");
-    const void* (*current_magic)(Target,
-                                 const Frame*) = find<decltype(current_magic)>("dbg_get_current_magic");
-    int (*is_expanded_current)(Target,
-                               const Frame*) = find<decltype(is_expanded_current)>("dbg_is_expanded_current");
-    const void* (*attr_type)(Target, const void*, int) = find<decltype(attr_type)>("dbg_get_attr_type");
-    const void* (*item_type)(Target,
-                             unsigned long long) = find<decltype(item_type)>("dbg_get_array_item_type");
-    const void* (*function_type)(Target,
-                                 unsigned long long) = find<decltype(function_type)>("dbg_get_function_type");
-    const void* (*arg_type)(Target, unsigned long long, int) = find<decltype(arg_type)>("dbg_get_arg_type");
-    using ClassTest = int (*)(Target, const void*);
-    ClassTest is_boolean = find<ClassTest>("dbg_is_boolean");
-    ClassTest is_character = find<ClassTest>("dbg_is_character");
-    ClassTest is_integer = find<ClassTest>("dbg_is_integer");
-    ClassTest is_real = find<ClassTest>("dbg_is_real");
-    ClassTest is_double = find<ClassTest>("dbg_is_double");
-    ClassTest is_pointer = find<ClassTest>("dbg_is_pointer");
-    unsigned long long (*object_param)(Target, unsigned long long, int, char,
-                                       char) = find<decltype(object_param)>("get_object_param");
-    const char* (*string_item)(Target, unsigned long long,
-                               int) = find<decltype(string_item)>("dbg_get_string_array_value");
-    int (*put_int_item)(Target, unsigned long long, int,
-                        int) = find<decltype(put_int_item)>("dbg_put_array_int_value");
-    int (*put_ptr_item)(Target, unsigned long long, int,
-                        unsigned long long) = find<decltype(put_ptr_item)>("dbg_put_array_ptr_value");
-    const char* (*result_string)(Target,
-                                 const Frame*) = find<decltype(result_string)>("dbg_get_result_str_value");
-    int (*put_result_int)(Target, const Frame*,
-                          int) = find<decltype(put_result_int)>("dbg_put_result_int_value");
-    const char* (*once_string)(Target,
-                               unsigned long long) = find<decltype(once_string)>("dbg_get_once_string");
-    int (*put_once_int)(Target, unsigned long long, int) = find<decltype(put_once_int)>("dbg_put_once_int");
-    int (*put_once_double)(Target, unsigned long long, unsigned,
-                           unsigned) = find<decltype(put_once_double)>("dbg_put_once_double");
-    double (*last_double)() = find<decltype(last_double)>("get_last_double");
-    double (*last_real)() = find<decltype(last_real)>("get_last_real");
-    void (*set_last_double)(unsigned, unsigned) = find<decltype(set_last_double)>("set_last_double");
-    void (*set_last_real)(unsigned, unsigned) = find<decltype(set_last_real)>("set_last_real");
-    void (*set_last_boolean)(unsigned char) = find<decltype(set_last_boolean)>("set_last_boolean");
+    decltype(&::init) init = ::init;
+    decltype(&::terminate) terminate = ::terminate;
+    decltype(&::break_) break_ = ::break_;
+    decltype(&::dbg_set_wrapper) set_wrapper = ::dbg_set_wrapper;
+    decltype(&::get_debug_status) status = ::get_debug_status;
+    decltype(&::dbg_get_exit_code) exit_code = ::dbg_get_exit_code;
+    decltype(&::dbg_set_trace_mode) set_trace_mode = ::dbg_set_trace_mode;
+    decltype(&::program_go) go = ::program_go;
+    decltype(&::get_last_boolean) last_boolean = ::get_last_boolean;
+    decltype(&::get_last_integer) last_integer = ::get_last_integer;
+    decltype(&::get_last_string) last_string = ::get_last_string;
+    decltype(&::get_last_pointer) last_pointer = ::get_last_pointer;
+    decltype(&::set_last_string) set_last_string = ::set_last_string;
+    decltype(&::breakpoint_add) breakpoint_add = ::breakpoint_add;
+    decltype(&::breakpoint_remove) breakpoint_remove = ::breakpoint_remove;
+    decltype(&::breakpoint_clear_all) breakpoint_clear_all = ::breakpoint_clear_all;
+    decltype(&::get_exception_text) exception_text = ::get_exception_text;
+    decltype(&::get_exception_routine) exception_routine = ::get_exception_routine;
+    decltype(&::get_exception_tag) exception_tag = ::get_exception_tag;
+    decltype(&::get_exception_object) exception_object = ::get_exception_object;
+    decltype(&::get_exception_code) exception_code = ::get_exception_code;
+    decltype(&::dbg_clear_stop_exceptions) clear_stop_exceptions = ::dbg_clear_stop_exceptions;
+    decltype(&::dbg_set_stop_exception) set_stop_exception = ::dbg_set_stop_exception;
+    decltype(&::dbg_get_exception_name) exception_name = ::dbg_get_exception_name;
+    decltype(&::dbg_get_exception_item) exception_item = ::dbg_get_exception_item;
+    decltype(&::program_step_over) step_over = ::program_step_over;
+    decltype(&::program_step_into) step_into = ::program_step_into;
+    decltype(&::program_step_out) step_out = ::program_step_out;
+    decltype(&::program_go_to_cursor) go_to_cursor = ::program_go_to_cursor;
+    decltype(&::dbg_get_stack_frames_count) frames_count = ::dbg_get_stack_frames_count;
+    decltype(&::dbg_get_stack) stack = ::dbg_get_stack;
+    decltype(&::line_by_bp) line_by_bp = ::line_by_bp;
+    decltype(&::file_by_bp) file_by_bp = ::file_by_bp;
+    decltype(&::routine_name) routine_name = ::routine_name;
+    decltype(&::get_object) object = ::get_object;
+    decltype(&::dbg_get_class_magic) class_magic = ::dbg_get_class_magic;
+    decltype(&::dbg_get_class_name) class_name = ::dbg_get_class_name;
+    decltype(&::dbg_get_attr_count) attr_count = ::dbg_get_attr_count;
+    decltype(&::dbg_get_attr_name) attr_name = ::dbg_get_attr_name;
+    decltype(&::dbg_get_attr_offset) attr_offset = ::dbg_get_attr_offset;
+    decltype(&::dbg_is_string) is_string = ::dbg_is_string;
+    decltype(&::get_dword_param) dword_param = ::get_dword_param;
+    decltype(&::get_ptr_param) ptr_param = ::get_ptr_param;
+    decltype(&::get_string_param) string_param = ::get_string_param;
+    decltype(&::dbg_get_array_count) array_count = ::dbg_get_array_count;
+    decltype(&::dbg_get_array_lower) array_lower = ::dbg_get_array_lower;
+    decltype(&::dbg_get_array_value) array_value = ::dbg_get_array_value;
+    decltype(&::dbg_get_frst_routine) first_routine = ::dbg_get_frst_routine;
+    decltype(&::dbg_get_next_routine) next_routine = ::dbg_get_next_routine;
+    decltype(&::dbg_get_routine_name) routine_name_of = ::dbg_get_routine_name;
+    decltype(&::dbg_is_once) is_once = ::dbg_is_once;
+    decltype(&::dbg_is_once_called) is_once_called = ::dbg_is_once_called;
+    decltype(&::dbg_get_once_value) once_value = ::dbg_get_once_value;
+    decltype(&::dbg_raise_exception) raise = ::dbg_raise_exception;
+    decltype(&::dbg_get_routine_id) routine_id = ::dbg_get_routine_id;
+    decltype(&::dbg_get_args_count) args_count = ::dbg_get_args_count;
+    decltype(&::dbg_get_arg_loc_count) arg_loc_count = ::dbg_get_arg_loc_count;
+    decltype(&::dbg_get_arg_name) arg_name = ::dbg_get_arg_name;
+    decltype(&::dbg_get_arg_offset) arg_offset = ::dbg_get_arg_offset;
+    decltype(&::dbg_is_function) is_function = ::dbg_is_function;
+    decltype(&::has_rescue_clause) has_rescue = ::has_rescue_clause;
+    decltype(&::set_dword_param) set_dword = ::set_dword_param;
+    decltype(&::dbg_get_result_value) result_value = ::dbg_get_result_value;
+    decltype(&::dbg_get_current_magic) current_magic = ::dbg_get_current_magic;
+    decltype(&::dbg_is_expanded_current) is_expanded_current = ::dbg_is_expanded_current;
+    decltype(&::dbg_get_attr_type) attr_type = ::dbg_get_attr_type;
+    decltype(&::dbg_get_array_item_type) item_type = ::dbg_get_array_item_type;
+    decltype(&::dbg_get_function_type) function_type = ::dbg_get_function_type;
+    decltype(&::dbg_get_arg_type) arg_type = ::dbg_get_arg_type;
+    using ClassTest = decltype(&::dbg_is_boolean);
+    ClassTest is_boolean = ::dbg_is_boolean;
+    ClassTest is_character = ::dbg_is_character;
+    ClassTest is_integer = ::dbg_is_integer;
+    ClassTest is_real = ::dbg_is_real;
+    ClassTest is_double = ::dbg_is_double;
+    ClassTest is_pointer = ::dbg_is_pointer;
+    decltype(&::get_object_param) object_param = ::get_object_param;
+    decltype(&::dbg_get_string_array_value) string_item = ::dbg_get_string_array_value;
+    decltype(&::dbg_put_array_int_value) put_int_item = ::dbg_put_array_int_value;
+    decltype(&::dbg_put_array_ptr_value) put_ptr_item = ::dbg_put_array_ptr_value;
+    decltype(&::dbg_get_result_str_value) result_string = ::dbg_get_result_str_value;
+    decltype(&::dbg_put_result_int_value) put_result_int = ::dbg_put_result_int_value;
+    decltype(&::dbg_get_once_string) once_string = ::dbg_get_once_string;
+    decltype(&::dbg_put_once_int) put_once_int = ::dbg_put_once_int;
+    decltype(&::dbg_put_once_double) put_once_double = ::dbg_put_once_double;
+    decltype(&::get_last_double) last_double = ::get_last_double;
+    decltype(&::get_last_real) last_real = ::get_last_real;
+    decltype(&::set_last_double) set_last_double = ::set_last_double;
+    decltype(&::set_last_real) set_last_real = ::set_last_real;
+    decltype(&::set_last_boolean) set_last_boolean = ::set_last_boolean;
 };
 
 // The front end's window: a message-only window that records the notifications it receives.
@@ -211,8 +182,6 @@ std::string fixture_path(const char* name) {
 class DebugTarget : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(sw.module, nullptr);
-        ASSERT_NE(sw.init, nullptr);
         sw.set_wrapper(nullptr, front_end.window());
         char dir[MAX_PATH], path[MAX_PATH];
         ASSERT_NE(GetTempPathA(sizeof dir, dir), 0u);
@@ -658,7 +627,7 @@ TEST_F(DebugTarget, StepsOverARecursiveCallAndOutToTheCallerAndReadsTheFrames) {
     // Current, its class and its attributes, as the program set them.
     unsigned long long current = sw.object(target, &stack.frames[0]);
     EXPECT_EQ(current, sw.object(target, &stack.frames[1]));
-    const void* root_class = sw.class_magic(target, current);
+    const dbg_class_descriptor* root_class = sw.class_magic(target, current);
     ASSERT_NE(root_class, nullptr);
     EXPECT_EQ(sw.current_magic(target, &stack.frames[0]), root_class);
     EXPECT_EQ(sw.is_expanded_current(target, &stack.frames[0]), 0);
@@ -757,7 +726,8 @@ TEST_F(DebugTarget, StepIntoEntersTheCalledRoutineAndGoToCursorRunsToALine) {
 
 namespace {
 // The descriptor address of the routine of a class with the given name.
-unsigned long long routine_named(Stepwick& sw, Target target, const void* owner, const char* name) {
+unsigned long long routine_named(Stepwick& sw, Target target, const dbg_class_descriptor* owner,
+                                 const char* name) {
     for (unsigned long long r = sw.first_routine(target, owner); r != 0; r = sw.next_routine(target, owner))
         if (std::string(sw.routine_name_of(target, r)) == name)
             return r;
@@ -767,7 +737,7 @@ unsigned long long routine_named(Stepwick& sw, Target target, const void* owner,
 // The root object and its class at a stop in one of its routines.
 struct RootView {
     unsigned long long current = 0;
-    const void* root_class = nullptr;
+    const dbg_class_descriptor* root_class = nullptr;
 };
 
 RootView read_root(Stepwick& sw, Target target) {
@@ -879,13 +849,13 @@ TEST_F(DebugTarget, BasicTypesAreKnownByTheirFlagsAndTheirNames) {
     ASSERT_NE(root.root_class, nullptr);
     unsigned long long items =
         sw.ptr_param(target, root.current, sw.attr_offset(target, root.root_class, 3), 0);
-    const void* integer = sw.attr_type(target, root.root_class, 2);
-    const void* array = sw.class_magic(target, items); // "ARRAY [INTEGER]", but no basic type
-    const void* pointer = sw.arg_type(target, sw.first_routine(target, root.root_class), 1);
+    const dbg_class_descriptor* integer = sw.attr_type(target, root.root_class, 2);
+    const dbg_class_descriptor* array = sw.class_magic(target, items); // "ARRAY [INTEGER]", but no basic type
+    const dbg_class_descriptor* pointer = sw.arg_type(target, sw.first_routine(target, root.root_class), 1);
     struct Case {
         const char* name;
         Stepwick::ClassTest test;
-        const void* descriptor;
+        const dbg_class_descriptor* descriptor;
         int expected;
     } cases[] = {
         {"integer", sw.is_integer, integer, 1},  {"integer of an array", sw.is_integer, array, 0},

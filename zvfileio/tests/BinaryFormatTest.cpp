@@ -410,3 +410,39 @@ TEST(BinaryFormat, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(old, ReadBytes(path));
     EXPECT_EQ(std::vector<std::string>{"kept.zvf"}, folder.Files());
 }
+
+// A file the user made read-only is never replaced: every save into it fails with access denied,
+// as Windows refuses to replace a read-only file, and the file keeps its bytes and its attribute.
+TEST(BinaryFormat, SavesNeverReplaceAReadOnlyFile) {
+    struct Case {
+        const char* name;
+        void (*save)(zvbase*, const char*);
+    } cases[] = {
+        {"save", [](zvbase* base, const char*) { zvf_save_base(base); }},
+        {"save as", [](zvbase* base, const char* path) { zvf_saveas_base(base, path); }},
+        {"save as text", [](zvbase* base, const char* path) { zvf_saveastext_base(base, path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        std::string path = folder.File("ro.zvf");
+        ResourceFileBuilder file;
+        file.Form("OLD", 1, "old");
+        file.SaveAs(path);
+        std::vector<unsigned char> old = ReadBytes(path);
+        ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+        const DWORD attributes = GetFileAttributesA(path.c_str());
+        ASSERT_TRUE(attributes & FILE_ATTRIBUTE_READONLY);
+        file.Form("NEW", 1, "new");
+        unsigned error = 0;
+        try {
+            c.save(file.Base(), path.c_str());
+        } catch (unsigned code) {
+            error = code;
+        }
+        EXPECT_EQ(static_cast<unsigned>(ERROR_ACCESS_DENIED), error);
+        EXPECT_EQ(old, ReadBytes(path));
+        EXPECT_EQ(attributes, GetFileAttributesA(path.c_str()));
+        EXPECT_EQ(std::vector<std::string>{"ro.zvf"}, folder.Files());
+    }
+}

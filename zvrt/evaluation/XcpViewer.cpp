@@ -1,10 +1,10 @@
 // The exception-file viewer.
 #include "XcpViewer.h"
 
-#include "FileDialogs.h"
 #include "WindowHelpers.h"
 #include "ZvrtModule.h"
 #include "resource.h"
+#include "zvrt30.h"
 
 #include <commdlg.h>
 

@@ -1,5 +1,5 @@
 // The display, close, update and resource-file functions of the library.
-#include "DisplayEntries.h"
+#include "zvrt30.h"
 
 #include "CResourceLibrary.h"
 #include "CTracer.h"
@@ -8,6 +8,7 @@
 #include "NativeInterface.h"
 #include "TextHelpers.h"
 #include "WaitCursor.h"
+#include "ZvrtModule.h"
 
 #include <commctrl.h>
 

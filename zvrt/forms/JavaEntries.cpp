@@ -1,7 +1,8 @@
 // The native methods of bk.zvlocal.DisplayManager. Each reaches the program through the environment
 // stored by init, not the one it is called with.
-#include "DisplayEntries.h"
 #include "HostText.h"
+#include "ZvrtModule.h"
+#include "zvrt30.h"
 
 #include <string>
 

@@ -1,7 +1,8 @@
 // The open-file and save-file dialogs.
-#include "FileDialogs.h"
+#include "zvrt30.h"
 
 #include "CZVRT_Form.h"
+#include "ZvrtModule.h"
 
 #include <commdlg.h>
 

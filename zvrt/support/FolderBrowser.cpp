@@ -1,6 +1,7 @@
 // The folder browser and its new-folder box.
-#include "FolderBrowser.h"
+#include "zvrt30.h"
 
+#include "ZvrtModule.h"
 #include "resource.h"
 
 #include <shlobj.h>

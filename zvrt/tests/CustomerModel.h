@@ -5,12 +5,12 @@
 #pragma once
 
 #include "CZVRT_Form.h"
-#include "DisplayEntries.h"
 #include "FormFixture.h"
 #include "PropertyIds.h"
 #include "RegisteredHost.h"
 #include "ScratchFolder.h"
 #include "WidgetKind.h"
+#include "zvrt30.h"
 
 #include <functional>
 #include <string>

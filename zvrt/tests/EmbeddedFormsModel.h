@@ -4,10 +4,10 @@
 #pragma once
 
 #include "AccountModel.h"
-#include "DisplayEntries.h"
 #include "FormLayout.h"
 #include "ScratchFolder.h"
 #include "zvfileio/zvfileio.h"
+#include "zvrt30.h"
 
 #include <string>
 

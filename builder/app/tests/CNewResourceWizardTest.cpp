@@ -15,7 +15,10 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -250,6 +253,8 @@ protected:
     std::string Proposal(int number) const { return "New resource " + std::to_string(number); }
 };
 
+// Once the folder is chosen the name field shows the first free name there, and Finish makes
+// exactly that.
 TEST_P(WizardPathTest, TheWizardsOwnNameSkipsEveryFileThatAnEarlierRunLeftInTheFolder) {
     const int first = CNewResourcePage1::s_nNextResourceNumber;
     const std::string folder = scratch_.Path() + "\\left";
@@ -264,13 +269,60 @@ TEST_P(WizardPathTest, TheWizardsOwnNameSkipsEveryFileThatAnEarlierRunLeftInTheF
 
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(proposed_, Proposal(first));
-    EXPECT_EQ(std::string(document->GetProject()->GetPath()), folder + "\\" + Proposal(first + 3));
+    EXPECT_EQ(shownAtFinish_, Proposal(first + 3)) << "the field follows the folder chosen";
+    EXPECT_EQ(std::string(document->GetProject()->GetPath()), folder + "\\" + shownAtFinish_);
     EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
     EXPECT_EQ(FolderFiles(folder), before);
     EXPECT_EQ(CNewResourcePage1::s_nNextResourceNumber, first + 4) << "the next wizard proposes a later name";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, WizardPathTest, ::testing::ValuesIn(kPrograms), ProgramName);
+
+} // namespace
+
+namespace {
+
+// The folder typed on the Java page, one after another: the name field shows the first free name of
+// each, while a name the user typed stays as typed.
+TEST_F(NewResourceWizardTest, TheNameFieldFollowsEveryFolderTypedButKeepsATypedName) {
+    const int first = CNewResourcePage1::s_nNextResourceNumber;
+    const auto proposal = [first](int offset) { return "New resource " + std::to_string(first + offset); };
+    WriteResourceFile("two\\" + proposal(0) + ".zvf", {{"CUSTOMER", 1, "Customer"}});
+    WriteResourceFile("two\\" + proposal(1) + ".zvt", {{"CUSTOMER", 1, "Customer"}});
+    const struct {
+        const char* folder;
+        std::string shown;
+    } folders[] = {{"two", proposal(2)}, {"empty", proposal(0)}, {"two", proposal(2)}};
+    std::vector<std::string> shown;
+    std::string typedAfter;
+    RunWizard([&](CNewResourceWizard& wizard) {
+        HWND namePage = wizard.GetPage(0)->GetSafeHwnd();
+        Choose(wizard, IDC_NEW_RESOURCE_ADD_TO_CURRENT, IDC_NEW_RESOURCE_NEW_PROJECT,
+               IDC_NEW_RESOURCE_NEW_PROJECT);
+        Choose(wizard, IDC_NEW_RESOURCE_JAVA, IDC_NEW_RESOURCE_EIFFEL, IDC_NEW_RESOURCE_JAVA);
+        Press(wizard, ID_WIZNEXT);
+        for (const auto& f : folders) {
+            SetText(wizard, IDC_NEW_RESOURCE_DIRECTORY, scratch_.Path() + "\\" + f.folder);
+            char text[MAX_PATH] = "";
+            ::GetDlgItemTextA(namePage, IDC_NEW_RESOURCE_FILE_NAME, text, sizeof text);
+            shown.push_back(text);
+        }
+        Press(wizard, ID_WIZBACK);
+        SetText(wizard, IDC_NEW_RESOURCE_FILE_NAME, "orders");
+        Press(wizard, ID_WIZNEXT);
+        SetText(wizard, IDC_NEW_RESOURCE_DIRECTORY, scratch_.Path() + "\\empty");
+        char text[MAX_PATH] = "";
+        ::GetDlgItemTextA(namePage, IDC_NEW_RESOURCE_FILE_NAME, text, sizeof text);
+        typedAfter = text;
+        Press(wizard, IDCANCEL);
+    });
+    ASSERT_EQ(shown.size(), std::size(folders));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(folders[i].folder);
+        EXPECT_EQ(shown[i], folders[i].shown);
+    }
+    EXPECT_EQ(typedAfter, "orders");
+}
 
 // A name the user typed is the user's: the wizard does not change it, but it makes no file where one
 // lies already, with or without a resource file's extension.

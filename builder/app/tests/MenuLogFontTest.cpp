@@ -1,5 +1,5 @@
-// The menu font from the user's window metrics: only the stored 16-bit form of exactly its size
-// is taken, and its face name always ends.
+// The menu font from the user's window metrics: only the system's wide record and the older
+// 16-bit form, each of exactly its size, are taken, and the face name always ends.
 #include "MenuLogFont.h"
 
 #include "CrossProcessLock.h"
@@ -83,6 +83,31 @@ TEST_F(MenuFont, AFaceThatFillsItsRoomIsEndedInside) {
     EXPECT_EQ(std::string(31, 'F'), lf.lfFaceName);
 }
 
+// What the system itself stores: its LOGFONTW as it lies in memory.
+TEST_F(MenuFont, TheSystemsWideRecordGivesItsFieldsAndFace) {
+    LOGFONTW wide{};
+    wide.lfHeight = -12;
+    wide.lfWeight = 400;
+    wide.lfCharSet = DEFAULT_CHARSET;
+    wide.lfQuality = 5;
+    lstrcpyW(wide.lfFaceName, L"Tahoma");
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(&wide);
+    Store(REG_BINARY, std::vector<BYTE>(bytes, bytes + sizeof wide));
+    LOGFONTA lf;
+    ASSERT_TRUE(ReadMenuLogFont(lf));
+    EXPECT_EQ(-12, lf.lfHeight);
+    EXPECT_EQ(400, lf.lfWeight);
+    EXPECT_EQ(DEFAULT_CHARSET, lf.lfCharSet);
+    EXPECT_EQ(5, lf.lfQuality);
+    EXPECT_STREQ("Tahoma", lf.lfFaceName);
+
+    std::fill(std::begin(wide.lfFaceName), std::end(wide.lfFaceName), L'F');
+    bytes = reinterpret_cast<const BYTE*>(&wide);
+    Store(REG_BINARY, std::vector<BYTE>(bytes, bytes + sizeof wide));
+    ASSERT_TRUE(ReadMenuLogFont(lf));
+    EXPECT_EQ(std::string(31, 'F'), lf.lfFaceName) << "a face without its end is ended inside";
+}
+
 TEST_F(MenuFont, OtherSizesAndTypesAreNotTaken) {
     const struct {
         const char* name;
@@ -90,7 +115,7 @@ TEST_F(MenuFont, OtherSizesAndTypesAreNotTaken) {
         std::size_t size;
     } cases[] = {{"one byte short", REG_BINARY, StoredMenuFontSize - 1},
                  {"one byte more", REG_BINARY, StoredMenuFontSize + 1},
-                 {"the wide form", REG_BINARY, 92},
+                 {"one byte more than the wide form", REG_BINARY, 93},
                  {"text", REG_SZ, StoredMenuFontSize}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -56,6 +56,8 @@ CZVProjDoc* NewResourceTest::NewResource(Program program, const std::string& fol
         Click(::GetDlgItem(sheet, ID_WIZNEXT));
         if (program == Program::Java)
             ::SetWindowTextA(PageControl(sheet, IDC_NEW_RESOURCE_DIRECTORY), folder.c_str());
+        HWND namePage = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_INDEXTOHWND, 0, 0));
+        shownAtFinish_ = Text(::GetDlgItem(namePage, IDC_NEW_RESOURCE_FILE_NAME));
         Click(::GetDlgItem(sheet, ID_WIZFINISH));
         if (boxes_->Boxes().size() > boxesBefore)
             Click(::GetDlgItem(sheet, IDCANCEL));

@@ -30,8 +30,9 @@ protected:
     // The files of the folder by name, with their bytes.
     static Files FolderFiles(const std::string& folder);
 
-    // The text of the wizard's file-name box as it was first shown.
+    // The text of the wizard's file-name box as it was first shown, and as it stood at Finish.
     std::string proposed_;
+    std::string shownAtFinish_;
 };
 
 // Both kinds of program, for the tests that run for each, named after them.

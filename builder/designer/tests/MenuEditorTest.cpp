@@ -2,6 +2,7 @@
 // writes, the entries' sizes and the bar's rows, the selection and its keys, the edits of the
 // menu page, deleting, the shared font, and the menu the run time builds from the saved form.
 #include "MenuEditorFixture.h"
+#include "zvrt/zvrt30.h"
 
 #include "FormEditorIds.h"
 #include "FormFixture.h"
@@ -22,12 +23,6 @@ using designertest::MenuEditorForm;
 using designertest::Pump;
 using designertest::TextSize;
 using namespace zvid;
-
-extern "C" {
-__declspec(dllimport) JNIEnv* Java_bk_zvlocal_DisplayManager_init(JNIEnv* env, jclass cls);
-__declspec(dllimport) unsigned char zvrt_display_form(jobject object, char* className, int formNumber);
-__declspec(dllimport) void zvrt_add_res_file(const char* name);
-}
 
 namespace {
 

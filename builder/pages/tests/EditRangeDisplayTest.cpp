@@ -2,6 +2,7 @@
 // for an object of a program: a value outside the range typed on the page is refused with the
 // page's message, one inside it is accepted.
 #include "StylePageFixture.h"
+#include "zvrt/zvrt30.h"
 
 #include "CWidgetSelection.h"
 #include "FakeHost.h"
@@ -14,15 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
-extern "C" {
-__declspec(dllimport) JNIEnv* set_ni_table(JNIEnv* env);
-__declspec(dllimport) unsigned char zvrt_independed_display_form(jobject object, char* className,
-                                                                 int formNumber);
-__declspec(dllimport) int zvrt_close_form(jobject object, unsigned char accept);
-__declspec(dllimport) void zvrt_add_res_file(const char* name);
-__declspec(dllimport) void zvrt_remove_res_file(const char* name);
-}
 
 using pagestest::StylePageTest;
 using namespace zvhost;

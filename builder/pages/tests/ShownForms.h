@@ -4,19 +4,12 @@
 
 #include "FakeHost.h"
 #include "FormFixture.h"
+#include "zvrt/zvrt30.h"
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
-
-extern "C" {
-__declspec(dllimport) JNIEnv* set_ni_table(JNIEnv* env);
-__declspec(dllimport) unsigned char zvrt_independed_display_form(jobject object, char* className,
-                                                                 int formNumber);
-__declspec(dllimport) void zvrt_add_res_file(const char* name);
-__declspec(dllimport) void zvrt_remove_res_file(const char* name);
-}
 
 namespace pagestest {
 

@@ -9,10 +9,6 @@
 using namespace zvhost;
 using zvtest::MessageBoxHook;
 
-extern "C" jboolean Java_bk_zvlocal_DisplayManager_display(JNIEnv*, jclass, jobject, jstring, jint);
-extern "C" void Java_bk_zvlocal_DisplayManager_addResourceFile(JNIEnv*, jclass, jstring);
-extern "C" void Java_bk_zvlocal_DisplayManager_removeResourceFile(JNIEnv*, jclass, jstring);
-
 namespace {
 
 // Runs the test in the folder of the customer's resource file, where a bare name is found.

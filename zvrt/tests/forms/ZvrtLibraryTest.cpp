@@ -1,4 +1,5 @@
 #include "FakeHost.h"
+#include "zvrt30.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -8,10 +9,9 @@
 TEST(ZvrtLibrary, ExportsTheTwoWaysOfRegisteringTheTable) {
     HMODULE library = LoadLibraryA("zvrt30.dll");
     ASSERT_NE(nullptr, library);
-    using Register = JNIEnv* (*)(JNIEnv*);
-    using Init = JNIEnv* (*)(JNIEnv*, jclass);
-    auto setTable = reinterpret_cast<Register>(GetProcAddress(library, "set_ni_table"));
-    auto init = reinterpret_cast<Init>(GetProcAddress(library, "Java_bk_zvlocal_DisplayManager_init"));
+    auto setTable = reinterpret_cast<decltype(&set_ni_table)>(GetProcAddress(library, "set_ni_table"));
+    auto init = reinterpret_cast<decltype(&Java_bk_zvlocal_DisplayManager_init)>(
+        GetProcAddress(library, "Java_bk_zvlocal_DisplayManager_init"));
     ASSERT_NE(nullptr, setTable);
     ASSERT_NE(nullptr, init);
     zvhost::FakeHost eiffel(zvhost::HostKind::Eiffel);

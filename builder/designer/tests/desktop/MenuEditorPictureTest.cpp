@@ -1,13 +1,16 @@
 // The menu strip in a form editor window of an MDI frame: the design surface below it, whatever
-// rows it takes, and build/pictures/builder/menu-editor.png, the editor with a submenu open, for a person to
-// look at.
+// rows it takes, its text in the system's menu font, and build/pictures/builder/menu-editor.png, the
+// editor with a submenu open, for a person to look at.
 #include "MenuEditorFixture.h"
 
 #include "CFormEditWnd.h"
 #include "CFormPanelWnd.h"
+#include "CrossProcessLock.h"
 #include "WidgetKind.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using designertest::EntryCaptioned;
 using designertest::Pump;
@@ -70,7 +73,109 @@ void WriteMenu(stobject* menu) {
     root.AddSeparator();
 }
 
+// The desktop's menu font stored as the system stores it, its record as it lies in memory; the
+// user's own value is put back afterwards.
+class StoredMenuFont {
+public:
+    explicit StoredMenuFont(const LOGFONTW& font) {
+        ::RegCreateKeyExA(HKEY_CURRENT_USER, kMetricsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+                          nullptr);
+        DWORD size = 0;
+        if (::RegQueryValueExA(key_, "MenuFont", nullptr, &type_, nullptr, &size) == ERROR_SUCCESS) {
+            saved_.resize(size);
+            had_ =
+                ::RegQueryValueExA(key_, "MenuFont", nullptr, &type_, saved_.data(), &size) == ERROR_SUCCESS;
+        }
+        ::RegSetValueExA(key_, "MenuFont", 0, REG_BINARY, reinterpret_cast<const BYTE*>(&font), sizeof font);
+    }
+    ~StoredMenuFont() {
+        if (had_)
+            ::RegSetValueExA(key_, "MenuFont", 0, type_, saved_.data(), static_cast<DWORD>(saved_.size()));
+        else
+            ::RegDeleteValueA(key_, "MenuFont");
+        ::RegCloseKey(key_);
+    }
+
+private:
+    static constexpr const char* kMetricsKey = "Control Panel\\Desktop\\WindowMetrics";
+    zvtest::CrossProcessLock lock_{"MenuFont"};
+    HKEY key_ = nullptr;
+    bool had_ = false;
+    DWORD type_ = REG_NONE;
+    std::vector<BYTE> saved_;
+};
+
+// The rows of the bitmap's top part that hold a pixel of the colour.
+int InkRows(HDC dc, const CRect& area, COLORREF ink) {
+    int rows = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (::GetPixel(dc, x, y) == ink) {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+// The height of the text's ink when drawn in the font on the background.
+int InkHeight(HFONT font, const char* text, COLORREF ink, COLORREF background) {
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 200, 80);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = ::SelectObject(dc, font);
+    CRect area(0, 0, 200, 80);
+    HBRUSH brush = ::CreateSolidBrush(background);
+    ::FillRect(dc, &area, brush);
+    ::DeleteObject(brush);
+    ::SetTextColor(dc, ink);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::TextOutA(dc, 4, 4, text, lstrlenA(text));
+    const int rows = InkRows(dc, area, ink);
+    ::SelectObject(dc, oldFont);
+    ::SelectObject(dc, oldBitmap);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    return rows;
+}
+
 } // namespace
+
+// The strip's entries are written in the font the desktop keeps for menus, as the system's own
+// menus are, read from the record the system stores.
+TEST(MenuEditorPicture, TheStripWritesItsEntriesInTheDesktopsMenuFont) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    LOGFONTW menuFont = metrics.lfMenuFont;
+    // Larger than any fallback, so that a strip in another font cannot match it by chance.
+    menuFont.lfHeight = -20;
+    StoredMenuFont stored(menuFont);
+    designertest::MenuEditorForm menus;
+    CDataItem root(menus.menu);
+    root.AddItem(0, "Wide");
+    root.AddSeparator();
+    EditorFrame window(menus.form.Form());
+    CMenuBar* strip = window.editor->GetMenuBar();
+    ASSERT_NE(nullptr, strip);
+
+    HFONT expected = ::CreateFontIndirectW(&menuFont);
+    const MenuMetrics& shown = CMenuBar::Metrics();
+    const int expectedRows = InkHeight(expected, "Wide", shown.menuTextColour, shown.menuColour);
+    ::DeleteObject(expected);
+    // Read from the screen inside the entry, where the strip's own windows show.
+    CEntryItem* entry = EntryCaptioned(strip->GetBarPopup(), "Wide");
+    ASSERT_NE(nullptr, entry);
+    CRect area(CPoint(0, 0), entry->GetSize());
+    entry->ClientToScreen(&area);
+    area.DeflateRect(1, 1);
+    HDC screen = ::GetDC(nullptr);
+    const int stripRows = InkRows(screen, area, shown.menuTextColour);
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_GT(expectedRows, 10);
+    EXPECT_EQ(expectedRows, stripRows) << "the strip's text is as high as the menu font's";
+}
 
 TEST(MenuEditorPicture, TheEditorWindowKeepsItsSurfaceBelowTheStripAndIsPhotographed) {
     designertest::MenuEditorForm menus;
