@@ -7,6 +7,7 @@
 #include "CZVAccelerators.h"
 #include "CZVMenu.h"
 #include "CZVRT_ButtonControl.h"
+#include "CZVRT_TabsControl.h"
 #include "ErrorBoxes.h"
 #include "GuardedEntries.h"
 #include "NativeInterface.h"
@@ -308,6 +309,8 @@ bool CZVRT_Form::RunLoop() {
             continue;
         HACCEL table = CZVAccelerators::Current();
         if (table && window_ && TranslateAcceleratorA(window_, table, &msg))
+            continue;
+        if (CZVRT_TabsControl::TakePageKey(msg, ActiveForm()))
             continue;
         HWND active = ActiveWindow();
         if (active && IsDialogMessageA(active, &msg))

@@ -92,8 +92,7 @@ bool CZVRT_EditControl::CanLoseFocus(HWND target) {
     if (!CZVRT_EditableControl::CanLoseFocus(target))
         return false;
     if (modified_)
-        if (CZVRT_AbstractForm* form = GetForm())
-            form->Update(this);
+        AfterValueStored();
     return true;
 }
 
