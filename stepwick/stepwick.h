@@ -52,7 +52,8 @@ enum dbg_notification : int {
 extern "C" {
 
 // The target's life and its run commands. A run command returns at once; its end comes as a
-// notification.
+// notification. init gives NULL when the start failed: the last string then says why, and
+// dbg_get_exit_code gives the exit code of a program that ran; the status of NULL is 4.
 dbg_target* STEPWICK_ENTRY(init, stepwick_init)(const char* path, const char* arguments,
                                                 const char* directory, int reserved, char trace_mode,
                                                 char stop_at_start);
