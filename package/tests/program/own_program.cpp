@@ -116,13 +116,27 @@ void FillTable() {
     table.SetLongField = SetLongField;
 }
 
-// The user's part, once the form is shown: the check box (the form's first widget has the control
-// id 100) is ticked and the form accepted as the program's own code would. A form that does not
-// come (a box of the run time in its place) ends the program rather than wait for a person.
+// The form the run time shows on this thread: its shown window that holds the first widget, whose
+// control id is 100. Not the active window, which another program may take at any moment.
+HWND ShownCheckBox() {
+    HWND box = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            HWND child = IsWindowVisible(window) ? GetDlgItem(window, 100) : nullptr;
+            *reinterpret_cast<HWND*>(found) = child;
+            return child ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&box));
+    return box;
+}
+
+// The user's part, once the form is shown: its check box is ticked and the form accepted as the
+// program's own code would. A form that does not come (a box of the run time in its place) ends
+// the program rather than wait for a person.
 void CALLBACK Fill(HWND, UINT, UINT_PTR timer, DWORD) {
     static int ticks = 0;
-    HWND form = GetActiveWindow();
-    HWND box = form ? GetDlgItem(form, 100) : nullptr;
+    HWND box = ShownCheckBox();
     if (!box) {
         if (++ticks == 300) {
             std::fputs("the form was not shown within 30 seconds\n", stderr);
