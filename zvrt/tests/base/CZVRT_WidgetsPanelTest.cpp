@@ -4,17 +4,6 @@
 
 #include <gmock/gmock.h>
 
-namespace {
-
-RECT PlacedIn(HWND window, HWND parent) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-} // namespace
-
 // Form 5 stands at (120, 90) on a window of its own; in the panel it takes the panel's place and
 // size beside the form's own Name edit, and its check box lies inside the panel.
 TEST(WidgetsPanel, ShowsItsFormInsideThePanelsRectangle) {

@@ -2,10 +2,9 @@
 // person presses them.
 #include "TabbedCustomerModel.h"
 
+#include "CustomerSteps.h"
 #include "InputQueue.h"
-#include "UserHands.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,17 +84,10 @@ TEST(TabsControl, ThePageKeysTurnThePagesAndTheirFirstFieldTakesTheFocus) {
         PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0);
         return true;
     });
-    std::unique_ptr<hands::Steps> steps;
-    customer.script = [&] {
-        steps =
-            std::make_unique<hands::Steps>(std::move(user), std::vector<hands::Steps::Step>{[] {
-                                               PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
-                                               return true;
-                                           }});
-    };
-    EXPECT_EQ(1, customer.Display());
-    ASSERT_TRUE(steps);
-    EXPECT_TRUE(steps->Finished()) << "stuck at step " << steps->Stuck() << " after: " << seen;
+    StepsShown run = DisplayWithSteps(customer, std::move(user));
+    EXPECT_EQ(1, run.result);
+    ASSERT_TRUE(run.steps);
+    EXPECT_TRUE(run.steps->Finished()) << "stuck at step " << run.steps->Stuck() << " after: " << seen;
     EXPECT_EQ("3", customer.Text("note")) << "a field reached has its text selected";
     EXPECT_EQ("4", customer.Text("street"));
     EXPECT_EQ("Ann", customer.Text("name"));

@@ -2,9 +2,8 @@
 #include "TabbedCustomerModel.h"
 
 #include "CTracer.h"
-#include "UserHands.h"
+#include "CustomerSteps.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,17 +54,9 @@ TEST(TraceWindow, OpensAboveTheFormThatTracesWhenAlwaysOnTop) {
                                              PostMessageA(form, WM_COMMAND, IDCANCEL, 0);
                                              return true;
                                          }};
-    std::unique_ptr<hands::Steps> steps;
-    customer.script = [&] {
-        steps =
-            std::make_unique<hands::Steps>(std::move(user), std::vector<hands::Steps::Step>{[] {
-                                               PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
-                                               return true;
-                                           }});
-    };
-    customer.Display();
-    ASSERT_TRUE(steps);
-    ASSERT_TRUE(steps->Finished()) << "stuck at step " << steps->Stuck();
+    StepsShown run = DisplayWithSteps(customer, std::move(user));
+    ASSERT_TRUE(run.steps);
+    ASSERT_TRUE(run.steps->Finished()) << "stuck at step " << run.steps->Stuck();
     ASSERT_FALSE(IsRectEmpty(&overlap));
     EXPECT_TRUE(GetWindowLongA(trace, GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_EQ(trace, under);
