@@ -4,14 +4,23 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 include(GoogleTest)
 
+# The label of a module's tests: its folder at the top of the tree (zvfileio, zvrt, stepwick, migrate,
+# splash, builder, platform, ...), so that `tools/test -L zvrt` runs the run time's tests alone.
+function(zv_module_label out)
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "/.*" "" module "${path}")
+    set(${out} ${module} PARENT_SCOPE)
+endfunction()
+
 # zv_add_gtest(NAME SOURCES a.cpp ... LIBS x y ... [PROPERTIES prop value ...])
 function(zv_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+    zv_module_label(label)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
-        PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED zv_name_files ${ARG_PROPERTIES})
+        PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED zv_name_files LABELS ${label} ${ARG_PROPERTIES})
 endfunction()

@@ -3,12 +3,14 @@
 #include "D_ZV.h"
 
 #include "FILE_SYSTEM.h"
+#include "MESSAGE_CODE.h"
 #include "MESSAGE_SERVER.h"
 
 #include <windows.h>
 
 #include <cctype>
 #include <cstdio>
+#include <set>
 
 namespace {
 const char* const source_passes[] = {
@@ -126,23 +128,40 @@ bool D_ZV::confirmed() {
         "All files (*.e, *.esd, *.eld, cluster.es, *.zvf) will be processed recursively\n"
         "starting from the folder\n   " +
         current_directory() + "\n\nWould you like to continue? (y/n) ");
-    std::string answer = answer_line();
-    // The first character decides, in either case.
-    int first = answer.empty() ? 0 : std::tolower(static_cast<unsigned char>(answer[0]));
-    if (first == 'y')
+    // The first character of the line decides, in either case; an empty line has none to show.
+    std::string answer = answer_line().substr(0, 1);
+    if (!answer.empty())
+        answer[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(answer[0])));
+    if (answer == "y")
         return true;
-    if (first != 'n')
+    if (answer != "n")
         say("\nIllegal answer: '" + answer + "' - operation aborted\n");
     return false;
 }
 
 void D_ZV::convert_sources() {
+    std::set<std::string> not_saved;
     for (int i = source_pass_count; i >= 1; --i) {
         say("\rConverting source texts... " +
             std::to_string((source_pass_count - i) * 100 / source_pass_count) + "%");
+        size_t seen = MESSAGE_SERVER::pm().messages.size();
         make_from_string(source_passes[i - 1]);
+        report_unsaved_sources(seen, not_saved);
     }
     say("\rConverting source texts... Done.\n");
+}
+
+// The engine's messages are not shown, yet a source that it could not write back (one the user
+// made read-only) is told once, as a resource file that cannot be saved is.
+void D_ZV::report_unsaved_sources(size_t seen, std::set<std::string>& not_saved) {
+    const auto& messages = MESSAGE_SERVER::pm().messages;
+    for (size_t k = seen; k < messages.size(); ++k) {
+        const MESSAGE& m = *messages[k];
+        if (m.number != MESSAGE_CODE::file_not_closed || m.parameters.empty() || !m.parameters[0])
+            continue;
+        if (not_saved.insert(*m.parameters[0]).second)
+            report("Cannot save to \"" + *m.parameters[0] + "\"\r\n");
+    }
 }
 
 void D_ZV::convert_resource_files() {

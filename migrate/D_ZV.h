@@ -6,6 +6,9 @@
 #include "ARG_MSG.h"
 #include "ZVFILEIO.h"
 
+#include <set>
+#include <string>
+
 class D_ZV : public ARG_MSG, public ZVFILEIO {
 public:
     void make();
@@ -13,6 +16,7 @@ public:
 private:
     bool confirmed();
     void convert_sources();
+    void report_unsaved_sources(size_t seen, std::set<std::string>& not_saved);
     void convert_resource_files();
     void convert_resource_file(const std::string& path, int i, int file_count, int& last_percentage);
     bool save_as_text(const std::string& path, const std::string& text_copy);

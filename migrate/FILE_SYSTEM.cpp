@@ -33,8 +33,16 @@ std::string FILE_SYSTEM::temporary_beside(const std::string& target) {
     return name;
 }
 
+// Windows refuses to replace a read-only file; Wine's MoveFileExA replaces it and leaves it
+// writable, so the attribute is checked here.
+bool FILE_SYSTEM::is_read_only(const std::string& name) {
+    DWORD attributes = GetFileAttributesA(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 void FILE_SYSTEM::put_in_place(const std::string& temporary, const std::string& target) {
-    if (MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!is_read_only(target) &&
+        MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return;
     DeleteFileA(temporary.c_str());
     throw FAILURE("cannot replace '" + target + "'");

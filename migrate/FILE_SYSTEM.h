@@ -14,7 +14,10 @@ public:
     static std::string folder_of(const std::string& path);
     // Creates an empty temporary file in the folder of target and gives its name; raises a failure.
     std::string temporary_beside(const std::string& target);
-    // Puts the temporary file in place of target; on failure the temporary is removed, target is
-    // left as it was, and a failure is raised.
+    // Puts the temporary file in place of target; on failure (a read-only target is never
+    // replaced) the temporary is removed, target is left as it was, and a failure is raised.
     void put_in_place(const std::string& temporary, const std::string& target);
+
+private:
+    static bool is_read_only(const std::string& name);
 };

@@ -36,19 +36,20 @@ TEXTFILE::~TEXTFILE() {
 }
 
 void TEXTFILE::make_open_read(const std::string& file_name) {
-    open(file_name, false);
+    open(file_name);
 }
 
+// The file itself is only read: its new version is written beside it and put in its place at the
+// close. So a read-only file opens, and only a change to it fails, when there is one.
 void TEXTFILE::make_open_read_write(const std::string& file_name) {
-    open(file_name, true);
+    open(file_name);
 }
 
-void TEXTFILE::open(const std::string& file_name, bool for_writing) {
+void TEXTFILE::open(const std::string& file_name) {
     if (txtfile)
         CloseHandle(txtfile);
     clear();
-    DWORD access = GENERIC_READ | (for_writing ? GENERIC_WRITE : 0);
-    HANDLE file = CreateFileA(file_name.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    HANDLE file = CreateFileA(file_name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw FAILURE("cannot open '" + file_name + "'");

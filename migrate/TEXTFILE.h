@@ -31,7 +31,7 @@ private:
         std::string str;
     };
 
-    void open(const std::string& name, bool for_writing);
+    void open(const std::string& name);
     void read_offsets();
     std::string read_range(int64_t from, int64_t to) const;
     std::string line_bytes(int line) const;

@@ -22,6 +22,26 @@ void DrawClipped(HDC dc, int x, int y, const RECT& rect, const char* text, COLOR
     ExtTextOutA(dc, x, y, ETO_CLIPPED, &rect, text, static_cast<UINT>(std::strlen(text)), nullptr);
 }
 
+int TextWidth(HDC dc, const std::string& text) {
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+// A centred text wider than its line would lose both its ends; its middle goes instead, and a
+// pixel is kept free at each edge.
+std::string FitToWidth(HDC dc, const std::string& text, int width) {
+    const int room = width - 2;
+    if (TextWidth(dc, text) <= room)
+        return text;
+    for (std::size_t kept = text.size() - 1; kept > 0; --kept) {
+        std::string cut = text.substr(0, (kept + 1) / 2) + "..." + text.substr(text.size() - kept / 2);
+        if (TextWidth(dc, cut) <= room)
+            return cut;
+    }
+    return "...";
+}
+
 } // namespace
 
 SplashText::SplashText() {
@@ -51,7 +71,15 @@ void SplashText::DrawSplashInfo(HDC dc) const {
         std::snprintf(line, sizeof line, "Version %s", version->c_str());
         DrawSplashText(dc, kVersionRect, line, true, true, false);
     }
-    DrawSplashText(dc, kStatusRect, Status(), true, false, true);
+    DrawSplashText(dc, kStatusRect, StatusLine(dc).c_str(), true, false, true);
+}
+
+std::string SplashText::StatusLine(HDC dc) const {
+    HGDIOBJ previousFont = boldFont_ ? SelectObject(dc, boldFont_.get()) : nullptr;
+    std::string line = FitToWidth(dc, Status(), kStatusRect.right - kStatusRect.left);
+    if (previousFont)
+        SelectObject(dc, previousFont);
+    return line;
 }
 
 void SplashText::DrawSplashText(HDC dc, const RECT& rect, const char* text, bool bold, bool shadow,

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 constexpr RECT kVersionRect = {180, 180, 330, 210};
 constexpr RECT kStatusRect = {10, 266, 343, 296};
@@ -22,6 +23,9 @@ public:
     // Keeps the first kStatusLength characters of `text` (none for a null text).
     void SetStatus(const char* text);
     const char* Status() const { return status_.data(); }
+    // The status as the status line shows it on dc: the whole text when it fits the line, else
+    // its start and its end with "..." between them.
+    std::string StatusLine(HDC dc) const;
 
     void DrawSplashInfo(HDC dc) const;
     void DrawSplashText(HDC dc, const RECT& rect, const char* text, bool bold, bool shadow,

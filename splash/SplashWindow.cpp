@@ -61,12 +61,30 @@ HWND CreateSplashWindow(HINSTANCE instance) {
                            instance, nullptr);
 }
 
-const char* SplashStatusText(HWND window) {
+namespace {
+
+const SplashState* SplashStateOf(HWND window) {
     char name[32] = "";
     if (!GetClassNameA(window, name, sizeof name) || lstrcmpiA(name, kSplashClassName) != 0)
         return nullptr;
-    SplashState* state = StateOf(window);
+    return StateOf(window);
+}
+
+} // namespace
+
+const char* SplashStatusText(HWND window) {
+    const SplashState* state = SplashStateOf(window);
     return state ? state->text.Status() : nullptr;
+}
+
+std::string SplashStatusLine(HWND window) {
+    const SplashState* state = SplashStateOf(window);
+    HDC dc = state ? GetDC(window) : nullptr;
+    if (!dc)
+        return std::string();
+    std::string line = state->text.StatusLine(dc);
+    ReleaseDC(window, dc);
+    return line;
 }
 
 LRESULT CALLBACK SplashWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 constexpr const char* kSplashClassName = "VurLogoClass";
 constexpr const char* kKillLogoMessageName = "KillLogoMessage";
 constexpr UINT_PTR kCloseTimerId = 1;
@@ -15,5 +17,7 @@ LRESULT CALLBACK SplashWndProc(HWND window, UINT message, WPARAM wparam, LPARAM 
 
 // The hidden splash window, logo loaded, centred and timed; null when it cannot be created.
 HWND CreateSplashWindow(HINSTANCE instance);
-// The status line as the window will draw it; null for a window of another class.
+// The status text that the window keeps; null for a window of another class.
 const char* SplashStatusText(HWND window);
+// The status line as the window draws it, cut to the window; empty for a window of another class.
+std::string SplashStatusLine(HWND window);

@@ -62,3 +62,16 @@ unsigned dbg_call_length(const std::uint8_t* bytes, std::size_t size) {
         length = indirect_length(at, left);
     return length == 0 ? 0 : length + prefixes;
 }
+
+bool dbg_ends_with_call(const std::uint8_t* bytes, std::size_t size) {
+    for (std::size_t length = 2; length <= size; ++length) {
+        const std::uint8_t* start = bytes + size - length;
+        std::size_t prefixes = 0;
+        while (prefixes < length && is_prefix(start[prefixes]))
+            ++prefixes;
+        bool repeated = prefixes < length && (start[prefixes] == 0xF2 || start[prefixes] == 0xF3);
+        if (!repeated && dbg_call_length(start, length) == length)
+            return true;
+    }
+    return false;
+}

@@ -2,6 +2,7 @@
 #include "dbg_call_stack.h"
 
 #include "DebuggeeLayout.h"
+#include "dbg_call_length.h"
 #include "dbg_class_lookup.h"
 #include "dbg_errors.h"
 #include "dbg_target.h"
@@ -42,8 +43,20 @@ std::uint64_t dbg_call_stack::base(std::uint64_t word) const {
     return context.Rbp;
 }
 
-// A saved frame pointer that is not above the current one, or cannot be read, ends the stack.
-std::uint64_t dbg_call_stack::next_word(std::uint64_t word) const {
+// The committed reservation of the program's memory that holds the address; 0 for none.
+std::uint64_t dbg_call_stack::reservation_of(std::uint64_t address) const {
+    MEMORY_BASIC_INFORMATION info;
+    if (VirtualQueryEx(target_.process(), reinterpret_cast<LPCVOID>(address), &info, sizeof info) !=
+            sizeof info ||
+        info.State != MEM_COMMIT)
+        return 0;
+    return reinterpret_cast<std::uint64_t>(info.AllocationBase);
+}
+
+// A saved frame pointer that is not above the current one, cannot be read or lies outside the
+// main thread's stack ends the stack: the start-up code below the program's first routine keeps
+// no frame pointer, so the register holds whatever it last held (a heap address, text).
+std::uint64_t dbg_call_stack::next_word(std::uint64_t word, std::uint64_t stack) const {
     if (word == 0)
         return 0;
     if (word <= kUnstarted) {
@@ -52,7 +65,7 @@ std::uint64_t dbg_call_stack::next_word(std::uint64_t word) const {
     }
     try {
         auto saved = dbg_process_memory(target_.process()).read<std::uint64_t>(word + SW_FRAME_SAVED_FP);
-        return saved > word ? saved : 0;
+        return saved > word && reservation_of(saved) == stack ? saved : 0;
     } catch (const dbg_proc_acc_error&) {
         return 0;
     }
@@ -62,9 +75,11 @@ std::vector<dbg_frame> dbg_call_stack::frames(bool counting, std::uint64_t* next
     std::vector<dbg_frame> walked;
     dbg_frame frame = top(counting);
     dbg_process_memory memory(target_.process());
+    CONTEXT context;
+    std::uint64_t stack = target_.read_context(context, CONTEXT_CONTROL) ? reservation_of(context.Rsp) : 0;
     for (;;) {
         walked.push_back(frame);
-        std::uint64_t word = next_word(frame.word);
+        std::uint64_t word = next_word(frame.word, stack);
         if (next != nullptr)
             *next = word;
         if (word == 0 || walked.size() == kMaxFrames)
@@ -134,7 +149,25 @@ const dbg_class_descriptor* dbg_call_stack::current_class(const dbg_frame& frame
 }
 
 std::uint64_t dbg_call_stack::line_address(const dbg_frame& frame) const {
+    if (frame.code == 0)
+        return 0;
     dbg_frame top = this->top(true);
     bool is_top = frame.word == top.word || (unstarted(frame.word) && unstarted(top.word));
-    return is_top || frame.code == 0 ? frame.code : frame.code - 1;
+    const dbg_thread* main = target_.main_thread();
+    bool raised = target_.status() == dbg_exception && main != nullptr && main->raised_by_call;
+    if (is_top && !raised)
+        return frame.code;
+    return follows_call(frame.code) ? frame.code - 1 : frame.code;
+}
+
+// Code that cannot be read is taken as a return address, the common case.
+bool dbg_call_stack::follows_call(std::uint64_t address) const {
+    constexpr std::size_t kLongestCall = 8; // REX, opcode, ModR/M, SIB and a 4-byte displacement
+    std::uint8_t before[kLongestCall];
+    try {
+        dbg_process_memory(target_.process()).read(address - kLongestCall, before, sizeof before);
+    } catch (const dbg_proc_acc_error&) {
+        return true;
+    }
+    return dbg_ends_with_call(before, sizeof before);
 }

@@ -38,13 +38,18 @@ public:
     // The class of the frame's Current: the routine's own class when Current is expanded.
     const dbg_class_descriptor* current_class(const dbg_frame& frame) const;
     bool expanded_current(const dbg_frame& frame) const;
-    // Where the frame's line is looked up: a caller's code address is the return address, which
-    // lies on the next line when the call ends its line, so the caller is taken at the call.
+    // Where the frame's line is looked up: the line the program is on there. A return address
+    // lies on the next line when the call ends its line, so such a frame is taken at its call: a
+    // caller, and the top frame of an Eiffel exception, whose address the run time's raise call
+    // gave. An address that no call precedes (where the engine sent the program into its raise
+    // routine) is the program's own place.
     std::uint64_t line_address(const dbg_frame& frame) const;
 
 private:
     dbg_frame top(bool counting) const;
-    std::uint64_t next_word(std::uint64_t word) const;
+    bool follows_call(std::uint64_t address) const;
+    std::uint64_t next_word(std::uint64_t word, std::uint64_t stack) const;
+    std::uint64_t reservation_of(std::uint64_t address) const;
 
     const dbg_target& target_;
 };

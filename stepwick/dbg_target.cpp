@@ -20,7 +20,12 @@ namespace {
 constexpr unsigned kFirstEventText = 1015;
 constexpr unsigned kInitAckText = 1031;
 constexpr unsigned kInitErrorText = 1035;
-constexpr DWORD kStartTimeoutMs = 30000; // a program that never announces itself fails init
+// A program announces itself as its run time starts. One that sends no debug event and uses no
+// processor time for kQuietMs waits for something else; one that keeps busy gets kStartLimitMs.
+constexpr ULONGLONG kQuietMs = 3000;
+constexpr ULONGLONG kStartLimitMs = 30000;
+constexpr DWORD kStartBackstopMs = 2 * kStartLimitMs; // the thread's own bounds end the wait first
+constexpr unsigned kStartFailureTexts = 1039;         // + the reason
 constexpr DWORD kJoinTimeoutMs = 15000;
 constexpr DWORD kDrainTimeoutMs = 5000;
 constexpr DWORD kPumpTimeoutMs = 100;
@@ -76,7 +81,9 @@ dbg_target* dbg_target::init(const char* path, const char* arguments, const char
     if (!target->create_events() || !target->start_thread())
         return nullptr;
     if (!target->wait_for_start()) {
-        if (!target->join_thread())
+        bool joined = target->join_thread();
+        target->report_start_failure(joined);
+        if (!joined)
             target.release(); // the thread still runs on it
         return nullptr;
     }
@@ -115,11 +122,31 @@ bool dbg_target::start_thread() {
     return static_cast<bool>(thread_);
 }
 
-// Waits for the program's start, its failure or the end of the thread, and never longer than
-// kStartTimeoutMs; init then ends a program that did not get there, with the thread.
+// Waits for the program's start, its failure or the end of the thread; init then ends a program
+// that did not get there, with the thread.
 bool dbg_target::wait_for_start() {
     HANDLE waits[] = {init_ack_.get(), init_error_.get(), thread_.get()};
-    return WaitForMultipleObjects(3, waits, FALSE, kStartTimeoutMs) == WAIT_OBJECT_0;
+    return WaitForMultipleObjects(3, waits, FALSE, kStartBackstopMs) == WAIT_OBJECT_0;
+}
+
+// The front end learns why no target came, and the exit code of a program that ran.
+void dbg_target::report_start_failure(bool joined) const {
+    int reason = start_failure_;
+    if (reason == dbg_start_ok)
+        reason = dbg_start_too_late;
+    std::string text = dbg_texts::load(kStartFailureTexts + reason);
+    char system_text[256];
+    if (reason == dbg_start_not_created &&
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, create_error_, 0,
+                       system_text, sizeof system_text, nullptr) != 0) {
+        std::string detail = system_text;
+        detail.erase(detail.find_last_not_of(" \r\n") + 1);
+        text += " " + detail;
+    }
+    dbg_library& library = dbg_library::get();
+    library.last_string = text;
+    if (joined && process_)
+        library.last_exit_code = exit_code_;
 }
 
 bool dbg_target::join_thread() {
@@ -192,7 +219,7 @@ bool dbg_target::go_to(const char* file, int line) {
 }
 
 bool dbg_target::raise(std::int32_t code) {
-    if (status_ == dbg_exception || threads_.empty())
+    if (status_ == dbg_exception || ended() || threads_.empty())
         return false;
     threads_.front()->raise_code = code;
     set_event(dbg_ev_raise);
@@ -200,6 +227,8 @@ bool dbg_target::raise(std::int32_t code) {
 }
 
 bool dbg_target::add_breakpoints(const char* file, int line) {
+    if (ended())
+        return false;
     pending_ = lines_.addresses_of(file, line);
     if (pending_.empty())
         return false;
@@ -208,6 +237,8 @@ bool dbg_target::add_breakpoints(const char* file, int line) {
 }
 
 bool dbg_target::remove_breakpoints(const char* file, int line) {
+    if (ended())
+        return false;
     pending_ = lines_.addresses_of(file, line);
     if (pending_.empty() || user_.find(pending_.front()) == nullptr)
         return false;
@@ -215,8 +246,11 @@ bool dbg_target::remove_breakpoints(const char* file, int line) {
     return true;
 }
 
-void dbg_target::clear_breakpoints() {
+bool dbg_target::clear_breakpoints() {
+    if (ended())
+        return false;
     signal_and_wait(dbg_ev_clear_breakpoints);
+    return true;
 }
 
 // The thread acknowledges every run command through OK once it has continued the program; a
@@ -235,21 +269,28 @@ DWORD WINAPI dbg_target::thread_main(void* target) {
 
 DWORD dbg_target::run() {
     if (!create_process()) {
-        SetEvent(init_error_.get());
         status_ = dbg_start_failed;
         post(dbg_notify_start_failed);
+        SetEvent(init_error_.get());
         return 0;
     }
+    started_at_ = last_sign_of_life_ = GetTickCount64();
     set_event(dbg_ev_active);
     command_loop();
     return 1;
 }
 
+// The program's C run time splits its command line at blanks, so a path that holds one (every
+// program under "Program Files") goes in quotes, or the program would get other arguments than
+// the user gave.
 bool dbg_target::create_process() {
-    if (path_.size() + 1 + arguments_.size() >= kCommandLineSize)
+    std::string program = path_.find_first_of(" \t") != std::string::npos ? '"' + path_ + '"' : path_;
+    if (program.size() + 1 + arguments_.size() >= kCommandLineSize) {
+        start_failure_ = dbg_start_command_line_too_long;
         return false;
+    }
     char command_line[kCommandLineSize];
-    std::snprintf(command_line, sizeof command_line, "%s %s", path_.c_str(), arguments_.c_str());
+    std::snprintf(command_line, sizeof command_line, "%s %s", program.c_str(), arguments_.c_str());
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = kStartupFlags;
@@ -260,8 +301,11 @@ bool dbg_target::create_process() {
                               DEBUG_PROCESS | DEBUG_ONLY_THIS_PROCESS, nullptr,
                               directory_.empty() ? nullptr : directory_.c_str(), &startup, &created) != FALSE;
     };
-    if (!dbg_start_process(create))
+    if (!dbg_start_process(create)) {
+        create_error_ = GetLastError();
+        start_failure_ = dbg_start_not_created;
         return false;
+    }
     process_.reset(created.hProcess);
     process_id_ = created.dwProcessId;
     threads_.push_back(std::make_unique<dbg_thread>(created.hThread, created.dwThreadId));
@@ -470,9 +514,9 @@ void dbg_target::close_program() {
 
 // A failure while one event is handled costs that event only: the program runs on.
 void dbg_target::pump_event() {
-    if (!WaitForDebugEvent(&last_event_, kPumpTimeoutMs))
+    event_pending_ = WaitForDebugEvent(&last_event_, kPumpTimeoutMs) != FALSE;
+    if ((!acknowledged_ && !watch_start()) || !event_pending_)
         return;
-    event_pending_ = true;
     try {
         dispatch_event();
     } catch (const dbg_proc_acc_error&) {
@@ -480,6 +524,48 @@ void dbg_target::pump_event() {
     } catch (const std::bad_alloc&) {
         continue_event();
     }
+}
+
+// A program that has not announced itself yet shows that it still gets there by its debug
+// events or by the processor time it uses; false when the engine has given it up.
+bool dbg_target::watch_start() {
+    ULONGLONG now = GetTickCount64();
+    std::uint64_t used = processor_time();
+    if (event_pending_ || used != processor_time_) {
+        processor_time_ = used;
+        last_sign_of_life_ = now;
+    }
+    dbg_start_failure reason = dbg_start_ok;
+    if (now - started_at_ >= kStartLimitMs)
+        reason = dbg_start_too_late;
+    else if (now - last_sign_of_life_ >= kQuietMs)
+        reason = dbg_start_silent;
+    if (reason == dbg_start_ok)
+        return true;
+    give_up_start(reason);
+    return false;
+}
+
+void dbg_target::give_up_start(dbg_start_failure reason) {
+    close_program();
+    start_failure_ = reason;
+    status_ = dbg_start_failed;
+    post(dbg_notify_start_failed);
+    SetEvent(init_error_.get());
+    ending_ = true;
+}
+
+// Kernel and user time of all the program's threads, in 100 ns units.
+std::uint64_t dbg_target::processor_time() const {
+    std::uint64_t total = 0;
+    for (const auto& thread : threads_) {
+        FILETIME created, exited, kernel, user;
+        if (!GetThreadTimes(thread->handle(), &created, &exited, &kernel, &user))
+            continue;
+        for (const FILETIME& time : {kernel, user})
+            total += (std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    }
+    return total;
 }
 
 void dbg_target::dispatch_event() {
@@ -541,9 +627,9 @@ void dbg_target::on_exit_process() {
     exit_code_ = last_event_.u.ExitProcess.dwExitCode;
     continue_event(dbg_exited);
     reset_event(dbg_ev_active); // nothing is left to pump
-    if (acknowledged_) {
-        post(dbg_notify_exited);
-    } else {
+    post(dbg_notify_exited);
+    if (!acknowledged_) {
+        start_failure_ = dbg_start_ended;
         SetEvent(init_error_.get());
         ending_ = true;
     }
@@ -791,6 +877,7 @@ int dbg_target::on_eiffel_exception() {
     std::memcpy(&handled, bytes + SW_EXC_HANDLED, sizeof handled);
     main->exception_code_address = word(SW_EXC_CODE_ADDRESS);
     main->exception_frame_word = word(SW_EXC_FRAME_WORD);
+    main->raised_by_call = true;
     dbg_exception_report filled;
     try {
         filled.code = memory.read<std::int32_t>(word(SW_EXC_CODE));
@@ -847,6 +934,7 @@ int dbg_target::on_system_exception(DWORD code) {
     if (GetThreadContext(main.handle(), &context)) {
         main.exception_frame_word = context.Rbp;
         main.exception_code_address = context.Rip;
+        main.raised_by_call = false;
         if (in_code(context.Rip)) {
             report.routine = routine_name_at(memory, context.Rip);
             try {

@@ -38,13 +38,24 @@ enum dbg_event : int {
     dbg_event_count
 };
 
+// Why init gave no target; the front end reads it as a text in the last string.
+enum dbg_start_failure : int {
+    dbg_start_ok,
+    dbg_start_not_created,
+    dbg_start_command_line_too_long,
+    dbg_start_ended,    // the program exited before it announced itself
+    dbg_start_silent,   // it went quiet before announcing itself: the engine ended it
+    dbg_start_too_late, // it kept busy without announcing itself: the engine ended it
+};
+
 // Run modes of a target.
 enum dbg_run_mode : int { dbg_mode_step_into = 1, dbg_mode_step_over = 2, dbg_mode_go = 8 };
 
 class dbg_target {
 public:
-    // Starts the program under the debugger and waits, for a bounded time, until it has reached
-    // its starting point; nullptr when it cannot be started or ends or hangs before that.
+    // Starts the program under the debugger and waits until it has reached its starting point;
+    // nullptr when it cannot be started, or ends or goes quiet before that (the last string then
+    // says which, and the exit code of a program that ran is the library's last one).
     static dbg_target* init(const char* path, const char* arguments, const char* directory, bool trace_mode,
                             bool stop_at_start);
     // Ends the program and the debugger thread and frees the target; false when the thread
@@ -52,6 +63,8 @@ public:
     static bool terminate(dbg_target* target);
 
     int status() const { return status_; }
+    // A program that has exited takes no further command.
+    bool ended() const { return status_ == dbg_exited || status_ == dbg_start_failed; }
     void set_client_window(HWND window) { client_window_ = window; }
     // Asks the thread to suspend a running program that has announced its tables; false after
     // the program's exit.
@@ -65,14 +78,14 @@ public:
     bool go_to(const char* file, int line);
     void set_trace_mode(bool trace) { lines_.set_filter(trace); }
     // Makes the program raise an exception with the code through its run time's raise routine; a
-    // stopped program goes on into it. False at an exception stop.
+    // stopped program goes on into it. False at an exception stop and after the exit.
     bool raise(std::int32_t code);
     // Resolves the file and line and hands the user breakpoints to the thread. Adding fails when
     // the line has no code or a breakpoint could not be planted; removing when no user
-    // breakpoint stands there.
+    // breakpoint stands there; all three after the program's exit.
     bool add_breakpoints(const char* file, int line);
     bool remove_breakpoints(const char* file, int line);
-    void clear_breakpoints();
+    bool clear_breakpoints();
     const dbg_line_table& lines() const { return lines_; }
     const std::vector<std::uint64_t>& pending() const { return pending_; }
     // The main thread's report of the last exception stop; nullptr once the thread has gone.
@@ -108,6 +121,7 @@ private:
     bool start_thread();
     bool wait_for_start();
     bool join_thread();
+    void report_start_failure(bool joined) const;
     void signal_and_wait(dbg_event command);
 
     // Debugger thread.
@@ -122,6 +136,9 @@ private:
     void run_tail(bool acknowledge = true);
     void redirect_to_raise();
     void pump_event();
+    bool watch_start();
+    void give_up_start(dbg_start_failure reason);
+    std::uint64_t processor_time() const;
     void dispatch_event();
     void on_create_process();
     void on_exit_process();
@@ -187,6 +204,11 @@ private:
     std::atomic<int> status_{0};
     int run_mode_ = dbg_mode_go;
     bool acknowledged_ = false;
+    std::atomic<int> start_failure_{dbg_start_ok};
+    DWORD create_error_ = 0;
+    ULONGLONG started_at_ = 0;
+    ULONGLONG last_sign_of_life_ = 0; // the last debug event or processor time of a program not yet announced
+    std::uint64_t processor_time_ = 0;
     bool ending_ = false;
     std::string path_;
     std::string arguments_; // empty for none

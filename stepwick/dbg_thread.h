@@ -31,6 +31,7 @@ public:
     dbg_exception_report report;
     std::uint64_t exception_frame_word = 0; // the first frame of the call stack at an exception stop
     std::uint64_t exception_code_address = 0;
+    bool raised_by_call = false; // the code address is the return address of the run time's raise call
     std::int32_t raise_code = 0;
 
 private:

@@ -52,7 +52,8 @@ enum dbg_notification : int {
 extern "C" {
 
 // The target's life and its run commands. A run command returns at once; its end comes as a
-// notification.
+// notification. init gives NULL when the start failed: the last string then says why, and
+// dbg_get_exit_code gives the exit code of a program that ran; the status of NULL is 4.
 dbg_target* STEPWICK_ENTRY(init, stepwick_init)(const char* path, const char* arguments,
                                                 const char* directory, int reserved, char trace_mode,
                                                 char stop_at_start);
@@ -90,8 +91,9 @@ int STEPWICK_ENTRY(dbg_get_exceptions_count, stepwick_get_exceptions_count)();
 int STEPWICK_ENTRY(dbg_get_exception_item, stepwick_get_exception_item)(int index);
 const char* STEPWICK_ENTRY(dbg_get_exception_name, stepwick_get_exception_name)(int code);
 
-// The last-value registers: the results that do not fit an export's result. Reals and doubles go
-// in as two 32-bit words, the low one first.
+// The last-value registers, one set for the library, through which many exports also return their
+// results (a value reader leaves its value in the register of its kind). Reals and doubles are
+// set as two 32-bit words, the low one first.
 unsigned char STEPWICK_ENTRY(get_last_boolean, stepwick_get_last_boolean)();
 int STEPWICK_ENTRY(get_last_integer, stepwick_get_last_integer)();
 unsigned char STEPWICK_ENTRY(get_last_character, stepwick_get_last_character)();
@@ -107,7 +109,7 @@ void STEPWICK_ENTRY(set_last_real, stepwick_set_last_real)(std::uint32_t low, st
 void STEPWICK_ENTRY(set_last_double, stepwick_set_last_double)(std::uint32_t low, std::uint32_t high);
 void STEPWICK_ENTRY(set_last_string, stepwick_set_last_string)(const char* text);
 
-// The call stack of a stopped program (at most 100 frames) and where each frame is.
+// The call stack of a stopped program: dbg_get_stack fills an array of 100 frames.
 int STEPWICK_ENTRY(dbg_get_stack_frames_count, stepwick_get_stack_frames_count)(dbg_target* target);
 std::uint64_t STEPWICK_ENTRY(dbg_get_stack, stepwick_get_stack)(dbg_target* target, dbg_frame* frames);
 const char* STEPWICK_ENTRY(file_by_bp, stepwick_file_by_bp)(dbg_target* target, const dbg_frame* frame);
@@ -156,7 +158,7 @@ int STEPWICK_ENTRY(dbg_is_double, stepwick_is_double)(dbg_target* target,
 int STEPWICK_ENTRY(dbg_is_pointer, stepwick_is_pointer)(dbg_target* target,
                                                         const dbg_class_descriptor* descriptor);
 
-// Routines of a class: names, arguments and locals, results and once values.
+// Routines of a class: names, arguments and locals, result types and once values.
 int STEPWICK_ENTRY(dbg_get_routines_count,
                    stepwick_get_routines_count)(dbg_target* target, const dbg_class_descriptor* descriptor);
 std::uint64_t STEPWICK_ENTRY(dbg_get_frst_routine,
@@ -199,7 +201,8 @@ int STEPWICK_ENTRY(dbg_put_once_real, stepwick_put_once_real)(dbg_target* target
 int STEPWICK_ENTRY(dbg_put_once_double, stepwick_put_once_double)(dbg_target* target, std::uint64_t routine,
                                                                   std::uint32_t low, std::uint32_t high);
 
-// Values at an offset from a frame word or an object (result non-zero: the frame's result).
+// Values at base + offset, where a base of 1 to 4 names one of the stopped frame's bases and any
+// other base is an address; with the result flag set the bases 1 and 4 fail (no Result yet).
 std::uint32_t STEPWICK_ENTRY(get_byte_param, stepwick_get_byte_param)(dbg_target* target, std::uint64_t base,
                                                                       int offset, char result);
 std::uint32_t STEPWICK_ENTRY(get_dword_param, stepwick_get_dword_param)(dbg_target* target,

@@ -9,9 +9,17 @@
 #include <new>
 #include <string>
 
-// The thread context and memory of a running program are the debugger thread's.
+// The thread context and memory of a running program are the debugger thread's, and a program
+// that has exited has neither: only a program held at its start or at a stop is inspected.
 inline bool stopped(const dbg_target* target) {
-    return target != nullptr && target->status() != dbg_running;
+    if (target == nullptr)
+        return false;
+    int status = target->status();
+    return status == dbg_stopped || status == dbg_exception || status == dbg_started;
+}
+
+inline bool running(const dbg_target* target) {
+    return target != nullptr && (target->status() == dbg_running || target->status() == dbg_passed_on);
 }
 
 template <typename F, typename R> R guarded(F inspect, R failure) {

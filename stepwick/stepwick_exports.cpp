@@ -62,8 +62,9 @@ int stepwick_set_wrapper(dbg_target* target, HWND window) {
     return 1;
 }
 
+// init gives no target when the start failed, and a front end asks for the status next.
 int stepwick_get_debug_status(dbg_target* target) {
-    return target->status();
+    return target != nullptr ? target->status() : dbg_start_failed;
 }
 
 int stepwick_get_exit_code() {
@@ -77,7 +78,7 @@ int stepwick_has_debug_info(const char* path) {
 }
 
 int stepwick_set_trace_mode(dbg_target* target, char trace_mode) {
-    if (target == nullptr)
+    if (target == nullptr || target->ended())
         return 0;
     target->set_trace_mode(trace_mode != 0);
     return 1;
@@ -127,10 +128,7 @@ int stepwick_breakpoint_remove(dbg_target* target, const char* file, int line) {
 }
 
 int stepwick_breakpoint_clear_all(dbg_target* target) {
-    if (target == nullptr)
-        return 0;
-    target->clear_breakpoints();
-    return 1;
+    return target != nullptr && target->clear_breakpoints() ? 1 : 0;
 }
 
 int stepwick_get_exception_text(dbg_target* target) {

@@ -135,9 +135,9 @@ int stepwick_get_stack_frames_count(dbg_target* target) {
 }
 
 std::uint64_t stepwick_get_stack(dbg_target* target, dbg_frame* frames) {
-    if (target != nullptr && target->status() == dbg_running)
+    if (running(target))
         return 1;
-    if (target == nullptr || frames == nullptr)
+    if (!stopped(target) || frames == nullptr)
         return 0;
     return guarded(
         [&] {

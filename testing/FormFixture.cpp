@@ -185,6 +185,15 @@ ActionList MenuEntryActions(stobject* entry) {
     return ActionList(zvf_get_prop(entry, Actions));
 }
 
+ActionList AddAccelerator(Widget form, int flags, int key) {
+    stobject* entry = zvf_add_property(PropertyServer::GetOrAddProp(form.Item(), Accelerators, OrderedTag),
+                                       SortedTag, Entry, nullptr);
+    itemlayout::AddInt(entry, AccelFlags, flags);
+    itemlayout::AddInt(entry, AccelKey, key);
+    itemlayout::AddInt(entry, CommandId, 0);
+    return ActionList(zvf_add_property(entry, OrderedTag, Actions, nullptr));
+}
+
 ActionList Widget::Rescue(int finally, bool inForce) {
     stobject* clause = PropertyServer::GetOrAddProp(item_, OnException, SortedTag);
     zvf_set_prop_int(PropertyServer::GetOrAddProp(clause, Finally, IntegerTag), finally);

@@ -107,6 +107,10 @@ stobject* FormMenu(Widget form);
 stobject* AddMenuEntry(stobject* owner, const char* caption, int style = 0);
 ActionList MenuEntryActions(stobject* entry);
 
+// An accelerator of the form: the key with its flags (FVIRTKEY, FCONTROL, ...), whose actions run
+// when the user presses it.
+ActionList AddAccelerator(Widget form, int flags, int key);
+
 // One resource file under construction; it is the store's current file while it lives, so the
 // anchors and references written into it are registered with it.
 class ResourceFixture {

@@ -141,8 +141,32 @@ zv_link_wine_fonts() {
     done
 }
 
+# A path as the person typed it from the checkout: relative when it lies inside.
+zv_shown_path() {
+    case "$1" in
+    "$ZV_ROOT"/*) echo "${1#"$ZV_ROOT"/}" ;;
+    *) echo "$1" ;;
+    esac
+}
+
+# The build says how far it is ("Building 412/919": rewritten on a terminal, a line every 30
+# seconds elsewhere) while its whole output goes to its log; a failed build prints the lines of
+# each failed step. The log is followed from a file, as CTest's is.
 zv_configure_and_build() {
     cd "$ZV_ROOT" || return 1
     cmake --preset mingw >"$ZV_BUILD.configure.log" 2>&1 || { cat "$ZV_BUILD.configure.log"; return 1; }
-    cmake --build --preset mingw -- -k 0 >"$ZV_BUILD.build.log" 2>&1 || { grep -E -B2 -A12 "error|FAILED" "$ZV_BUILD.build.log" | head -200; return 1; }
+    local log=$ZV_BUILD.build.log terminal=0 build status
+    [ -t 1 ] && terminal=1
+    echo "Building the system; the build's log is $(zv_shown_path "$log")"
+    : >"$log"
+    cmake --build --preset mingw -- -k 0 >>"$log" 2>&1 &
+    build=$!
+    tail -n +1 -F --pid=$build "$log" 2>/dev/null |
+        awk -v terminal=$terminal -v every=30 -f "$ZV_ROOT/tools/build-progress.awk"
+    wait $build
+    status=$?
+    [ $status -eq 0 ] && return 0
+    awk -f "$ZV_ROOT/tools/build-failures.awk" "$log"
+    echo "The build failed; its whole output is in $(zv_shown_path "$log")"
+    return 1
 }

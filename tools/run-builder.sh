@@ -20,13 +20,26 @@ WIN_FILE="Z:${FILE//\//\\}"
 WIN_RUN="Z:${RUN//\//\\}"
 DESKTOP=/desktop=ZorvelBuilder,1024x768
 
-# The builder keeps its profile in the Windows folder: a run starts from the same settings.
-rm -f "$WINEPREFIX"/drive_c/windows/[Zz][Vv][Bb][Uu][Ii][Ll][Dd][Ee][Rr].[Ii][Nn][Ii]
+# The builder keeps its profile (its preferences and recent files) in the Windows folder, which the
+# scripted run and the tests also use: the scripted run starts from fresh settings, a manual run
+# from those the last manual run left, which are kept in build/run/builder/manual-profile.
+PROFILES=("$WINEPREFIX"/drive_c/windows/[Zz][Vv][Bb][Uu][Ii][Ll][Dd][Ee][Rr].[Ii][Nn][Ii])
+PROFILE=$WINEPREFIX/drive_c/windows/zvbuilder.ini
+MANUAL_PROFILE=$RUN/manual-profile/zvbuilder.ini
+rm -f "${PROFILES[@]}"
+if [ $MODE = manual ] && [ -f "$MANUAL_PROFILE" ]; then
+    cp "$MANUAL_PROFILE" "$PROFILE" || { echo "Could not restore the designer's settings"; exit 1; }
+fi
 "$ZV_WINE" explorer $DESKTOP "$ZV_BUILD/bin/zvbuilder.exe" "$WIN_FILE" >"$RUN/builder.log" 2>&1 &
 BUILDER_PID=$!
 if [ $MODE = manual ]; then
     echo "The designer is open on display $DISPLAY with $FILE; close it to end."
     wait $BUILDER_PID
+    PROFILES=("$WINEPREFIX"/drive_c/windows/[Zz][Vv][Bb][Uu][Ii][Ll][Dd][Ee][Rr].[Ii][Nn][Ii])
+    if [ -f "${PROFILES[0]}" ]; then
+        mkdir -p "${MANUAL_PROFILE%/*}" && cp "${PROFILES[0]}" "$MANUAL_PROFILE" ||
+            { echo "Could not keep the designer's settings"; exit 1; }
+    fi
     exit 0
 fi
 "$ZV_WINE" explorer $DESKTOP "$ZV_BUILD/bin/builder_shots.exe" "$WIN_RUN" >"$RUN/shots-run.log" 2>&1 &

@@ -2,7 +2,7 @@
 // objects: the plain C functions that Eiffel programs call, and the native methods of the Java
 // class bk.zvlocal.DisplayManager. Every call into the program goes through the native-interface
 // table that it registers first (zvjni.h). Texts handed out live in buffers of the library until
-// the next call of the same function.
+// the next call that fills the same buffer.
 #pragma once
 
 #include "zvjni.h"

@@ -98,10 +98,13 @@ PreferenceStore& Preferences() {
     return *PreferenceStore::Get();
 }
 
-// One line for the whole round: a failure matters most, then a file left for the user to name.
-CString AutoSaveStatus(const CString& failed, const CString& unnamed) {
+// One line for the whole round: a failure matters most, then a file that another program changed,
+// then a file left for the user to name.
+CString AutoSaveStatus(const CString& failed, const CString& changed, const CString& unnamed) {
     if (!failed.IsEmpty())
         return "Auto Save failed: \"" + failed + "\"";
+    if (!changed.IsEmpty())
+        return "Auto Save left \"" + changed + "\" as it is: another program has changed it.";
     if (!unnamed.IsEmpty())
         return "Auto Save skipped \"" + unnamed + "\": it has no file name yet.";
     return "Auto Save OK.";
@@ -402,17 +405,19 @@ void CMainFrame::AutoSaveAll() {
     // A file nobody changed is not written again.
     const std::vector<CZVProjDoc*> documents = m_documents;
     CString failed;
+    CString changed;
     CString unnamed;
     for (CZVProjDoc* document : documents) {
         if (!document->IsModified())
             continue;
         const CZVProjDoc::AutoSaveResult result = document->AutoSave();
-        if (result == CZVProjDoc::AutoSaveResult::Failed && failed.IsEmpty())
-            failed = document->GetPathName();
-        if (result == CZVProjDoc::AutoSaveResult::NotNamed && unnamed.IsEmpty())
-            unnamed = document->GetPathName();
+        CString& named = result == CZVProjDoc::AutoSaveResult::Failed           ? failed
+                         : result == CZVProjDoc::AutoSaveResult::ChangedOutside ? changed
+                                                                                : unnamed;
+        if (result != CZVProjDoc::AutoSaveResult::Saved && named.IsEmpty())
+            named = document->GetPathName();
     }
-    SetMessageText(AutoSaveStatus(failed, unnamed));
+    SetMessageText(AutoSaveStatus(failed, changed, unnamed));
     m_bAutoSaveDue = FALSE;
 }
 
@@ -444,7 +449,12 @@ void CMainFrame::ReloadDocument(CZVProjDoc* pDoc) {
         Reopen(path);
 }
 
+// A file the user has not named, or one no longer on disk, cannot be read again: its document
+// stays open as it is. A document with unsaved changes asks first, as on closing.
 bool CMainFrame::CloseForReload(CZVProjDoc* pDoc) {
+    if (pDoc->GetProject()->IsUnnamed() ||
+        ::GetFileAttributesA(pDoc->GetPathName()) == INVALID_FILE_ATTRIBUTES)
+        return false;
     pDoc->CloseAndRefresh();
     return std::find(m_documents.begin(), m_documents.end(), pDoc) == m_documents.end();
 }

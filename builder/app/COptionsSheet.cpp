@@ -11,14 +11,29 @@ const int kLeastMinutes = 1;
 const int kMostMinutes = 100;
 } // namespace
 
-BEGIN_MESSAGE_MAP(COptPage1, CPropertyPage)
+BOOL COptionsPage::OnSetActive() {
+    m_bFilling = TRUE;
+    const BOOL shown = CPropertyPage::OnSetActive();
+    m_bFilling = FALSE;
+    return shown;
+}
+
+BOOL COptionsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const BOOL handled = CPropertyPage::OnCommand(wParam, lParam);
+    const UINT code = HIWORD(wParam);
+    if (!m_bFilling && lParam && (code == BN_CLICKED || code == EN_CHANGE))
+        SetModified(TRUE);
+    return handled;
+}
+
+BEGIN_MESSAGE_MAP(COptPage1, COptionsPage)
 ON_BN_CLICKED(IDC_OPT_AUTOSAVE, &COptPage1::OnAutoSave)
 END_MESSAGE_MAP()
 
-COptPage1::COptPage1() : CPropertyPage(IDD_OPT_BASIC) {}
+COptPage1::COptPage1() : COptionsPage(IDD_OPT_BASIC) {}
 
 BOOL COptPage1::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
+    COptionsPage::OnInitDialog();
     m_spin.SetBuddy(GetDlgItem(IDC_OPT_AUTOSAVE_TIME));
     // The arrows may reach 0, which leaving the page then refuses.
     m_spin.SetRange(0, kMostMinutes);
@@ -28,7 +43,7 @@ BOOL COptPage1::OnInitDialog() {
 }
 
 void COptPage1::DoDataExchange(CDataExchange* pDX) {
-    CPropertyPage::DoDataExchange(pDX);
+    COptionsPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_OPT_AUTOSAVE_SPIN, m_spin);
     DDX_Check(pDX, IDC_OPT_AUTOSAVE, m_bAutoSave);
     DDX_Text(pDX, IDC_OPT_AUTOSAVE_TIME, m_nAutoSaveTime);
@@ -48,10 +63,10 @@ void COptPage1::EnablePeriod() {
         ::EnableWindow(::GetDlgItem(m_hWnd, id), enable);
 }
 
-COptPage3::COptPage3() : CPropertyPage(IDD_OPT_FORM_EDITOR) {}
+COptPage3::COptPage3() : COptionsPage(IDD_OPT_FORM_EDITOR) {}
 
 void COptPage3::DoDataExchange(CDataExchange* pDX) {
-    CPropertyPage::DoDataExchange(pDX);
+    COptionsPage::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_OPT_AUTO_ADD_LABELS, m_bAutoAddLabels);
     DDX_Check(pDX, IDC_OPT_SIZE_TO_FIT, m_bSizeToFit);
     DDX_Check(pDX, IDC_OPT_SHOW_GRID, m_bShowGrid);
@@ -61,10 +76,10 @@ void COptPage3::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_OPT_LOCK_ALL_FORMS, m_bAllFormsAreLockedAtStart);
 }
 
-COptPage4::COptPage4() : CPropertyPage(IDD_OPT_WIDGET_INSPECTOR) {}
+COptPage4::COptPage4() : COptionsPage(IDD_OPT_WIDGET_INSPECTOR) {}
 
 void COptPage4::DoDataExchange(CDataExchange* pDX) {
-    CPropertyPage::DoDataExchange(pDX);
+    COptionsPage::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_OPT_SHOW_EVENTS, m_bShowEventsPage);
     DDX_Check(pDX, IDC_OPT_SHOW_STATE, m_bShowStatePage);
     DDX_Check(pDX, IDC_OPT_SHOW_CHECK, m_bShowCheckPage);

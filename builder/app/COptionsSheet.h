@@ -10,8 +10,24 @@
 
 class PreferenceStore;
 
+// A page of the preferences: the user's first change of any of its controls makes the sheet's
+// Apply available, as on any property sheet.
+class COptionsPage : public CPropertyPage {
+public:
+    explicit COptionsPage(UINT nIDTemplate) : CPropertyPage(nIDTemplate) {}
+    BOOL OnSetActive() override;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // The page filling its controls from its values, up to its first showing and on every
+    // showing again, is no change.
+    BOOL m_bFilling = TRUE;
+};
+
 // Auto-save.
-class COptPage1 : public CPropertyPage {
+class COptPage1 : public COptionsPage {
 public:
     COptPage1();
     BOOL OnInitDialog() override;
@@ -33,7 +49,7 @@ private:
 };
 
 // The form designer.
-class COptPage3 : public CPropertyPage {
+class COptPage3 : public COptionsPage {
 public:
     COptPage3();
 
@@ -50,7 +66,7 @@ protected:
 };
 
 // The optional pages of the property sheet.
-class COptPage4 : public CPropertyPage {
+class COptPage4 : public COptionsPage {
 public:
     COptPage4();
 

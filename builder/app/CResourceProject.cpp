@@ -53,6 +53,9 @@ public:
     ExpandedForSave& operator=(const ExpandedForSave&) = delete;
 };
 
+const char kChangedOutsideQuestion[] = "The file\n%s\nhas been changed by another program since it was "
+                                       "read or saved here.\n\nReplace it with this document?";
+
 std::string::size_type ExtensionStart(const std::string& path) {
     const std::string::size_type nameStart = path.find_last_of("\\/:");
     const std::string::size_type dot = path.rfind('.');
@@ -65,7 +68,10 @@ std::string::size_type ExtensionStart(const std::string& path) {
 
 CResourceProject::CResourceProject(const char* path, zvbase* base)
     : CZVPropItem(nullptr), m_strPath(path), m_pBase(base),
-      m_pFormRoot(base ? zvf_get_form_root(base) : nullptr) {}
+      m_pFormRoot(base ? zvf_get_form_root(base) : nullptr) {
+    if (base)
+        m_fileStamp = FileStamp::Of(path);
+}
 
 CResourceProject::~CResourceProject() {
     DeleteClasses();
@@ -90,6 +96,8 @@ int CResourceProject::GetChildCount() {
 void CResourceProject::Attach(zvbase* base) {
     m_pBase = base;
     m_pFormRoot = base ? zvf_get_form_root(base) : nullptr;
+    if (base)
+        m_fileStamp = FileStamp::Of(m_strPath);
 }
 
 ClassEntry* CResourceProject::FindRepositoryClass(const char* name) {
@@ -209,12 +217,8 @@ void CResourceProject::Close() {
         g_pResourceProjectManager->SetCurrentProject(active != this ? active : nullptr);
 }
 
+// The store refuses to replace a read-only file, so such a save fails as any other does.
 void CResourceProject::SaveExpanded(const char* path, BOOL asText) {
-    // Windows refuses to replace a read-only file while Wine replaces it: the refusal is the
-    // builder's own, told as the system tells it, so a file marked read-only keeps its bytes.
-    const DWORD attributes = ::GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        throw static_cast<unsigned>(ERROR_ACCESS_DENIED);
     ExpandedForSave expanded(m_pBase);
     if (asText)
         zvf_saveastext_base(m_pBase, path);
@@ -234,6 +238,7 @@ int CResourceProject::SaveAs(const char* path, BOOL asText) {
     }
     SaveExpanded(path, asText);
     m_strPath = path;
+    m_fileStamp = FileStamp::Of(path);
     m_bUnnamed = FALSE;
     RefreshInTree();
     return 1;
@@ -266,6 +271,8 @@ BOOL CResourceProject::SaveAsDialog() {
     BOOL asText = FALSE;
     const CString path =
         SaveAsTarget(dialog.GetPathName(), static_cast<int>(dialog.m_ofn.nFilterIndex), asText);
+    if (!ConfirmReplace(path))
+        return FALSE;
     try {
         SaveAs(path, asText);
     } catch (...) {
@@ -275,6 +282,21 @@ BOOL CResourceProject::SaveAsDialog() {
         return FALSE;
     }
     return TRUE;
+}
+
+// A file that is gone is not another program's work: a save writes it anew.
+bool CResourceProject::ChangedOnDisk() const {
+    if (m_bUnnamed || !m_pBase)
+        return false;
+    const FileStamp now = FileStamp::Of(m_strPath);
+    return now.Exists() && now != m_fileStamp;
+}
+
+BOOL CResourceProject::ConfirmReplace(const char* path) const {
+    if (!path || ::lstrcmpiA(path, m_strPath) != 0 || !ChangedOnDisk())
+        return TRUE;
+    return ShowMessageFmt(kChangedOutsideQuestion, m_strPath, "Zorvel Builder", MB_YESNO | MB_ICONWARNING) ==
+           IDYES;
 }
 
 int CResourceProject::AddClass(const char* name, CDisplayableClass* cls) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CZVPropItem.h"
+#include "FileStamp.h"
 
 #include <map>
 #include <string>
@@ -44,6 +45,12 @@ public:
     int SaveAs(const char* path, BOOL asText);
     // TRUE when the developer chose a file and it was saved there.
     BOOL SaveAsDialog();
+    // Whether another program has changed the project's file since the project read or last
+    // wrote it.
+    bool ChangedOnDisk() const;
+    // Asked before a save writes to the path: the project's own file, changed by another program
+    // since, is replaced only when the user says so; FALSE leaves it as it is.
+    BOOL ConfirmReplace(const char* path) const;
     // What the Save As dialog's choice saves to: the path as chosen, with ".zvf" (first filter) or
     // ".zvt" (second filter, text) added when it holds no "." at all.
     static CString SaveAsTarget(const char* chosenPath, int filterIndex, BOOL& asText);
@@ -120,4 +127,5 @@ private:
     std::map<int, CZVDefaultWidget*> m_definitions;      // owned by their classes, by sign
     CString m_strAssignedFrom;
     BOOL m_bUnnamed = FALSE;
+    FileStamp m_fileStamp; // of the file as last read or written here
 };

@@ -43,6 +43,8 @@ namespace {
 const int kJavaProject = 0xCAFE;
 const char kAssignedQuestion[] = "You assigned another project to the Resource file.\nDo you want to save "
                                  "your resource file to another location?";
+const char kReloadOffer[] = "The file\n%s\nhas been changed by another program; this document has no changes "
+                            "of its own.\n\nRead the file again?";
 const char kSaveFailed[] = "File save failed.\nPlease check target filename \"%s\"\n(Drive not ready, Access "
                            "denied, etc.)";
 
@@ -126,6 +128,8 @@ BOOL CZVProjDoc::OnSaveDocument(LPCSTR lpszPathName) {
         if (saved)
             return TRUE;
     }
+    if (!m_pProject->ConfirmReplace(lpszPathName))
+        return FALSE;
     const std::string reason = SaveTo(lpszPathName);
     if (reason.empty())
         return TRUE;
@@ -153,6 +157,8 @@ std::string CZVProjDoc::SaveTo(LPCSTR lpszPathName) {
 CZVProjDoc::AutoSaveResult CZVProjDoc::AutoSave() {
     if (m_pProject->IsUnnamed())
         return AutoSaveResult::NotNamed;
+    if (m_pProject->ChangedOnDisk())
+        return AutoSaveResult::ChangedOutside;
     if (m_pProject->HasAssignedProjectMark()) {
         Save();
         return IsModified() ? AutoSaveResult::Failed : AutoSaveResult::Saved;
@@ -210,9 +216,20 @@ void CZVProjDoc::Save() {
         OnFileSaveAs();
         return;
     }
+    if (!IsModified() && m_pProject->ChangedOnDisk()) {
+        OfferReload();
+        return;
+    }
     if (DoFileSave())
         SetModifiedFlag(FALSE);
     UpdateMainTitle();
+}
+
+// The document goes with the reload, so nothing of it is touched afterwards.
+void CZVProjDoc::OfferReload() {
+    if (ShowMessageFmt(kReloadOffer, GetPathName(), "Zorvel Builder", MB_YESNO | MB_ICONQUESTION) == IDYES &&
+        g_pMainFrame)
+        g_pMainFrame->ReloadDocument(this);
 }
 
 // Closing asks to save through here: a file at the wizard's proposed path is not replaced.

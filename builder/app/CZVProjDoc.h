@@ -31,9 +31,9 @@ public:
     // A read-only file, one not yet on disk, or one the user has not named is saved under a name
     // asked for.
     void Save();
-    enum class AutoSaveResult { Saved, Failed, NotNamed };
-    // The save of the main frame's auto-save, which asks for no name: a file the user has not
-    // named is left as it is.
+    enum class AutoSaveResult { Saved, Failed, NotNamed, ChangedOutside };
+    // The save of the main frame's auto-save, which asks for no name and no question: a file the
+    // user has not named, and one that another program changed since, are left as they are.
     AutoSaveResult AutoSave();
     void OnFileSaveAs();
     void DoSaveAs();
@@ -61,6 +61,9 @@ protected:
     BOOL AskAssignedProjectSave(BOOL* pbSaved);
     // Writes the file at the path: empty when it was written, else the reason it was not.
     std::string SaveTo(LPCSTR lpszPathName);
+    // The file changed on disk while the document has no changes of its own: the user may have it
+    // read again, which replaces this document.
+    void OfferReload();
     void RunJava();
     void RunEiffel();
 

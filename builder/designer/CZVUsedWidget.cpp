@@ -104,6 +104,18 @@ int CZVUsedWidget::GetKindSign() const {
     return m_nItemSign;
 }
 
+// The Tabs page turns a tab control into a sub-window and back by its item's sign alone.
+void CZVUsedWidget::FollowKind() {
+    const int sign = zvf_get_item_sign(m_pNode);
+    if (sign == m_nItemSign)
+        return;
+    m_nItemSign = sign;
+    CResourceProject* project = m_pForm ? m_pForm->GetProject() : nullptr;
+    if (CZVDefaultWidget* definition = project ? project->FindWidgetBySign(sign) : nullptr)
+        m_pDefinition = definition;
+    RefreshInTree();
+}
+
 void CZVUsedWidget::StoreRect() {
     WriteRect();
     if (!m_hWnd)

@@ -254,6 +254,8 @@ public:
 private:
     friend class CZVWidget;
     void DestroyDesignerWindow();
+    // The widget takes the kind that its item's sign now names.
+    void FollowKind();
     DWORD ReadStyle(bool clearVisible);
     void RefillByKind();
     // Takes the item out of the resource file, anchors and references included.

@@ -230,6 +230,7 @@ void CZVUsedWidget::CreateWidgetWindow(HWND parent) {
 }
 
 void CZVUsedWidget::ApplyProperties() {
+    FollowKind();
     if (!m_hWnd)
         return;
     const DWORD style = ReadStyle(false);
@@ -261,6 +262,10 @@ void CZVUsedWidget::RefillByKind() {
         break;
     case zvkind::Tabs:
         FillTabs();
+        break;
+    case zvkind::SubWindow:
+        // The same window class as the tabs: a sub-window shows the box without them.
+        TabCtrl_DeleteAllItems(m_hWnd);
         break;
     case zvkind::SplittedArea:
         FillGrid();

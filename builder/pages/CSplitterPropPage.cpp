@@ -154,7 +154,6 @@ BOOL CSplitterPropPage::OnInitDialog() {
 
 void CSplitterPropPage::DoDataExchange(CDataExchange* pDX) {
     CControlPropPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_SPLITTER_CELL_FRAME, m_cellFrame);
     DDX_Control(pDX, IDC_SPLITTER_CELL, m_cellEdit);
     DDX_Control(pDX, IDC_SPLITTER_TREE, m_tree);
 }
@@ -401,9 +400,8 @@ void CSplitterPropPage::ShowSelected(HTREEITEM item) {
         m_cellEdit.SetWindowText(
             form.shown ? (form.className + " (" + std::to_string(form.number) + ")").c_str() : "");
     }
-    const int show = cell ? SW_SHOW : SW_HIDE;
+    // The box that forms are dropped on stays drawn, so that the user sees where to drop; its
+    // edit takes a form only while a cell is chosen.
     if (m_cellEdit.GetSafeHwnd())
-        m_cellEdit.ShowWindow(show);
-    if (m_cellFrame.GetSafeHwnd())
-        m_cellFrame.ShowWindow(show);
+        m_cellEdit.ShowWindow(cell ? SW_SHOW : SW_HIDE);
 }

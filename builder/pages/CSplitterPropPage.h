@@ -96,7 +96,6 @@ private:
     int m_nRow = 0;
     int m_nColumn = 0;
     HTREEITEM m_hCell = nullptr;
-    CWnd m_cellFrame;
     CSplitterCellEdit m_cellEdit;
     CTreeCtrl m_tree;
 

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -98,8 +99,29 @@ void expect_golden(const std::string& name, const std::string& actual) {
     EXPECT_EQ(expected, actual) << name << ", " << first_difference(expected, actual);
 }
 
+// The Windows folder that a program started meanwhile sees, where the store looks for its name
+// files: an empty folder of the test's own, so that no name file is there.
+class WindowsFolderWithoutNameFiles {
+public:
+    WindowsFolderWithoutNameFiles() {
+        char value[MAX_PATH];
+        DWORD length = GetEnvironmentVariableA("windir", value, sizeof value);
+        if (length > 0 && length < sizeof value)
+            previous_ = std::string(value, length);
+        SetEnvironmentVariableA("windir", folder_.Path().c_str());
+    }
+    ~WindowsFolderWithoutNameFiles() {
+        SetEnvironmentVariableA("windir", previous_ ? previous_->c_str() : nullptr);
+    }
+
+private:
+    zvtest::ScratchFolder folder_;
+    std::optional<std::string> previous_;
+};
+
 // Runs zvmigrate.exe in folder with input as its standard input; gives its standard output.
 std::string run_migration(const std::string& folder, const std::string& input) {
+    WindowsFolderWithoutNameFiles windows_folder;
     zvtest::ScratchFolder io;
     write_file(io.File("in.txt"), input);
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
@@ -171,12 +193,8 @@ protected:
             CloseHandle(h);
         }
     }
-    // The store says on standard output when the prefix has no name files; that is the
-    // machine's, not the dialogue's.
     std::string transcript(const std::string& input) {
-        std::string text = replace_all(run_migration(tree.Path(), input), tree.Path(), "<tree>");
-        text = replace_all(text, "The file was not opened\r\n", "");
-        return replace_all(text, "The file was not opened\n", "");
+        return replace_all(run_migration(tree.Path(), input), tree.Path(), "<tree>");
     }
 
     zvtest::ScratchFolder tree;
@@ -218,8 +236,9 @@ TEST_F(Migration, AnyOtherAnswerLeavesTheTreeAsItWas) {
         {"n", ""},
         {"N\n", ""},
         {"x", "\nIllegal answer: 'x' - operation aborted\n"},
-        {"Xy", "\nIllegal answer: 'Xy' - operation aborted\n"},
-        {"maybe later\r\n", "\nIllegal answer: 'maybe later' - operation aborted\n"},
+        {"X", "\nIllegal answer: 'x' - operation aborted\n"},
+        {"Xy", "\nIllegal answer: 'x' - operation aborted\n"},
+        {"Maybe later\r\n", "\nIllegal answer: 'm' - operation aborted\n"},
         {"\r\ny", "\nIllegal answer: '' - operation aborted\n"},
         {"\n", "\nIllegal answer: '' - operation aborted\n"},
         {"", "\nIllegal answer: '' - operation aborted\n"},
@@ -304,8 +323,11 @@ TEST_F(Migration, ResourceFilesAreConvertedThroughTheirTextForm) {
     write_old_resource_file(tree.File("forms.zvf"));
     write_old_resource_file(tree.File("sub\\more\\forms.zvf"));
     std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
-    // Three resource files, the last found first; the unreadable one in the middle.
+    // Three resource files, the last found first; the unreadable one in the middle. The Windows
+    // folder has no name files, which the store tells once, on a line of its own, at the first
+    // text copy; all else is the migration's own.
     std::string expected_end =
+        "\rConverting source texts... Done.\nThe file was not opened\n" +
         zvf_progress({0, 1, 3, 5, 7, 8, 10, 12, 14, 15, 17, 19, 21, 22, 24, 26, 28, 29, 31}) +
         "\nCannot process ZVF file \"sub\\bad.zvf\"\r\n" +
         zvf_progress({66, 67, 69, 71, 73, 74, 76, 78, 80, 81, 83, 85, 87, 88, 90, 92, 94, 95, 97}) +
@@ -359,4 +381,35 @@ TEST(MigrationWithoutResourceFiles, EndsAfterTheSourceTexts) {
     std::string text = run_migration(tree.Path(), "y");
     EXPECT_TRUE(ends_with(text, "\rConverting source texts... Done.\n")) << text;
     EXPECT_EQ(text.find("Converting ZVF"), std::string::npos) << text;
+}
+
+// Files that the user made read-only keep their bytes and their attribute; each one that the
+// migration would have changed is named once, on a line of its own, and one that needs no change
+// is not named at all.
+TEST_F(Migration, ReadOnlyFilesAreLeftAsTheyWereAndNamedOnce) {
+    write_file(tree.File("ro.e"), "class RO inherit BITMAP end\r\n");
+    write_old_resource_file(tree.File("ro.zvf"));
+    const char* const protected_files[] = {"ro.e", "ro.zvf", "sub\\plain.e"};
+    std::map<std::string, DWORD> attributes;
+    for (const char* name : protected_files) {
+        ASSERT_TRUE(SetFileAttributesA(tree.File(name).c_str(), FILE_ATTRIBUTE_READONLY));
+        attributes[name] = GetFileAttributesA(tree.File(name).c_str());
+    }
+    std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
+    std::string text = transcript("y");
+    for (const char* name : {"ro.e", "ro.zvf"}) {
+        SCOPED_TRACE(name);
+        std::string report = "\nCannot save to \"" + std::string(name) + "\"\r\n";
+        size_t at = text.find(report);
+        EXPECT_NE(at, std::string::npos) << text;
+        EXPECT_EQ(text.find(report, at + 1), std::string::npos) << text;
+    }
+    EXPECT_EQ(text.find("plain.e"), std::string::npos) << text;
+    std::map<std::string, FILE_STATE> after = snapshot(tree.Path());
+    EXPECT_EQ(after.size(), before.size()) << "a temporary file was left behind";
+    for (const char* name : protected_files) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(after[name] == before[name]);
+        EXPECT_EQ(GetFileAttributesA(tree.File(name).c_str()), attributes[name]);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,6 +119,17 @@ public:
         const DWORD pixel = pixels_[y * width_ + x];
         return RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
     }
+    // The first and last columns of rect where this picture differs from other, or {-1, -1}.
+    std::pair<int, int> ChangedColumns(const Screenshot& other, const RECT& rect) const {
+        std::pair<int, int> columns{-1, -1};
+        for (int x = rect.left; x < rect.right; ++x)
+            for (int y = rect.top; y < rect.bottom; ++y)
+                if (At(x, y) != other.At(x, y)) {
+                    columns = {columns.first < 0 ? x : columns.first, x};
+                    break;
+                }
+        return columns;
+    }
     int CountIn(const RECT& rect, COLORREF colour) const {
         int count = 0;
         for (int y = rect.top; y < rect.bottom; ++y)
@@ -157,6 +169,36 @@ TEST_F(SplashWindowTest, DrawsTheVersionLineOnlyWhenTheInstallationHasOne) {
     version.Set("4.2 (build 1017)");
     Repaint(window_);
     EXPECT_GT(Screenshot(window_).CountIn(kVersionRect, kWhite), 20);
+}
+
+// A status wider than the window is cut in its middle: the line starts and ends as the status
+// does, and what is drawn stays inside the window, centred, rather than running past both edges.
+TEST_F(SplashWindowTest, ALongStatusIsCutToTheWindowWithBothEndsVisible) {
+    SendMessageA(window_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    Repaint(window_);
+    const Screenshot logoOnly(window_);
+    std::string text = "Opening ";
+    while (text.size() < 200)
+        text += "C:\\Projects\\Warehouse\\";
+    text = text.substr(0, 180) + "orders.ace";
+    SendMessageA(window_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    Repaint(window_);
+    const std::string kept = text.substr(0, SplashText::kStatusLength);
+    const std::string line = SplashStatusLine(window_);
+    EXPECT_EQ(kept.substr(0, 8), line.substr(0, 8)) << line;
+    EXPECT_EQ(kept.substr(kept.size() - 8), line.substr(line.size() - 8)) << line;
+    EXPECT_NE(std::string::npos, line.find("...")) << line;
+
+    const auto [first, last] = Screenshot(window_).ChangedColumns(logoOnly, kStatusRect);
+    ASSERT_GE(first, 0) << "no status drawn";
+    const int leftMargin = first - kStatusRect.left;
+    const int rightMargin = kStatusRect.right - 1 - last;
+    EXPECT_GT(leftMargin, 0);
+    EXPECT_GT(rightMargin, 0);
+    EXPECT_LE(std::abs(leftMargin - rightMargin), 8) << first << ".." << last;
+
+    SendMessageA(window_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Opening project"));
+    EXPECT_EQ("Opening project", SplashStatusLine(window_));
 }
 
 } // namespace

@@ -38,3 +38,24 @@ TEST(CallLength, CallsAndRepeatedStringInstructionsHaveTheirLengthsOthersNone) {
         EXPECT_EQ(dbg_call_length(c.code.data(), c.code.size()), c.length);
     }
 }
+
+// The code before a frame's address tells whether it is the return address of a call.
+TEST(CallLength, OnlyACallEndingRightBeforeTheAddressMakesItAReturnAddress) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> before;
+        bool call;
+    } cases[] = {
+        {"call rel32", {0x55, 0x48, 0x89, 0xE5, 0xE8, 1, 2, 3, 4}, true},
+        {"call r11 (REX.B)", {0x90, 0x90, 0x90, 0x90, 0x90, 0x41, 0xFF, 0xD3}, true},
+        {"REX.W call [rip+disp32]", {0x90, 0x48, 0xFF, 0x15, 1, 2, 3, 4}, true},
+        {"a store through rip+disp32", {0x90, 0x90, 0x89, 0x05, 1, 2, 3, 4}, false},
+        {"a call further back", {0xE8, 1, 2, 3, 4, 0x48, 0x89, 0xC8}, false},
+        {"rep stosq", {0x90, 0x90, 0x90, 0x90, 0x90, 0xF3, 0x48, 0xAB}, false},
+        {"jmp rax", {0x90, 0x90, 0x90, 0x90, 0x90, 0x90, 0xFF, 0xE0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dbg_ends_with_call(c.before.data(), c.before.size()), c.call);
+    }
+}

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr DWORD kWaitMs = 30000; // generous: only a failing test waits this long
@@ -30,6 +33,7 @@ struct Stepwick {
     decltype(&::dbg_set_wrapper) set_wrapper = ::dbg_set_wrapper;
     decltype(&::get_debug_status) status = ::get_debug_status;
     decltype(&::dbg_get_exit_code) exit_code = ::dbg_get_exit_code;
+    decltype(&::dbg_set_trace_mode) set_trace_mode = ::dbg_set_trace_mode;
     decltype(&::program_go) go = ::program_go;
     decltype(&::get_last_boolean) last_boolean = ::get_last_boolean;
     decltype(&::get_last_integer) last_integer = ::get_last_integer;
@@ -235,6 +239,7 @@ TEST_F(DebugTarget, NullTargetsAreRefused) {
     EXPECT_EQ(sw.terminate(nullptr), 0);
     EXPECT_EQ(sw.break_(nullptr), 0);
     EXPECT_EQ(sw.init(nullptr, nullptr, nullptr, 0, 0, 0), nullptr);
+    EXPECT_EQ(sw.status(nullptr), 4); // what init gave when the start failed: "start failed"
 }
 
 TEST_F(DebugTarget, AProgramThatCannotStartGivesNullAndTheStartFailedNotice) {
@@ -244,12 +249,17 @@ TEST_F(DebugTarget, AProgramThatCannotStartGivesNullAndTheStartFailedNotice) {
         const char* name;
         const char* path;
         const char* arguments;
-    } cases[] = {{"missing program", "C:\\no\\such\\program.exe", nullptr},
-                 {"command line over 1024 bytes", program.c_str(), too_long.c_str()}};
+        std::string reason; // the beginning of the last string
+    } cases[] = {
+        {"missing program", "C:\\no\\such\\program.exe", nullptr, "The program could not be started. "},
+        {"command line over 1024 bytes", program.c_str(), too_long.c_str(),
+         "The program's path and arguments do not fit its command line."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(sw.init(c.path, c.arguments, nullptr, 0, 0, 0), nullptr);
         EXPECT_TRUE(front_end.wait_for(kNotifyStartFailed));
+        ASSERT_NE(sw.last_string(), nullptr);
+        EXPECT_EQ(std::string(sw.last_string()).substr(0, c.reason.size()), c.reason) << sw.last_string();
     }
 }
 
@@ -315,18 +325,30 @@ TEST_F(DebugTarget, StopAtStartStopsInTheRootRoutineAndTheProgramRunsOnIntact) {
     EXPECT_EQ(sw.exit_code(), 5);
 }
 
-TEST_F(DebugTarget, AProgramThatEndsOrHangsBeforeItsAnnouncementGivesNullInBoundedTime) {
-    struct Case {
-        const char* mode;
-        ULONGLONG bound_ms;
-    } cases[] = {{"silent", kWaitMs}, {"hang", 60000}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        ULONGLONG started = GetTickCount64();
-        EXPECT_EQ(sw.init(fixture_path("swdebuggee.exe").c_str(), c.mode, nullptr, 0, 0, 0), nullptr);
-        EXPECT_LT(GetTickCount64() - started, c.bound_ms);
-        EXPECT_FALSE(front_end.wait_for(kNotifyStartFailed, 100));
-    }
+// The exit code of the target before is not the one the front end learns.
+TEST_F(DebugTarget, AProgramThatEndsBeforeItsAnnouncementTellsThatItEndedAndItsExitCode) {
+    Target before = sw.init(fixture_path("swdebuggee_nolines.exe").c_str(), "exit 7", nullptr, 0, 0, 0);
+    ASSERT_NE(before, nullptr);
+    sw.go(before);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    ASSERT_EQ(sw.terminate(before), 1);
+    ASSERT_EQ(sw.exit_code(), 7);
+
+    EXPECT_EQ(sw.init(fixture_path("swdebuggee.exe").c_str(), "silent", nullptr, 0, 0, 0), nullptr);
+    EXPECT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_FALSE(front_end.wait_for(kNotifyStartFailed, 100));
+    EXPECT_STREQ(sw.last_string(), "The program ended before it announced its start.");
+    EXPECT_EQ(sw.exit_code(), 9);
+}
+
+// A program that waits for something else before it announces itself is not waited for long.
+TEST_F(DebugTarget, AProgramThatGoesQuietBeforeItsAnnouncementFailsItsStartSoon) {
+    constexpr ULONGLONG kBoundMs = 15000;
+    ULONGLONG started = GetTickCount64();
+    EXPECT_EQ(sw.init(fixture_path("swdebuggee.exe").c_str(), "hang", nullptr, 0, 0, 0), nullptr);
+    EXPECT_LT(GetTickCount64() - started, kBoundMs);
+    EXPECT_TRUE(front_end.wait_for(kNotifyStartFailed, 1000));
+    EXPECT_STREQ(sw.last_string(), "The program went quiet before it announced its start and was ended.");
 }
 
 TEST_F(DebugTarget, AnnouncementsTextsAndHandledExceptionsLetTheProgramRunOn) {
@@ -356,30 +378,44 @@ TEST_F(DebugTarget, AnnouncementsTextsAndHandledExceptionsLetTheProgramRunOn) {
 
 TEST_F(DebugTarget, StartsTheProgramWithItsCommandLineAndWorkingDirectory) {
     const std::string program = fixture_path("swdebuggee_nolines.exe");
-    char own[MAX_PATH];
+    char own[MAX_PATH], temp[MAX_PATH];
     ASSERT_NE(GetCurrentDirectoryA(sizeof own, own), 0u);
+    ASSERT_NE(GetTempPathA(sizeof temp, temp), 0u);
+    const std::string folder = std::string(temp) + "sw folder with blank";
+    const std::string blank_path = folder + "\\swdebuggee.exe";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA(program.c_str(), blank_path.c_str(), FALSE));
     struct Case {
+        const std::string& path;
         const char* arguments;
         const char* directory;
         std::string command_line;
         std::string working_directory;
+        int exit_code;
     } cases[] = {
-        {nullptr, nullptr, program + " ", own}, // without arguments the path is followed by a blank
-        {"exit 0", "", program + " exit 0", own},
-        {"exit 0", "C:\\windows", program + " exit 0", "C:\\windows"},
+        {program, nullptr, nullptr, program + " ", own,
+         0}, // without arguments the path is followed by a blank
+        {program, "exit 0", "", program + " exit 0", own, 0},
+        {program, "exit 0", "C:\\windows", program + " exit 0", "C:\\windows", 0},
+        // The program's C run time would split the path at its blank.
+        {blank_path, "exit 5", nullptr, '"' + blank_path + "\" exit 5", own, 5},
+        {blank_path, "exit \"6\"", nullptr, '"' + blank_path + "\" exit \"6\"", own, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command_line);
         std::ofstream(log_, std::ios::trunc).close();
-        Target target = sw.init(program.c_str(), c.arguments, c.directory, 0, 0, 0);
+        Target target = sw.init(c.path.c_str(), c.arguments, c.directory, 0, 0, 0);
         ASSERT_NE(target, nullptr);
         sw.go(target);
         ASSERT_TRUE(front_end.wait_for(kNotifyExited));
         EXPECT_EQ(sw.terminate(target), 1);
+        EXPECT_EQ(sw.exit_code(), c.exit_code);
         std::string echoed = console();
         EXPECT_NE(echoed.find("cmdline=[" + c.command_line + "]"), std::string::npos) << echoed;
         EXPECT_NE(echoed.find("cwd=[" + c.working_directory + "]"), std::string::npos) << echoed;
     }
+    DeleteFileA(blank_path.c_str());
+    RemoveDirectoryA(folder.c_str());
 }
 
 TEST_F(DebugTarget, TwoTargetsAtOnceNeverSignalEachOther) {
@@ -923,4 +959,160 @@ TEST_F(DebugTarget, ARaiseAtAStopRunsTheProgramIntoItsRaiseRoutine) {
     ASSERT_TRUE(front_end.wait_for(kNotifyExited));
     EXPECT_EQ(sw.terminate(target), 1);
     EXPECT_EQ(sw.exit_code(), 3); // the program had no rescue clause for it
+}
+
+// The run time's raise call ends its line or stands before the next one, so the address the
+// exception record gives lies on the next line; a system exception stops on its own instruction.
+TEST_F(DebugTarget, AnExceptionStopShowsTheLineOfTheRaiseAndOfEachCall) {
+    struct Case {
+        const char* mode;
+        const char* routine;
+        int line;
+        int caller_line;
+    } cases[] = {{"eiffel", "fail", 21, 19}, {"rescue", "attempt", 31, 21}, {"divide", "divide", 11, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), c.mode, nullptr, 0, 1, 0);
+        ASSERT_NE(target, nullptr);
+        sw.go(target);
+        ASSERT_TRUE(front_end.wait_for(kNotifyException));
+        StackView stack = read_stack(sw, target);
+        ASSERT_GE(stack.count, 2);
+        EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), c.routine);
+        EXPECT_STREQ(sw.file_by_bp(target, &stack.frames[0]), "second_class.e");
+        EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), c.line);
+        EXPECT_STREQ(sw.routine_name(target, &stack.frames[1]), "make");
+        EXPECT_EQ(sw.line_by_bp(target, &stack.frames[1]), c.caller_line);
+        EXPECT_EQ(sw.terminate(target), 1);
+    }
+}
+
+// The engine sends the program into its raise routine from where it stopped, an address that no
+// call precedes: that frame shows its own line, the frames below it the lines of their calls.
+TEST_F(DebugTarget, ARaiseAtABreakpointShowsEachFrameOnItsOwnLine) {
+    struct Case {
+        const char* mode;
+        int line;
+        std::vector<int> lines; // of the frames that have one, from the top
+    } cases[] = {{"exit 0", 24, {24}}, {"recursion 2", 43, {43, 12}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Target target = run_to(c.mode, "root_class.e", c.line);
+        ASSERT_NE(target, nullptr);
+        sw.raise(target, 20000);
+        ASSERT_TRUE(front_end.wait_for(kNotifyException));
+        StackView stack = read_stack(sw, target);
+        std::vector<int> lines;
+        for (int i = 0; i < stack.count; ++i) {
+            int line = sw.line_by_bp(target, &stack.frames[i]);
+            if (line != -1)
+                lines.push_back(line);
+        }
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(sw.terminate(target), 1);
+    }
+}
+
+// Below the program's main routine lies start-up code that keeps no frame pointer: the walk ends
+// there, and after the exit there is no stack at all.
+TEST_F(DebugTarget, TheStackEndsWithTheProgramsOwnFramesAndIsEmptyAfterTheExit) {
+    Target target = run_to("recursion 2", "root_class.e", 43);
+    ASSERT_NE(target, nullptr);
+    StackView stack = read_stack(sw, target);
+    ASSERT_EQ(stack.count, 3) << "factorial, make and the C main that called it";
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "factorial");
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[1]), "make");
+    EXPECT_NE(stack.frames[2].code, 0u);
+    EXPECT_EQ(stack.frames[3].word, 0u);
+    EXPECT_EQ(sw.stack(target, stack.frames), 0u); // walked to its end
+
+    EXPECT_EQ(sw.breakpoint_clear_all(target), 1);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.frames_count(target), 0);
+    Frame untouched[100];
+    std::memset(untouched, 0x5A, sizeof untouched);
+    EXPECT_EQ(sw.stack(target, untouched), 0u);
+    EXPECT_EQ(untouched[0].word, 0x5A5A5A5A5A5A5A5Aull);
+    EXPECT_EQ(sw.terminate(target), 1);
+}
+
+// A front end may still hold what it read at the last stop when the program has ended, and init
+// gives it NULL when the start failed.
+TEST_F(DebugTarget, EveryExportAnswersANullOrEndedTargetWithItsFailureValue) {
+    Target target = run_to("exit 0", "root_class.e", 25);
+    ASSERT_NE(target, nullptr);
+    StackView stack = read_stack(sw, target);
+    RootView root = read_root(sw, target);
+    ASSERT_NE(root.root_class, nullptr);
+    const Frame* frame = &stack.frames[0];
+    unsigned long long routine = sw.routine_id(target, frame);
+    unsigned long long once = routine_named(sw, target, root.root_class, "long_named");
+    unsigned long long items =
+        sw.ptr_param(target, root.current, sw.attr_offset(target, root.root_class, 3), 0);
+    ASSERT_NE(routine, 0u);
+    ASSERT_NE(once, 0u);
+    ASSERT_NE(items, 0u);
+    EXPECT_EQ(sw.breakpoint_clear_all(target), 1);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+
+    auto pointer = [](const void* p) { return static_cast<long long>(reinterpret_cast<std::uintptr_t>(p)); };
+    // The run commands answer through the last boolean.
+    auto refused = [this](std::function<void(Target)> command) {
+        return [this, command](Target t) {
+            sw.set_last_boolean(1);
+            command(t);
+            return static_cast<long long>(sw.last_boolean());
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<long long(Target)> call;
+        long long failure;
+    } cases[] = {
+        {"break_", [&](Target t) { return sw.break_(t); }, 0},
+        {"program_go", refused(sw.go), 0},
+        {"program_step_into", refused(sw.step_into), 0},
+        {"program_step_over", refused(sw.step_over), 0},
+        {"program_step_out", refused(sw.step_out), 0},
+        {"program_go_to_cursor", refused([&](Target t) { sw.go_to_cursor(t, "root_class.e", 24); }), 0},
+        {"dbg_raise_exception", refused([&](Target t) { sw.raise(t, 20000); }), 0},
+        {"breakpoint_add", [&](Target t) { return sw.breakpoint_add(t, "root_class.e", 24); }, 0},
+        {"breakpoint_remove", [&](Target t) { return sw.breakpoint_remove(t, "root_class.e", 25); }, 0},
+        {"breakpoint_clear_all", [&](Target t) { return sw.breakpoint_clear_all(t); }, 0},
+        {"dbg_set_trace_mode", [&](Target t) { return sw.set_trace_mode(t, 1); }, 0},
+        {"dbg_get_stack_frames_count", [&](Target t) { return sw.frames_count(t); }, 0},
+        {"line_by_bp", [&](Target t) { return sw.line_by_bp(t, frame); }, -1},
+        {"file_by_bp", [&](Target t) { return pointer(sw.file_by_bp(t, frame)); }, 0},
+        {"routine_name", [&](Target t) { return pointer(sw.routine_name(t, frame)); }, 0},
+        {"get_object", [&](Target t) { return static_cast<long long>(sw.object(t, frame)); }, 0},
+        {"dbg_get_routine_id", [&](Target t) { return static_cast<long long>(sw.routine_id(t, frame)); }, 0},
+        {"has_rescue_clause", [&](Target t) { return sw.has_rescue(t, frame); }, 0},
+        {"dbg_get_current_magic", [&](Target t) { return pointer(sw.current_magic(t, frame)); }, 0},
+        {"dbg_is_expanded_current", [&](Target t) { return sw.is_expanded_current(t, frame); }, 0},
+        {"dbg_get_result_value", [&](Target t) { return sw.result_value(t, frame, 2); }, 0},
+        {"get_dword_param", [&](Target t) { return sw.dword_param(t, root.current, 8, 0); }, 0},
+        {"get_string_param", [&](Target t) { return pointer(sw.string_param(t, root.current, 0, 0)); }, 0},
+        {"set_dword_param", [&](Target t) { return sw.set_dword(t, root.current, 8, 1); }, 0},
+        {"dbg_get_class_magic", [&](Target t) { return pointer(sw.class_magic(t, root.current)); }, 0},
+        {"dbg_get_frst_routine",
+         [&](Target t) { return static_cast<long long>(sw.first_routine(t, root.root_class)); }, 0},
+        {"dbg_get_routine_name", [&](Target t) { return pointer(sw.routine_name_of(t, routine)); }, 0},
+        {"dbg_is_function", [&](Target t) { return sw.is_function(t, routine); }, 0},
+        {"dbg_get_once_value", [&](Target t) { return sw.once_value(t, once, 2); }, 0},
+        {"dbg_put_once_int", [&](Target t) { return sw.put_once_int(t, once, 1); }, 0},
+        {"dbg_get_array_count", [&](Target t) { return sw.array_count(t, items); }, 0},
+        {"dbg_get_array_value", [&](Target t) { return sw.array_value(t, items, 2, 5); }, 0},
+    };
+    for (Target given : {static_cast<Target>(nullptr), target}) {
+        SCOPED_TRACE(given == nullptr ? "NULL" : "ended");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(c.call(given), c.failure);
+        }
+    }
+    EXPECT_EQ(sw.status(nullptr), 4);
+    EXPECT_EQ(sw.status(target), kExited);
+    EXPECT_EQ(sw.terminate(target), 1);
 }

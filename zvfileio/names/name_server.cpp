@@ -8,6 +8,7 @@
 #include "zvfileio/system/WholeFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +22,16 @@ constexpr const char kBinaryHeader[] = "Zorvel string resources\n";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Every text read and write loads both name files again, so a program that converts many files
+// would repeat the line at each of them, in the middle of its own output: the line is told once.
+void TellNameFileMissing() {
+    static std::atomic<bool> told{false};
+    if (told.exchange(true))
+        return;
+    std::fputs("The file was not opened\n", stdout);
+    std::fflush(stdout);
 }
 
 const char* SkipBlanks(const char* at, const char* end) {
@@ -103,7 +114,7 @@ name_server* name_server::load_text_file(const char* path) {
     try {
         text = read_whole_file(path);
     } catch (unsigned) {
-        std::fputs("The file was not opened\n", stdout);
+        TellNameFileMissing();
         return server.release();
     }
     std::vector<FileEntry> entries;

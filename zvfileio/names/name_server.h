@@ -45,8 +45,8 @@ public:
     name_server& operator=(const name_server&) = delete;
 
     // The entries of a text name file: one "name sign type" a line. A missing file gives an
-    // empty server (and a line on the standard output); lines that are no entry, or that repeat
-    // a name or a sign, are passed over.
+    // empty server (and, the first time in the process, a line on the standard output); lines
+    // that are no entry, or that repeat a name or a sign, are passed over.
     static name_server* load_text_file(const char* path);
     // The binary name file. A broken one raises mexception code 9, stream failures file_exception.
     void read_binary(CAbstrFile& file);

@@ -22,6 +22,14 @@ std::string FolderOf(const char* path) {
     throw static_cast<unsigned>(GetLastError());
 }
 
+// Windows refuses to replace a read-only file with access denied; Wine's MoveFileExA replaces it
+// and leaves it writable, so the store refuses it itself, before any temporary file exists.
+void RefuseReadOnlyTarget(const char* target) {
+    DWORD attributes = GetFileAttributesA(target);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        throw static_cast<unsigned>(ERROR_ACCESS_DENIED);
+}
+
 } // namespace
 
 std::string full_path(const char* path) {
@@ -52,6 +60,7 @@ ModuleResource find_module_resource(const char* type) {
 }
 
 void replace_file_safely(const char* target, const std::function<void(CBinFile&)>& write) {
+    RefuseReadOnlyTarget(target);
     char temporary[MAX_PATH];
     if (!GetTempFileNameA(FolderOf(target).c_str(), "zvf", 0, temporary))
         RaiseLastError();

@@ -23,5 +23,5 @@ ModuleResource find_module_resource(const char* type);
 // Writes a temporary file in target's folder through write, then puts it in place of target. On
 // failure the temporary file is removed, target is left as it was, and the failure is raised:
 // the system error code (a plain unsigned number) when a file cannot be created or replaced, or
-// what write raised.
+// what write raised. A read-only target is never replaced (access denied).
 void replace_file_safely(const char* target, const std::function<void(CBinFile&)>& write);

@@ -388,25 +388,65 @@ TEST(BinaryFormat, CarriedFileIsWhatTheStoreWrites) {
         << "rebuild after ZV_WRITE_GOLDEN=1 to carry the new file";
 }
 
-TEST(BinaryFormat, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
-    ScratchFolder folder;
-    std::string path = folder.File("kept.zvf");
-    ResourceFileBuilder file;
-    file.Form("OLD", 1, "old");
-    file.SaveAs(path);
-    std::vector<unsigned char> old = ReadBytes(path);
-    // The file is held open without sharing, as another program holding it would.
-    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, held);
-    file.Form("NEW", 1, "new");
-    unsigned error = 0;
-    try {
-        zvf_save_base(file.Base());
-    } catch (unsigned code) {
-        error = code;
+namespace {
+
+// A saved file of one form, and a second form added since, which a save would write.
+struct SavedFile {
+    explicit SavedFile(const char* name) : path(folder.File(name)) {
+        file.Form("OLD", 1, "old");
+        file.SaveAs(path);
+        old = ReadBytes(path);
+        file.Form("NEW", 1, "new");
     }
+    // The system error code that save raised, 0 when it raised none.
+    template <class SAVE> unsigned Raised(SAVE save) {
+        try {
+            save(file.Base(), path.c_str());
+        } catch (unsigned code) {
+            return code;
+        }
+        return 0;
+    }
+    ScratchFolder folder;
+    std::string path;
+    ResourceFileBuilder file;
+    std::vector<unsigned char> old;
+};
+
+} // namespace
+
+TEST(BinaryFormat, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
+    SavedFile saved("kept.zvf");
+    // The file is held open without sharing, as another program holding it would.
+    HANDLE held = CreateFileA(saved.path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    unsigned error = saved.Raised([](zvbase* base, const char*) { zvf_save_base(base); });
     CloseHandle(held);
     EXPECT_NE(0u, error);
-    EXPECT_EQ(old, ReadBytes(path));
-    EXPECT_EQ(std::vector<std::string>{"kept.zvf"}, folder.Files());
+    EXPECT_EQ(saved.old, ReadBytes(saved.path));
+    EXPECT_EQ(std::vector<std::string>{"kept.zvf"}, saved.folder.Files());
+}
+
+// A file the user made read-only is never replaced: every save into it fails with access denied,
+// as Windows refuses to replace a read-only file, and the file keeps its bytes and its attribute.
+TEST(BinaryFormat, SavesNeverReplaceAReadOnlyFile) {
+    struct Case {
+        const char* name;
+        void (*save)(zvbase*, const char*);
+    } cases[] = {
+        {"save", [](zvbase* base, const char*) { zvf_save_base(base); }},
+        {"save as", [](zvbase* base, const char* path) { zvf_saveas_base(base, path); }},
+        {"save as text", [](zvbase* base, const char* path) { zvf_saveastext_base(base, path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedFile saved("ro.zvf");
+        ASSERT_TRUE(SetFileAttributesA(saved.path.c_str(), FILE_ATTRIBUTE_READONLY));
+        const DWORD attributes = GetFileAttributesA(saved.path.c_str());
+        ASSERT_TRUE(attributes & FILE_ATTRIBUTE_READONLY);
+        EXPECT_EQ(static_cast<unsigned>(ERROR_ACCESS_DENIED), saved.Raised(c.save));
+        EXPECT_EQ(saved.old, ReadBytes(saved.path));
+        EXPECT_EQ(attributes, GetFileAttributesA(saved.path.c_str()));
+        EXPECT_EQ(std::vector<std::string>{"ro.zvf"}, saved.folder.Files());
+    }
 }

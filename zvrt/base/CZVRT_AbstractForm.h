@@ -21,6 +21,8 @@ public:
     // After a widget stored a new value: its change actions run and the form is read again; 0 when
     // the form has no window.
     bool Update(CZVRT_AbstractWidget* changed) override;
+    // What a widget of the form calls after it stored a new value: Update.
+    virtual bool ValueStored(CZVRT_AbstractWidget* changed) { return Update(changed); }
     void ShowValidationError(const char* text) override;
     void MarkInvalid(const char* text, bool beep) override;
     // Whether the form's edit fields may be edited.

@@ -350,6 +350,11 @@ CZVRT_AbstractForm* CZVRT_AbstractWidget::GetForm() {
     return parent_ ? parent_->GetForm() : nullptr;
 }
 
+void CZVRT_AbstractWidget::AfterValueStored() {
+    if (CZVRT_AbstractForm* form = GetForm())
+        form->ValueStored(this);
+}
+
 CZVRT_AbstractContainer* CZVRT_AbstractWidget::GetParent() {
     return parent_;
 }

@@ -86,6 +86,10 @@ public:
     // The events of the Mouse category that a mouse message stands for.
     void RunMouseEvents(UINT message);
 
+    // After the widget stored a new value into the object: its change action runs and every open
+    // form is read again.
+    void AfterValueStored();
+
     // Reports the pending exception under the message, captioned by the class name.
     void ReportException(const char* message) override;
 

@@ -14,6 +14,5 @@ void CZVRT_EditableControl::WriteAfterClick() {
         ::SetFocus(window_);
         return;
     }
-    if (CZVRT_AbstractForm* form = GetForm())
-        form->Update(this);
+    AfterValueStored();
 }

@@ -11,6 +11,38 @@
 
 using namespace zvid;
 
+namespace {
+
+// The window's own state, not its form's: a page is made before its form is on the screen.
+bool HasStyle(HWND window, DWORD wanted) {
+    auto style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
+    return (style & (wanted | WS_VISIBLE | WS_DISABLED)) == (wanted | WS_VISIBLE);
+}
+
+// The first window under the parent that takes the focus, in tab order (the order of the
+// children), looking into the containers among them; a label or a disabled widget never does.
+HWND FirstFocusable(HWND parent) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (HasStyle(child, WS_TABSTOP))
+            return child;
+        auto exStyle = static_cast<DWORD>(GetWindowLongA(child, GWL_EXSTYLE));
+        if ((exStyle & WS_EX_CONTROLPARENT) && HasStyle(child, 0))
+            if (HWND inner = FirstFocusable(child))
+                return inner;
+    }
+    return nullptr;
+}
+
+// An edit reached takes the focus with its text selected, as Tab gives it, so what is typed
+// replaces the text.
+void FocusAsTabDoes(HWND window) {
+    ::SetFocus(window);
+    if (SendMessageA(window, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageA(window, EM_SETSEL, 0, -1);
+}
+
+} // namespace
+
 bool CZVRT_FormsContainerControl::GetProperties() {
     if (!CZVRT_StaticControl::GetProperties())
         return false;
@@ -69,10 +101,20 @@ void CZVRT_FormsContainerControl::SelectPage(int index) {
     } else {
         ShowFirstTime(page);
     }
-    if (page->ChildCount() > 0 && page->Child(0)->WindowHandle())
-        ::SetFocus(page->Child(0)->WindowHandle());
+    FocusPage();
     if (previous >= 0 && previous != index && Page(previous)->WindowHandle())
         ShowWindow(Page(previous)->WindowHandle(), SW_HIDE);
+}
+
+// Only within the active window: the focus given to a window of a form still being made would
+// activate that form before it shows, and the system then stacks it above the windows that opened
+// meanwhile, the trace window among them. A form gives its first field the focus once it shows.
+void CZVRT_FormsContainerControl::FocusPage() {
+    HWND page = currentPage_ >= 0 ? Page(currentPage_)->WindowHandle() : nullptr;
+    if (!page || GetActiveWindow() != GetAncestor(page, GA_ROOT))
+        return;
+    if (HWND first = FirstFocusable(page))
+        FocusAsTabDoes(first);
 }
 
 void CZVRT_FormsContainerControl::ShowFirstTime(CZVRT_WidgetsPanel* page) {

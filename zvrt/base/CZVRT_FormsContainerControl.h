@@ -25,6 +25,8 @@ public:
 protected:
     // Stores the index into the selection feature, if any.
     void WriteSelection(int index);
+    // Gives the focus to the shown page's first widget that takes it.
+    void FocusPage();
 
     int pageLeft_ = 0;
     int pageTop_ = 0;

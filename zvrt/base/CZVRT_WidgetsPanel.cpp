@@ -23,6 +23,17 @@ namespace {
 
 constexpr DWORD kPanelExStyle = WS_EX_CONTROLPARENT | WS_EX_NOPARENTNOTIFY;
 
+// The rectangle of a panel's own item; false for one without (a grid cell's, which the grid
+// places).
+bool OwnRectangle(stobject* item, RECT& rect) {
+    stobject* size = item ? zvf_get_prop(item, Size) : nullptr;
+    if (!size)
+        return false;
+    auto side = [size](int id) { return PropertyServer::GetPropIntDef(zvf_get_prop(size, id), 0); };
+    rect = {side(X), side(Y), side(X) + side(Width), side(Y) + side(Height)};
+    return true;
+}
+
 } // namespace
 
 CZVRT_WidgetsPanel::Target CZVRT_WidgetsPanel::FindForm(stobject* item, jobject host,
@@ -86,9 +97,25 @@ bool CZVRT_WidgetsPanel::LoadForm() {
 }
 
 bool CZVRT_WidgetsPanel::Create(HWND parentWindow, int controlId) {
-    if (formClassName_.empty() && (!LoadForm() || !GetProperties()))
+    if (formClassName_.empty() && !LoadPlacedForm())
         return false;
     return CreatePanelWindow(parentWindow, controlId) && CreateChildren();
+}
+
+// The form takes the panel's place: it shows inside the panel's rectangle, as a sub-window's page
+// shows inside the sub-window, and not where the form would stand on a window of its own.
+bool CZVRT_WidgetsPanel::LoadPlacedForm() {
+    RECT place{};
+    bool placed = OwnRectangle(item_, place);
+    if (!LoadForm() || !GetProperties())
+        return false;
+    if (placed) {
+        x_ = place.left;
+        y_ = place.top;
+        width_ = place.right - place.left;
+        height_ = place.bottom - place.top;
+    }
+    return true;
 }
 
 bool CZVRT_WidgetsPanel::CreatePanelWindow(HWND parentWindow, int controlId) {
@@ -123,6 +150,13 @@ const std::string& CZVRT_WidgetsPanel::Caption() {
 bool CZVRT_WidgetsPanel::Update(CZVRT_AbstractWidget* changed) {
     return zvrt_embedded_refresh(*this, changed,
                                  "=== Panel Update started ===", "--- Panel Update finished ---");
+}
+
+// A value stored on an embedded form is a change of the form it lies in: that form runs the change
+// action and reads every open form again, this one and the widgets beside it among them.
+bool CZVRT_WidgetsPanel::ValueStored(CZVRT_AbstractWidget* changed) {
+    CZVRT_AbstractForm* form = parent_ ? parent_->GetForm() : nullptr;
+    return form && form != this ? form->ValueStored(changed) : Update(changed);
 }
 
 void CZVRT_WidgetsPanel::UpdateWidget(jobject identity, int flag) {

@@ -28,6 +28,7 @@ public:
     CZVRT_AbstractWidget* Clone() override;
     bool Create(HWND parentWindow, int controlId) override;
     bool Update(CZVRT_AbstractWidget* changed) override;
+    bool ValueStored(CZVRT_AbstractWidget* changed) override;
     void UpdateWidget(jobject identity, int flag) override;
     void Reattach(jobject object) override;
     void ShowValidationError(const char* text) override;
@@ -45,6 +46,8 @@ public:
     const std::string& Caption();
 
 private:
+    bool LoadPlacedForm();
+
     stobject* pageItem_ = nullptr;
     int number_ = 0;
     bool shown_ = false;

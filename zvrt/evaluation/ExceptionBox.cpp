@@ -5,10 +5,14 @@
 
 #include <string>
 
+// The failure is taken off the thread before the box shows: the box's own coming and going
+// activates the form again, and whatever looks for a failure then must not find this one and
+// report it once more, from inside this box, for ever.
 void zvrt_show_exception_box(HWND owner, bool closeForm, const char* name, const char* message) {
     const char* pending = zvrt_pending_exception_text();
     std::string text =
         std::string(message ? message : "") + "\n" + (pending ? pending : "") + "\n\nTerminate application?";
+    zvrt_clear_exception();
     const char* caption = name && *name ? name : "Unhandled exception";
     UINT buttons = owner ? MB_YESNOCANCEL : MB_OKCANCEL;
     int answer =
@@ -25,5 +29,4 @@ void zvrt_report_window_exception(HWND window, const char* name, const char* mes
     if (!zvrt_exception_pending())
         return;
     zvrt_show_exception_box(window, false, name, message);
-    zvrt_clear_exception();
 }

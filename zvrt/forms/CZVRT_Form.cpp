@@ -7,6 +7,7 @@
 #include "CZVAccelerators.h"
 #include "CZVMenu.h"
 #include "CZVRT_ButtonControl.h"
+#include "CZVRT_TabsControl.h"
 #include "ErrorBoxes.h"
 #include "GuardedEntries.h"
 #include "NativeInterface.h"
@@ -264,6 +265,15 @@ unsigned char CZVRT_Form::DisplayIndependent() {
     return result;
 }
 
+// A display without a loop of its own gives the activity back to the form that had it, for the rest
+// of the caller's handling; once the loop that drives the windows takes over, the form whose
+// window the user works in is the active one, so that its own actions close and validate it.
+void CZVRT_Form::Entered() {
+    if (active_ && formType_ != kChildForm && formType_ != kBorderlessChildForm)
+        Activate();
+    OnEnter();
+}
+
 void CZVRT_Form::KeepOpen() {
     ownedByWindow_ = true;
     JNIEnv* env = zvrt_ni();
@@ -299,6 +309,8 @@ bool CZVRT_Form::RunLoop() {
             continue;
         HACCEL table = CZVAccelerators::Current();
         if (table && window_ && TranslateAcceleratorA(window_, table, &msg))
+            continue;
+        if (CZVRT_TabsControl::TakePageKey(msg, ActiveForm()))
             continue;
         HWND active = ActiveWindow();
         if (active && IsDialogMessageA(active, &msg))

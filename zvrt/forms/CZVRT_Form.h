@@ -17,6 +17,8 @@ class CZVMenu;
 
 // Posted to a form's window once it is shown: runs the OnEnter events.
 constexpr UINT WM_ZVRT_ENTER = 0x466;
+// Posted when a form window took the focus itself; its first widget takes it over if it still has it.
+constexpr UINT WM_ZVRT_FOCUS_FIRST = WM_APP + 0x467;
 // Posted to the MDI frame's window when the MDI client destroys a child form's window.
 constexpr UINT WM_ZVRT_MDI_CHILD_GONE = 0x464;
 
@@ -134,7 +136,11 @@ private:
     void OnNcActivate(WPARAM wparam);
     void OnGetMinMaxInfo(MINMAXINFO& info);
     void OnInitMenu();
-    bool RefuseMenu(HWND focus);
+    // The focused widget stores and checks its value as it does when it loses the focus, and keeps
+    // the focus; false when it refused the value, whose report is then on its way.
+    bool CommitFocusedField();
+    void RefuseMenu();
+    void RunAccelerator(int command);
     void OnDestroy();
 
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -143,6 +149,8 @@ private:
     static LRESULT CALLBACK MdiChildProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     static LRESULT CALLBACK MdiClientProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     static bool Created(HWND window, CZVRT_Form* form);
+    // Runs once the form is shown and the loop that drives it has taken over.
+    void Entered();
     static LRESULT Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool& handled);
     // Creation from the form in the creation message's parameters, then Dispatch, then the default.
     static LRESULT Route(HWND window, UINT message, WPARAM wparam, LPARAM lparam,

@@ -298,7 +298,7 @@ LRESULT CZVRT_Form::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
     if (!form)
         return 0;
     if (message == WM_ZVRT_ENTER) {
-        form->OnEnter();
+        form->Entered();
         handled = true;
         return 1;
     }
@@ -315,6 +315,17 @@ INT_PTR CALLBACK CZVRT_Form::DialogProc(HWND window, UINT message, WPARAM wparam
 }
 
 namespace {
+
+// A form window that the system leaves the focus with hands it on, as a dialog does, to its first
+// widget that takes the focus (a form of types other than dialogs would otherwise hold the focus
+// itself, where no key reaches a field). It is handed on once the activation that gave it has
+// settled: an MDI child's default handling would take it back, and a click into a field of an
+// inactive form passes the focus through the form's window on its way to that field.
+void FocusFirstWidget(HWND window) {
+    HWND first = GetNextDlgTabItem(window, nullptr, FALSE);
+    if (first && IsChild(window, first) && (GetWindowLongA(first, GWL_STYLE) & WS_TABSTOP))
+        SetFocus(first);
+}
 
 CZVRT_Form* CreationForm(LPARAM lparam) {
     return static_cast<CZVRT_Form*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
@@ -339,7 +350,13 @@ LRESULT CZVRT_Form::Route(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     }
     bool handled = false;
     LRESULT result = Dispatch(window, message, wparam, lparam, handled);
-    return handled ? result : fallback(window, message, wparam, lparam);
+    if (!handled)
+        result = fallback(window, message, wparam, lparam);
+    if (message == WM_SETFOCUS)
+        PostMessageA(window, WM_ZVRT_FOCUS_FIRST, 0, 0);
+    if (message == WM_ZVRT_FOCUS_FIRST && GetFocus() == window)
+        FocusFirstWidget(window);
+    return result;
 }
 
 LRESULT CALLBACK CZVRT_Form::FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -444,32 +461,47 @@ void CZVRT_Form::OnNcActivate(WPARAM wparam) {
 
 // The focused widget stores and checks its value before the menu shows states that may hang on it.
 void CZVRT_Form::OnInitMenu() {
-    if (HWND focus = GetFocus()) {
-        const TextSelection selection = SelectionOf(focus);
-        SendMessageA(focus, WM_KILLFOCUS, 0, 0);
-        SetFocus(focus);
-        if (RefuseMenu(focus))
-            return;
-        GiveFocusBack(focus, selection);
+    if (!CommitFocusedField()) {
+        RefuseMenu();
+        return;
     }
     if (menu_)
         menu_->RefreshStates();
 }
 
+bool CZVRT_Form::CommitFocusedField() {
+    HWND focus = GetFocus();
+    if (!focus)
+        return true;
+    const TextSelection selection = SelectionOf(focus);
+    SendMessageA(focus, WM_KILLFOCUS, 0, 0);
+    SetFocus(focus);
+    CZVRT_AbstractWidget* widget = FromWindow(focus);
+    CZVRT_AbstractContainer* container = widget ? widget->GetParent() : nullptr;
+    if (container && container->InvalidWidget())
+        return false;
+    GiveFocusBack(focus, selection);
+    return true;
+}
+
 // A value refused as the menu opens is reported in a box, which the user could not answer with the
 // mouse while the menu holds it: the menu ends first. It ends on the message EndMenu posts, so the
 // report posted before that message goes behind it, to be handled once the menu has gone.
-bool CZVRT_Form::RefuseMenu(HWND focus) {
-    CZVRT_AbstractWidget* widget = FromWindow(focus);
-    CZVRT_AbstractContainer* container = widget ? widget->GetParent() : nullptr;
-    if (!container || !container->InvalidWidget())
-        return false;
+void CZVRT_Form::RefuseMenu() {
     EndMenu();
+    CZVRT_AbstractWidget* widget = FromWindow(GetFocus());
+    CZVRT_AbstractContainer* container = widget ? widget->GetParent() : nullptr;
+    HWND reported = container ? container->WindowHandle() : nullptr;
     MSG report;
-    HWND reported = container->WindowHandle();
-    if (PeekMessageA(&report, reported, WM_ZVRT_INVALID, WM_ZVRT_INVALID, PM_REMOVE))
+    if (reported && PeekMessageA(&report, reported, WM_ZVRT_INVALID, WM_ZVRT_INVALID, PM_REMOVE))
         PostMessageA(reported, report.message, report.wParam, report.lParam);
-    return true;
+}
+
+// An accelerator's action works on the object as the user sees it: what is being typed is written
+// and checked first, as for a click on a button, and a value refused keeps the action from running.
+void CZVRT_Form::RunAccelerator(int command) {
+    if (accelerators_ && CommitFocusedField())
+        accelerators_->RunCommand(command);
 }
 
 LRESULT CZVRT_Form::OnCommand(WPARAM wparam, HWND control) {
@@ -484,8 +516,8 @@ LRESULT CZVRT_Form::OnCommand(WPARAM wparam, HWND control) {
     if (code == 1) {
         if (command == kAbortCommand)
             zvrt_assert_msg("Abort application hotkey was pressed.", ZVRT_SOURCE_FILE, __LINE__);
-        else if (accelerators_)
-            accelerators_->RunCommand(command);
+        else
+            RunAccelerator(command);
         return 1;
     }
     if (command == IDOK) {

@@ -56,9 +56,10 @@ void zvrt_set_agreed_field(jobject object, const char* name, jlong value) {
     jclass cls = env ? ClassOf(env, object) : nullptr;
     if (!cls)
         return;
-    jfieldID field = (*env)->GetFieldID(env, cls, name, "J");
-    if (zvrt_host_raised(env) || !field)
-        return;
-    (*env)->SetLongField(env, object, field, value);
+    if (jfieldID narrow = (*env)->GetFieldID(env, cls, name, "I"); !zvrt_host_raised(env) && narrow) {
+        (*env)->SetIntField(env, object, narrow, static_cast<jint>(value));
+    } else if (jfieldID wide = (*env)->GetFieldID(env, cls, name, "J"); !zvrt_host_raised(env) && wide) {
+        (*env)->SetLongField(env, object, wide, value);
+    }
     zvrt_host_raised(env);
 }

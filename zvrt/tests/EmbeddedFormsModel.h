@@ -11,6 +11,14 @@
 
 #include <string>
 
+// The window's rectangle in the client coordinates of the parent window.
+inline RECT PlacedIn(HWND window, HWND parent) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
 struct EmbeddedForms : Account {
     EmbeddedForms() {
         for (auto [number, title] : {std::pair{2, "Two"}, {3, "Three"}, {4, "Four"}})

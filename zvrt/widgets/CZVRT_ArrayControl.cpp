@@ -146,8 +146,7 @@ jvalue CZVRT_ArrayControl::SelectedElement(bool integers, const char* failure) {
 void CZVRT_ArrayControl::OnSelectionChanged() {
     bool changed = multiSelect_ ? WriteMultiSelection() : WriteSingleSelection();
     if (changed)
-        if (CZVRT_AbstractForm* form = GetForm())
-            form->Update(this);
+        AfterValueStored();
 }
 
 bool CZVRT_ArrayControl::WriteSingleSelection() {

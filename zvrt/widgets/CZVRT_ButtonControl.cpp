@@ -105,8 +105,7 @@ LRESULT CZVRT_ButtonControl::OnCommand(WPARAM, HWND) {
     if (!action)
         return 0;
     RunAction(action);
-    if (CZVRT_AbstractForm* form = GetForm())
-        form->Update(this);
+    AfterValueStored();
     return 0;
 }
 

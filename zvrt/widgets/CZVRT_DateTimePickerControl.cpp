@@ -90,8 +90,7 @@ LRESULT CZVRT_DateTimePickerControl::OnNotify(int, NMHDR* header) {
     record_ = change->st;
     if (!WriteFields())
         return 0;
-    if (CZVRT_AbstractForm* form = GetForm())
-        form->Update(this);
+    AfterValueStored();
     return 0;
 }
 

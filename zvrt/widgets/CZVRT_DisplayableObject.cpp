@@ -16,7 +16,10 @@ ZVRT_REGISTER_WIDGET(zvkind::DisplayableObject, CZVRT_DisplayableObject);
 namespace {
 
 constexpr const char* kWindowClass = "DisplayableObject";
-constexpr CAgreedMethod kHandleMessage = {"DisplayableObject", "internal_handle_message", "(JIJJ)I"};
+// The manual's function takes 32-bit values, which hold every window handle; the wide one takes
+// wParam and lParam whole. An object that has both is asked through the manual's.
+constexpr CAgreedMethod kNarrowHandler = {"DisplayableObject", "internal_handle_message", "(IIII)I"};
+constexpr CAgreedMethod kWideHandler = {"DisplayableObject", "internal_handle_message", "(JIJJ)I"};
 
 // Registered once per process; a failed registration is tried again by the next widget.
 bool RegisterWindowClass() {
@@ -69,7 +72,12 @@ bool CZVRT_DisplayableObject::GetProperties() {
                         __LINE__);
         return false;
     }
-    handler_ = zvrt_find_agreed(displayed_, kHandleMessage);
+    signature_ = &kNarrowHandler;
+    handler_ = zvrt_find_agreed(displayed_, kNarrowHandler);
+    if (!handler_) {
+        signature_ = &kWideHandler;
+        handler_ = zvrt_find_agreed(displayed_, kWideHandler);
+    }
     if (!handler_) {
         zvrt_assert_msg("Object associated with DisplayableObject widget should function "
                         "\"internal_handle_message\"",
@@ -139,13 +147,18 @@ LRESULT CZVRT_DisplayableObject::Handle(UINT message, WPARAM wparam, LPARAM lpar
     }
 }
 
-// Handles, wParam and lParam go whole; a failure of the object leaves the message to the run time.
+// The wide function gets handles, wParam and lParam whole, the manual's their low 32 bits; a
+// failure of the object leaves the message to the run time.
 jint CZVRT_DisplayableObject::AskObject(UINT message, WPARAM wparam, LPARAM lparam) {
     if (reporting_)
         return 1;
-    jvalue args[] = {Long(reinterpret_cast<INT_PTR>(window_)), Int(static_cast<jint>(message)),
-                     Long(static_cast<jlong>(wparam)), Long(static_cast<jlong>(lparam))};
-    jint answer = zvrt_call_agreed(displayed_, handler_, kHandleMessage, args).i;
+    auto handle = reinterpret_cast<INT_PTR>(window_);
+    jvalue narrow[] = {Int(static_cast<jint>(handle)), Int(static_cast<jint>(message)),
+                       Int(static_cast<jint>(wparam)), Int(static_cast<jint>(lparam))};
+    jvalue wide[] = {Long(handle), Int(static_cast<jint>(message)), Long(static_cast<jlong>(wparam)),
+                     Long(static_cast<jlong>(lparam))};
+    const jvalue* args = signature_ == &kNarrowHandler ? narrow : wide;
+    jint answer = zvrt_call_agreed(displayed_, handler_, *signature_, args).i;
     if (!zvrt_exception_pending())
         return answer;
     reporting_ = true;

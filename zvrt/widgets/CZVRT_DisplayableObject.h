@@ -5,6 +5,8 @@
 
 #include "CZVRT_DynamicControl.h"
 
+struct CAgreedMethod;
+
 class CZVRT_DisplayableObject : public CZVRT_DynamicControl {
 public:
     ~CZVRT_DisplayableObject() override;
@@ -32,6 +34,7 @@ private:
     jobject displayed_ = nullptr;
     bool global_ = false;
     jmethodID handler_ = nullptr;
+    const CAgreedMethod* signature_ = nullptr; // of the handler found
     // Set while a failure of the object is reported: the messages of the report's box are not
     // handed to the object again.
     bool reporting_ = false;

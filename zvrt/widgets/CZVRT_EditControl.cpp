@@ -92,8 +92,7 @@ bool CZVRT_EditControl::CanLoseFocus(HWND target) {
     if (!CZVRT_EditableControl::CanLoseFocus(target))
         return false;
     if (modified_)
-        if (CZVRT_AbstractForm* form = GetForm())
-            form->Update(this);
+        AfterValueStored();
     return true;
 }
 
@@ -107,8 +106,32 @@ std::string CZVRT_EditControl::WindowText(int limit) const {
 }
 
 bool CZVRT_EditControl::CheckRange(int group, int value, const RangeTexts& texts) {
-    stobject* range = ItemAt({Properties, group, Range});
-    if (!range)
+    if (InRange(group, value, texts))
+        return true;
+    MarkOutOfRange(group, texts);
+    return false;
+}
+
+bool CZVRT_EditControl::RangeTakes(int group, int value, const RangeTexts& texts) {
+    verdict_ = InRange(group, value, texts) ? RangeVerdict::Taken : RangeVerdict::Refused;
+    return verdict_ == RangeVerdict::Taken;
+}
+
+bool CZVRT_EditControl::ValidateRange(int group, int value, const RangeTexts& texts) {
+    switch (verdict_) {
+    case RangeVerdict::Refused:
+        MarkOutOfRange(group, texts);
+        return false;
+    case RangeVerdict::Taken:
+        verdict_ = RangeVerdict::None;
+        return true;
+    default:
+        return CheckRange(group, value, texts);
+    }
+}
+
+bool CZVRT_EditControl::InRange(int group, int value, const RangeTexts& texts) {
+    if (!ItemAt({Properties, group, Range}))
         return true;
     bool valid = true;
     if (stobject* max = ItemAt({Properties, group, Range, RangeMax, Callback})) {
@@ -121,15 +144,16 @@ bool CZVRT_EditControl::CheckRange(int group, int value, const RangeTexts& texts
         if (zvrt_exception_pending())
             ReportException(texts.min);
     }
-    if (valid)
-        return true;
+    return valid;
+}
+
+void CZVRT_EditControl::MarkOutOfRange(int group, const RangeTexts& texts) {
     const char* message = nullptr;
     if (stobject* expression = ItemAt({Properties, group, Range, RescueMessage, Callback})) {
         message = zvrt_get_string(object_, expression);
         if (zvrt_exception_pending())
             ReportException(texts.message);
     }
-    stobject* beep = zvf_get_prop(range, zvid::Beep);
+    stobject* beep = ItemAt({Properties, group, Range, zvid::Beep});
     MarkInvalid(message && *message ? message : texts.defaultMessage, beep && GetPropBool(beep));
-    return false;
 }

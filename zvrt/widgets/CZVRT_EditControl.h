@@ -7,6 +7,13 @@
 
 class CZVRT_EditControl : public CZVRT_EditableControl {
 public:
+    // The failure texts and the default message of one numeric edit's range check.
+    struct RangeTexts {
+        const char* max;
+        const char* min;
+        const char* message;
+        const char* defaultMessage;
+    };
     bool Create(HWND parentWindow, int controlId) override;
     void OnActivate() override;
     LRESULT OnChar(WPARAM character, LPARAM flags) override;
@@ -21,21 +28,28 @@ public:
     bool Modified() const { return modified_; }
 
 protected:
-    // The failure texts and the default message of one numeric edit's range check.
-    struct RangeTexts {
-        const char* max;
-        const char* min;
-        const char* message;
-        const char* defaultMessage;
-    };
-    // The range item of the settings group bounds the value; outside it marks the widget invalid.
-    bool CheckRange(int group, int value, const RangeTexts& texts);
+    // Whether a value the user gave may be written: one the range refuses never reaches the
+    // program's object, and the next validation reports it without asking the bounds again.
+    bool RangeTakes(int group, int value, const RangeTexts& texts);
+    // The range check of the value shown: the verdict on what the user gave when it was refused or
+    // just taken, else the check of the value held.
+    bool ValidateRange(int group, int value, const RangeTexts& texts);
     // The window's text, at most limit characters when a limit is given.
     std::string WindowText(int limit = 0) const;
 
+    // The range's verdict on the value the user last gave, until the text is shown anew.
+    enum class RangeVerdict { None, Taken, Refused };
+
     bool modified_ = false;
+    RangeVerdict verdict_ = RangeVerdict::None;
     int autoTab_ = 0;
     int textLimit_ = 0;
+
+private:
+    // The range item of the settings group bounds the value; outside it marks the widget invalid.
+    bool CheckRange(int group, int value, const RangeTexts& texts);
+    bool InRange(int group, int value, const RangeTexts& texts);
+    void MarkOutOfRange(int group, const RangeTexts& texts);
 };
 
 // The number the user typed could not be taken: a beep, and nothing is written.

@@ -26,6 +26,13 @@ constexpr const char* kDefaultFormat = "%.3f";
 constexpr int kTextCapacity = 31;
 constexpr std::size_t kShownCapacity = 39;
 
+const CZVRT_EditControl::RangeTexts& RealRangeTexts() {
+    static const CZVRT_EditControl::RangeTexts texts = {
+        "Edit Double Exception (check range - MaxValue)", "Edit Double Exception (check range - MinValue)",
+        "Edit Double Control Exception (check range - Error Message)", "Real value is out of range"};
+    return texts;
+}
+
 } // namespace
 
 bool zvrt_parse_real(const char* text, double* value) {
@@ -74,6 +81,7 @@ bool CZVRT_EditDoubleControl::GetProperties() {
 }
 
 bool CZVRT_EditDoubleControl::Update(CZVRT_AbstractWidget*) {
+    verdict_ = RangeVerdict::None;
     value_ = zvrt_get_double(object_, valueExpression_);
     if (zvrt_exception_pending())
         ReportException("Edit Double Control Exception (update - Value)");
@@ -82,7 +90,8 @@ bool CZVRT_EditDoubleControl::Update(CZVRT_AbstractWidget*) {
     return true;
 }
 
-// The text shows the program's value in the format again afterwards, also when nothing was taken.
+// The text shows the program's value in the format again afterwards, also when nothing was taken;
+// a number outside the range stays in the field for the user to mend, and never reaches the object.
 void CZVRT_EditDoubleControl::WriteValue() {
     double result = 0.0;
     if (!zvrt_parse_real(WindowText(kTextCapacity).c_str(), &result)) {
@@ -90,6 +99,10 @@ void CZVRT_EditDoubleControl::WriteValue() {
         modified_ = false;
     } else {
         modified_ = result < value_ || result > value_;
+        if (modified_ && !RangeTakes(EditRealGroup, zvrt_truncate_real(result), RealRangeTexts())) {
+            modified_ = false;
+            return;
+        }
         if (modified_) {
             value_ = result;
             zvrt_set_double(object_, valueExpression_, value_);
@@ -101,8 +114,6 @@ void CZVRT_EditDoubleControl::WriteValue() {
 }
 
 bool CZVRT_EditDoubleControl::Validate() {
-    static const RangeTexts texts = {
-        "Edit Double Exception (check range - MaxValue)", "Edit Double Exception (check range - MinValue)",
-        "Edit Double Control Exception (check range - Error Message)", "Real value is out of range"};
-    return CZVRT_EditControl::Validate() && CheckRange(EditRealGroup, zvrt_truncate_real(value_), texts);
+    return CZVRT_EditControl::Validate() &&
+           ValidateRange(EditRealGroup, zvrt_truncate_real(value_), RealRangeTexts());
 }

@@ -96,7 +96,20 @@ bool CZVRT_EditIntControl::AcceptsChar(char character) const {
     return zvrt_int_char_fits(character, base_, GetWindowTextLengthA(window_) == 0 || start == 0);
 }
 
+namespace {
+
+const CZVRT_EditControl::RangeTexts& IntRangeTexts() {
+    static const CZVRT_EditControl::RangeTexts texts = {
+        "Edit Integer Exception (check range - MaxValue)",
+        "Edit Integer Control Exception (check range - MinValue)",
+        "Edit Integer Control Exception (check range - Error Message)", "Integer value is out of range"};
+    return texts;
+}
+
+} // namespace
+
 bool CZVRT_EditIntControl::Update(CZVRT_AbstractWidget*) {
+    verdict_ = RangeVerdict::None;
     value_ = zvrt_get_integer(object_, valueExpression_);
     if (zvrt_exception_pending())
         ReportException("Edit Integer Exception (update)");
@@ -123,7 +136,8 @@ bool zvrt_int_from_text(const std::string& text, int base, int& value) {
 }
 
 // A number that was refused gives way to the program's value, so the field never shows a value
-// that the object does not hold.
+// that the object does not hold. A number outside the range stays in the field for the user to
+// mend, but never reaches the object.
 void CZVRT_EditIntControl::WriteValue() {
     int result = 0;
     if (!zvrt_int_from_text(WindowText(kTextCapacity), base_, result)) {
@@ -136,6 +150,10 @@ void CZVRT_EditIntControl::WriteValue() {
     modified_ = result != value_;
     if (!modified_)
         return;
+    if (!RangeTakes(EditIntGroup, result, IntRangeTexts())) {
+        modified_ = false;
+        return;
+    }
     value_ = result;
     zvrt_set_integer(object_, valueExpression_, value_);
     if (zvrt_exception_pending())
@@ -143,9 +161,5 @@ void CZVRT_EditIntControl::WriteValue() {
 }
 
 bool CZVRT_EditIntControl::Validate() {
-    static const RangeTexts texts = {"Edit Integer Exception (check range - MaxValue)",
-                                     "Edit Integer Control Exception (check range - MinValue)",
-                                     "Edit Integer Control Exception (check range - Error Message)",
-                                     "Integer value is out of range"};
-    return CZVRT_EditControl::Validate() && CheckRange(EditIntGroup, value_, texts);
+    return CZVRT_EditControl::Validate() && ValidateRange(EditIntGroup, value_, IntRangeTexts());
 }

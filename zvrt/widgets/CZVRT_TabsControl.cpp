@@ -9,6 +9,43 @@
 
 ZVRT_REGISTER_WIDGET(zvkind::Tabs, CZVRT_TabsControl);
 
+namespace {
+
+// 1 for a key of the next page, -1 for one of the page before, 0 for any other key.
+int PageStep(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0)
+        return 0;
+    switch (msg.wParam) {
+    case VK_TAB:
+        return GetKeyState(VK_SHIFT) < 0 ? -1 : 1;
+    case VK_NEXT:
+        return 1;
+    case VK_PRIOR:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+CZVRT_TabsControl* HoldingTabs(HWND window) {
+    for (; window && (GetWindowLongA(window, GWL_STYLE) & WS_CHILD); window = GetParent(window))
+        if (auto* tabs = dynamic_cast<CZVRT_TabsControl*>(CZVRT_AbstractWidget::FromWindow(window)))
+            return tabs;
+    return nullptr;
+}
+
+CZVRT_TabsControl* FirstTabs(CZVRT_AbstractContainer* form) {
+    for (int i = 0; form && i < form->ChildCount(); ++i) {
+        auto* tabs = dynamic_cast<CZVRT_TabsControl*>(form->Child(i));
+        HWND window = tabs ? tabs->WindowHandle() : nullptr;
+        if (window && IsWindowVisible(window) && IsWindowEnabled(window))
+            return tabs;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 CZVRT_AbstractWidget* CZVRT_TabsControl::Clone() {
     auto* widget = new CZVRT_TabsControl;
     widget->className_ = WC_TABCONTROLA;
@@ -64,9 +101,38 @@ void CZVRT_TabsControl::OnSelectionChanged() {
     WriteSelection(index);
     SelectPage(index);
     if (form)
-        form->Update(this);
+        form->ValueStored(this);
+    // Reading the forms again wrote the fields' texts, and with them the selection of the one
+    // that has the focus.
+    FocusPage();
     LockWindowUpdate(nullptr);
     InvalidateRect(formWindow, nullptr, TRUE);
+}
+
+bool CZVRT_TabsControl::TakePageKey(const MSG& msg, CZVRT_AbstractContainer* form) {
+    int step = PageStep(msg);
+    if (!step)
+        return false;
+    CZVRT_TabsControl* tabs = HoldingTabs(msg.hwnd);
+    if (!tabs)
+        tabs = FirstTabs(form);
+    if (!tabs || tabs->PageCount() == 0)
+        return false;
+    tabs->TurnPage(step);
+    return true;
+}
+
+// The focused field lets go first and stores and checks its value, as for a click elsewhere; a
+// value it refuses keeps the page, and its report gives it the focus back.
+void CZVRT_TabsControl::TurnPage(int step) {
+    CZVRT_AbstractWidget* focused = FromWindow(GetFocus());
+    ::SetFocus(window_);
+    if (focused && focused->GetParent() && focused->GetParent()->InvalidWidget())
+        return;
+    int count = PageCount();
+    int current = static_cast<int>(SendMessageA(window_, TCM_GETCURSEL, 0, 0));
+    SendMessageA(window_, TCM_SETCURSEL, (current + step + count) % count, 0);
+    OnSelectionChanged();
 }
 
 void CZVRT_TabsControl::OnPageSelected(int index) {

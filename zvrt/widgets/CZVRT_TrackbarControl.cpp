@@ -81,7 +81,6 @@ LRESULT CZVRT_TrackbarControl::OnScroll(WPARAM wparam, HWND) {
     zvrt_widget_write_integer(*this, valueExpression_, position,
                               "Track Bar Control Exception (OnScroll - set value)");
     RunEvent(Mouse, OnClick);
-    if (CZVRT_AbstractForm* form = GetForm())
-        form->Update(this);
+    AfterValueStored();
     return 0;
 }

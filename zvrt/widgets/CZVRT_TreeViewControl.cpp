@@ -221,6 +221,5 @@ void CZVRT_TreeViewControl::OnSelectionChanged(HTREEITEM node) {
     zvrt_set_field_value(object_, selectedItem_, selected);
     if (zvrt_exception_pending())
         ReportException("tree View Control Exception (OnNotify - current selection)");
-    if (CZVRT_AbstractForm* form = GetForm())
-        form->Update(this);
+    AfterValueStored();
 }

@@ -77,7 +77,6 @@ LRESULT CZVRT_UpDownControl::OnScroll(WPARAM wparam, HWND) {
     held_ = position;
     zvrt_widget_write_integer(*this, valueExpression_, position,
                               "Up Down Control Exception (OnScroll - set value)");
-    if (CZVRT_AbstractForm* form = GetForm())
-        form->Update(this);
+    AfterValueStored();
     return 0;
 }

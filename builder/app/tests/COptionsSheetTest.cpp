@@ -1,7 +1,8 @@
 // The preferences sheet: the preferences shown on its pages, edits stored after OK, the period
-// of auto-save checked and enabled with its box.
+// of auto-save checked and enabled with its box, and Apply offered once something changed.
 #include "COptionsSheet.h"
 
+#include "AfxIds.h"
 #include "COptionsSheetIds.h"
 #include "CWinApp.h"
 #include "MessageBoxHook.h"
@@ -138,4 +139,54 @@ TEST_F(OptionsSheet, ThePeriodTakesPartOnlyWhileAutoSaveIsChecked) {
     EXPECT_EQ(std::vector<bool>(4, false), enabledAtStart);
     EXPECT_EQ(std::vector<bool>(4, true), enabledAfterClick);
     EXPECT_EQ(0, preferences_.m_bAutoSave); // Cancel stores nothing
+}
+
+// Apply is greyed while the pages show the preferences as they are, and becomes available with the
+// first change on any page; turning the pages changes nothing.
+TEST_F(OptionsSheet, ApplyBecomesAvailableWithTheFirstChangeOnAnyPage) {
+    const auto typeInto = [](CPropertyPage& page, int id, const char* text) {
+        HWND edit = Control(page, id);
+        ::SendMessageA(edit, EM_SETSEL, 0, -1);
+        ::SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+    };
+    const struct {
+        const char* change;
+        int page;
+        std::function<void(COptionsSheet&)> make;
+    } cases[] = {
+        {"a box of the first page", 0,
+         [](COptionsSheet& s) { Click(s.m_page1, IDC_OPT_AUTOSAVE_BEFORE_RUN); }},
+        {"the minutes typed", 0, [&](COptionsSheet& s) { typeInto(s.m_page1, IDC_OPT_AUTOSAVE_TIME, "25"); }},
+        {"the minutes' arrow", 0,
+         [](COptionsSheet& s) {
+             HWND spin = Control(s.m_page1, IDC_OPT_AUTOSAVE_SPIN);
+             RECT area{};
+             ::GetClientRect(spin, &area);
+             const LPARAM upper = MAKELPARAM(area.right / 2, area.bottom / 4);
+             ::SendMessageA(spin, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+             ::SendMessageA(spin, WM_LBUTTONUP, 0, upper);
+         }},
+        {"a box of the form editor's page", 1, [](COptionsSheet& s) { Click(s.m_page3, IDC_OPT_SHOW_GRID); }},
+        {"a grid step typed", 1, [&](COptionsSheet& s) { typeInto(s.m_page3, IDC_OPT_GRID_WIDTH, "16"); }},
+        {"a page of the property sheet", 2, [](COptionsSheet& s) { Click(s.m_page4, IDC_OPT_SHOW_EVENTS); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        bool enabledAtStart = true;
+        bool enabledAfterTurning = true;
+        bool enabledAfterChange = false;
+        Run([&](COptionsSheet& sheet) {
+            HWND apply = ::GetDlgItem(sheet.GetSafeHwnd(), ID_APPLY_NOW);
+            enabledAtStart = apply && ::IsWindowEnabled(apply);
+            for (int page : {1, 2, 0, c.page})
+                sheet.SetActivePage(page);
+            enabledAfterTurning = ::IsWindowEnabled(apply) != FALSE;
+            c.make(sheet);
+            enabledAfterChange = ::IsWindowEnabled(apply) != FALSE;
+            sheet.PressButton(PSBTN_CANCEL);
+        });
+        EXPECT_FALSE(enabledAtStart);
+        EXPECT_FALSE(enabledAfterTurning);
+        EXPECT_TRUE(enabledAfterChange);
+    }
 }

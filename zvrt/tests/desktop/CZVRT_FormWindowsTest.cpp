@@ -3,7 +3,9 @@
 #include "CustomerModel.h"
 
 #include "InputQueue.h"
+#include "ThreadWindows.h"
 #include "UserHands.h"
+#include "zvfileio/zvfileio.h"
 
 #include <algorithm>
 #include <functional>
@@ -15,7 +17,7 @@ using namespace zvhost;
 
 namespace {
 
-constexpr int kAge = 3;
+constexpr int kOk = 1, kCancel = 2, kAge = 3, kWeight = 4, kNotes = 5;
 
 // Customer's form with an Age field that takes 0 to 150, and a Customer menu whose Accept entry
 // accepts the form.
@@ -109,13 +111,59 @@ std::string Describe(const RECT& rect) {
            std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
 }
 
-// The user clicks into the Age field, which is then the focused window of the active form.
-hands::Steps::Step FocusAge(HWND& age) {
-    return [&age] {
-        age = Customer::Control(kAge);
-        ::SetFocus(age);
-        return GetForegroundWindow() == Customer::FormWindow() && GetFocus() == age;
+// The user clicks into a field, which is then the focused window of the active form.
+hands::Steps::Step FocusField(int index, HWND& field) {
+    return [index, &field] {
+        field = Customer::Control(index);
+        ::SetFocus(field);
+        return GetForegroundWindow() == Customer::FormWindow() && GetFocus() == field;
     };
+}
+
+hands::Steps::Step FocusAge(HWND& age) {
+    return FocusField(kAge, age);
+}
+
+// The text a message box shows.
+std::string BoxText(HWND box) {
+    for (HWND child = FindWindowExA(box, nullptr, "Static", nullptr); child;
+         child = FindWindowExA(box, child, "Static", nullptr))
+        if (std::string text = TextOf(child); !text.empty())
+            return text;
+    return "";
+}
+
+// A click on the button of a box of this thread, once the box shows; its text is kept, and the box
+// itself when asked.
+hands::Steps::Step AnswerBox(const char* caption, int button, std::vector<std::string>& texts,
+                             HWND* answered = nullptr) {
+    return [caption, button, &texts, answered] {
+        HWND box = hands::ThreadWindow("#32770", caption);
+        HWND answer = box ? GetDlgItem(box, button) : nullptr;
+        if (!answer || !IsWindowVisible(answer))
+            return false;
+        texts.push_back(BoxText(box));
+        if (answered)
+            *answered = box;
+        RECT rect;
+        GetWindowRect(answer, &rect);
+        hands::Click(hands::Centre(rect));
+        return true;
+    };
+}
+
+// A click on a control of the form.
+void ClickControl(int index) {
+    RECT rect;
+    GetWindowRect(Customer::Control(index), &rect);
+    hands::Click(hands::Centre(rect));
+}
+
+// Keys pressed with Ctrl held.
+void PressWithCtrl(WORD key) {
+    zvtest::SendKey(VK_CONTROL, false);
+    zvtest::PressKey(key);
+    zvtest::SendKey(VK_CONTROL, true);
 }
 
 hands::Steps::Step Typing(const char* text) {
@@ -164,16 +212,43 @@ hands::Steps::Step LastLook(std::function<void()> look) {
 }
 
 // Shows the customer's form, the user's steps run from its loop, and tells which step did not
-// finish in time (empty when all did); whatever they leave open is closed, the form cancelled.
+// finish in time (empty when all did); whatever they leave open is closed, the form cancelled. The
+// display answers the result given.
 std::string StuckStep(Customer& customer, const std::vector<std::string>& names,
-                      std::vector<hands::Steps::Step> user) {
+                      std::vector<hands::Steps::Step> user, unsigned char result = 0) {
     std::unique_ptr<hands::Steps> steps;
     customer.script = [&] { steps = std::make_unique<hands::Steps>(std::move(user), CancelEverything()); };
-    EXPECT_EQ(0, customer.Display());
+    EXPECT_EQ(result, customer.Display());
     if (!steps)
         return "the form's first step";
     return steps->Finished() ? "" : names.at(std::min(steps->Stuck(), names.size() - 1));
 }
+
+// Customer's form with Age and Weight fields that take up to 150 (the object holds 30 and 72.5),
+// each running changed() when its value changes, and the menu of AddAgeAndMenu.
+struct Measures {
+    explicit Measures(Customer& customer) {
+        AddAgeAndMenu(customer);
+        customer.host.DefineClass("CUSTOMER")
+            .AddField("weight", "D")
+            .AddMethod("changed", "()V", [this](FakeHost&, jobject, const jvalue*) {
+                ++changes;
+                return ZeroCell();
+            });
+        customer.Add(zvkind::EditDouble, "", {210, 10, 70, 22})
+            .Bind(customer.Field("weight", "D"))
+            .SetValue({zvid::Properties, zvid::EditRealGroup, zvid::Range, zvid::RangeMax},
+                      zvtest::Literal{zvid::IntegerTag, "150"});
+        stobject* children = zvf_get_prop(customer.form.Item(), zvid::Children);
+        for (int field : {kAge, kWeight})
+            zvtest::Widget(zvf_item_by_position(children, field + 1))
+                .Event(zvid::General, zvid::OnChange)
+                .Call(customer.Calling("changed"));
+        customer.host.SetFieldValue(customer.object, "age", MakeInt(30));
+        customer.host.SetFieldValue(customer.object, "weight", MakeDouble(72.5));
+    }
+    int changes = 0;
+};
 
 } // namespace
 
@@ -287,4 +362,293 @@ TEST(FormWindows, AMaximisedFormKeepsItsCaptionOnTheScreenAsAPlainProgramDoes) {
     EXPECT_GE(caption.top, work.top) << "caption " << Describe(caption) << " in the work area "
                                      << Describe(work);
     EXPECT_TRUE(OfActiveCaption(shown)) << "the screen shows 0x" << std::hex << shown << " in the caption";
+}
+
+// A value the range refuses never reaches the object, however the focus leaves its field: the box
+// says so, the field keeps the value selected for the user to mend, no change action runs, OK
+// refuses it again, and a cancel then leaves the object as it was.
+TEST(FormWindows, AValueTheRangeRefusesNeverReachesTheObject) {
+    struct Leave {
+        const char* how;
+        std::function<hands::Steps::Step(const HWND&)> step;
+    };
+    const Leave leaves[] = {
+        {"Tab",
+         [](const HWND& field) {
+             return [&field] {
+                 if (TextOf(field) != "200")
+                     return false;
+                 zvtest::PressKey(VK_TAB);
+                 return true;
+             };
+         }},
+        {"a click on OK",
+         [](const HWND& field) {
+             return [&field] {
+                 if (TextOf(field) != "200")
+                     return false;
+                 ClickControl(kOk);
+                 return true;
+             };
+         }},
+        {"the menu opened", [](const HWND& field) { return ClickMenuOnceShown(field, "200"); }},
+    };
+    struct Cancel {
+        const char* how;
+        void (*give)();
+    };
+    const Cancel cancels[] = {{"Escape", [] { zvtest::PressKey(VK_ESCAPE); }},
+                              {"a click on Cancel", [] { ClickControl(kCancel); }}};
+    struct Field {
+        int index;
+        const char* message;
+    };
+    for (Field field :
+         {Field{kAge, "Integer value is out of range"}, Field{kWeight, "Real value is out of range"}})
+        for (const Leave& leave : leaves)
+            for (const Cancel& cancel : cancels) {
+                SCOPED_TRACE(std::to_string(field.index) + ", " + leave.how + ", " + cancel.how);
+                Customer customer(HostKind::Java);
+                Measures measures(customer);
+                customer.Save();
+                HWND edit = nullptr, focusAfter = nullptr;
+                std::vector<std::string> boxes;
+                std::string shown;
+                DWORD start = 99, end = 99;
+                int ageAfter = 0, changesAfter = -1;
+                double weightAfter = 0;
+                const std::string stuck = StuckStep(
+                    customer,
+                    {"the field takes the focus", "typing 200", "leaving the field", "the box answered",
+                     "the box gone", "a pause", "a look and a click on OK", "the second box answered",
+                     "the second box gone", "the cancel"},
+                    {FocusField(field.index, edit), Typing("200"), leave.step(edit),
+                     AnswerBox("Validation Error", IDOK, boxes), [] { return !ValidationBox(); }, Pause(4),
+                     [&] {
+                         shown = TextOf(edit);
+                         focusAfter = GetFocus();
+                         SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                                      reinterpret_cast<LPARAM>(&end));
+                         ageAfter = customer.host.FieldValue(customer.object, "age").i;
+                         weightAfter = customer.host.FieldValue(customer.object, "weight").d;
+                         changesAfter = measures.changes;
+                         ClickControl(kOk);
+                         return true;
+                     },
+                     AnswerBox("Validation Error", IDOK, boxes), [] { return !ValidationBox(); },
+                     [&] {
+                         cancel.give();
+                         return true;
+                     }});
+                ASSERT_EQ("", stuck);
+                EXPECT_EQ((std::vector<std::string>{field.message, field.message}), boxes);
+                EXPECT_EQ("200", shown) << "the refused value stays in the field";
+                EXPECT_EQ(edit, focusAfter);
+                EXPECT_EQ(0u, start);
+                EXPECT_EQ(3u, end) << "selected";
+                EXPECT_EQ(30, ageAfter);
+                EXPECT_EQ(72.5, weightAfter);
+                EXPECT_EQ(0, changesAfter) << "no change action ran";
+                EXPECT_EQ(30, customer.host.FieldValue(customer.object, "age").i);
+                EXPECT_EQ(72.5, customer.host.FieldValue(customer.object, "weight").d);
+                EXPECT_EQ(0, measures.changes);
+                EXPECT_FALSE(customer.Get("data_was_accepted"));
+            }
+}
+
+// An accelerator's action sees what the user typed: the focused field writes and checks it first,
+// as for a click on a button, and keeps it; a value the range refuses keeps the action from running.
+TEST(FormWindows, AnAcceleratorWritesTheFocusedFieldBeforeItsActionRuns) {
+    struct Case {
+        int field;
+        const char* typed;
+        const char* shownAfter;
+        int runs;
+        WORD end;
+        unsigned char result;
+    };
+    const Case cases[] = {{kNotes, "Typed", "Typed", 1, VK_RETURN, 1},
+                          {kWeight, "9.5", "9.500", 1, VK_RETURN, 1},
+                          {kAge, "200", "200", 0, VK_ESCAPE, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Customer customer(HostKind::Java);
+        Measures measures(customer);
+        customer.host.DefineClass("CUSTOMER").AddField("notes", "Ljava/lang/String;");
+        customer.Add(zvkind::EditStr, "", {10, 40, 200, 22})
+            .Bind(customer.Field("notes", "Ljava/lang/String;"));
+        customer.host.SetFieldValue(customer.object, "notes", MakeRef(customer.host.NewString("Old")));
+        int runs = 0;
+        std::string notesSeen;
+        double weightSeen = 0;
+        customer.host.DefineClass("CUSTOMER")
+            .AddMethod("bold", "()V", [&](FakeHost& h, jobject self, const jvalue*) {
+                ++runs;
+                notesSeen = h.Text(h.FieldValue(self, "notes").l);
+                weightSeen = h.FieldValue(self, "weight").d;
+                return ZeroCell();
+            });
+        zvtest::AddAccelerator(customer.form, FVIRTKEY | FCONTROL, 'B').Call(customer.Calling("bold"));
+        customer.Save();
+        HWND edit = nullptr;
+        std::vector<std::string> boxes;
+        std::string shown;
+        const std::string stuck = StuckStep(
+            customer,
+            {"the field takes the focus", "typing", "Ctrl+B", "a pause", "boxes answered", "the last key"},
+            {FocusField(c.field, edit), Typing(c.typed),
+             [&] {
+                 if (TextOf(edit) != c.typed)
+                     return false;
+                 PressWithCtrl('B');
+                 return true;
+             },
+             Pause(6),
+             [&, quiet = 0, answered = HWND()]() mutable {
+                 HWND box = ValidationBox();
+                 if (!box)
+                     return ++quiet > 4;
+                 quiet = 0;
+                 if (box != answered && AnswerBox("Validation Error", IDOK, boxes)())
+                     answered = box;
+                 return false;
+             },
+             [&] {
+                 shown = TextOf(edit);
+                 zvtest::PressKey(c.end);
+                 return true;
+             }},
+            c.result);
+        ASSERT_EQ("", stuck);
+        EXPECT_EQ(c.shownAfter, shown);
+        EXPECT_EQ(c.runs, runs);
+        if (c.runs) {
+            EXPECT_EQ(c.field == kNotes ? "Typed" : "Old", notesSeen) << "what the action saw";
+            EXPECT_EQ(c.field == kWeight ? 9.5 : 72.5, weightSeen);
+        }
+        EXPECT_EQ(c.field == kNotes ? "Typed" : "Old",
+                  customer.host.Text(customer.host.FieldValue(customer.object, "notes").l));
+        EXPECT_EQ(c.field == kWeight ? 9.5 : 72.5, customer.host.FieldValue(customer.object, "weight").d);
+        EXPECT_EQ(30, customer.host.FieldValue(customer.object, "age").i);
+        EXPECT_EQ(c.field == kAge ? std::vector<std::string>{"Integer value is out of range"}
+                                  : std::vector<std::string>{},
+                  boxes);
+    }
+}
+
+namespace {
+
+constexpr int kFail = 3;
+
+// Customer's form with a Fail button whose action calls fail(), which leaves an exception pending
+// in the program.
+void AddFailingButton(Customer& customer) {
+    customer.host.DefineClass("CUSTOMER").AddMethod("fail", "()V", [](FakeHost& h, jobject, const jvalue*) {
+        h.Raise("java/lang/IllegalStateException");
+        return ZeroCell();
+    });
+    customer.Add(zvkind::Button, "Fail", {190, 100, 80, 24}).Bound().Call(customer.Calling("fail"));
+}
+
+// The user clicks Fail and answers the exception box with a click on the button given; every box
+// that shows after it is counted and cancelled, and the form, when it is still there, is given
+// Escape. A form that brings box after box is taken away, so the test ends.
+struct FailedCall {
+    std::vector<std::string> answered;
+    HWND answeredBox = nullptr;
+    int laterBoxes = 0;
+
+    // A box of this thread other than the form (a dialog itself) and the box answered.
+    HWND LaterBox() const {
+        return zvtest::FindThreadWindow([this](HWND window) {
+            char name[16] = "";
+            GetClassNameA(window, name, sizeof name);
+            return IsWindowVisible(window) && std::string(name) == "#32770" && window != answeredBox &&
+                   window != Customer::FormWindow();
+        });
+    }
+
+    std::vector<hands::Steps::Step> Steps(int answer) {
+        return {[] {
+                    if (GetForegroundWindow() != Customer::FormWindow())
+                        return false;
+                    ClickControl(kFail);
+                    return true;
+                },
+                AnswerBox("Button", answer, answered, &answeredBox),
+                [this, quiet = 0, closed = std::vector<HWND>()]() mutable {
+                    HWND box = LaterBox();
+                    if (!box)
+                        return ++quiet > 10;
+                    quiet = 0;
+                    if (std::find(closed.begin(), closed.end(), box) == closed.end()) {
+                        closed.push_back(box);
+                        if (++laterBoxes >= 3 && Customer::FormWindow())
+                            DestroyWindow(Customer::FormWindow());
+                    }
+                    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+                    return false;
+                },
+                [] {
+                    if (HWND form = Customer::FormWindow())
+                        PostMessageA(form, WM_COMMAND, IDCANCEL, 0);
+                    return true;
+                }};
+    }
+};
+
+const HostKind kHostKinds[] = {HostKind::Java, HostKind::Eiffel};
+
+} // namespace
+
+// A failed call is reported once: Cancel goes on in the form, No closes it, and nothing brings the
+// box back.
+TEST(FormWindows, AFailedCallIsReportedOnceAndTheAnswerGoesOnOrClosesTheForm) {
+    for (HostKind kind : kHostKinds)
+        for (int answer : {IDCANCEL, IDNO}) {
+            SCOPED_TRACE(std::string(kind == HostKind::Java ? "Java" : "Eiffel") +
+                         (answer == IDNO ? ", No" : ", Cancel"));
+            Customer customer(kind);
+            AddFailingButton(customer);
+            customer.Save();
+            FailedCall call;
+            std::unique_ptr<hands::Steps> steps;
+            customer.script = [&] {
+                steps = std::make_unique<hands::Steps>(call.Steps(answer), CancelEverything());
+            };
+            EXPECT_EQ(0, customer.Display());
+            ASSERT_EQ(1u, call.answered.size());
+            EXPECT_EQ(0u, call.answered[0].find("Exception (call)\n")) << call.answered[0];
+            EXPECT_NE(std::string::npos, call.answered[0].find("fail")) << call.answered[0];
+            EXPECT_EQ(0, call.laterBoxes) << "no box came back";
+            EXPECT_EQ(answer == IDCANCEL, steps->Finished()) << "No closed the form at once";
+        }
+}
+
+// Yes ends the program with exit code -1, in a child process; a box that came back would end it
+// with 3.
+TEST(FormWindowsDeathTest, YesToAFailedCallEndsTheProgram) {
+    for (HostKind kind : kHostKinds) {
+        SCOPED_TRACE(kind == HostKind::Java ? "Java" : "Eiffel");
+        EXPECT_EXIT(
+            {
+                Customer customer(kind);
+                AddFailingButton(customer);
+                customer.Save();
+                FailedCall call;
+                std::vector<hands::Steps::Step> user = call.Steps(IDYES);
+                user.insert(user.begin() + 2, [&call] {
+                    if (call.LaterBox())
+                        ExitProcess(3);
+                    return false;
+                });
+                std::unique_ptr<hands::Steps> steps;
+                customer.script = [&] {
+                    steps = std::make_unique<hands::Steps>(std::move(user), CancelEverything());
+                };
+                customer.Display();
+                ExitProcess(4);
+            },
+            ::testing::ExitedWithCode(-1), "");
+    }
 }

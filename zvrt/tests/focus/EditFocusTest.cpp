@@ -4,8 +4,6 @@
 #include "PropertyIds.h"
 #include "ValidationMessages.h"
 
-#include <cstdlib>
-
 using namespace zvhost;
 using zvtest::Literal;
 
@@ -40,7 +38,7 @@ TEST(EditFocus, ReachingTheTextLimitMovesToTheNextTabStopOnlyWithTheAutoTabFlag)
     }
 }
 
-TEST(EditFocus, MovingTheFocusAwayWritesTheTextAndAnInvalidValueTakesTheFocusBack) {
+TEST(EditFocus, MovingTheFocusAwayWritesTheTextAndARefusedValueTakesTheFocusBackUnwritten) {
     Ledger ledger;
     zvtest::Widget count = ledger.Add(zvkind::EditInt).Bind(Ledger::Field("count", "I"));
     count.SetValue({zvid::Properties, zvid::EditIntGroup, zvid::Range, zvid::RangeMax},
@@ -55,7 +53,7 @@ TEST(EditFocus, MovingTheFocusAwayWritesTheTextAndAnInvalidValueTakesTheFocusBac
         SetWindowTextA(edit, typed);
         ::SetFocus(form.Child(1)->WindowHandle());
         WidgetTestForm::Pump();
-        EXPECT_EQ(std::atoi(typed), ledger.Get("count").i);
+        EXPECT_EQ(8, ledger.Get("count").i) << "a value the range refuses is not written";
         EXPECT_EQ(std::string(typed) == "8" ? form.Child(1)->WindowHandle() : edit, GetFocus());
     }
     zvrt_set_validation_messages(true);

@@ -232,3 +232,109 @@ TEST(FormFocus, ANumberTooLargeToHoldGivesWayToTheHeldValueBeforeOkAccepts) {
         EXPECT_EQ(72.5, customer.Weight());
     }
 }
+
+// Forms shown without a loop of their own give the focus to their first widget that takes it, as a
+// modal form does: the keys the user types go to that field, not to a label before it.
+TEST(FormFocus, AFormShownWithoutALoopOfItsOwnGivesTheFocusToItsFirstField) {
+    struct Case {
+        const char* kind;
+        int frameType;
+        int childType;
+        bool separate;
+    };
+    const Case cases[] = {{"an MDI child", kMdiFrameForm, kMdiChildForm, false},
+                          {"a separate dialog", 0, 0, true},
+                          {"a separate window", 0, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Customer customer(HostKind::Eiffel);
+        customer.host.DefineClass("CUSTOMER").AddField("name", "Ljava/lang/String;");
+        customer.form.SetInt({zvid::Properties, zvid::FormGroup, zvid::Type}, c.frameType);
+        if (c.frameType == kMdiFrameForm)
+            zvtest::AddMenuEntry(zvtest::FormMenu(customer.form), "&Window", MF_POPUP);
+        zvtest::Widget child = customer.fixture.AddForm("CUSTOMER", 2, "Child", {20, 20, 220, 100});
+        child.SetInt({zvid::Properties, zvid::FormGroup, zvid::Type}, c.childType);
+        child.SetBool({zvid::Properties, zvid::FormGroup, zvid::Separate}, c.separate);
+        child.Add(zvkind::Label, {10, 10, 60, 20}, "&Name:");
+        child.Add(zvkind::EditStr, {80, 10, 120, 22}, "").Bind(customer.Field("name", "Ljava/lang/String;"));
+        customer.Save();
+        jobject other = customer.host.NewObject("CUSTOMER");
+        MessageBoxHook hook;
+        for (int i = 0; i < 3; ++i)
+            hook.Answer(IDNO);
+        HWND edit = nullptr, focus = nullptr;
+        std::string typed;
+        zvinput::Steps steps({[&] {
+                                  CZVRT_Form* shown = CZVRT_Form::TopForm()->ChildForms().at(0);
+                                  edit = GetDlgItem(shown->WindowHandle(), 101);
+                                  focus = GetFocus();
+                                  zvinput::Type(focus, "Ada");
+                              },
+                              [&] {
+                                  typed = TextOf(edit);
+                                  CZVRT_Form::TopForm()->Close(false);
+                              }});
+        customer.script = [&] {
+            EXPECT_EQ(1, customer.Display(2, other));
+            steps.Start();
+        };
+        EXPECT_EQ(0, customer.Display());
+        EXPECT_EQ(steps.Count(), steps.Ran());
+        EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
+        EXPECT_NE(nullptr, edit);
+        EXPECT_EQ(edit, focus);
+        EXPECT_EQ("Ada", typed);
+    }
+}
+
+// A program that shows its form with the independent display drives it with its own message loop;
+// the form the user works in is the active form for its own buttons: Cancel and OK close it at the
+// first click, OK with the name the field shows.
+TEST(FormFocus, AnIndependentFormClosesAtTheFirstClickOnItsOwnButtons) {
+    struct Case {
+        const char* button;
+        int index;
+        bool accepted;
+        const char* name;
+    };
+    const Case cases[] = {{"Cancel", CustomerFields::kCancel, false, "Ann"},
+                          {"OK", CustomerFields::kOk, true, "Dave"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        CustomerFields customer;
+        customer.Save();
+        MessageBoxHook hook;
+        for (int i = 0; i < 3; ++i)
+            hook.Answer(IDNO);
+        std::string className = customer.name;
+        EXPECT_EQ(0, zvrt_independed_display_form(customer.object, className.data(), 1));
+        HWND form = Customer::FormWindow();
+        ASSERT_NE(nullptr, form);
+        zvinput::Steps steps({[&] {
+            HWND name = Customer::Control(CustomerFields::kName);
+            zvinput::Click(name);
+            zvinput::Type(name, "Dave");
+            zvinput::Click(Customer::Control(c.index));
+        }});
+        steps.Start();
+        const DWORD until = GetTickCount() + 10000;
+        while (IsWindow(form) && GetTickCount() < until) {
+            MSG msg;
+            if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+                continue;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        EXPECT_FALSE(IsWindow(form)) << "closed at the first click";
+        if (IsWindow(form))
+            DestroyWindow(form);
+        // The program's loop goes on, and with it the release of the closed form.
+        for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);)
+            DispatchMessageA(&msg);
+        EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
+        EXPECT_EQ(c.accepted, customer.Get("data_was_accepted"));
+        EXPECT_EQ(c.name, customer.Name());
+    }
+}

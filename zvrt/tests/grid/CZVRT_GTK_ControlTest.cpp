@@ -42,13 +42,6 @@ zvtest::Widget AddGrid(EmbeddedForms& forms, int thirdForm = 0) {
     return grid;
 }
 
-RECT PlacedIn(HWND window, HWND parent) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
 } // namespace
 
 // The form is the one read back from the saved file: the cells written as the designer writes

@@ -19,23 +19,38 @@ struct Message {
     jint message;
     jlong wparam;
     jlong lparam;
+    const char* signature; // of the function that was handed the message
 };
 
-// CANVAS: records every message it is handed and leaves each to the run time (answer 1); with
-// a window field it is told its window.
+constexpr const char* kNarrow = "(IIII)I"; // the manual's
+constexpr const char* kWide = "(JIJJ)I";
+
+// CANVAS: records every message it is handed and leaves each to the run time (answer 1); it has
+// internal_handle_message with each signature given, and a window field hWnd of the letter given
+// (none without).
 struct Canvas {
-    Canvas(HostKind kind, bool withWindowField, const char* title = "w") : gauge(kind) {
+    Canvas(HostKind kind, const char* windowField, const char* title = "w",
+           std::vector<const char*> signatures = {kWide})
+        : gauge(kind) {
         zvhost::FakeClass& cls = gauge.host.DefineClass("CANVAS");
-        if (withWindowField)
-            cls.AddAgreedField("hWnd", "J");
-        cls.AddAgreedMethod("internal_handle_message", "(JIJJ)I",
-                            [this](FakeHost&, jobject, const jvalue* args) {
-                                messages.push_back({args[0].j, args[1].i, args[2].j, args[3].j});
-                                return zvhost::MakeInt(1);
-                            });
+        if (windowField)
+            cls.AddAgreedField("hWnd", windowField);
+        for (const char* signature : signatures)
+            cls.AddAgreedMethod("internal_handle_message", signature, Recording(signature));
         object = gauge.host.NewObject("CANVAS");
         gauge.SetObject("root", object);
         gauge.Add(zvkind::DisplayableObject, {20, 30, 120, 60}, title).Bind(Gauge::Reference("root"));
+    }
+
+    zvhost::MethodBody Recording(const char* signature) {
+        bool narrow = std::string(signature) == kNarrow;
+        return [this, signature, narrow](FakeHost&, jobject, const jvalue* args) {
+            if (narrow)
+                messages.push_back({args[0].i, args[1].i, args[2].i, args[3].i, signature});
+            else
+                messages.push_back({args[0].j, args[1].i, args[2].j, args[3].j, signature});
+            return zvhost::MakeInt(1);
+        };
     }
 
     const Message* Find(UINT message) const {
@@ -50,17 +65,37 @@ struct Canvas {
     std::vector<Message> messages;
 };
 
+struct SignatureCase {
+    const char* name;
+    std::vector<const char*> signatures;
+    const char* windowField; // the letter of hWnd, none without the field
+    const char* called;      // the signature that is handed the messages
+};
+
+const SignatureCase kSignatures[] = {
+    {"the manual's function and integer field", {kNarrow}, "I", kNarrow},
+    {"the wide function and long field", {kWide}, "J", kWide},
+    {"both functions: the manual's is asked", {kWide, kNarrow}, "I", kNarrow},
+    {"no window field", {kWide}, nullptr, kWide},
+};
+
 } // namespace
 
-TEST(DisplayableObject, TheObjectGetsItsWindowAndEveryMessageWhole) {
-    for (bool withWindowField : {true, false}) {
-        SCOPED_TRACE(withWindowField);
-        Canvas canvas(HostKind::Java, withWindowField);
+// The manual's function gets the low 32 bits of wParam and lParam, the wide one them whole.
+TEST(DisplayableObject, TheObjectGetsItsWindowAndEveryMessageThroughEitherSignature) {
+    for (const SignatureCase& c : kSignatures) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(HostKind::Java, c.windowField, "w", c.signatures);
+        MessageBoxHook hook;
+        hook.Answer(IDNO);
         canvas.gauge.Show();
+        EXPECT_TRUE(hook.Boxes().empty()) << hook.Texts()[0];
         HWND window = canvas.gauge.Window(0);
+        ASSERT_NE(nullptr, window);
         auto handle = static_cast<jlong>(reinterpret_cast<INT_PTR>(window));
-        if (withWindowField) {
-            EXPECT_EQ(handle, canvas.gauge.host.FieldValue(canvas.object, "hWnd").j);
+        if (c.windowField) {
+            jvalue field = canvas.gauge.host.FieldValue(canvas.object, "hWnd");
+            EXPECT_EQ(handle, *c.windowField == 'I' ? field.i : field.j);
         }
         const Message* size = canvas.Find(WM_SIZE);
         const Message* move = canvas.Find(WM_MOVE);
@@ -74,8 +109,11 @@ TEST(DisplayableObject, TheObjectGetsItsWindowAndEveryMessageWhole) {
         SendMessageA(window, WM_APP + 7, wide, negative);
         const Message* custom = canvas.Find(WM_APP + 7);
         ASSERT_NE(nullptr, custom);
-        EXPECT_EQ(static_cast<jlong>(wide), custom->wparam);
-        EXPECT_EQ(negative, custom->lparam);
+        for (const Message& m : canvas.messages)
+            EXPECT_STREQ(c.called, m.signature) << "message " << m.message;
+        bool narrow = std::string(c.called) == kNarrow;
+        EXPECT_EQ(narrow ? jlong(static_cast<jint>(wide)) : static_cast<jlong>(wide), custom->wparam);
+        EXPECT_EQ(narrow ? jlong(static_cast<jint>(negative)) : negative, custom->lparam);
     }
 }
 
@@ -87,7 +125,7 @@ TEST(DisplayableObject, AJavaObjectIsHeldByAGlobalReferenceUntilTheWidgetGoes) {
     } cases[] = {{HostKind::Eiffel, 0}, {HostKind::Java, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(KindName(c.kind));
-        Canvas canvas(c.kind, false);
+        Canvas canvas(c.kind, nullptr);
         int before = canvas.gauge.host.LiveGlobalRefs();
         canvas.gauge.Show();
         EXPECT_EQ(before + c.held, canvas.gauge.host.LiveGlobalRefs());
@@ -99,7 +137,7 @@ TEST(DisplayableObject, AJavaObjectIsHeldByAGlobalReferenceUntilTheWidgetGoes) {
 }
 
 TEST(DisplayableObject, WhatTheObjectLeavesToTheRunTimeShowsTheTitleCentred) {
-    Canvas canvas(HostKind::Eiffel, true, "Drawn");
+    Canvas canvas(HostKind::Eiffel, "J", "Drawn");
     canvas.gauge.Show();
     HWND window = canvas.gauge.Window(0);
     ASSERT_NE(nullptr, canvas.Find(WM_PAINT));

@@ -1,10 +1,12 @@
 // Leaves build/pictures/builder/splitter-page.png: the property sheet's Splitter page over a 2 x 2 splitted
 // area with one form in a cell, that cell selected so that its edit shows the form, for a person
-// to look at: the tree's images drawn, the cell selected and the form's class in the cell's edit.
+// to look at: the tree's images drawn, the cell selected and the form's class in the cell's edit;
+// and splitter-page-opened.png, the page as it opens, the box that forms are dropped on drawn.
 #include "SheetFixture.h"
 #include "TreePictureFixture.h"
 
 #include "CSplitterPropPage.h"
+#include "ListPagesIds.h"
 #include "PropertyIds.h"
 #include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
@@ -15,9 +17,13 @@ using namespace zvid;
 
 namespace {
 
-class SplitterPagePicture : public pagestest::SheetTest {};
+class SplitterPagePicture : public pagestest::SheetTest {
+protected:
+    // The grid of 2 x 2 with a form in the cell [1, 0], selected, its page in front.
+    CSplitterPropPage* ShowGridPage();
+};
 
-TEST_F(SplitterPagePicture, TheSplitterPageWithASelectedCellIsPhotographed) {
+CSplitterPropPage* SplitterPagePicture::ShowGridPage() {
     CZVUsedWidget* grid = form.Place(zvkind::SplittedArea, {10, 10, 300, 200}, "Grid");
     stobject* node = grid->GetNode();
     for (int sign : {SplitterRows, SplitterColumns}) {
@@ -35,7 +41,11 @@ TEST_F(SplitterPagePicture, TheSplitterPageWithASelectedCellIsPhotographed) {
     CreateWidgetWindows();
     Select({grid});
     Activate(32);
-    auto* page = static_cast<CSplitterPropPage*>(Sheet().PageAt(32));
+    return static_cast<CSplitterPropPage*>(Sheet().PageAt(32));
+}
+
+TEST_F(SplitterPagePicture, TheSplitterPageWithASelectedCellIsPhotographed) {
+    CSplitterPropPage* page = ShowGridPage();
     CTreeCtrl& tree = page->Tree();
     for (HTREEITEM root = tree.GetRootItem(); root; root = tree.GetNextSiblingItem(root)) {
         tree.Expand(root, TVE_EXPAND);
@@ -53,6 +63,19 @@ TEST_F(SplitterPagePicture, TheSplitterPageWithASelectedCellIsPhotographed) {
     pagestest::ExpectShownImages(picture, tree.GetSafeHwnd());
     pagestest::ExpectSelectionShown(picture, tree.GetSafeHwnd(), shown);
     pagestest::ExpectTextShown(picture, page->CellEdit().GetSafeHwnd());
+}
+
+// Before any cell is chosen the user sees where a form is to be dropped.
+TEST_F(SplitterPagePicture, TheBoxToDropAFormOnIsDrawnBeforeACellIsSelected) {
+    CSplitterPropPage* page = ShowGridPage();
+    ASSERT_EQ(nullptr, page->GetSelectedCell());
+    ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOPMOST, 60, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    EXPECT_TRUE(designertest::PhotographWindow(frame->GetSafeHwnd(), "splitter-page-opened.png"));
+    zvtest::WindowPixels picture;
+    ASSERT_TRUE(picture.Read(frame->GetSafeHwnd()));
+    HWND box = ::GetDlgItem(page->GetSafeHwnd(), IDC_SPLITTER_CELL_FRAME);
+    ASSERT_NE(nullptr, box);
+    pagestest::ExpectTextShown(picture, box);
 }
 
 } // namespace

@@ -1,0 +1,2 @@
+// Nothing but the header: it compiles on its own.
+#include <stepwick/stepwick.h>
