@@ -7,6 +7,7 @@
 #include "CFormPanelWnd.h"
 #include "CrossProcessLock.h"
 #include "WidgetKind.h"
+#include "WindowPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ private:
     std::vector<BYTE> saved_;
 };
 
-// The rows of the bitmap's top part that hold a pixel of the colour.
+// The rows of the area that hold a pixel of the colour.
 int InkRows(HDC dc, const CRect& area, COLORREF ink) {
     int rows = 0;
     for (int y = area.top; y < area.bottom; ++y)
@@ -164,15 +165,17 @@ TEST(MenuEditorPicture, TheStripWritesItsEntriesInTheDesktopsMenuFont) {
     const MenuMetrics& shown = CMenuBar::Metrics();
     const int expectedRows = InkHeight(expected, "Wide", shown.menuTextColour, shown.menuColour);
     ::DeleteObject(expected);
-    // Read from the screen inside the entry, where the strip's own windows show.
+    // Read from the window's own picture inside the entry, whatever other windows cover it.
     CEntryItem* entry = EntryCaptioned(strip->GetBarPopup(), "Wide");
     ASSERT_NE(nullptr, entry);
     CRect area(CPoint(0, 0), entry->GetSize());
     entry->ClientToScreen(&area);
     area.DeflateRect(1, 1);
-    HDC screen = ::GetDC(nullptr);
-    const int stripRows = InkRows(screen, area, shown.menuTextColour);
-    ::ReleaseDC(nullptr, screen);
+    zvtest::WindowPixels picture;
+    ASSERT_TRUE(picture.Read(window.frame->GetSafeHwnd()));
+    int stripRows = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        stripRows += picture.Count(CRect(area.left, y, area.right, y + 1), shown.menuTextColour) > 0;
     EXPECT_GT(expectedRows, 10);
     EXPECT_EQ(expectedRows, stripRows) << "the strip's text is as high as the menu font's";
 }

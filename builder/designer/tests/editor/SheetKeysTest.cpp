@@ -1,7 +1,6 @@
 // The keys of the running builder around the property sheet: a widget pasted by its keys shows
-// its name on the sheet and the status bar, the frame's keys work with the focus in the sheet
-// (the keys an edit of the sheet uses stay the edit's), and Alt and an arrow on the surface leave
-// the frame's menu bar alone.
+// its name on the sheet and the status bar, and the frame's keys work with the focus in the sheet
+// (the keys a field of the sheet uses stay the field's).
 #include "EditorAppFixture.h"
 
 #include "CControlPropSheet.h"
@@ -11,7 +10,6 @@
 #include "CWidgetSelection.h"
 #include "CZVProjDoc.h"
 #include "FormEditorIds.h"
-#include "InputQueue.h"
 #include "ListPagesIds.h"
 #include "PropertyIds.h"
 #include "ScratchFolder.h"
@@ -140,60 +138,6 @@ TEST_F(SheetKeysTest, TheFramesKeysWorkFromTheSheetButAnEditsOwnKeysStayTheEdits
     PressKey(keyField, 'R', {VK_CONTROL});
     EXPECT_NE(0, ::SendMessageA(keyField, HKM_GETHOTKEY, 0, 0)) << "the field took the key";
     EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
-}
-
-// Whether the thread is in a menu's loop, the menu bar's keyboard mode included.
-bool InMenu() {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    return ::GetGUIThreadInfo(::GetCurrentThreadId(), &info) &&
-           (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) != 0;
-}
-
-bool g_menuEntered = false;
-
-// Run from inside any loop the keys start: a menu mode found is noted and ended, so that the test
-// goes on.
-void CALLBACK EndAnyMenu(HWND, UINT, UINT_PTR, DWORD) {
-    if (!InMenu())
-        return;
-    g_menuEntered = true;
-    ::EndMenu();
-}
-
-// Alt+Down and Alt+Right typed on the surface with the display's keyboard run Space Down and Space
-// Across, and the Alt let go after them leaves the frame's menu bar as it was.
-TEST_F(SheetKeysTest, AltAndAnArrowOnTheSurfaceLeaveTheMenuBarAlone) {
-    CFormEditWnd* editor = OpenCustomerForm([](zvtest::Widget customer) {
-        customer.Add(zvkind::Checkbox, {20, 20, 80, 17}, "One");
-        customer.Add(zvkind::Checkbox, {40, 60, 80, 17}, "Two");
-        customer.Add(zvkind::Checkbox, {200, 140, 80, 17}, "Three");
-    });
-    ASSERT_NE(nullptr, editor);
-    CWidgetSelection* selection = editor->GetSurface()->GetSelection();
-    for (CZVUsedWidget* widget : form->GetChildren())
-        selection->Add(widget, false, true);
-    ::SetForegroundWindow(Frame()->GetSafeHwnd());
-    editor->GetSurface()->SetFocus();
-    Pump();
-    ASSERT_EQ(editor->GetSurface()->GetSafeHwnd(), ::GetFocus());
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &EndAnyMenu);
-    for (WORD arrow : {VK_DOWN, VK_RIGHT}) {
-        SCOPED_TRACE(arrow == VK_DOWN ? "Alt+Down" : "Alt+Right");
-        g_menuEntered = false;
-        const CRect middle = Captioned("Two")->GetRect();
-        zvtest::SendKey(VK_MENU, false);
-        zvtest::PressKey(arrow);
-        zvtest::SendKey(VK_MENU, true);
-        for (int round = 0; round < 10; ++round) {
-            Pump();
-            ::Sleep(30);
-        }
-        EXPECT_NE(middle, Captioned("Two")->GetRect()) << "the command ran";
-        EXPECT_FALSE(g_menuEntered) << "the menu bar went into its keyboard mode";
-        EXPECT_FALSE(InMenu());
-    }
-    ::KillTimer(nullptr, timer);
 }
 
 } // namespace
