@@ -220,6 +220,24 @@ bool TranslateFrameKey(CWnd* main, MSG* pMsg) {
 } // namespace
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
+    // An accelerator of Alt and a key took a key that the system's menu handling never saw, so
+    // that letting go of Alt afterwards would put the menu bar into its keyboard mode: that Alt is
+    // kept from it, as a fresh press of Alt alone is not.
+    if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_MENU)
+        m_bAltTakenByAccelerator = FALSE;
+    const bool altLetGo =
+        (pMsg->message == WM_SYSKEYUP || pMsg->message == WM_KEYUP) && pMsg->wParam == VK_MENU;
+    if (altLetGo && m_bAltTakenByAccelerator) {
+        m_bAltTakenByAccelerator = FALSE;
+        return TRUE;
+    }
+    const BOOL taken = PreTranslateToWindows(pMsg);
+    if (taken && pMsg->message == WM_SYSKEYDOWN && pMsg->wParam != VK_MENU)
+        m_bAltTakenByAccelerator = TRUE;
+    return taken;
+}
+
+BOOL CWinApp::PreTranslateToWindows(MSG* pMsg) {
     HWND main = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
     // The frame's keys work from its floating windows as from its own, before the floating
     // window's dialog handling takes every key of its controls.

@@ -108,6 +108,13 @@ protected:
     CString m_strProfileName;
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The windows' own translation of a message: a floating window's keys to the frame, the tree
+    // of windows from the message's, and the main window last.
+    BOOL PreTranslateToWindows(MSG* pMsg);
+
+    BOOL m_bAltTakenByAccelerator = FALSE;
 };
 
 // The program's entry: sets the application's handles and runs InitInstance, Run and ExitInstance.

@@ -32,18 +32,18 @@ bool LiesAbove(HWND upper, HWND lower) {
     return false;
 }
 
-// A click of the display's own mouse at a point of the screen. Wine raises a window that such a
-// click activates above the windows it owns, which input sent through the system's queue does not
-// do, so the user's click is given through the X server. The click has been given when the call
-// returns, so that two clicks never overlap; what it does comes as the thread reads its input.
-bool ClickOnDisplay(POINT screen) {
+// Input of the display's own mouse and keyboard, given through the X server as xdotool's actions.
+// Wine raises a window that such a click activates above the windows it owns, which input sent
+// through the system's queue does not do, and its keyboard state follows the display's keys. The
+// input has been given when the call returns, so that two never overlap; what it does comes as the
+// thread reads its input.
+bool OnDisplay(const std::string& actions) {
     // Wine tells neither the end nor the exit code of a program of the host: the program leaves a
-    // mark once the click is out. The wait reads no input, since a menu's loop may be the caller.
-    static int clicks = 0;
+    // mark once the input is out. The wait reads no input, since a menu's loop may be the caller.
+    static int given = 0;
     const std::string mark =
-        "/tmp/zv-click-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++clicks);
-    std::string command = "Z:\\usr\\bin\\xdotool mousemove " + std::to_string(screen.x) + " " +
-                          std::to_string(screen.y) + " click 1 exec --sync touch " + mark;
+        "/tmp/zv-click-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++given);
+    std::string command = "Z:\\usr\\bin\\xdotool " + actions + " exec --sync touch " + mark;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -63,6 +63,11 @@ bool ClickOnDisplay(POINT screen) {
         Sleep(10);
     }
     return false;
+}
+
+// A click of the display's own mouse at a point of the screen.
+bool ClickOnDisplay(POINT screen) {
+    return OnDisplay("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click 1");
 }
 
 // Other programs' windows come and go on the display: the user clicks where the window shows.
@@ -333,17 +338,20 @@ TEST_F(OwnedWindowsTest, AClickOnASheetsTabAfterAMenuLeftByEscapeKeepsTheSelecti
         ASSERT_TRUE(ClickToActivate(age->GetWindow()));
         ASSERT_TRUE(
             session::SettleUntil([&] { return selection->GetCount() == 1 && selection->IsSelected(age); }));
+        // One Escape closes the menu and leaves the bar in its keyboard mode, where the user
+        // clicks the tab.
+        CTabCtrl* tabs = sheet->GetSheet()->GetTabControl();
+        RECT tab{};
+        ASSERT_TRUE(tabs->GetItemRect(0, &tab));
+        const POINT tabCentre = session::ScreenCentre(tabs->m_hWnd, tab);
         {
-            OpenMenuStep step([](HWND) {
+            OpenMenuStep step([tabCentre](HWND) {
                 session::PressKey(VK_ESCAPE);
-                session::PressKey(VK_ESCAPE);
+                ClickOnDisplay(tabCentre);
             });
             ASSERT_TRUE(opening.open());
             ASSERT_TRUE(MenuClosedAfter(step)) << "the menu opened and closed";
         }
-        session::Settle(500);
-
-        ASSERT_TRUE(ClickFirstTab(sheet));
         session::Settle(500);
 
         EXPECT_EQ(selection->GetCount(), 1);
@@ -352,6 +360,38 @@ TEST_F(OwnedWindowsTest, AClickOnASheetsTabAfterAMenuLeftByEscapeKeepsTheSelecti
         sheet->GetWindowText(caption);
         EXPECT_STRNE("Property of Form", static_cast<const char*>(caption));
     }
+}
+
+bool g_menuEntered = false;
+
+// Run from inside whatever loop the keys start: a menu mode found is noted and ended, so that the
+// test goes on.
+void CALLBACK EndAnyMenu(HWND, UINT, UINT_PTR, DWORD) {
+    if (!InMenu())
+        return;
+    g_menuEntered = true;
+    EndMenu();
+}
+
+// Alt+Down and Alt+Right typed on the surface with the display's keyboard run Space Down and Space
+// Across, and letting go of Alt after them leaves the frame's menu bar as it was: the next letters
+// go to the form, not to the menus.
+TEST_F(OwnedWindowsTest, AltAndAnArrowOnTheSurfaceLeaveTheMenuBarAlone) {
+    CFormEditWnd* editor = OpenCustomerEditor();
+    ASSERT_NE(editor, nullptr);
+    const CZVUsedWidget* age = form_->GetChildren().at(1);
+    ASSERT_TRUE(ClickToActivate(age->GetWindow()));
+    ASSERT_TRUE(session::SettleUntil([editor] { return GetFocus() == editor->GetSurface()->m_hWnd; }));
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, &EndAnyMenu);
+    for (const char* keys : {"alt+Down", "alt+Right"}) {
+        SCOPED_TRACE(keys);
+        g_menuEntered = false;
+        ASSERT_TRUE(OnDisplay(std::string("key ") + keys));
+        session::Settle(600);
+        EXPECT_FALSE(g_menuEntered) << "the menu bar went into its keyboard mode";
+        EXPECT_FALSE(InMenu());
+    }
+    KillTimer(nullptr, timer);
 }
 
 } // namespace
