@@ -160,4 +160,31 @@ TEST_F(NewFormWizardFocusTest, AFormOfThreeChosenFeaturesIsMadeWithTheKeysAlone)
         EXPECT_NE(std::find(placed.begin(), placed.end(), name), placed.end()) << name << " is placed";
 }
 
+// The mnemonics of the wizard's buttons, typed with Alt on the first step: Alt+N goes on to the
+// second step, as the Next button's underlined letter says, and Alt+B ends it with a blank form.
+TEST_F(NewFormWizardFocusTest, TheWizardButtonsAnswerTheirOwnMnemonics) {
+    struct Case {
+        WORD key;
+        bool reachesStep2;
+        INT_PTR result;
+    };
+    for (const Case& c : {Case{'N', true, IDCANCEL}, Case{'B', false, ID_NF_CREATE_BLANK}}) {
+        CNewFormWizard run;
+        run.GetState()->m_pClassItem = classItem.get();
+        run.GetState()->m_pProject = project;
+        bool onStep2 = false;
+        WizardScript script(run, {[&](CNewFormWizard& w) {
+                                      ::SetForegroundWindow(w.GetSafeHwnd());
+                                      PressWith(c.key, {VK_MENU});
+                                  },
+                                  [&](CNewFormWizard& w) {
+                                      onStep2 = w.GetActiveIndex() == 1;
+                                      zvtest::PressKey(VK_ESCAPE);
+                                  }});
+
+        EXPECT_EQ(c.result, script.Run()) << "Alt+" << static_cast<char>(c.key);
+        EXPECT_EQ(c.reachesStep2, onStep2) << "Alt+" << static_cast<char>(c.key);
+    }
+}
+
 } // namespace
