@@ -175,6 +175,8 @@ void CZVUsedWidget::AddDisplayCall(int formNumber) {
     if (!m_pForm->GetProject()->FindRepositoryClass("DISPLAYABLE"))
         ShowMessage("DISPLAYABLE", "Can not find class:", MB_ICONINFORMATION);
     itemlayout::WriteDisplayCall(FindNamedNode(action), formNumber);
+    // The call now reaches past the attribute, and the widget is named by the whole of it.
+    LoadFeatureText();
 }
 
 void CZVUsedWidget::DeleteItem() {

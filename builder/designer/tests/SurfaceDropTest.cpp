@@ -213,4 +213,26 @@ TEST_F(SurfaceDropTest, ARoutineWithAnUnknownArgumentTypeIsNotPlaced) {
     EXPECT_EQ("Sorry", boxes.Boxes()[0].caption);
 }
 
+// A form dropped by way of an attribute of its class is a button whose call displays that form;
+// the name the sheet and the status bar show is the whole call from the start, as the file reads
+// back when it is opened again, not only the attribute it began with.
+TEST_F(SurfaceDropTest, AFormDroppedByItsAttributeIsNamedByItsWholeCall) {
+    CZVDefaultWidget* form = OpenOrderForm("buyer.zvf", [](zvtest::Widget) {});
+    CFormPanelWnd& surface = SurfaceOf(form);
+    CZVDefaultWidget* customerForm = form->GetProject()->FindDisplayableClass("CUSTOMER")->FindFormById(1);
+    ASSERT_NE(nullptr, customerForm);
+    std::unique_ptr<CJavaField> buyer = Feature<CJavaField>(form, "buyer");
+    CFormDragData payload(buyer.get(), customerForm, 0);
+
+    surface.DragEnter(40, 40, &payload);
+    ASSERT_EQ(1, surface.Drop(40, 40, &payload));
+
+    CZVUsedWidget* placed = surface.GetSelection()->GetFirstWidget();
+    ASSERT_NE(nullptr, placed);
+    stobject* chain = PropertyServer::GetProp2(placed->GetNode(), Action, Callback);
+    ASSERT_NE(nullptr, chain);
+    EXPECT_STREQ("buyer.display", GetFeaturePath(chain).get());
+    EXPECT_EQ("buyer.display", std::string(placed->GetFeatureText()));
+}
+
 } // namespace
