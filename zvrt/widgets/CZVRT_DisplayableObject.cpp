@@ -49,6 +49,11 @@ jvalue Int(jint value) {
     return cell;
 }
 
+// A handle or message parameter as the function found takes it: whole, or its low 32 bits.
+jvalue Word(jlong value, bool wide) {
+    return wide ? Long(value) : Int(static_cast<jint>(value));
+}
+
 } // namespace
 
 CZVRT_DisplayableObject::~CZVRT_DisplayableObject() {
@@ -152,12 +157,9 @@ LRESULT CZVRT_DisplayableObject::Handle(UINT message, WPARAM wparam, LPARAM lpar
 jint CZVRT_DisplayableObject::AskObject(UINT message, WPARAM wparam, LPARAM lparam) {
     if (reporting_)
         return 1;
-    auto handle = reinterpret_cast<INT_PTR>(window_);
-    jvalue narrow[] = {Int(static_cast<jint>(handle)), Int(static_cast<jint>(message)),
-                       Int(static_cast<jint>(wparam)), Int(static_cast<jint>(lparam))};
-    jvalue wide[] = {Long(handle), Int(static_cast<jint>(message)), Long(static_cast<jlong>(wparam)),
-                     Long(static_cast<jlong>(lparam))};
-    const jvalue* args = signature_ == &kNarrowHandler ? narrow : wide;
+    const bool wide = signature_ == &kWideHandler;
+    jvalue args[] = {Word(reinterpret_cast<INT_PTR>(window_), wide), Int(static_cast<jint>(message)),
+                     Word(static_cast<jlong>(wparam), wide), Word(static_cast<jlong>(lparam), wide)};
     jint answer = zvrt_call_agreed(displayed_, handler_, *signature_, args).i;
     if (!zvrt_exception_pending())
         return answer;
