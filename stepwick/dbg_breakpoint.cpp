@@ -9,7 +9,7 @@ constexpr int kContextFull = CONTEXT_FULL; // the x64 definition
 
 dbg_breakpoint::~dbg_breakpoint() {
     remove();
-    target_.forget_awaiting(this);
+    target_.forget_carried(this);
 }
 
 bool dbg_breakpoint::plant() {
@@ -29,7 +29,7 @@ bool dbg_breakpoint::plant() {
     return true;
 }
 
-bool dbg_breakpoint::remove() {
+bool dbg_breakpoint::remove(HANDLE thread) {
     if (!planted())
         return true;
     HANDLE process = target_.process();
@@ -42,7 +42,8 @@ bool dbg_breakpoint::remove() {
         return false;
     FlushInstructionCache(process, at, 1);
     saved_ = kInstruction;
-    HANDLE thread = target_.main_thread_handle();
+    if (thread == nullptr)
+        thread = target_.stop_thread_handle();
     if (thread == nullptr)
         return true;
     alignas(16) CONTEXT context{};

@@ -28,12 +28,13 @@ public:
     bool planted() const { return saved_ != kInstruction; }
     // Writes the breakpoint instruction, keeping the byte it covers.
     bool plant();
-    // Writes the covered byte back and, when the main thread has just executed the breakpoint,
-    // rewinds its instruction pointer onto the covered instruction. A code byte that is no longer
-    // the breakpoint instruction is left alone and the breakpoint stays marked as planted.
-    bool remove();
-    // Whether the last debug event is this breakpoint's exception, given the main thread's stack
-    // pointer for the kinds bound to a stack depth.
+    // Writes the covered byte back and, when the thread (the target's stop thread when none is
+    // given) has just executed the breakpoint, rewinds its instruction pointer onto the covered
+    // instruction. A code byte that is no longer the breakpoint instruction is left alone and the
+    // breakpoint stays marked as planted.
+    bool remove(HANDLE thread = nullptr);
+    // Whether the last debug event is this breakpoint's exception, given the stack pointer of the
+    // event's thread for the kinds bound to a stack depth.
     bool hits(const DEBUG_EVENT& event, DWORD process_id, std::uint64_t stack_pointer) const;
 
 private:

@@ -7,7 +7,9 @@
 #include "dbg_errors.h"
 #include "dbg_target.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace {
 constexpr std::uint16_t kExpandedCurrent = 0x20;
@@ -15,12 +17,62 @@ constexpr std::uint16_t kExpandedCurrent = 0x20;
 std::atomic<bool> next_unstarted_is_four{true};
 } // namespace
 
+// The stack from the stop thread's stack pointer to its top, read once: the walk takes its frame
+// words from here and reads the program only for a top frame pointer outside it.
+class dbg_call_stack::stack_image {
+public:
+    stack_image(HANDLE process, std::uint64_t stack_pointer) : process_(process), start_(stack_pointer) {
+        constexpr std::uint64_t kLargest = 16 * 1024 * 1024;
+        MEMORY_BASIC_INFORMATION region;
+        if (stack_pointer == 0 ||
+            VirtualQueryEx(process, reinterpret_cast<LPCVOID>(stack_pointer), &region, sizeof region) !=
+                sizeof region ||
+            region.State != MEM_COMMIT)
+            return;
+        std::uint64_t end = reinterpret_cast<std::uint64_t>(region.BaseAddress) + region.RegionSize;
+        bytes_.resize(static_cast<std::size_t>(std::min(end - stack_pointer, kLargest)));
+        SIZE_T done = 0;
+        if (!ReadProcessMemory(process, reinterpret_cast<LPCVOID>(stack_pointer), bytes_.data(),
+                               bytes_.size(), &done))
+            done = 0;
+        bytes_.resize(done);
+    }
+    bool contains(std::uint64_t address) const {
+        return address >= start_ && address - start_ < bytes_.size();
+    }
+    bool read(std::uint64_t address, std::uint64_t& value) const {
+        if (contains(address) && address - start_ + sizeof value <= bytes_.size()) {
+            std::memcpy(&value, bytes_.data() + (address - start_), sizeof value);
+            return true;
+        }
+        try {
+            value = dbg_process_memory(process_).read<std::uint64_t>(address);
+            return true;
+        } catch (const dbg_proc_acc_error&) {
+            return false;
+        }
+    }
+
+private:
+    HANDLE process_;
+    std::uint64_t start_;
+    std::vector<std::uint8_t> bytes_;
+};
+
+bool dbg_call_stack::context(CONTEXT& context) const {
+    const dbg_stop_snapshot& snapshot = target_.snapshot();
+    if (!snapshot.has_context)
+        return false;
+    context = snapshot.context;
+    return true;
+}
+
 dbg_frame dbg_call_stack::top(bool counting) const {
-    const dbg_thread* main = target_.main_thread();
-    if (target_.status() == dbg_exception && main != nullptr)
-        return {main->exception_frame_word, main->exception_code_address};
+    const dbg_thread* stopped = target_.stop_thread();
+    if (target_.status() == dbg_exception && stopped != nullptr)
+        return {stopped->exception_frame_word, stopped->exception_code_address};
     CONTEXT context;
-    if (!target_.read_context(context, CONTEXT_FULL))
+    if (!this->context(context))
         return {0, 0};
     std::uint64_t ip = context.Rip;
     if (target_.routine_entry_of(ip) == ip) {
@@ -36,63 +88,77 @@ std::uint64_t dbg_call_stack::base(std::uint64_t word) const {
     if (word < kUnstartedCounted || word > kUnstarted)
         return word;
     CONTEXT context;
-    if (!target_.read_context(context, CONTEXT_FULL))
+    if (!this->context(context))
         return 0;
     if (unstarted(word))
         return context.Rsp + SW_FRAME_UNSTARTED_BASE;
     return context.Rbp;
 }
 
-// The committed reservation of the program's memory that holds the address; 0 for none.
-std::uint64_t dbg_call_stack::reservation_of(std::uint64_t address) const {
-    MEMORY_BASIC_INFORMATION info;
-    if (VirtualQueryEx(target_.process(), reinterpret_cast<LPCVOID>(address), &info, sizeof info) !=
-            sizeof info ||
-        info.State != MEM_COMMIT)
-        return 0;
-    return reinterpret_cast<std::uint64_t>(info.AllocationBase);
-}
-
 // A saved frame pointer that is not above the current one, cannot be read or lies outside the
-// main thread's stack ends the stack: the start-up code below the program's first routine keeps
+// stop thread's stack ends the stack: the start-up code below the program's first routine keeps
 // no frame pointer, so the register holds whatever it last held (a heap address, text).
-std::uint64_t dbg_call_stack::next_word(std::uint64_t word, std::uint64_t stack) const {
+std::uint64_t dbg_call_stack::next_word(std::uint64_t word, const stack_image& stack) const {
     if (word == 0)
         return 0;
     if (word <= kUnstarted) {
         CONTEXT context;
-        return target_.read_context(context, CONTEXT_FULL) ? context.Rbp : 0;
+        return this->context(context) ? context.Rbp : 0;
     }
-    try {
-        auto saved = dbg_process_memory(target_.process()).read<std::uint64_t>(word + SW_FRAME_SAVED_FP);
-        return saved > word && reservation_of(saved) == stack ? saved : 0;
-    } catch (const dbg_proc_acc_error&) {
+    std::uint64_t saved = 0;
+    if (!stack.read(word + SW_FRAME_SAVED_FP, saved))
         return 0;
-    }
+    return saved > word && stack.contains(saved) ? saved : 0;
 }
 
-std::vector<dbg_frame> dbg_call_stack::frames(bool counting, std::uint64_t* next) const {
-    std::vector<dbg_frame> walked;
-    dbg_frame frame = top(counting);
-    dbg_process_memory memory(target_.process());
+// The whole stack, walked once for the stop.
+const std::vector<dbg_frame>& dbg_call_stack::walk() const {
+    dbg_stop_snapshot& snapshot = target_.snapshot();
+    if (snapshot.walked)
+        return snapshot.frames;
+    snapshot.walked = true;
+    std::vector<dbg_frame>& walked = snapshot.frames;
     CONTEXT context;
-    std::uint64_t stack = target_.read_context(context, CONTEXT_CONTROL) ? reservation_of(context.Rsp) : 0;
+    stack_image stack(target_.process(), this->context(context) ? context.Rsp : 0);
+    dbg_frame frame = top(true);
     for (;;) {
         walked.push_back(frame);
         std::uint64_t word = next_word(frame.word, stack);
-        if (next != nullptr)
-            *next = word;
-        if (word == 0 || walked.size() == kMaxFrames)
+        std::uint64_t code = 0;
+        if (word == 0 || !stack.read(base(frame.word) + SW_FRAME_RETURN, code))
             break;
-        try {
-            frame = {word, memory.read<std::uint64_t>(base(frame.word) + SW_FRAME_RETURN)};
-        } catch (const dbg_proc_acc_error&) {
-            if (next != nullptr)
-                *next = 0;
-            break;
-        }
+        frame = {word, code};
     }
     return walked;
+}
+
+std::vector<dbg_frame> dbg_call_stack::shown(std::size_t from, std::uint64_t* next) const {
+    const std::vector<dbg_frame>& walked = walk();
+    std::size_t end = std::min(walked.size(), from + kMaxFrames);
+    std::vector<dbg_frame> frames(walked.begin() + static_cast<std::ptrdiff_t>(std::min(from, end)),
+                                  walked.begin() + static_cast<std::ptrdiff_t>(end));
+    if (next != nullptr)
+        *next = end < walked.size() ? walked[end].word : 0;
+    return frames;
+}
+
+std::vector<dbg_frame> dbg_call_stack::frames(bool counting, std::uint64_t* next) const {
+    std::vector<dbg_frame> frames = shown(0, next);
+    if (!frames.empty() && unstarted(frames[0].word))
+        frames[0].word = top(counting).word;
+    return frames;
+}
+
+std::vector<dbg_frame> dbg_call_stack::frames_after(const dbg_frame& last, std::uint64_t* next) const {
+    const std::vector<dbg_frame>& walked = walk();
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        bool same_word =
+            walked[i].word == last.word || (i == 0 && unstarted(walked[i].word) && unstarted(last.word));
+        if (same_word && walked[i].code == last.code)
+            return shown(i + 1, next);
+    }
+    *next = 0;
+    return {};
 }
 
 std::uint64_t dbg_call_stack::current(const dbg_frame& frame) const {
@@ -112,10 +178,15 @@ std::uint64_t dbg_call_stack::value_address(std::uint64_t base, int offset, bool
 }
 
 std::uint64_t dbg_call_stack::routine(const dbg_frame& frame) const {
-    if (frame.word != kFirstRange)
-        return target_.routine_descriptor_at(frame.code);
+    if (frame.word != kFirstRange) {
+        auto& descriptors = target_.snapshot().descriptors;
+        auto known = descriptors.find(frame.code);
+        if (known != descriptors.end())
+            return known->second;
+        return descriptors[frame.code] = target_.routine_descriptor_at(frame.code);
+    }
     CONTEXT context;
-    if (!target_.read_context(context, CONTEXT_FULL))
+    if (!this->context(context))
         return 0;
     dbg_process_memory memory(target_.process());
     if (memory.read<std::uint8_t>(context.Rip) == SW_RTFRAME_PUSH_RBX)
@@ -153,9 +224,11 @@ std::uint64_t dbg_call_stack::line_address(const dbg_frame& frame) const {
         return 0;
     dbg_frame top = this->top(true);
     bool is_top = frame.word == top.word || (unstarted(frame.word) && unstarted(top.word));
-    const dbg_thread* main = target_.main_thread();
-    bool raised = target_.status() == dbg_exception && main != nullptr && main->raised_by_call;
-    if (is_top && !raised)
+    const dbg_thread* stopped = target_.stop_thread();
+    bool exception = target_.status() == dbg_exception && stopped != nullptr;
+    if (exception && frame.word == stopped->raised_from_word && frame.code == stopped->raised_from_code)
+        return frame.code;
+    if (is_top && !(exception && stopped->raised_by_call))
         return frame.code;
     return follows_call(frame.code) ? frame.code - 1 : frame.code;
 }
@@ -163,11 +236,15 @@ std::uint64_t dbg_call_stack::line_address(const dbg_frame& frame) const {
 // Code that cannot be read is taken as a return address, the common case.
 bool dbg_call_stack::follows_call(std::uint64_t address) const {
     constexpr std::size_t kLongestCall = 8; // REX, opcode, ModR/M, SIB and a 4-byte displacement
+    auto& known = target_.snapshot().follows_call;
+    auto found = known.find(address);
+    if (found != known.end())
+        return found->second;
     std::uint8_t before[kLongestCall];
     try {
         dbg_process_memory(target_.process()).read(address - kLongestCall, before, sizeof before);
     } catch (const dbg_proc_acc_error&) {
-        return true;
+        return known[address] = true;
     }
-    return dbg_ends_with_call(before, sizeof before);
+    return known[address] = dbg_ends_with_call(before, sizeof before);
 }

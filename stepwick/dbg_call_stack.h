@@ -1,5 +1,5 @@
-// The call stack of a stopped program, walked along the saved frame pointers: frame words and
-// code addresses, at most 100 frames.
+// The call stack of a stopped program's stop thread, walked along the saved frame pointers: frame
+// words and code addresses, 100 frames at a time. The walk and what it reads are kept for the stop.
 #pragma once
 
 #include "stepwick.h"
@@ -21,8 +21,11 @@ public:
     static bool unstarted(std::uint64_t word) { return word == kUnstartedCounted || word == kUnstarted; }
 
     // Frames from the top; counting gives the unstarted frame the word 1, other requests
-    // alternate between 4 and 1. next receives the frame word after the last frame walked.
+    // alternate between 4 and 1. next receives the frame word after the last frame given.
     std::vector<dbg_frame> frames(bool counting, std::uint64_t* next = nullptr) const;
+    // The frames after the given one of this stop's stack, as many as frames gives; none when the
+    // frame is not on it.
+    std::vector<dbg_frame> frames_after(const dbg_frame& last, std::uint64_t* next) const;
     // Where a frame's words lie: the stack for an unstarted frame, the frame pointer for the run
     // time's ranges, else the frame word itself; 0 when the context cannot be read.
     std::uint64_t base(std::uint64_t word) const;
@@ -46,10 +49,14 @@ public:
     std::uint64_t line_address(const dbg_frame& frame) const;
 
 private:
+    class stack_image;
+
+    const std::vector<dbg_frame>& walk() const;
+    std::vector<dbg_frame> shown(std::size_t from, std::uint64_t* next) const;
+    bool context(CONTEXT& context) const;
     dbg_frame top(bool counting) const;
     bool follows_call(std::uint64_t address) const;
-    std::uint64_t next_word(std::uint64_t word, std::uint64_t stack) const;
-    std::uint64_t reservation_of(std::uint64_t address) const;
+    std::uint64_t next_word(std::uint64_t word, const stack_image& stack) const;
 
     const dbg_target& target_;
 };

@@ -221,7 +221,7 @@ bool dbg_target::go_to(const char* file, int line) {
 bool dbg_target::raise(std::int32_t code) {
     if (status_ == dbg_exception || ended() || threads_.empty())
         return false;
-    threads_.front()->raise_code = code;
+    raise_code_ = code;
     set_event(dbg_ev_raise);
     return true;
 }
@@ -371,8 +371,10 @@ void dbg_target::serve(int index) {
         break;
     case dbg_ev_raise: {
         bool running = status_ == dbg_running;
-        if (running)
+        if (running) {
             suspend_all();
+            stop_thread_ = 0;
+        }
         redirect_to_raise();
         reset_event(dbg_ev_raise);
         if (running)
@@ -396,6 +398,8 @@ void dbg_target::suspend_program() {
     suspend_all();
     reset_event(dbg_ev_active);
     reset_event(dbg_ev_suspend);
+    stop_thread_ = 0;
+    invalidate_snapshot();
     status_ = dbg_stopped;
     post(dbg_notify_stopped);
 }
@@ -413,6 +417,7 @@ void dbg_target::change_breakpoints(dbg_event command) {
     else
         user_.clear();
     reset_event(command);
+    invalidate_snapshot();
     if (running)
         resume_all();
     set_event(dbg_ev_ok);
@@ -434,18 +439,18 @@ void dbg_target::add_user_breakpoints() {
 void dbg_target::lift_breakpoint_at_instruction() {
     alignas(16) CONTEXT context{};
     context.ContextFlags = CONTEXT_CONTROL;
-    HANDLE thread = main_thread_handle();
-    if (awaiting_ != nullptr || thread == nullptr || !GetThreadContext(thread, &context))
+    DWORD thread = stop_thread_id();
+    HANDLE handle = handle_of(thread);
+    if (carries(thread) || handle == nullptr || !GetThreadContext(handle, &context))
         return;
     dbg_breakpoint* under = user_.find(context.Rip);
-    if (under != nullptr && under->planted() && under->remove())
-        awaiting_ = under;
+    if (under != nullptr && under->planted() && under->remove(handle))
+        carried_.push_back({under, thread});
 }
 
-void dbg_target::set_trap_flag(bool set) {
+void dbg_target::set_trap_flag(HANDLE thread, bool set) {
     alignas(16) CONTEXT context{};
     context.ContextFlags = CONTEXT_FULL;
-    HANDLE thread = main_thread_handle();
     if (thread == nullptr || !GetThreadContext(thread, &context))
         return;
     DWORD flags = set ? (context.EFlags | kTrapFlag) : (context.EFlags & ~kTrapFlag);
@@ -455,26 +460,34 @@ void dbg_target::set_trap_flag(bool set) {
     SetThreadContext(thread, &context);
 }
 
-// The run time's raise routine returns to where the program was.
+// The run time's raise routine returns to where the program was; that frame keeps the place.
 void dbg_target::redirect_to_raise() {
     CONTEXT context;
-    if (modules_.empty() || threads_.empty() || !read_context(context, CONTEXT_FULL))
+    dbg_thread* raised = thread_by_id(stop_thread_id());
+    if (modules_.empty() || raised == nullptr || !read_context(context, CONTEXT_FULL))
         return;
     const dbg_runtime_tables& tables = modules_.back()->tables();
     dbg_process_memory memory(process_.get());
     try {
-        memory.write<std::int32_t>(tables.word(SW_RT_RAISE_CODE), threads_.front()->raise_code);
+        memory.write<std::int32_t>(tables.word(SW_RT_RAISE_CODE), raise_code_);
         memory.write<std::uint64_t>(tables.word(SW_RT_RAISE_RETURN), context.Rip);
     } catch (const dbg_proc_acc_error&) {
         return;
     }
+    raised->raised_from_word = context.Rbp;
+    raised->raised_from_code = context.Rip;
     context.Rip = tables.word(SW_RT_RAISE_ROUTINE);
-    SetThreadContext(main_thread_handle(), &context);
+    SetThreadContext(raised->handle(), &context);
 }
 
+// A run command of the front end leaves behind the place of an earlier raise.
 void dbg_target::run_tail(bool acknowledge) {
+    if (acknowledge)
+        for (auto& thread : threads_)
+            thread->raised_from_word = thread->raised_from_code = 0;
     lift_breakpoint_at_instruction();
     prepare_run();
+    invalidate_snapshot();
     status_ = dbg_running;
     resume_all();
     if (event_pending_) {
@@ -652,7 +665,9 @@ void dbg_target::on_create_thread() {
     continue_event();
 }
 
+// A breakpoint that the ending thread was carried over goes back in.
 void dbg_target::on_exit_thread() {
+    plant_carried(last_event_.dwThreadId);
     for (auto it = threads_.begin(); it != threads_.end(); ++it) {
         if ((*it)->id() == last_event_.dwThreadId) {
             threads_.erase(it);
@@ -691,8 +706,18 @@ void dbg_target::on_exception() {
     continue_event();
 }
 
+dbg_stop_snapshot& dbg_target::snapshot() const {
+    std::uint64_t changes = changes_;
+    if (snapshot_ && snapshot_changes_ == changes)
+        return *snapshot_;
+    snapshot_ = std::make_unique<dbg_stop_snapshot>();
+    snapshot_changes_ = changes;
+    snapshot_->has_context = read_context(snapshot_->context, CONTEXT_FULL);
+    return *snapshot_;
+}
+
 bool dbg_target::read_context(CONTEXT& context, DWORD flags) const {
-    HANDLE thread = main_thread_handle();
+    HANDLE thread = stop_thread_handle();
     context = CONTEXT{};
     context.ContextFlags = flags;
     return thread != nullptr && GetThreadContext(thread, &context);
@@ -700,9 +725,10 @@ bool dbg_target::read_context(CONTEXT& context, DWORD flags) const {
 
 // The trap flag carries a lifted breakpoint over its instruction and drives the steps.
 void dbg_target::prepare_run() {
-    set_trap_flag(awaiting_ != nullptr);
+    HANDLE thread = stop_thread_handle();
+    set_trap_flag(thread, carries(stop_thread_id()));
     if (run_mode_ == dbg_mode_step_into) {
-        set_trap_flag(true);
+        set_trap_flag(thread, true);
         return;
     }
     CONTEXT context;
@@ -720,7 +746,7 @@ void dbg_target::prepare_step_over(const CONTEXT& context) {
     ReadProcessMemory(process_.get(), reinterpret_cast<LPCVOID>(context.Rip), code, sizeof code, &read);
     unsigned length = dbg_call_length(code, read);
     if (length == 0) {
-        set_trap_flag(true);
+        set_trap_flag(stop_thread_handle(), true);
         return;
     }
     run_mode_ = dbg_mode_go;
@@ -738,10 +764,15 @@ void dbg_target::plant_return_breakpoint(const CONTEXT& context) {
         temporary_.add(address, context.Rsp, dbg_bp_return);
 }
 
-// The root routine returns to no routine of the program.
+// The root routine returns to no routine of the program. Code that is no routine of the program
+// (a C routine, the run time, a library) keeps no frame the engine knows: it returns, maybe
+// through further such code, to the routine that called it, whose return address is the first
+// on the stack that follows a call and lies in the program's code.
 std::uint64_t dbg_target::return_address(const CONTEXT& context) const {
     std::uint64_t routine = routine_descriptor_at(context.Rip);
-    if (routine == 0 || routine == routine_descriptor_at(root_routine_))
+    if (routine == 0)
+        return temporary_.holds_kind(dbg_bp_return) ? 0 : return_into_code(context.Rsp);
+    if (routine == routine_descriptor_at(root_routine_))
         return 0;
     dbg_process_memory memory(process_.get());
     try {
@@ -751,6 +782,40 @@ std::uint64_t dbg_target::return_address(const CONTEXT& context) const {
     } catch (const dbg_proc_acc_error&) {
         return 0;
     }
+}
+
+std::uint64_t dbg_target::return_into_code(std::uint64_t stack_pointer) const {
+    constexpr std::uint64_t kChunk = 4096, kLimit = 64 * 1024;
+    constexpr std::size_t kLongestCall = 8;
+    MEMORY_BASIC_INFORMATION region;
+    if (VirtualQueryEx(process_.get(), reinterpret_cast<LPCVOID>(stack_pointer), &region, sizeof region) !=
+        sizeof region)
+        return 0;
+    std::uint64_t end = std::min(reinterpret_cast<std::uint64_t>(region.BaseAddress) + region.RegionSize,
+                                 stack_pointer + kLimit);
+    dbg_process_memory memory(process_.get());
+    std::vector<std::uint64_t> words(kChunk / 8);
+    for (std::uint64_t at = stack_pointer; at + 8 <= end; at += kChunk) {
+        std::size_t count = static_cast<std::size_t>(std::min(kChunk, end - at) / 8);
+        try {
+            memory.read(at, words.data(), count * 8);
+        } catch (const dbg_proc_acc_error&) {
+            return 0;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint8_t before[kLongestCall];
+            if (!in_code(words[i]))
+                continue;
+            try {
+                memory.read(words[i] - kLongestCall, before, sizeof before);
+            } catch (const dbg_proc_acc_error&) {
+                continue;
+            }
+            if (dbg_ends_with_call(before, sizeof before))
+                return words[i];
+        }
+    }
+    return 0;
 }
 
 bool dbg_target::in_either_list(std::uint64_t address) const {
@@ -790,13 +855,14 @@ bool dbg_target::in_runtime_range(std::uint64_t address) const {
     });
 }
 
-// The breakpoint lifted for one instruction goes back in; a step stops at the next line start.
+// The breakpoints a thread was carried over go back in; a step of the stop thread stops at the
+// next line start, and the single steps of other threads only carry them over their breakpoints.
 int dbg_target::on_single_step() {
-    if (awaiting_ != nullptr) {
-        awaiting_->plant();
-        awaiting_ = nullptr;
-    }
-    set_trap_flag(false);
+    DWORD thread = last_event_.dwThreadId;
+    plant_carried(thread);
+    if (thread != stop_thread_id())
+        return dbg_running;
+    set_trap_flag(stop_thread_handle(), false);
     if (run_mode_ == dbg_mode_go)
         return dbg_running;
     CONTEXT context;
@@ -808,56 +874,141 @@ int dbg_target::on_single_step() {
     return dbg_running;
 }
 
-// A user breakpoint stops the program at a line start and is lifted, to go back in after the
-// next instruction; a temporary breakpoint stops it at a line start or a return; a breakpoint
-// instruction of the program itself lets it run on.
+// A user breakpoint stops the program at a line start, in whichever thread hits it, and is
+// lifted, to go back in after that thread's next instruction; a temporary breakpoint stops the
+// thread of the stop at a line start or a return; a breakpoint instruction of the program itself
+// lets it run on.
 int dbg_target::on_breakpoint() {
-    std::uint64_t stack_pointer = main_stack_pointer();
+    DWORD thread = last_event_.dwThreadId;
+    HANDLE handle = handle_of(thread);
+    std::uint64_t stack_pointer = stack_pointer_of(handle);
     if (dbg_breakpoint* user = user_.find_hit(last_event_, process_id_, stack_pointer)) {
-        if (user->remove())
-            awaiting_ = user;
-        if (lines_.exact(user->address()) != nullptr) {
-            temporary_.clear();
-            return dbg_stopped;
-        }
-        set_trap_flag(awaiting_ != nullptr);
-        return dbg_running;
+        if (lines_.exact(user->address()) == nullptr)
+            return carry_over(*user, thread);
+        stop_thread_ = thread;
+        if (user->remove(handle))
+            carried_.push_back({user, thread});
+        temporary_.clear();
+        return dbg_stopped;
     }
     dbg_breakpoint* hit = temporary_.find_hit(last_event_, process_id_, stack_pointer);
-    if (hit != nullptr) {
-        bool stop = lines_.exact(hit->address()) != nullptr || hit->kind() == dbg_bp_return;
-        bool step_on = !stop && hit->kind() == dbg_bp_step_over;
-        temporary_.clear();
-        if (step_on) {
-            run_mode_ = dbg_mode_step_over;
-            prepare_run();
-        }
-        return stop ? dbg_stopped : dbg_running;
-    }
-    // A temporary breakpoint reached at another stack depth, as in a recursive call.
+    // A step's breakpoints belong to the thread of the stop; go to cursor and stop at start to any.
+    if (hit != nullptr && (thread == stop_thread_id() || hit->kind() == dbg_bp_plain))
+        return on_temporary_breakpoint(*hit, thread);
     auto at = reinterpret_cast<std::uint64_t>(last_event_.u.Exception.ExceptionRecord.ExceptionAddress);
-    dbg_breakpoint* inner = temporary_.find(at);
-    if (inner != nullptr && inner->remove()) {
-        awaiting_ = inner;
-        run_mode_ = dbg_mode_go;
-        set_trap_flag(true);
+    // A temporary breakpoint reached at another stack depth, as in a recursive call, or by another
+    // thread than the stepped one.
+    if (dbg_breakpoint* other = temporary_.find(at)) {
+        if (thread == stop_thread_id())
+            run_mode_ = dbg_mode_go;
+        return carry_over(*other, thread);
+    }
+    rewind_if_taken_out(at, handle);
+    return dbg_running;
+}
+
+int dbg_target::on_temporary_breakpoint(dbg_breakpoint& hit, DWORD thread) {
+    bool stop = lines_.exact(hit.address()) != nullptr || hit.kind() == dbg_bp_return;
+    bool step_on = !stop && hit.kind() == dbg_bp_step_over;
+    stop_thread_ = thread;
+    temporary_.clear();
+    if (step_on) {
+        run_mode_ = dbg_mode_step_over;
+        prepare_run();
+    }
+    return stop ? dbg_stopped : dbg_running;
+}
+
+// The thread goes over the breakpoint with one instruction and the program runs on.
+int dbg_target::carry_over(dbg_breakpoint& breakpoint, DWORD thread) {
+    HANDLE handle = handle_of(thread);
+    if (breakpoint.remove(handle)) {
+        carried_.push_back({&breakpoint, thread});
+        set_trap_flag(handle, true);
     }
     return dbg_running;
 }
 
-// The report of an exception stop goes into the main thread; the stop clears the temporary
-// breakpoints.
+// Two threads may run into one breakpoint at once: the second one's event comes after the first
+// one's stop took the breakpoint out, and that thread goes back onto the instruction it covered.
+void dbg_target::rewind_if_taken_out(std::uint64_t address, HANDLE thread) const {
+    alignas(16) CONTEXT context{};
+    context.ContextFlags = CONTEXT_FULL;
+    std::uint8_t byte = 0;
+    SIZE_T read = 0;
+    if (thread == nullptr ||
+        !ReadProcessMemory(process_.get(), reinterpret_cast<LPCVOID>(address), &byte, 1, &read) ||
+        read != 1 || byte == dbg_breakpoint::kInstruction || !GetThreadContext(thread, &context) ||
+        context.Rip != address + 1)
+        return;
+    context.Rip = address;
+    SetThreadContext(thread, &context);
+}
+
+bool dbg_target::carries(DWORD thread) const {
+    return std::any_of(carried_.begin(), carried_.end(),
+                       [thread](const carried_breakpoint& carried) { return carried.thread == thread; });
+}
+
+void dbg_target::plant_carried(DWORD thread) {
+    for (auto it = carried_.begin(); it != carried_.end();) {
+        if (it->thread != thread) {
+            ++it;
+            continue;
+        }
+        it->breakpoint->plant();
+        it = carried_.erase(it);
+    }
+}
+
+void dbg_target::forget_carried(const dbg_breakpoint* breakpoint) {
+    carried_.erase(std::remove_if(carried_.begin(), carried_.end(),
+                                  [breakpoint](const carried_breakpoint& carried) {
+                                      return carried.breakpoint == breakpoint;
+                                  }),
+                   carried_.end());
+}
+
+dbg_thread* dbg_target::thread_by_id(DWORD id) const {
+    for (const auto& thread : threads_)
+        if (thread->id() == id)
+            return thread.get();
+    return threads_.empty() ? nullptr : threads_.front().get();
+}
+
+HANDLE dbg_target::handle_of(DWORD thread) const {
+    const dbg_thread* found = thread_by_id(thread);
+    return found != nullptr ? found->handle() : nullptr;
+}
+
+DWORD dbg_target::stop_thread_id() const {
+    const dbg_thread* thread = stop_thread();
+    return thread != nullptr ? thread->id() : 0;
+}
+
+const dbg_thread* dbg_target::stop_thread() const {
+    return thread_by_id(stop_thread_);
+}
+
+HANDLE dbg_target::stop_thread_handle() const {
+    const dbg_thread* thread = stop_thread();
+    return thread != nullptr ? thread->handle() : nullptr;
+}
+
+// The report of an exception stop goes into the thread that raised it, which becomes the thread
+// of the stop; the stop clears the temporary breakpoints.
 int dbg_target::stop_for_exception() {
+    stop_thread_ = last_event_.dwThreadId;
     temporary_.clear();
     return dbg_exception;
 }
 
 int dbg_target::on_eiffel_exception() {
     const EXCEPTION_RECORD& record = last_event_.u.Exception.ExceptionRecord;
-    dbg_thread* main = threads_.empty() ? nullptr : threads_.front().get();
-    if (main == nullptr)
+    dbg_thread* raiser = thread_by_id(last_event_.dwThreadId);
+    if (raiser == nullptr)
         return dbg_passed_on;
-    dbg_exception_report& report = main->report;
+    dbg_exception_report& report = raiser->report;
     dbg_process_memory memory(process_.get());
     std::uint8_t bytes[SW_EXC_SIZE];
     try {
@@ -875,9 +1026,9 @@ int dbg_target::on_eiffel_exception() {
     };
     std::uint32_t handled;
     std::memcpy(&handled, bytes + SW_EXC_HANDLED, sizeof handled);
-    main->exception_code_address = word(SW_EXC_CODE_ADDRESS);
-    main->exception_frame_word = word(SW_EXC_FRAME_WORD);
-    main->raised_by_call = true;
+    raiser->exception_code_address = word(SW_EXC_CODE_ADDRESS);
+    raiser->exception_frame_word = word(SW_EXC_FRAME_WORD);
+    raiser->raised_by_call = true;
     dbg_exception_report filled;
     try {
         filled.code = memory.read<std::int32_t>(word(SW_EXC_CODE));
@@ -923,18 +1074,18 @@ int dbg_target::on_system_exception(DWORD code) {
             // an unreadable flag means the program does not handle them
         }
     }
-    if (!dbg_library::get().stop_table.stops(kSystemExceptionCode) || threads_.empty())
+    dbg_thread* faulted = thread_by_id(last_event_.dwThreadId);
+    if (!dbg_library::get().stop_table.stops(kSystemExceptionCode) || faulted == nullptr)
         return dbg_passed_on;
-    dbg_thread& main = *threads_.front();
     alignas(16) CONTEXT context{};
     context.ContextFlags = CONTEXT_FULL;
     dbg_exception_report report;
     report.text = dbg_texts::windows_exception(code);
     report.code = kSystemExceptionCode;
-    if (GetThreadContext(main.handle(), &context)) {
-        main.exception_frame_word = context.Rbp;
-        main.exception_code_address = context.Rip;
-        main.raised_by_call = false;
+    if (GetThreadContext(faulted->handle(), &context)) {
+        faulted->exception_frame_word = context.Rbp;
+        faulted->exception_code_address = context.Rip;
+        faulted->raised_by_call = false;
         if (in_code(context.Rip)) {
             report.routine = routine_name_at(memory, context.Rip);
             try {
@@ -944,7 +1095,7 @@ int dbg_target::on_system_exception(DWORD code) {
             }
         }
     }
-    main.report = report;
+    faulted->report = report;
     return stop_for_exception();
 }
 
@@ -971,14 +1122,14 @@ std::string dbg_target::routine_name_at(const dbg_process_memory& memory, std::u
     }
 }
 
-std::uint64_t dbg_target::main_stack_pointer() const {
+std::uint64_t dbg_target::stack_pointer_of(HANDLE thread) const {
     alignas(16) CONTEXT context{};
     context.ContextFlags = CONTEXT_CONTROL;
-    HANDLE thread = main_thread_handle();
     return thread != nullptr && GetThreadContext(thread, &context) ? context.Rsp : 0;
 }
 
 void dbg_target::stop_at(int status) {
+    invalidate_snapshot();
     continue_status_ = DBG_CONTINUE;
     reset_event(dbg_ev_active);
     status_ = status;
@@ -1062,6 +1213,7 @@ void dbg_target::register_tables(std::uint64_t address, bool main) {
 }
 
 void dbg_target::continue_event(int status) {
+    invalidate_snapshot();
     status_ = status;
     ContinueDebugEvent(last_event_.dwProcessId, last_event_.dwThreadId, continue_status_);
     continue_status_ = DBG_CONTINUE;

@@ -7,6 +7,7 @@
 #include "dbg_handle.h"
 #include "dbg_line_table.h"
 #include "dbg_module.h"
+#include "dbg_stop_snapshot.h"
 #include "dbg_thread.h"
 #include "stepwick.h"
 
@@ -77,8 +78,9 @@ public:
     // Runs to the code of a file and line; false when it has none or the status does not allow it.
     bool go_to(const char* file, int line);
     void set_trace_mode(bool trace) { lines_.set_filter(trace); }
-    // Makes the program raise an exception with the code through its run time's raise routine; a
-    // stopped program goes on into it. False at an exception stop and after the exit.
+    // Makes the program raise an exception with the code through its run time's raise routine: the
+    // thread of the stop, or the main thread of a running program; a stopped program goes on into
+    // it. False at an exception stop and after the exit.
     bool raise(std::int32_t code);
     // Resolves the file and line and hands the user breakpoints to the thread. Adding fails when
     // the line has no code or a breakpoint could not be planted; removing when no user
@@ -88,8 +90,11 @@ public:
     bool clear_breakpoints();
     const dbg_line_table& lines() const { return lines_; }
     const std::vector<std::uint64_t>& pending() const { return pending_; }
-    // The main thread's report of the last exception stop; nullptr once the thread has gone.
-    const dbg_thread* main_thread() const { return threads_.empty() ? nullptr : threads_.front().get(); }
+    // The thread of the last stop: the one a breakpoint, a step or an exception stopped, the main
+    // thread after a break. Its stack is the one shown, and steps and raises act on it; the main
+    // thread once it has gone, nullptr when no thread is left.
+    const dbg_thread* stop_thread() const;
+    HANDLE stop_thread_handle() const;
     // Lookups over the announced modules, for the thread and the inspection.
     std::uint64_t routine_entry_of(std::uint64_t address) const;
     std::uint64_t routine_descriptor_at(std::uint64_t address) const;
@@ -97,17 +102,17 @@ public:
     bool in_first_runtime_range(std::uint64_t address) const;
     bool in_code(std::uint64_t address) const;
     bool in_routine_range(std::uint64_t address) const;
+    // The stop thread's context as the debugger thread reads it while it handles an event.
     bool read_context(CONTEXT& context, DWORD flags) const;
+    // What the inspection of the present stop has read of the program; made anew after the
+    // program has run or been written to.
+    dbg_stop_snapshot& snapshot() const;
+    void invalidate_snapshot() const { ++changes_; }
     const std::vector<std::unique_ptr<dbg_module>>& modules() const { return modules_; }
-    // A breakpoint being destroyed is no longer the one awaiting re-insertion.
-    void forget_awaiting(const dbg_breakpoint* breakpoint) {
-        if (awaiting_ == breakpoint)
-            awaiting_ = nullptr;
-    }
+    // A breakpoint being destroyed is no longer carried over by any thread.
+    void forget_carried(const dbg_breakpoint* breakpoint);
 
     HANDLE process() const { return process_.get(); }
-    // The main thread is the first of the program's threads; nullptr once it has gone.
-    HANDLE main_thread_handle() const { return threads_.empty() ? nullptr : threads_.front()->handle(); }
 
     dbg_target(const dbg_target&) = delete;
     dbg_target& operator=(const dbg_target&) = delete;
@@ -146,7 +151,15 @@ private:
     void on_debug_string();
     void on_exception();
     int on_breakpoint();
-    std::uint64_t main_stack_pointer() const;
+    int on_temporary_breakpoint(dbg_breakpoint& hit, DWORD thread);
+    int carry_over(dbg_breakpoint& breakpoint, DWORD thread);
+    void rewind_if_taken_out(std::uint64_t address, HANDLE thread) const;
+    dbg_thread* thread_by_id(DWORD id) const;
+    HANDLE handle_of(DWORD thread) const;
+    DWORD stop_thread_id() const;
+    std::uint64_t stack_pointer_of(HANDLE thread) const;
+    bool carries(DWORD thread) const;
+    void plant_carried(DWORD thread);
     void plant_stop_at_start();
     void stop_at(int status);
     int on_eiffel_exception();
@@ -157,9 +170,10 @@ private:
     void prepare_step_over(const CONTEXT& context);
     void plant_return_breakpoint(const CONTEXT& context);
     std::uint64_t return_address(const CONTEXT& context) const;
+    std::uint64_t return_into_code(std::uint64_t stack_pointer) const;
     bool in_either_list(std::uint64_t address) const;
     void lift_breakpoint_at_instruction();
-    void set_trap_flag(bool set);
+    void set_trap_flag(HANDLE thread, bool set);
     void change_breakpoints(dbg_event command);
     void add_user_breakpoints();
     std::string routine_name_at(const dbg_process_memory& memory, std::uint64_t address) const;
@@ -185,8 +199,19 @@ private:
     std::uint32_t exit_code_ = 0;
     dbg_breakpoint_list user_{*this};
     dbg_breakpoint_list temporary_{*this}; // stepping, go to cursor, stop at start; cleared at every stop
-    dbg_breakpoint* awaiting_ = nullptr;   // lifted after its hit, planted again after one instruction
-    std::vector<std::uint64_t> pending_;   // the last resolution of a file and line
+    // Breakpoints lifted after a hit, each planted again after one instruction of the thread
+    // that hit it.
+    struct carried_breakpoint {
+        dbg_breakpoint* breakpoint;
+        DWORD thread;
+    };
+    std::vector<carried_breakpoint> carried_;
+    std::atomic<DWORD> stop_thread_{0}; // 0 for the main thread
+    std::atomic<std::int32_t> raise_code_{0};
+    mutable std::atomic<std::uint64_t> changes_{0};
+    mutable std::uint64_t snapshot_changes_ = 0;
+    mutable std::unique_ptr<dbg_stop_snapshot> snapshot_;
+    std::vector<std::uint64_t> pending_; // the last resolution of a file and line
     std::atomic<bool> command_succeeded_{false};
     std::atomic<HWND> client_window_;
     dbg_handle events_[dbg_event_count];

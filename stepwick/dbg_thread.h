@@ -32,7 +32,10 @@ public:
     std::uint64_t exception_frame_word = 0; // the first frame of the call stack at an exception stop
     std::uint64_t exception_code_address = 0;
     bool raised_by_call = false; // the code address is the return address of the run time's raise call
-    std::int32_t raise_code = 0;
+    // The frame the engine sent into the run time's raise routine, until the next run command:
+    // its code address is where the thread was stopped, no return address.
+    std::uint64_t raised_from_word = 0;
+    std::uint64_t raised_from_code = 0;
 
 private:
     dbg_handle handle_;

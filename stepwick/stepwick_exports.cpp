@@ -12,8 +12,8 @@
 
 namespace {
 const dbg_exception_report* report_of(dbg_target* target) {
-    const dbg_thread* main = target != nullptr ? target->main_thread() : nullptr;
-    return main != nullptr ? &main->report : nullptr;
+    const dbg_thread* stopped = target != nullptr ? target->stop_thread() : nullptr;
+    return stopped != nullptr ? &stopped->report : nullptr;
 }
 
 void set_last_string(const std::string& text) {

@@ -107,6 +107,7 @@ template <typename T> int write_param(dbg_target* target, std::uint64_t base, in
     library.last_boolean = 0;
     if (!stopped(target))
         return 0;
+    target->invalidate_snapshot();
     return guarded(
         [&] {
             dbg_process_memory(target->process())
@@ -117,12 +118,18 @@ template <typename T> int write_param(dbg_target* target, std::uint64_t base, in
         0);
 }
 
+// Names are read once a stop: a deep stack holds the same routines many times.
 std::string routine_name_of(const dbg_target& target, std::uint64_t descriptor) {
+    auto& names = target.snapshot().routine_names;
+    auto known = names.find(descriptor);
+    if (known != names.end())
+        return known->second;
     dbg_process_memory memory(target.process());
     auto size = memory.read<std::uint32_t>(descriptor + SW_ROUTINE_SIZE);
     if (size <= SW_ROUTINE_VARIABLE)
         throw dbg_proc_acc_error{};
-    return memory.read_text(descriptor + SW_ROUTINE_VARIABLE, size - SW_ROUTINE_VARIABLE - 1);
+    return names[descriptor] =
+               memory.read_text(descriptor + SW_ROUTINE_VARIABLE, size - SW_ROUTINE_VARIABLE - 1);
 }
 } // namespace
 
@@ -144,6 +151,24 @@ std::uint64_t stepwick_get_stack(dbg_target* target, dbg_frame* frames) {
             std::uint64_t next = 0;
             std::vector<dbg_frame> walked = dbg_call_stack(*target).frames(false, &next);
             std::copy(walked.begin(), walked.end(), frames);
+            return next;
+        },
+        std::uint64_t(0));
+}
+
+std::uint64_t stepwick_get_stack_after(dbg_target* target, const dbg_frame* last, dbg_frame* frames) {
+    dbg_library& library = dbg_library::get();
+    library.last_integer = 0;
+    if (running(target))
+        return 1;
+    if (!stopped(target) || last == nullptr || frames == nullptr)
+        return 0;
+    return guarded(
+        [&] {
+            std::uint64_t next = 0;
+            std::vector<dbg_frame> walked = dbg_call_stack(*target).frames_after(*last, &next);
+            std::copy(walked.begin(), walked.end(), frames);
+            library.last_integer = static_cast<std::int32_t>(walked.size());
             return next;
         },
         std::uint64_t(0));

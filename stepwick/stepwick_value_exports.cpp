@@ -13,21 +13,11 @@
 #include <cstring>
 
 namespace {
-enum value_kind {
-    kind_boolean,
-    kind_character,
-    kind_integer,
-    kind_pointer,
-    kind_real,
-    kind_double,
-    kind_address
-};
-
 // The object header before the reference that a once routine keeps for an expanded value.
 constexpr std::uint64_t kOnceHeaderSkip = -SW_OBJECT_HEADER;
 
 bool known_kind(int kind) {
-    return kind >= kind_boolean && kind <= kind_address;
+    return kind >= dbg_kind_boolean && kind <= dbg_kind_address;
 }
 
 // Reads a value of the kind at the address into its last-value register, cleared first; the
@@ -37,29 +27,30 @@ bool read_kind(const dbg_target& target, std::uint64_t address, int kind) {
     dbg_process_memory memory(target.process());
     library.last_boolean = 0;
     switch (kind) {
-    case kind_boolean:
+    case dbg_kind_boolean:
         library.last_boolean = static_cast<std::uint8_t>(memory.read<std::uint32_t>(address) & 0xFF);
         return true;
-    case kind_character:
+    case dbg_kind_character:
         library.last_character = 0;
         library.last_character = static_cast<std::uint8_t>(memory.read<std::uint32_t>(address) & 0xFF);
         break;
-    case kind_integer:
+    case dbg_kind_integer:
         library.last_integer = 0;
         library.last_integer = memory.read<std::int32_t>(address);
         break;
-    case kind_pointer:
+    case dbg_kind_pointer:
         library.last_pointer = 0;
         library.last_pointer = memory.read<std::uint64_t>(address);
         break;
-    case kind_real:
-    case kind_double: {
-        std::atomic<double>& target_register = kind == kind_real ? library.last_real : library.last_double;
+    case dbg_kind_real:
+    case dbg_kind_double: {
+        std::atomic<double>& target_register =
+            kind == dbg_kind_real ? library.last_real : library.last_double;
         target_register = 0;
         target_register = memory.read<double>(address);
         break;
     }
-    case kind_address:
+    case dbg_kind_address:
         library.last_pointer = address;
         break;
     default:
@@ -73,7 +64,7 @@ bool read_kind(const dbg_target& target, std::uint64_t address, int kind) {
 unsigned char read_result(const dbg_target& target, std::uint64_t address, int kind) {
     if (!read_kind(target, address, kind))
         return 0;
-    return kind == kind_boolean ? 1 : dbg_library::get().last_boolean.load();
+    return kind == dbg_kind_boolean ? 1 : dbg_library::get().last_boolean.load();
 }
 
 // The text of the STRING referenced at the address, in the string buffer; last boolean 1.
@@ -90,6 +81,7 @@ const char* string_at(const dbg_target& target, std::uint64_t address) {
 }
 
 template <typename T> bool write_value(const dbg_target& target, std::uint64_t address, T value) {
+    target.invalidate_snapshot();
     try {
         dbg_process_memory(target.process()).write<T>(address, value);
         return true;
@@ -285,7 +277,7 @@ unsigned char stepwick_get_once_value(dbg_target* target, std::uint64_t routine,
     return guarded(
         [&]() -> unsigned char {
             std::uint64_t at = once_data_of(*target, routine) + SW_ONCE_RESULT;
-            if (kind != kind_address)
+            if (kind != dbg_kind_address)
                 return read_result(*target, at, kind);
             auto reference = dbg_process_memory(target->process()).read<std::uint64_t>(at);
             dbg_library::get().last_pointer = reference != 0 ? reference + kOnceHeaderSkip : 0;
@@ -334,7 +326,7 @@ unsigned char stepwick_get_result_value(dbg_target* target, const dbg_frame* fra
     return guarded(
         [&]() -> unsigned char {
             std::uint64_t at = result_address(*target, *frame);
-            if (kind != kind_address)
+            if (kind != dbg_kind_address)
                 return read_result(*target, at, kind);
             dbg_library::get().last_pointer = dbg_process_memory(target->process()).read<std::uint64_t>(at);
             return 1;

@@ -58,6 +58,7 @@ struct Stepwick {
     decltype(&::program_go_to_cursor) go_to_cursor = ::program_go_to_cursor;
     decltype(&::dbg_get_stack_frames_count) frames_count = ::dbg_get_stack_frames_count;
     decltype(&::dbg_get_stack) stack = ::dbg_get_stack;
+    decltype(&::dbg_get_stack_after) stack_after = ::dbg_get_stack_after;
     decltype(&::line_by_bp) line_by_bp = ::line_by_bp;
     decltype(&::file_by_bp) file_by_bp = ::file_by_bp;
     decltype(&::routine_name) routine_name = ::routine_name;
@@ -117,6 +118,7 @@ struct Stepwick {
     decltype(&::set_last_double) set_last_double = ::set_last_double;
     decltype(&::set_last_real) set_last_real = ::set_last_real;
     decltype(&::set_last_boolean) set_last_boolean = ::set_last_boolean;
+    decltype(&::set_last_integer) set_last_integer = ::set_last_integer;
 };
 
 // The front end's window: a message-only window that records the notifications it receives.
@@ -987,16 +989,18 @@ TEST_F(DebugTarget, AnExceptionStopShowsTheLineOfTheRaiseAndOfEachCall) {
     }
 }
 
-// The engine sends the program into its raise routine from where it stopped, an address that no
-// call precedes: that frame shows its own line, the frames below it the lines of their calls.
+// The engine sends the program into its raise routine from where it stopped: that frame shows its
+// own line, also where the stop follows a call (line 14 comes right after the call that ends line
+// 12), while the frames below it, whose addresses are true return addresses after a call, show the
+// lines of their calls.
 TEST_F(DebugTarget, ARaiseAtABreakpointShowsEachFrameOnItsOwnLine) {
     struct Case {
         const char* mode;
         int line;
         std::vector<int> lines; // of the frames that have one, from the top
-    } cases[] = {{"exit 0", 24, {24}}, {"recursion 2", 43, {43, 12}}};
+    } cases[] = {{"exit 0", 24, {24}}, {"recursion 2", 43, {43, 12}}, {"recursion 2", 14, {14}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(std::string(c.mode) + " line " + std::to_string(c.line));
         Target target = run_to(c.mode, "root_class.e", c.line);
         ASSERT_NE(target, nullptr);
         sw.raise(target, 20000);
@@ -1115,4 +1119,125 @@ TEST_F(DebugTarget, EveryExportAnswersANullOrEndedTargetWithItsFailureValue) {
     EXPECT_EQ(sw.status(nullptr), 4);
     EXPECT_EQ(sw.status(target), kExited);
     EXPECT_EQ(sw.terminate(target), 1);
+}
+
+// The worker thread calls tick in a loop while the main thread sleeps: a breakpoint in tick stops in
+// the worker, whose stack is shown, and every go lets the worker past it to its next call while the
+// main thread runs on too.
+TEST_F(DebugTarget, ABreakpointHitByAnotherThreadStopsInThatThreadAndEachGoMovesItOn) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "worker", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go(target);
+    Sleep(200);
+    ASSERT_EQ(sw.breakpoint_add(target, "worker.e", 31), 1); // while the program runs
+    long long count = -1;
+    for (int go = 0; go < 5; ++go) {
+        SCOPED_TRACE(go);
+        ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+        StackView stack = read_stack(sw, target);
+        ASSERT_GE(stack.count, 2);
+        EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "tick");
+        EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 31);
+        EXPECT_STREQ(sw.routine_name(target, &stack.frames[1]), "ticker");
+        EXPECT_EQ(sw.line_by_bp(target, &stack.frames[1]), 23);
+        long long now = sw.dword_param(target, stack.frames[0].word, 24, 0); // the argument count
+        EXPECT_GT(now, count);
+        count = now;
+        sw.go(target);
+        EXPECT_EQ(sw.last_boolean(), 1);
+    }
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    ASSERT_EQ(sw.breakpoint_clear_all(target), 1);
+    ASSERT_EQ(sw.breakpoint_add(target, "worker.e", 13), 1); // the main thread's sleep
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    StackView stack = read_stack(sw, target);
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "watch");
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[1]), "make");
+    EXPECT_EQ(sw.terminate(target), 1);
+}
+
+namespace {
+// Steps out of code that is no routine of the program, which keeps no frame of the engine's
+// layout: the program stops in the routine of the program that called it, not at its end.
+void expect_step_out_to(Stepwick& sw, FrontEnd& front_end, Target target, const char* routine,
+                        const char* file) {
+    StackView stack = read_stack(sw, target);
+    EXPECT_EQ(sw.routine_name(target, &stack.frames[0]), nullptr) << "not in a routine of the program";
+    sw.step_out(target);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    EXPECT_EQ(sw.status(target), kStopped);
+    stack = read_stack(sw, target);
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), routine);
+    EXPECT_STREQ(sw.file_by_bp(target, &stack.frames[0]), file);
+}
+} // namespace
+
+TEST_F(DebugTarget, StepOutOfACRoutineSteppedIntoStopsInTheEiffelCaller) {
+    Target target = run_to("native", "root_class.e", 28, 0); // every line counts
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_clear_all(target), 1);
+    sw.step_into(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    sw.step_over(target); // past the C routine's prologue: its frame is on the stack
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    StackView stack = read_stack(sw, target);
+    EXPECT_STREQ(sw.routine_name(target, &stack.frames[1]), "make");
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[1]), 28);
+    expect_step_out_to(sw, front_end, target, "make", "root_class.e");
+    stack = read_stack(sw, target);
+    EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), 29); // the call ended line 28
+    run_to_exit(target);
+    EXPECT_EQ(sw.exit_code(), 0);
+}
+
+TEST_F(DebugTarget, StepOutAfterABreakInLibraryCodeStopsInTheEiffelCaller) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "worker", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go(target);
+    Sleep(300); // the main thread sleeps in watch from here on
+    ASSERT_EQ(sw.break_(target), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    expect_step_out_to(sw, front_end, target, "watch", "worker.e");
+    EXPECT_EQ(sw.terminate(target), 1);
+}
+
+// 300 activations of factorial below make: the first 100 frames come from dbg_get_stack, the
+// rest 100 at a time after the last frame read, each with its routine, line and argument.
+TEST_F(DebugTarget, AStackOf300FramesIsReadOnPastTheHundredthFrame) {
+    constexpr int kDepth = 300;
+    Target target = run_to("recursion 300", "root_class.e", 45); // first reached in the deepest
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(sw.frames_count(target), 100);
+    std::vector<Frame> frames;
+    Frame chunk[100];
+    unsigned long long next = sw.stack(target, chunk);
+    frames.assign(chunk, chunk + 100);
+    while (next != 0) {
+        ASSERT_LT(frames.size(), 1000u);
+        Frame last = frames.back();
+        next = sw.stack_after(target, &last, chunk);
+        int filled = sw.last_integer();
+        ASSERT_GT(filled, 0);
+        ASSERT_LE(filled, 100);
+        frames.insert(frames.end(), chunk, chunk + filled);
+    }
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(kDepth + 2)) << "factorial, make and the C main";
+    for (int k = 0; k < kDepth; ++k) {
+        SCOPED_TRACE(k);
+        const Frame* frame = &frames[static_cast<std::size_t>(k)];
+        ASSERT_STREQ(sw.routine_name(target, frame), "factorial");
+        ASSERT_EQ(sw.line_by_bp(target, frame), k == 0 ? 45 : 44);
+        ASSERT_EQ(sw.dword_param(target, frame->word, 24, 0), static_cast<unsigned>(k + 1)); // n
+    }
+    EXPECT_STREQ(sw.routine_name(target, &frames[kDepth]), "make");
+    EXPECT_EQ(sw.line_by_bp(target, &frames[kDepth]), 12);
+    EXPECT_STREQ(sw.file_by_bp(target, &frames[kDepth]), "root_class.e");
+
+    Frame stranger{0x1234, 0x5678};
+    sw.set_last_integer(7);
+    EXPECT_EQ(sw.stack_after(target, &stranger, chunk), 0u);
+    EXPECT_EQ(sw.last_integer(), 0);
+    run_to_exit(target);
 }

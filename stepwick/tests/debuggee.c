@@ -18,6 +18,9 @@
      texts              debug strings of 511 bytes ("A"s) and of 512 bytes ("B"s), then exit 0
      runtime N          a STRING function, then a routine on an expanded Current that calls into the
                         run time, which lies in its first run-time range (N = 2) or its second (N = 3)
+     native             a C routine outside the Eiffel code, called from make, then exit 0
+     worker             a worker thread calls tick in a loop while the main thread sleeps in watch
+                        for 10 seconds, then exit 0
    Before anything else it sends "cmdline=[...]" and "cwd=[...]" as debug strings. */
 #include "DebuggeeLayout.h"
 
@@ -41,7 +44,11 @@ ROUTINE void attempt_rescue(void* Current);
 ROUTINE long long long_named(void* Current);
 ROUTINE void expanded_work(void* Current);
 ROUTINE void* greeting(void* Current);
+ROUTINE void watch(void* Current);
+ROUTINE void ticker(void* Current);
+ROUTINE long long tick(void* Current, long long count);
 RUNTIME void rt_serve(void* Current, void* pushed, void* kept);
+__attribute__((noinline, used)) long long native_twice(long long x);
 
 enum {
     TYPE_ROOT = 1,
@@ -267,6 +274,7 @@ static const struct entry make_entries[] = {
     {"mode", 24, TYPE_POINTER}, {"argument", 32, TYPE_POINTER}, {"@hidden", 40, TYPE_INTEGER}};
 static const struct entry factorial_entries[] = {{"n", 24, TYPE_INTEGER}};
 static const struct entry divide_entries[] = {{"a", 24, TYPE_INTEGER}, {"b", 32, TYPE_INTEGER}};
+static const struct entry tick_entries[] = {{"count", 24, TYPE_INTEGER}};
 
 static const struct routine routines[] = {
     {(void*)make, "make", make_entries, 3, 0, NULL, 0, 0, 0},
@@ -279,6 +287,9 @@ static const struct routine routines[] = {
     {(void*)long_named, "long_named", NULL, 0, TYPE_INTEGER, NULL, 1, 0, 0},
     {(void*)expanded_work, "expanded_work", NULL, 0, 0, NULL, 0, EXPANDED_CURRENT, TYPE_INTEGER},
     {(void*)greeting, "greeting", NULL, 0, TYPE_STRING, NULL, 0, 0, 0},
+    {(void*)watch, "watch", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)ticker, "ticker", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)tick, "tick", tick_entries, 1, TYPE_INTEGER, NULL, 0, 0, 0},
 };
 enum { ROUTINE_COUNT = sizeof routines / sizeof routines[0] };
 
@@ -441,6 +452,18 @@ static LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
+static DWORD WINAPI worker_main(void* Current) {
+    ticker(Current);
+    return 0;
+}
+
+static void start_worker(void* Current) {
+    HANDLE worker = CreateThread(NULL, 0, worker_main, Current, 0, NULL);
+    if (worker == NULL)
+        ExitProcess(97);
+    CloseHandle(worker);
+}
+
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "run";
     const char* argument = argc > 2 ? argv[2] : "0";
@@ -490,6 +513,10 @@ ROUTINE void make(void* Current, const char* mode, const char* argument) {
     long_named(Current);
     if (strcmp(mode, "runtime") == 0 && greeting(Current) != NULL)
         expanded_work(Current);
+    if (strcmp(mode, "native") == 0)
+        native_twice(21);
+    if (strcmp(mode, "worker") == 0)
+        watch(Current);
 }
 
 #line 40 "root_class.e"
@@ -550,6 +577,35 @@ ROUTINE void expanded_work(void* Current) {
 ROUTINE void* greeting(void* Current) {
     void* Result = *(void**)Current;
     return Result;
+}
+
+#line 10 "worker.e"
+ROUTINE void watch(void* Current) {
+    start_worker(Current);
+    for (int round = 0; round < 400; ++round)
+        Sleep(25);
+}
+
+#line 20 "worker.e"
+ROUTINE void ticker(void* Current) {
+    long long ticks = 0;
+    for (;;) {
+        ticks = tick(Current, ticks);
+        Sleep(1);
+    }
+}
+
+#line 30 "worker.e"
+ROUTINE long long tick(void* Current, long long count) {
+    long long Result = count + 1;
+    return Result;
+}
+
+/* A routine of the program's C code, outside the Eiffel code. */
+#line 1 "native.c"
+long long native_twice(long long x) {
+    long long doubled = x * 2;
+    return doubled;
 }
 
 /* The run time serving a routine: while it saves rbx the routine's descriptor lies on the stack,
