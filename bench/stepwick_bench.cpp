@@ -1,0 +1,125 @@
+// Reading a deep call stack against a step: the engine's test debuggee stopped 300 calls deep in
+// its recursion, a front end that after each step reads the frame count, the stack and the file,
+// line and routine of the 100 frames shown, as a call-stack view refreshed at every stop does.
+// Prints the median of each in milliseconds and their ratio.
+#include "BenchSupport.h"
+#include "stepwick.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRounds = 40;
+constexpr DWORD kWaitMs = 30000;
+constexpr const char* kDepth = "recursion 300";
+constexpr int kDeepestLine = 45; // factorial's return, first reached in the deepest activation
+
+// A message-only window that takes the engine's notifications.
+class Notifications {
+public:
+    Notifications() {
+        WNDCLASSA window_class{};
+        window_class.lpfnWndProc = procedure;
+        window_class.hInstance = GetModuleHandleA(nullptr);
+        window_class.lpszClassName = "StepwickBenchFrontEnd";
+        RegisterClassA(&window_class);
+        window_ = CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  window_class.hInstance, nullptr);
+    }
+    ~Notifications() { DestroyWindow(window_); }
+    HWND window() const { return window_; }
+
+    bool wait_for(WPARAM code) {
+        ULONGLONG deadline = GetTickCount64() + kWaitMs;
+        for (;;) {
+            MSG message;
+            while (PeekMessageA(&message, window_, 0, 0, PM_REMOVE))
+                if (message.message == WM_COMMAND && message.wParam == code)
+                    return true;
+            ULONGLONG now = GetTickCount64();
+            if (now >= deadline)
+                return false;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT);
+        }
+    }
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+        return DefWindowProcA(window, message, w, l);
+    }
+    HWND window_;
+};
+
+std::string debuggee_path() {
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string own(path, length);
+    return own.substr(0, own.find_last_of('\\') + 1) + "swdebuggee.exe";
+}
+
+double milliseconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// What a call-stack view reads at a stop; false when the stack is not the deep one.
+bool read_stack_view(dbg_target* target) {
+    dbg_frame frames[DBG_STACK_FRAMES];
+    int count = dbg_get_stack_frames_count(target);
+    dbg_get_stack(target, frames);
+    bool named = true;
+    for (int i = 0; i < count; ++i) {
+        named = file_by_bp(target, &frames[i]) != nullptr && named;
+        named = line_by_bp(target, &frames[i]) > 0 && named;
+        named = routine_name(target, &frames[i]) != nullptr && named;
+    }
+    return count == DBG_STACK_FRAMES && named;
+}
+
+} // namespace
+
+int main() {
+    SetEnvironmentVariableA("IOSHELL_LOG", "NUL"); // the program's debug strings are no figures
+    Notifications notifications;
+    dbg_set_wrapper(nullptr, notifications.window());
+    dbg_target* target = init(debuggee_path().c_str(), kDepth, nullptr, 0, 1, 0);
+    if (target == nullptr) {
+        std::printf("the debuggee did not start: %s\n", get_last_string() ? get_last_string() : "");
+        return 1;
+    }
+    if (breakpoint_add(target, "root_class.e", kDeepestLine) != 1) {
+        std::printf("no breakpoint at root_class.e %d\n", kDeepestLine);
+        return 1;
+    }
+    program_go(target);
+    if (!notifications.wait_for(dbg_notify_stopped) || breakpoint_clear_all(target) != 1) {
+        std::printf("the debuggee did not stop 300 calls deep\n");
+        return 1;
+    }
+    std::vector<double> steps, reads;
+    for (int round = 0; round < kRounds; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        program_step_over(target);
+        if (!notifications.wait_for(dbg_notify_stopped)) {
+            std::printf("step %d did not stop\n", round);
+            return 1;
+        }
+        steps.push_back(milliseconds_since(start));
+        start = std::chrono::steady_clock::now();
+        if (!read_stack_view(target)) {
+            std::printf("the stack at step %d is not 100 frames with names and lines\n", round);
+            return 1;
+        }
+        reads.push_back(milliseconds_since(start));
+    }
+    terminate(target);
+    double step = bench::Median(steps), read = bench::Median(reads);
+    std::printf("%-48s %9.2f ms\n", "step over, 300 calls deep", step);
+    std::printf("%-48s %9.2f ms\n", "100-frame stack with files, lines and routines", read);
+    std::printf("%-48s %9.2f\n", "stack read / step", read / step);
+    return 0;
+}
