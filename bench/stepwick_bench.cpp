@@ -19,39 +19,27 @@ constexpr DWORD kWaitMs = 30000;
 constexpr const char* kDepth = "recursion 300";
 constexpr int kDeepestLine = 45; // factorial's return, first reached in the deepest activation
 
-// A message-only window that takes the engine's notifications.
+// A message-only window of the system's own class: the engine's notifications wait in its queue.
 class Notifications {
 public:
-    Notifications() {
-        WNDCLASSA window_class{};
-        window_class.lpfnWndProc = procedure;
-        window_class.hInstance = GetModuleHandleA(nullptr);
-        window_class.lpszClassName = "StepwickBenchFrontEnd";
-        RegisterClassA(&window_class);
-        window_ = CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  window_class.hInstance, nullptr);
+    Notifications()
+        : window_(CreateWindowExA(0, "Message", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)) {
     }
     ~Notifications() { DestroyWindow(window_); }
     HWND window() const { return window_; }
 
+    // The notification, or false when the time is over first.
     bool wait_for(WPARAM code) {
-        ULONGLONG deadline = GetTickCount64() + kWaitMs;
-        for (;;) {
-            MSG message;
-            while (PeekMessageA(&message, window_, 0, 0, PM_REMOVE))
-                if (message.message == WM_COMMAND && message.wParam == code)
-                    return true;
-            ULONGLONG now = GetTickCount64();
-            if (now >= deadline)
-                return false;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT);
-        }
+        UINT_PTR timer = SetTimer(window_, 1, kWaitMs, nullptr);
+        MSG message;
+        bool arrived = false;
+        while (!arrived && GetMessageA(&message, window_, 0, 0) > 0 && message.message != WM_TIMER)
+            arrived = message.message == WM_COMMAND && message.wParam == code;
+        KillTimer(window_, timer);
+        return arrived;
     }
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-        return DefWindowProcA(window, message, w, l);
-    }
     HWND window_;
 };
 
@@ -85,6 +73,10 @@ bool read_stack_view(dbg_target* target) {
 int main() {
     SetEnvironmentVariableA("IOSHELL_LOG", "NUL"); // the program's debug strings are no figures
     Notifications notifications;
+    if (notifications.window() == nullptr) {
+        std::printf("no window for the notifications\n");
+        return 1;
+    }
     dbg_set_wrapper(nullptr, notifications.window());
     dbg_target* target = init(debuggee_path().c_str(), kDepth, nullptr, 0, 1, 0);
     if (target == nullptr) {

@@ -1157,6 +1157,45 @@ TEST_F(DebugTarget, ABreakpointHitByAnotherThreadStopsInThatThreadAndEachGoMoves
     EXPECT_EQ(sw.terminate(target), 1);
 }
 
+// A stop in the worker thread is that thread's: a step over and a step out go on in tick and its
+// caller, and a raise goes into the worker, whose frames then show where it was stopped.
+TEST_F(DebugTarget, StepsAndARaiseAtAStopInAnotherThreadActOnThatThread) {
+    Target target = run_to("worker", "worker.e", 31);
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_clear_all(target), 1);
+    struct Step {
+        void (*command)(Target);
+        const char* routine;
+        int line;
+    } steps[] = {{sw.step_over, "tick", 32}, {sw.step_out, "ticker", 23}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.routine);
+        step.command(target);
+        ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+        StackView stack = read_stack(sw, target);
+        EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), step.routine);
+        EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), step.line);
+    }
+    sw.raise(target, 20000);
+    ASSERT_TRUE(front_end.wait_for(kNotifyException));
+    sw.exception_routine(target);
+    EXPECT_STREQ(sw.last_string(), "raise");
+    StackView stack = read_stack(sw, target);
+    std::vector<std::string> routines;
+    for (int i = 0; i < stack.count; ++i) {
+        const char* name = sw.routine_name(target, &stack.frames[i]);
+        if (name != nullptr) {
+            routines.push_back(name);
+            EXPECT_EQ(sw.line_by_bp(target, &stack.frames[i]), 23);
+        }
+    }
+    EXPECT_EQ(routines, std::vector<std::string>{"ticker"});
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 3); // the worker had no rescue clause for it
+}
+
 namespace {
 // Steps out of code that is no routine of the program, which keeps no frame of the engine's
 // layout: the program stops in the routine of the program that called it, not at its end.
