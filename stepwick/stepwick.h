@@ -9,11 +9,12 @@
      which register an export sets. The registers are one set for the library, shared by all targets.
    - Texts handed out live in buffers of the library until the next call of the same family.
    - A NULL target, or one whose program has exited, is refused: each export returns the failure
-     value its line names (the run commands set the last boolean to 0) and touches nothing. The
-     inspection exports also fail while the program runs: they read only a stopped program
-     (status 2, 5 or 6).
+     value its line names (the run commands set the last boolean to 0) and touches nothing, except
+     where its line says otherwise. The inspection exports also fail while the program runs: they
+     read only a stopped program (status 2, 5 or 6).
    - Frames are the records dbg_get_stack fills; a class is a handle from this library; a routine
-     is the address of its descriptor in the program. */
+     is the address of its descriptor in the program. What the engine reads in the program (its
+     run-time tables, descriptors, objects and frames) is laid out as DebuggeeLayout.h says. */
 #pragma once
 
 #include <windows.h>
@@ -104,7 +105,8 @@ extern "C" {
 dbg_target* STEPWICK_ENTRY(init, stepwick_init)(const char* path, const char* arguments,
                                                 const char* directory, int reserved, char trace_mode,
                                                 char stop_at_start);
-/* Ends the program if it still runs and frees the target: 1, or 0 for NULL. */
+/* Ends the program if it still runs and frees the target: 1; 0 for NULL, or when the engine's
+   thread for it could not be ended (the target then stays). */
 int STEPWICK_ENTRY(terminate, stepwick_terminate)(dbg_target* target);
 /* Asks a running program to stop (29002 follows): 1; no effect before it announced its tables;
    0 for NULL or an exited program. */
@@ -145,7 +147,8 @@ void STEPWICK_ENTRY(dbg_raise_exception, stepwick_raise_exception)(dbg_target* t
    thread becomes the thread of the stop, whose stack the call-stack exports show. ------------- */
 
 /* 1 when it went in (also while the program runs), with the file and line it landed on in the
-   last string and last integer, last boolean 1; 0 when the line has no code. */
+   last string and last integer, last boolean 1; 0 when the line has no code or the breakpoint
+   could not be planted. */
 int STEPWICK_ENTRY(breakpoint_add, stepwick_breakpoint_add)(dbg_target* target, const char* file, int line);
 /* 1 when a breakpoint stood there and was taken out, else 0; the last boolean says the same. */
 int STEPWICK_ENTRY(breakpoint_remove, stepwick_breakpoint_remove)(dbg_target* target, const char* file,
@@ -157,8 +160,8 @@ int STEPWICK_ENTRY(dbg_has_debug_info, stepwick_has_debug_info)(const char* path
 /* Nonzero shows only the lines of the Eiffel code, 0 every line: 1. */
 int STEPWICK_ENTRY(dbg_set_trace_mode, stepwick_set_trace_mode)(dbg_target* target, char trace_mode);
 
-/* ---- The report of the last exception stop: each answers 1 and leaves its value in a
-   register (texts in the last string, the empty text when there is none). ---------------------- */
+/* ---- The report of the last exception stop: each answers 1, also for NULL, and leaves its value
+   in a register (texts in the last string; the empty text or 0 when there is no report). ------ */
 
 int STEPWICK_ENTRY(get_exception_text, stepwick_get_exception_text)(dbg_target* target);
 int STEPWICK_ENTRY(get_exception_routine, stepwick_get_exception_routine)(dbg_target* target);
