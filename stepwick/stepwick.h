@@ -137,9 +137,9 @@ void STEPWICK_ENTRY(program_step_out, stepwick_program_step_out)(dbg_target* tar
    stop or an exception stop; last boolean 0 also when the line has no code. */
 void STEPWICK_ENTRY(program_go_to_cursor, stepwick_program_go_to_cursor)(dbg_target* target, const char* file,
                                                                          int line);
-/* Makes the program raise the exception code through its run time (29005 follows), in the thread
-   of the stop, or the main thread of a running program; a stopped program goes on into it by
-   itself. Refused at an exception stop. */
+/* Makes the program raise the exception code through its run time (29005 follows when the code
+   stops the program), in the thread of the stop, or the main thread of a running program; a
+   stopped program goes on into it by itself. Refused at an exception stop. */
 void STEPWICK_ENTRY(dbg_raise_exception, stepwick_raise_exception)(dbg_target* target, int code);
 
 /* ---- Breakpoints by source file and line; files match without regard to case, also as the
