@@ -331,7 +331,7 @@ TEST_F(Migration, ResourceFilesAreConvertedThroughTheirTextForm) {
         zvf_progress({0, 1, 3, 5, 7, 8, 10, 12, 14, 15, 17, 19, 21, 22, 24, 26, 28, 29, 31}) +
         "\nCannot process ZVF file \"sub\\bad.zvf\"\r\n" +
         zvf_progress({66, 67, 69, 71, 73, 74, 76, 78, 80, 81, 83, 85, 87, 88, 90, 92, 94, 95, 97}) +
-        "\rConverting ZVF files... Done.\n";
+        "\rConverting ZVF files... 1 file was not converted.\n";
     std::string text = transcript("y");
     EXPECT_TRUE(ends_with(text, expected_end)) << text;
     for (const char* name : {"forms.zvf", "sub\\more\\forms.zvf"}) {
@@ -354,7 +354,8 @@ TEST_F(Migration, AResourceFileWhoseTextCopyCannotBeWrittenIsLeftAsItWas) {
     EXPECT_NE(text.find("Cannot save to temporary file \"locked\\d_zv_tmp.zvt\"\r\n"), std::string::npos)
         << text;
     EXPECT_EQ(read_file(tree.File("locked\\forms.zvf")), old_bytes);
-    EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... Done.\n")) << text;
+    // It and bad.zvf of the fixture tree.
+    EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... 2 files were not converted.\n")) << text;
 }
 
 // The save that puts the converted file in place fails while another program reads the file and
@@ -383,12 +384,15 @@ TEST(MigrationWithoutResourceFiles, EndsAfterTheSourceTexts) {
     EXPECT_EQ(text.find("Converting ZVF"), std::string::npos) << text;
 }
 
-// Files that the user made read-only keep their bytes and their attribute; each one that the
-// migration would have changed is named once, on a line of its own, and one that needs no change
-// is not named at all.
-TEST_F(Migration, ReadOnlyFilesAreLeftAsTheyWereAndNamedOnce) {
+// Files that the user made read-only, and files that another program holds open without sharing
+// them, keep their bytes and their attribute; each one that the migration would have changed, or
+// could not read, is named once, on a line of its own, and one that needs no change is not named
+// at all. Each stage with such a file ends by saying how many files it did not convert.
+TEST_F(Migration, ReadOnlyAndHeldOpenFilesAreLeftAsTheyWereAndNamedOnce) {
     write_file(tree.File("ro.e"), "class RO inherit BITMAP end\r\n");
+    write_file(tree.File("open.e"), "class OPEN inherit BITMAP end\r\n");
     write_old_resource_file(tree.File("ro.zvf"));
+    write_old_resource_file(tree.File("open.zvf"));
     const char* const protected_files[] = {"ro.e", "ro.zvf", "sub\\plain.e"};
     std::map<std::string, DWORD> attributes;
     for (const char* name : protected_files) {
@@ -396,20 +400,44 @@ TEST_F(Migration, ReadOnlyFilesAreLeftAsTheyWereAndNamedOnce) {
         attributes[name] = GetFileAttributesA(tree.File(name).c_str());
     }
     std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
+    std::vector<HANDLE> held;
+    for (const char* name : {"open.e", "open.zvf"}) {
+        held.push_back(CreateFileA(tree.File(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                   OPEN_EXISTING, 0, nullptr));
+        ASSERT_NE(held.back(), INVALID_HANDLE_VALUE);
+    }
     std::string text = transcript("y");
-    for (const char* name : {"ro.e", "ro.zvf"}) {
-        SCOPED_TRACE(name);
-        std::string report = "\nCannot save to \"" + std::string(name) + "\"\r\n";
-        size_t at = text.find(report);
+    for (HANDLE h : held)
+        CloseHandle(h);
+    struct CASE {
+        const char* name;
+        const char* report;
+    } cases[] = {
+        {"ro.e", "\nCannot save to \"ro.e\"\r\n"},
+        {"open.e", "\nCannot open \"open.e\"\r\n"},
+        {"ro.zvf", "\nCannot save to \"ro.zvf\"\r\n"},
+        {"open.zvf", "\nCannot process ZVF file \"open.zvf\"\r\n"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        size_t at = text.find(c.report);
         EXPECT_NE(at, std::string::npos) << text;
-        EXPECT_EQ(text.find(report, at + 1), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.report, at + 1), std::string::npos) << text;
     }
     EXPECT_EQ(text.find("plain.e"), std::string::npos) << text;
+    EXPECT_NE(text.find("\rConverting source texts... 2 files were not converted.\n"), std::string::npos)
+        << text;
+    // bad.zvf of the fixture tree is no resource file at all.
+    EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... 3 files were not converted.\n")) << text;
+    EXPECT_EQ(text.find("Done."), std::string::npos) << text;
     std::map<std::string, FILE_STATE> after = snapshot(tree.Path());
     EXPECT_EQ(after.size(), before.size()) << "a temporary file was left behind";
-    for (const char* name : protected_files) {
+    for (const char* name : {"ro.e", "open.e", "ro.zvf", "open.zvf", "sub\\plain.e"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(after[name] == before[name]);
+    }
+    for (const char* name : protected_files) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(GetFileAttributesA(tree.File(name).c_str()), attributes[name]);
     }
 }
