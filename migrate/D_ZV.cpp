@@ -259,13 +259,8 @@ bool D_ZV::save_converted(const std::string& path, const std::string& text_copy)
         say("\nCannot process converted file for \"" + path + "\"\r\n");
         return false;
     }
-    std::string binary_copy;
-    try {
-        binary_copy = FILE_SYSTEM::fs().temporary_beside(path);
-        zvf_saveasbinary_base(base, binary_copy);
-    } catch (const FAILURE&) {
-        zvf_last_operation_failed = true;
-    }
+    std::string binary_copy = FILE_SYSTEM::temporary_beside(path);
+    zvf_saveasbinary_base(base, binary_copy);
     bool saved = !zvf_last_operation_failed;
     if (!saved)
         report("Cannot save to \"" + path + "\"\r\n");
@@ -273,8 +268,7 @@ bool D_ZV::save_converted(const std::string& path, const std::string& text_copy)
     if (zvf_last_operation_failed)
         report("Cannot close \"" + path + "\"\r\n");
     if (!saved) {
-        if (!binary_copy.empty())
-            DeleteFileA(binary_copy.c_str());
+        FILE_SYSTEM::fs().discard(binary_copy);
         return false;
     }
     try {

@@ -441,3 +441,85 @@ TEST_F(Migration, ReadOnlyAndHeldOpenFilesAreLeftAsTheyWereAndNamedOnce) {
         EXPECT_EQ(GetFileAttributesA(tree.File(name).c_str()), attributes[name]);
     }
 }
+
+// A source is read line by line as bytes: a NUL byte is kept where it stands and the lines around
+// it are converted, also in a file whose name the system's short forms take for a device.
+TEST_F(Migration, ASourceWithANulByteIsConvertedLineByLine) {
+    const std::string old_bytes("x: BITMAP\0y: FONT\nz: POINT\n", 27);
+    const std::string new_bytes("x: ZV_BITMAP\0y: ZV_FONT\nz: ZV_POINT\n", 36);
+    const char* const names[] = {"zero.e", "nul.e", "sub\\nul.esd"};
+    for (const char* name : names)
+        write_file(tree.Path() + "\\" + name, old_bytes);
+    std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
+    std::string text = transcript("y");
+    EXPECT_NE(text.find("\rConverting source texts... Done.\n"), std::string::npos) << text;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read_file(tree.Path() + "\\" + name), new_bytes);
+        EXPECT_EQ(text.find(name), std::string::npos) << text;
+    }
+    EXPECT_EQ(snapshot(tree.Path()).size(), before.size()) << "a temporary file was left behind";
+}
+
+namespace {
+
+// A tree 40 folders deep whose files lie past MAX_PATH characters from the middle down.
+const int deep_levels = 40;
+
+std::string deep_folder(int levels) {
+    std::string folder;
+    for (int level = 1; level <= levels; ++level)
+        folder += (level > 1 ? "\\folder_" : "folder_") + std::string(level < 10 ? "0" : "") +
+                  std::to_string(level);
+    return folder;
+}
+
+} // namespace
+
+class MigrationOfADeepTree : public Migration {
+protected:
+    void TearDown() override { remove_folder(tree.Path() + "\\folder_01"); }
+    std::string deep(int levels, const std::string& name) { return deep_folder(levels) + "\\" + name; }
+    void write_deep(const std::string& relative, const std::string& bytes) {
+        make_parent_folders(tree.Path() + "\\" + relative);
+        write_file(tree.Path() + "\\" + relative, bytes);
+    }
+};
+
+// Sources under paths past MAX_PATH are found and converted like the others; a resource file
+// there, which the resource store cannot open, is named, and the run does not say "Done." over it.
+TEST_F(MigrationOfADeepTree, FilesUnderLongPathsAreConvertedOrNamedAsNotConverted) {
+    const std::string old_source = "class DEEP\r\nfeature b: BITMAP; f: FONT\r\n\tp: POINT\r\nend\r\n";
+    const std::string new_source =
+        "class DEEP\r\nfeature b: ZV_BITMAP; f: ZV_FONT\r\n\tp: ZV_POINT\r\nend\r\n";
+    const std::string old_cluster = "cluster Tolby.deep: \"..\\Tolby\\ZV_Tools\\deep\"\r\n";
+    const std::string new_cluster = "cluster ZV.deep: \"..\\ZV\\deep\"\r\n";
+    struct CASE {
+        std::string path, old_bytes, new_bytes;
+    } cases[] = {
+        {deep(20, "middle.e"), old_source, new_source},
+        {deep(26, "past.e"), old_source, new_source},
+        {deep(deep_levels, "deep.e"), old_source, new_source},
+        {deep(deep_levels, "cluster.es"), old_cluster, new_cluster},
+    };
+    ASSERT_GT(tree.Path().size() + cases[1].path.size(), static_cast<size_t>(MAX_PATH));
+    for (const CASE& c : cases)
+        write_deep(c.path, c.old_bytes);
+    std::string forms = deep(deep_levels, "forms.zvf");
+    write_old_resource_file(tree.File("forms.zvf"));
+    std::string old_forms = read_file(tree.File("forms.zvf"));
+    write_deep(forms, old_forms);
+    DeleteFileA(tree.File("forms.zvf").c_str());
+    DeleteFileA(tree.File("sub\\bad.zvf").c_str());
+    std::vector<std::string> names = list_tree(tree.Path());
+    std::string text = transcript("y");
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(read_file(tree.Path() + "\\" + c.path), c.new_bytes);
+    }
+    EXPECT_EQ(read_file(tree.Path() + "\\" + forms), old_forms);
+    EXPECT_TRUE(ends_with(text, "\rConverting source texts... Done.\n\nCannot process ZVF file \"" + forms +
+                                    "\"\r\n\rConverting ZVF files... 1 file was not converted.\n"))
+        << text;
+    EXPECT_EQ(list_tree(tree.Path()), names) << "a temporary file was left behind";
+}
