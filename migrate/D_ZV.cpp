@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <set>
@@ -104,6 +105,29 @@ std::string current_directory() {
     return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string(".");
 }
 
+std::string lower_case(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The store writes each file as a temporary file in its folder first, named "zvf" and up to four
+// hexadecimal digits by the system's temporary-name call.
+bool is_store_temporary(const std::string& file) {
+    if (file.size() < 8 || file.size() > 11 || file.compare(0, 3, "zvf") != 0 ||
+        file.compare(file.size() - 4, 4, ".tmp") != 0)
+        return false;
+    return std::all_of(file.begin() + 3, file.end() - 4,
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// Whether a file that the search of the leftover names found is one that a run leaves when it is
+// stopped before it puts a file in place (the search also matches the system's short names).
+bool is_leftover(const std::string& path) {
+    std::string file = lower_case(path.substr(FILE_SYSTEM::folder_of(path).size()));
+    return file == FILE_SYSTEM::temporary_name || file == temporary_text_name || is_store_temporary(file);
+}
+
 // The last line of a stage: "Done." only when every file of the stage that needed converting was
 // converted; the others were named as they failed.
 std::string stage_end(const std::string& stage, size_t not_converted) {
@@ -149,6 +173,7 @@ void D_ZV::make() {
         return;
     say("\r\n");
     OUTPUT_SERVER::po().make(std::nullopt, 'n');
+    remove_leftovers();
     convert_sources();
     convert_resource_files();
 }
@@ -169,6 +194,21 @@ bool D_ZV::confirmed() {
     if (answer != "n")
         say("\nIllegal answer: '" + answer + "' - operation aborted\n");
     return false;
+}
+
+// A run stopped before it put a file in place leaves the file's new version, or a resource file's
+// text copy, beside it under a name of the tool's own, or the store's temporary file of either;
+// they go before anything else is done.
+void D_ZV::remove_leftovers() {
+    OPTIONS_SERVER search;
+    search.make_from_string(std::string(FILE_SYSTEM::temporary_name) + " " + temporary_text_name +
+                            " zvf*.tmp");
+    string_list leftovers;
+    for (const std::string& name : search.files(true, true, false, true, true).value_or(string_list{}))
+        if (is_leftover(name))
+            leftovers.push_back(name);
+    if (!leftovers.empty())
+        delete_files(leftovers);
 }
 
 void D_ZV::convert_sources() {

@@ -15,6 +15,7 @@ public:
 
 private:
     bool confirmed();
+    void remove_leftovers();
     void convert_sources();
     void report_unconverted_sources(size_t seen, std::set<std::string>& not_converted);
     void convert_resource_files();

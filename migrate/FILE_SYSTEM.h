@@ -14,10 +14,11 @@ public:
     // The folder part of a path, with its final delimiter ("" for a bare name).
     static std::string folder_of(const std::string& path);
     // The name of the file's new version while it is written: temporary_name in the folder of
-    // target (the system's temporary names cannot be made in a folder past MAX_PATH characters).
+    // target. A run stopped before it put the version in place leaves that file behind, and the
+    // name tells the next run that the file is the tool's own.
     static std::string temporary_beside(const std::string& target);
     static constexpr const char* temporary_name = "~zvmigrate.tmp";
-    // Removes a temporary file, if it can.
+    // Removes a temporary file; one that stays is removed by the next run.
     void discard(const std::string& temporary);
     // Puts the temporary file in place of target; on failure (a read-only target is never
     // replaced) the temporary is removed, target is left as it was, and a failure is raised.

@@ -119,40 +119,75 @@ private:
     std::optional<std::string> previous_;
 };
 
+// zvmigrate.exe started in folder with input as its standard input and its standard output in
+// a file of its own.
+class MigrationProcess {
+public:
+    MigrationProcess(const std::string& folder, const std::string& input) {
+        write_file(io_.File("in.txt"), input);
+        SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+        HANDLE in = CreateFileA((io_.File("in.txt")).c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit,
+                                OPEN_EXISTING, 0, nullptr);
+        HANDLE out = CreateFileA((io_.File("out.txt")).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                 CREATE_ALWAYS, 0, nullptr);
+        EXPECT_NE(in, INVALID_HANDLE_VALUE);
+        EXPECT_NE(out, INVALID_HANDLE_VALUE);
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = in;
+        startup.hStdOutput = out;
+        startup.hStdError = out;
+        std::string command = "\"" + module_folder() + "\\zvmigrate.exe\"";
+        started_ = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+                                  &startup, &process_);
+        CloseHandle(in);
+        CloseHandle(out);
+        EXPECT_TRUE(started_) << "cannot start " << command;
+    }
+    ~MigrationProcess() {
+        if (!started_)
+            return;
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, 10000);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    bool running() const { return started_ && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+    // Holds the program where it is: the call returns once its thread has stopped.
+    void suspend() {
+        SuspendThread(process_.hThread);
+        CONTEXT context = {};
+        context.ContextFlags = CONTEXT_CONTROL;
+        GetThreadContext(process_.hThread, &context);
+    }
+    void resume() { ResumeThread(process_.hThread); }
+    void kill() {
+        TerminateProcess(process_.hProcess, 1);
+        EXPECT_EQ(WaitForSingleObject(process_.hProcess, 10000), WAIT_OBJECT_0);
+    }
+    // Waits for the end and gives the transcript; the program ends normally in every case.
+    std::string finish() {
+        if (!started_)
+            return "";
+        EXPECT_EQ(WaitForSingleObject(process_.hProcess, 60000), WAIT_OBJECT_0);
+        DWORD code = 1;
+        GetExitCodeProcess(process_.hProcess, &code);
+        EXPECT_EQ(code, 0u);
+        return output();
+    }
+    std::string output() const { return read_file(io_.File("out.txt")); }
+
+private:
+    WindowsFolderWithoutNameFiles windows_folder_;
+    zvtest::ScratchFolder io_;
+    PROCESS_INFORMATION process_ = {};
+    BOOL started_ = FALSE;
+};
+
 // Runs zvmigrate.exe in folder with input as its standard input; gives its standard output.
 std::string run_migration(const std::string& folder, const std::string& input) {
-    WindowsFolderWithoutNameFiles windows_folder;
-    zvtest::ScratchFolder io;
-    write_file(io.File("in.txt"), input);
-    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    HANDLE in = CreateFileA((io.File("in.txt")).c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit,
-                            OPEN_EXISTING, 0, nullptr);
-    HANDLE out = CreateFileA((io.File("out.txt")).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                             CREATE_ALWAYS, 0, nullptr);
-    EXPECT_NE(in, INVALID_HANDLE_VALUE);
-    EXPECT_NE(out, INVALID_HANDLE_VALUE);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in;
-    startup.hStdOutput = out;
-    startup.hStdError = out;
-    PROCESS_INFORMATION process = {};
-    std::string command = "\"" + module_folder() + "\\zvmigrate.exe\"";
-    BOOL started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
-                                  &startup, &process);
-    CloseHandle(in);
-    CloseHandle(out);
-    EXPECT_TRUE(started) << "cannot start " << command;
-    if (!started)
-        return "";
-    EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
-    DWORD code = 1;
-    GetExitCodeProcess(process.hProcess, &code);
-    EXPECT_EQ(code, 0u);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return read_file(io.File("out.txt"));
+    return MigrationProcess(folder, input).finish();
 }
 
 struct FILE_STATE {
@@ -257,13 +292,16 @@ const int string_tag = 11;
 const int old_names_sign = 100; // a string item of the form, outside every known property
 
 // A resource file of an older project: forms of classes that the migration renames, and a string
-// value with an old class name, written through the store.
-void write_old_resource_file(const std::string& path) {
+// value with an old class name, written through the store; more values of the kind make a file
+// that takes long to convert.
+void write_old_resource_file(const std::string& path, int more_values = 0) {
     zvtest::ResourceFileBuilder builder("C:\\demo");
     for (const char* name : {"BITMAP", "ZORVEL_RUNTIME", "DRAG_N_DROP_TARGET", "APPLICATION"}) {
         stobject* form = builder.Form(name, 1, "main");
         builder.Add(form, string_tag, old_names_sign, "RECT");
         builder.Add(form, string_tag, old_names_sign + 1, "RECTANGLE");
+        for (int k = 1; k <= more_values; ++k)
+            builder.Add(form, string_tag, old_names_sign + 1 + k, "FONT");
     }
     builder.SaveAs(path);
 }
@@ -522,4 +560,59 @@ TEST_F(MigrationOfADeepTree, FilesUnderLongPathsAreConvertedOrNamedAsNotConverte
                                     "\"\r\n\rConverting ZVF files... 1 file was not converted.\n"))
         << text;
     EXPECT_EQ(list_tree(tree.Path()), names) << "a temporary file was left behind";
+}
+
+namespace {
+
+bool has_other_file(const std::string& root, const std::vector<std::string>& names) {
+    return list_tree(root) != names;
+}
+
+} // namespace
+
+// A run ended by its process id while it rewrites a file leaves the file's new version behind;
+// the next run removes it and converts the rest of the tree. Stopped in each stage.
+TEST(MigrationEndedByItsProcessId, TheNextRunLeavesNoTemporaryFileAndConvertsEverything) {
+    std::string big_old, big_new;
+    for (int line = 1; line <= 20000; ++line) {
+        big_old += "\tb" + std::to_string(line) + ": BITMAP; f: FONT; p: POINT\r\n";
+        big_new += "\tb" + std::to_string(line) + ": ZV_BITMAP; f: ZV_FONT; p: ZV_POINT\r\n";
+    }
+    struct CASE {
+        const char* stage;
+        bool in_resource_stage;
+    } cases[] = {{"source texts", false}, {"ZVF files", true}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.stage);
+        zvtest::ScratchFolder tree;
+        write_file(tree.File("big.e"), big_old);
+        write_old_resource_file(tree.File("sub\\forms.zvf"), 5000);
+        std::vector<std::string> names = list_tree(tree.Path());
+        {
+            MigrationProcess run(tree.Path(), "y");
+            auto caught = [&] {
+                bool in_stage = !c.in_resource_stage ||
+                                run.output().find("Converting source texts... Done.") != std::string::npos;
+                return in_stage && has_other_file(tree.Path(), names);
+            };
+            // Held still where it is, so that what it left is seen before it goes on.
+            for (DWORD start = GetTickCount(); run.running() && GetTickCount() - start < 60000;) {
+                if (!caught())
+                    continue;
+                run.suspend();
+                if (caught())
+                    break;
+                run.resume();
+            }
+            ASSERT_TRUE(run.running()) << "the run ended before it could be stopped";
+            run.kill();
+        }
+        ASSERT_TRUE(has_other_file(tree.Path(), names)) << "the run was stopped with no temporary file";
+        std::string text = run_migration(tree.Path(), "y");
+        EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... Done.\n")) << text;
+        EXPECT_EQ(list_tree(tree.Path()), names) << "a temporary file was left behind";
+        EXPECT_EQ(read_file(tree.File("big.e")), big_new);
+        EXPECT_EQ(read_resource_file(tree.File("sub\\forms.zvf")).values,
+                  (std::set<std::string>{"ZV_RECT", "RECTANGLE"}));
+    }
 }
