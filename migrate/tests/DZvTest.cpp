@@ -429,6 +429,7 @@ TEST(MigrationWithoutResourceFiles, EndsAfterTheSourceTexts) {
 TEST_F(Migration, ReadOnlyAndHeldOpenFilesAreLeftAsTheyWereAndNamedOnce) {
     write_file(tree.File("ro.e"), "class RO inherit BITMAP end\r\n");
     write_file(tree.File("open.e"), "class OPEN inherit BITMAP end\r\n");
+    write_file(tree.File("read.e"), "class READ inherit BITMAP end\r\n");
     write_old_resource_file(tree.File("ro.zvf"));
     write_old_resource_file(tree.File("open.zvf"));
     const char* const protected_files[] = {"ro.e", "ro.zvf", "sub\\plain.e"};
@@ -438,9 +439,18 @@ TEST_F(Migration, ReadOnlyAndHeldOpenFilesAreLeftAsTheyWereAndNamedOnce) {
         attributes[name] = GetFileAttributesA(tree.File(name).c_str());
     }
     std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
+    // Held without sharing, or read by a program that lets others only read it too.
+    const struct {
+        const char* name;
+        DWORD access, share;
+    } holders[] = {
+        {"open.e", GENERIC_READ | GENERIC_WRITE, 0},
+        {"read.e", GENERIC_READ, FILE_SHARE_READ},
+        {"open.zvf", GENERIC_READ | GENERIC_WRITE, 0},
+    };
     std::vector<HANDLE> held;
-    for (const char* name : {"open.e", "open.zvf"}) {
-        held.push_back(CreateFileA(tree.File(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+    for (const auto& holder : holders) {
+        held.push_back(CreateFileA(tree.File(holder.name).c_str(), holder.access, holder.share, nullptr,
                                    OPEN_EXISTING, 0, nullptr));
         ASSERT_NE(held.back(), INVALID_HANDLE_VALUE);
     }
@@ -453,6 +463,7 @@ TEST_F(Migration, ReadOnlyAndHeldOpenFilesAreLeftAsTheyWereAndNamedOnce) {
     } cases[] = {
         {"ro.e", "\nCannot save to \"ro.e\"\r\n"},
         {"open.e", "\nCannot open \"open.e\"\r\n"},
+        {"read.e", "\nCannot save to \"read.e\"\r\n"},
         {"ro.zvf", "\nCannot save to \"ro.zvf\"\r\n"},
         {"open.zvf", "\nCannot process ZVF file \"open.zvf\"\r\n"},
     };
@@ -463,14 +474,14 @@ TEST_F(Migration, ReadOnlyAndHeldOpenFilesAreLeftAsTheyWereAndNamedOnce) {
         EXPECT_EQ(text.find(c.report, at + 1), std::string::npos) << text;
     }
     EXPECT_EQ(text.find("plain.e"), std::string::npos) << text;
-    EXPECT_NE(text.find("\rConverting source texts... 2 files were not converted.\n"), std::string::npos)
+    EXPECT_NE(text.find("\rConverting source texts... 3 files were not converted.\n"), std::string::npos)
         << text;
     // bad.zvf of the fixture tree is no resource file at all.
     EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... 3 files were not converted.\n")) << text;
     EXPECT_EQ(text.find("Done."), std::string::npos) << text;
     std::map<std::string, FILE_STATE> after = snapshot(tree.Path());
     EXPECT_EQ(after.size(), before.size()) << "a temporary file was left behind";
-    for (const char* name : {"ro.e", "open.e", "ro.zvf", "open.zvf", "sub\\plain.e"}) {
+    for (const char* name : {"ro.e", "open.e", "read.e", "ro.zvf", "open.zvf", "sub\\plain.e"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(after[name] == before[name]);
     }
