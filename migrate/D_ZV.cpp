@@ -128,8 +128,8 @@ bool is_leftover(const std::string& path) {
     return file == FILE_SYSTEM::temporary_name || file == temporary_text_name || is_store_temporary(file);
 }
 
-// The last line of a stage: "Done." only when every file of the stage that needed converting was
-// converted; the others were named as they failed.
+// The last line of a stage: "Done." only when no file of the stage was named as not converted,
+// each as it failed.
 std::string stage_end(const std::string& stage, size_t not_converted) {
     std::string end = "\rConverting " + stage + "... ";
     if (not_converted == 0)
