@@ -627,3 +627,25 @@ TEST(MigrationEndedByItsProcessId, TheNextRunLeavesNoTemporaryFileAndConvertsEve
                   (std::set<std::string>{"ZV_RECT", "RECTANGLE"}));
     }
 }
+
+// What a stopped run leaves has names of the tool's and the store's own, which the next run
+// removes wherever they lie in the tree; a user's file with a name of the same look stays.
+TEST_F(Migration, TheLeftoversOfAStoppedRunAreRemovedAndFilesNamedAlikeAreKept) {
+    const char* const leftovers[] = {"~zvmigrate.tmp", "sub\\~ZVMIGRATE.TMP", "sub\\deeper\\d_zv_tmp.zvt",
+                                     "zvf1a2b.tmp", "sub\\zvfC.tmp"};
+    const char* const kept[] = {"zvfonts.tmp", "zvf12345.tmp", "zvf.tmp", "my~zvmigrate.tmp",
+                                "d_zv_tmp.zvt.e"};
+    for (const char* name : leftovers)
+        write_file(tree.File(name), "left by a stopped run");
+    for (const char* name : kept)
+        write_file(tree.File(name), "the user's");
+    transcript("y");
+    for (const char* name : leftovers) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(file_exists(tree.File(name)));
+    }
+    for (const char* name : kept) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read_file(tree.File(name)), "the user's");
+    }
+}
