@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <set>
@@ -104,6 +105,61 @@ std::string current_directory() {
     return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string(".");
 }
 
+std::string lower_case(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The store writes each file as a temporary file in its folder first, named "zvf" and up to four
+// hexadecimal digits by the system's temporary-name call.
+bool is_store_temporary(const std::string& file) {
+    if (file.size() < 8 || file.size() > 11 || file.compare(0, 3, "zvf") != 0 ||
+        file.compare(file.size() - 4, 4, ".tmp") != 0)
+        return false;
+    return std::all_of(file.begin() + 3, file.end() - 4,
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// Whether a file that the search of the leftover names found is one that a run leaves when it is
+// stopped before it puts a file in place (the search also matches the system's short names).
+bool is_leftover(const std::string& path) {
+    std::string file = lower_case(path.substr(FILE_SYSTEM::folder_of(path).size()));
+    return file == FILE_SYSTEM::temporary_name || file == temporary_text_name || is_store_temporary(file);
+}
+
+// The last line of a stage: "Done." only when no file of the stage was named as not converted,
+// each as it failed.
+std::string stage_end(const std::string& stage, size_t not_converted) {
+    std::string end = "\rConverting " + stage + "... ";
+    if (not_converted == 0)
+        return end + "Done.\n";
+    return end + std::to_string(not_converted) + (not_converted == 1 ? " file was" : " files were") +
+           " not converted.\n";
+}
+
+// What a source that the engine reported by one of these numbers is told as: it could not be read
+// (another program holds it without sharing it), written back (it is read-only or held open), or
+// read to its end.
+struct SOURCE_FAILURE {
+    int number;
+    const char* told;
+};
+const SOURCE_FAILURE source_failures[] = {
+    {MESSAGE_CODE::file_not_opened, "Cannot open"},
+    {MESSAGE_CODE::file_not_closed, "Cannot save to"},
+    {MESSAGE_CODE::file_failed, "Cannot convert"},
+};
+
+const char* told_failure(const MESSAGE& m) {
+    if (m.parameters.empty() || !m.parameters[0])
+        return nullptr;
+    for (const SOURCE_FAILURE& failure : source_failures)
+        if (failure.number == m.number)
+            return failure.told;
+    return nullptr;
+}
+
 // The resource pass over the text copy; the copy's name is quoted and begins with ".\" so that
 // no folder name can read as a switch or a response file.
 std::string resource_pass(const std::string& text_copy, const CLASS_RENAMING& renaming) {
@@ -117,6 +173,7 @@ void D_ZV::make() {
         return;
     say("\r\n");
     OUTPUT_SERVER::po().make(std::nullopt, 'n');
+    remove_leftovers();
     convert_sources();
     convert_resource_files();
 }
@@ -139,28 +196,42 @@ bool D_ZV::confirmed() {
     return false;
 }
 
+// A run stopped before it put a file in place leaves the file's new version, or a resource file's
+// text copy, beside it under a name of the tool's own, or the store's temporary file of either;
+// they go before anything else is done.
+void D_ZV::remove_leftovers() {
+    OPTIONS_SERVER search;
+    search.make_from_string(std::string(FILE_SYSTEM::temporary_name) + " " + temporary_text_name +
+                            " zvf*.tmp");
+    string_list leftovers;
+    for (const std::string& name : search.files(true, true, false, true, true).value_or(string_list{}))
+        if (is_leftover(name))
+            leftovers.push_back(name);
+    if (!leftovers.empty())
+        delete_files(leftovers);
+}
+
 void D_ZV::convert_sources() {
-    std::set<std::string> not_saved;
+    std::set<std::string> not_converted;
     for (int i = source_pass_count; i >= 1; --i) {
         say("\rConverting source texts... " +
             std::to_string((source_pass_count - i) * 100 / source_pass_count) + "%");
         size_t seen = MESSAGE_SERVER::pm().messages.size();
         make_from_string(source_passes[i - 1]);
-        report_unsaved_sources(seen, not_saved);
+        report_unconverted_sources(seen, not_converted);
     }
-    say("\rConverting source texts... Done.\n");
+    say(stage_end("source texts", not_converted.size()));
 }
 
-// The engine's messages are not shown, yet a source that it could not write back (one the user
-// made read-only) is told once, as a resource file that cannot be saved is.
-void D_ZV::report_unsaved_sources(size_t seen, std::set<std::string>& not_saved) {
+// The engine's messages are not shown, yet a source that it could not convert is told once, on a
+// line of its own, as a resource file that cannot be converted is.
+void D_ZV::report_unconverted_sources(size_t seen, std::set<std::string>& not_converted) {
     const auto& messages = MESSAGE_SERVER::pm().messages;
     for (size_t k = seen; k < messages.size(); ++k) {
         const MESSAGE& m = *messages[k];
-        if (m.number != MESSAGE_CODE::file_not_closed || m.parameters.empty() || !m.parameters[0])
-            continue;
-        if (not_saved.insert(*m.parameters[0]).second)
-            report("Cannot save to \"" + *m.parameters[0] + "\"\r\n");
+        const char* told = told_failure(m);
+        if (told && not_converted.insert(*m.parameters[0]).second)
+            report(std::string(told) + " \"" + *m.parameters[0] + "\"\r\n");
     }
 }
 
@@ -172,20 +243,22 @@ void D_ZV::convert_resource_files() {
         return;
     const int file_count = static_cast<int>(files->size());
     int last_percentage = -1;
+    size_t not_converted = 0;
     for (int i = file_count; i >= 1; --i) {
         const std::string& path = (*files)[i - 1];
-        convert_resource_file(path, i, file_count, last_percentage);
+        if (!convert_resource_file(path, i, file_count, last_percentage))
+            ++not_converted;
         std::string text_copy = FILE_SYSTEM::folder_of(path) + temporary_text_name;
         if (FILE_SYSTEM::fs().file_exists(text_copy))
             delete_files(string_list{text_copy});
     }
-    say("\rConverting ZVF files... Done.\n");
+    say(stage_end("ZVF files", not_converted));
 }
 
-void D_ZV::convert_resource_file(const std::string& path, int i, int file_count, int& last_percentage) {
+bool D_ZV::convert_resource_file(const std::string& path, int i, int file_count, int& last_percentage) {
     std::string text_copy = FILE_SYSTEM::folder_of(path) + temporary_text_name;
     if (!save_as_text(path, text_copy))
-        return;
+        return false;
     for (int j = 1; j <= resource_pass_count; ++j) {
         int percentage =
             (file_count - i) * 100 / file_count + (j - 1) * 100 / (file_count * resource_pass_count);
@@ -195,7 +268,7 @@ void D_ZV::convert_resource_file(const std::string& path, int i, int file_count,
         }
         make_from_string(resource_pass(text_copy, resource_passes[j - 1]));
     }
-    save_converted(path, text_copy);
+    return save_converted(path, text_copy);
 }
 
 bool D_ZV::save_as_text(const std::string& path, const std::string& text_copy) {
@@ -219,32 +292,30 @@ bool D_ZV::save_as_text(const std::string& path, const std::string& text_copy) {
 }
 
 // The binary form is written beside the resource file and then put in its place, so a failed
-// save leaves the resource file as it was.
-void D_ZV::save_converted(const std::string& path, const std::string& text_copy) {
+// save leaves the resource file as it was. Gives whether it was put in place.
+bool D_ZV::save_converted(const std::string& path, const std::string& text_copy) {
     zvbase* base = zvf_open_base(text_copy);
     if (!base) {
         say("\nCannot process converted file for \"" + path + "\"\r\n");
-        return;
+        return false;
     }
-    std::string binary_copy;
-    try {
-        binary_copy = FILE_SYSTEM::fs().temporary_beside(path);
-        zvf_saveasbinary_base(base, binary_copy);
-    } catch (const FAILURE&) {
-        zvf_last_operation_failed = true;
-    }
+    std::string binary_copy = FILE_SYSTEM::temporary_beside(path);
+    zvf_saveasbinary_base(base, binary_copy);
     bool saved = !zvf_last_operation_failed;
     if (!saved)
         report("Cannot save to \"" + path + "\"\r\n");
     zvf_close_base(base);
     if (zvf_last_operation_failed)
         report("Cannot close \"" + path + "\"\r\n");
+    if (!saved) {
+        FILE_SYSTEM::fs().discard(binary_copy);
+        return false;
+    }
     try {
-        if (saved)
-            FILE_SYSTEM::fs().put_in_place(binary_copy, path);
+        FILE_SYSTEM::fs().put_in_place(binary_copy, path);
     } catch (const FAILURE&) {
         report("Cannot save to \"" + path + "\"\r\n");
+        return false;
     }
-    if (!saved && !binary_copy.empty())
-        DeleteFileA(binary_copy.c_str());
+    return true;
 }

@@ -15,10 +15,12 @@ public:
 
 private:
     bool confirmed();
+    void remove_leftovers();
     void convert_sources();
-    void report_unsaved_sources(size_t seen, std::set<std::string>& not_saved);
+    void report_unconverted_sources(size_t seen, std::set<std::string>& not_converted);
     void convert_resource_files();
-    void convert_resource_file(const std::string& path, int i, int file_count, int& last_percentage);
+    // Each gives whether the resource file was converted; a failure is told as it happens.
+    bool convert_resource_file(const std::string& path, int i, int file_count, int& last_percentage);
     bool save_as_text(const std::string& path, const std::string& text_copy);
-    void save_converted(const std::string& path, const std::string& text_copy);
+    bool save_converted(const std::string& path, const std::string& text_copy);
 };

@@ -2,6 +2,7 @@
 #include "FILE_SYSTEM.h"
 
 #include "LISTS.h"
+#include "LONG_PATH.h"
 
 #include <windows.h>
 
@@ -11,12 +12,12 @@ FILE_SYSTEM& FILE_SYSTEM::fs() {
 }
 
 void FILE_SYSTEM::delete_file(const std::string& name) {
-    if (!DeleteFileA(name.c_str()))
+    if (!DeleteFileW(LONG_PATH::of(name).c_str()))
         throw FAILURE("cannot delete '" + name + "'");
 }
 
 bool FILE_SYSTEM::file_exists(const std::string& name) const {
-    DWORD attributes = GetFileAttributesA(name.c_str());
+    DWORD attributes = GetFileAttributesW(LONG_PATH::of(name).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -26,24 +27,24 @@ std::string FILE_SYSTEM::folder_of(const std::string& path) {
 }
 
 std::string FILE_SYSTEM::temporary_beside(const std::string& target) {
-    std::string folder = folder_of(target);
-    char name[MAX_PATH];
-    if (!GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "zvm", 0, name))
-        throw FAILURE("cannot make a temporary file beside '" + target + "'");
-    return name;
+    return folder_of(target) + temporary_name;
 }
 
-// Windows refuses to replace a read-only file; Wine's MoveFileExA replaces it and leaves it
+void FILE_SYSTEM::discard(const std::string& temporary) {
+    DeleteFileW(LONG_PATH::of(temporary).c_str());
+}
+
+// Windows refuses to replace a read-only file; Wine's MoveFileEx replaces it and leaves it
 // writable, so the attribute is checked here.
 bool FILE_SYSTEM::is_read_only(const std::string& name) {
-    DWORD attributes = GetFileAttributesA(name.c_str());
+    DWORD attributes = GetFileAttributesW(LONG_PATH::of(name).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
 void FILE_SYSTEM::put_in_place(const std::string& temporary, const std::string& target) {
-    if (!is_read_only(target) &&
-        MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!is_read_only(target) && MoveFileExW(LONG_PATH::of(temporary).c_str(), LONG_PATH::of(target).c_str(),
+                                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return;
-    DeleteFileA(temporary.c_str());
+    discard(temporary);
     throw FAILURE("cannot replace '" + target + "'");
 }

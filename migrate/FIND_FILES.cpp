@@ -2,6 +2,9 @@
 #include "FIND_FILES.h"
 
 #include "FILE_NAME.h"
+#include "LONG_PATH.h"
+
+#include <algorithm>
 
 bool FIND_FILE_DATAA::is_real_directory() const {
     std::string name = data.cFileName;
@@ -17,14 +20,24 @@ void FIND_FILES::make(const std::string& path, bool recursive_find, bool include
     name_with_directory = name_with_directory_;
 }
 
+void FIND_FILE_DATAA::take(const WIN32_FIND_DATAW& found) {
+    data.dwFileAttributes = found.dwFileAttributes;
+    std::string name = LONG_PATH::narrow(found.cFileName);
+    size_t length = std::min(name.size(), sizeof data.cFileName - 1);
+    name.copy(data.cFileName, length);
+    data.cFileName[length] = '\0';
+}
+
 template <class TAKE> void FIND_FILES::for_each_entry(const std::string& pattern, TAKE take) {
-    FIND_FILE_DATAA entry;
-    HANDLE search = FindFirstFileA(pattern.c_str(), &entry.data);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(LONG_PATH::of(pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
-    do
+    FIND_FILE_DATAA entry;
+    do {
+        entry.take(found);
         take(entry);
-    while (FindNextFileA(search, &entry.data));
+    } while (FindNextFileW(search, &found));
     if (!FindClose(search))
         throw FAILURE("WinAPI 'FindClose' failed");
 }

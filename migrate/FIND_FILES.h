@@ -5,11 +5,13 @@
 
 #include <windows.h>
 
-// The record that the system's directory search fills; the search reads the attributes and the name.
+// The record of one entry of the system's directory search; the search reads the attributes and
+// the name. The entries come from the wide search, which reaches folders past MAX_PATH characters.
 class FIND_FILE_DATAA {
 public:
     WIN32_FIND_DATAA data{};
 
+    void take(const WIN32_FIND_DATAW& found);
     DWORD* file_attributes_ptr() { return &data.dwFileAttributes; }
     char* file_name_ptr() { return data.cFileName; }
     bool is_directory() const { return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }

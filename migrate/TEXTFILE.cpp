@@ -3,6 +3,7 @@
 #include "TEXTFILE.h"
 
 #include "FILE_SYSTEM.h"
+#include "LONG_PATH.h"
 
 #include <windows.h>
 
@@ -49,8 +50,8 @@ void TEXTFILE::open(const std::string& file_name) {
     if (txtfile)
         CloseHandle(txtfile);
     clear();
-    HANDLE file = CreateFileA(file_name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(LONG_PATH::of(file_name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw FAILURE("cannot open '" + file_name + "'");
     txtfile = file;
@@ -163,15 +164,13 @@ void TEXTFILE::close() {
         return;
     }
     std::string target = name;
-    std::string temporary;
+    std::string temporary = FILE_SYSTEM::temporary_beside(target);
     try {
-        temporary = FILE_SYSTEM::fs().temporary_beside(target);
         write_temporary(temporary);
     } catch (const FAILURE&) {
         CloseHandle(txtfile);
         clear();
-        if (!temporary.empty())
-            DeleteFileA(temporary.c_str());
+        FILE_SYSTEM::fs().discard(temporary);
         throw;
     }
     CloseHandle(txtfile);
@@ -180,7 +179,7 @@ void TEXTFILE::close() {
 }
 
 void TEXTFILE::write_temporary(const std::string& temporary) const {
-    HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    HANDLE file = CreateFileW(LONG_PATH::of(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw FAILURE("cannot write '" + temporary + "'");

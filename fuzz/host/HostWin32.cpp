@@ -1,7 +1,8 @@
 // The Win32 file calls of the readers over the host's POSIX file system: handles wrap file
 // descriptors, a search lists a folder and keeps the names its pattern matches, a view of a
 // mapping is a heap copy of the whole file, so the sanitizer sees a read past its end. Both '/'
-// and '\' separate folders.
+// and '\' separate folders. The wide calls take names of one byte to a character; a name keeps
+// the form it is given in (the host has no drives), and the long-path prefix is dropped again.
 #include "win32/windows.h"
 
 #include <dirent.h>
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,20 @@ void Fill(const HostSearch& search, WIN32_FIND_DATAA* found) {
         known && S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
     found->nFileSizeLow = known ? static_cast<DWORD>(info.st_size) : 0;
     std::snprintf(found->cFileName, sizeof found->cFileName, "%s", name.c_str());
+}
+
+std::string Narrow(LPCWSTR wide) {
+    std::string text;
+    for (; *wide; ++wide)
+        text += static_cast<char>(*wide);
+    return text.rfind("\\\\?\\", 0) == 0 ? text.substr(4) : text;
+}
+
+void Widen(const char* text, WCHAR* wide, std::size_t size) {
+    std::size_t i = 0;
+    for (; text[i] && i + 1 < size; ++i)
+        wide[i] = static_cast<unsigned char>(text[i]);
+    wide[i] = L'\0';
 }
 
 } // namespace
@@ -187,6 +203,74 @@ BOOL FindNextFileA(HANDLE handle, WIN32_FIND_DATAA* found) {
 BOOL FindClose(HANDLE search) {
     delete static_cast<HostSearch*>(search);
     return TRUE;
+}
+
+HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, void* security, DWORD disposition, DWORD flags,
+                   HANDLE pattern) {
+    return CreateFileA(Narrow(path).c_str(), access, share, security, disposition, flags, pattern);
+}
+
+DWORD GetFileAttributesW(LPCWSTR path) {
+    return GetFileAttributesA(Narrow(path).c_str());
+}
+
+BOOL DeleteFileW(LPCWSTR path) {
+    return DeleteFileA(Narrow(path).c_str());
+}
+
+BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
+    return MoveFileExA(Narrow(from).c_str(), Narrow(to).c_str(), flags);
+}
+
+DWORD GetFullPathNameW(LPCWSTR path, DWORD size, LPWSTR full, LPWSTR* name) {
+    std::size_t length = std::wcslen(path);
+    if (name)
+        *name = nullptr;
+    if (length + 1 > size)
+        return static_cast<DWORD>(length + 1);
+    std::wmemcpy(full, path, length + 1);
+    return static_cast<DWORD>(length);
+}
+
+HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(Narrow(pattern).c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        found->dwFileAttributes = entry.dwFileAttributes;
+        Widen(entry.cFileName, found->cFileName, MAX_PATH);
+    }
+    return search;
+}
+
+BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found) {
+    WIN32_FIND_DATAA entry;
+    if (!FindNextFileA(search, &entry))
+        return FALSE;
+    found->dwFileAttributes = entry.dwFileAttributes;
+    Widen(entry.cFileName, found->cFileName, MAX_PATH);
+    return TRUE;
+}
+
+int MultiByteToWideChar(UINT, DWORD, LPCSTR text, int length, LPWSTR wide, int size) {
+    int count = length < 0 ? static_cast<int>(std::strlen(text)) + 1 : length;
+    if (size == 0)
+        return count;
+    if (count > size)
+        return 0;
+    for (int i = 0; i < count; ++i)
+        wide[i] = static_cast<unsigned char>(text[i]);
+    return count;
+}
+
+int WideCharToMultiByte(UINT, DWORD, LPCWSTR wide, int length, LPSTR text, int size, LPCSTR, BOOL*) {
+    int count = length < 0 ? static_cast<int>(std::wcslen(wide)) + 1 : length;
+    if (size == 0)
+        return count;
+    if (count > size)
+        return 0;
+    for (int i = 0; i < count; ++i)
+        text[i] = wide[i] < 256 ? static_cast<char>(wide[i]) : '?';
+    return count;
 }
 
 HANDLE CreateFileMappingA(HANDLE file, void*, DWORD, DWORD, DWORD, LPCSTR) {

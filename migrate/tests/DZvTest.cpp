@@ -119,40 +119,75 @@ private:
     std::optional<std::string> previous_;
 };
 
+// zvmigrate.exe started in folder with input as its standard input and its standard output in
+// a file of its own.
+class MigrationProcess {
+public:
+    MigrationProcess(const std::string& folder, const std::string& input) {
+        write_file(io_.File("in.txt"), input);
+        SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+        HANDLE in = CreateFileA((io_.File("in.txt")).c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit,
+                                OPEN_EXISTING, 0, nullptr);
+        HANDLE out = CreateFileA((io_.File("out.txt")).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                 CREATE_ALWAYS, 0, nullptr);
+        EXPECT_NE(in, INVALID_HANDLE_VALUE);
+        EXPECT_NE(out, INVALID_HANDLE_VALUE);
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = in;
+        startup.hStdOutput = out;
+        startup.hStdError = out;
+        std::string command = "\"" + module_folder() + "\\zvmigrate.exe\"";
+        started_ = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+                                  &startup, &process_);
+        CloseHandle(in);
+        CloseHandle(out);
+        EXPECT_TRUE(started_) << "cannot start " << command;
+    }
+    ~MigrationProcess() {
+        if (!started_)
+            return;
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, 10000);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    bool running() const { return started_ && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+    // Holds the program where it is: the call returns once its thread has stopped.
+    void suspend() {
+        SuspendThread(process_.hThread);
+        CONTEXT context = {};
+        context.ContextFlags = CONTEXT_CONTROL;
+        GetThreadContext(process_.hThread, &context);
+    }
+    void resume() { ResumeThread(process_.hThread); }
+    void kill() {
+        TerminateProcess(process_.hProcess, 1);
+        EXPECT_EQ(WaitForSingleObject(process_.hProcess, 10000), WAIT_OBJECT_0);
+    }
+    // Waits for the end and gives the transcript; the program ends normally in every case.
+    std::string finish() {
+        if (!started_)
+            return "";
+        EXPECT_EQ(WaitForSingleObject(process_.hProcess, 60000), WAIT_OBJECT_0);
+        DWORD code = 1;
+        GetExitCodeProcess(process_.hProcess, &code);
+        EXPECT_EQ(code, 0u);
+        return output();
+    }
+    std::string output() const { return read_file(io_.File("out.txt")); }
+
+private:
+    WindowsFolderWithoutNameFiles windows_folder_;
+    zvtest::ScratchFolder io_;
+    PROCESS_INFORMATION process_ = {};
+    BOOL started_ = FALSE;
+};
+
 // Runs zvmigrate.exe in folder with input as its standard input; gives its standard output.
 std::string run_migration(const std::string& folder, const std::string& input) {
-    WindowsFolderWithoutNameFiles windows_folder;
-    zvtest::ScratchFolder io;
-    write_file(io.File("in.txt"), input);
-    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    HANDLE in = CreateFileA((io.File("in.txt")).c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit,
-                            OPEN_EXISTING, 0, nullptr);
-    HANDLE out = CreateFileA((io.File("out.txt")).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                             CREATE_ALWAYS, 0, nullptr);
-    EXPECT_NE(in, INVALID_HANDLE_VALUE);
-    EXPECT_NE(out, INVALID_HANDLE_VALUE);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in;
-    startup.hStdOutput = out;
-    startup.hStdError = out;
-    PROCESS_INFORMATION process = {};
-    std::string command = "\"" + module_folder() + "\\zvmigrate.exe\"";
-    BOOL started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
-                                  &startup, &process);
-    CloseHandle(in);
-    CloseHandle(out);
-    EXPECT_TRUE(started) << "cannot start " << command;
-    if (!started)
-        return "";
-    EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
-    DWORD code = 1;
-    GetExitCodeProcess(process.hProcess, &code);
-    EXPECT_EQ(code, 0u);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return read_file(io.File("out.txt"));
+    return MigrationProcess(folder, input).finish();
 }
 
 struct FILE_STATE {
@@ -257,13 +292,16 @@ const int string_tag = 11;
 const int old_names_sign = 100; // a string item of the form, outside every known property
 
 // A resource file of an older project: forms of classes that the migration renames, and a string
-// value with an old class name, written through the store.
-void write_old_resource_file(const std::string& path) {
+// value with an old class name, written through the store; more values of the kind make a file
+// that takes long to convert.
+void write_old_resource_file(const std::string& path, int more_values = 0) {
     zvtest::ResourceFileBuilder builder("C:\\demo");
     for (const char* name : {"BITMAP", "ZORVEL_RUNTIME", "DRAG_N_DROP_TARGET", "APPLICATION"}) {
         stobject* form = builder.Form(name, 1, "main");
         builder.Add(form, string_tag, old_names_sign, "RECT");
         builder.Add(form, string_tag, old_names_sign + 1, "RECTANGLE");
+        for (int k = 1; k <= more_values; ++k)
+            builder.Add(form, string_tag, old_names_sign + 1 + k, "FONT");
     }
     builder.SaveAs(path);
 }
@@ -331,7 +369,7 @@ TEST_F(Migration, ResourceFilesAreConvertedThroughTheirTextForm) {
         zvf_progress({0, 1, 3, 5, 7, 8, 10, 12, 14, 15, 17, 19, 21, 22, 24, 26, 28, 29, 31}) +
         "\nCannot process ZVF file \"sub\\bad.zvf\"\r\n" +
         zvf_progress({66, 67, 69, 71, 73, 74, 76, 78, 80, 81, 83, 85, 87, 88, 90, 92, 94, 95, 97}) +
-        "\rConverting ZVF files... Done.\n";
+        "\rConverting ZVF files... 1 file was not converted.\n";
     std::string text = transcript("y");
     EXPECT_TRUE(ends_with(text, expected_end)) << text;
     for (const char* name : {"forms.zvf", "sub\\more\\forms.zvf"}) {
@@ -354,7 +392,8 @@ TEST_F(Migration, AResourceFileWhoseTextCopyCannotBeWrittenIsLeftAsItWas) {
     EXPECT_NE(text.find("Cannot save to temporary file \"locked\\d_zv_tmp.zvt\"\r\n"), std::string::npos)
         << text;
     EXPECT_EQ(read_file(tree.File("locked\\forms.zvf")), old_bytes);
-    EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... Done.\n")) << text;
+    // It and bad.zvf of the fixture tree.
+    EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... 2 files were not converted.\n")) << text;
 }
 
 // The save that puts the converted file in place fails while another program reads the file and
@@ -383,12 +422,16 @@ TEST(MigrationWithoutResourceFiles, EndsAfterTheSourceTexts) {
     EXPECT_EQ(text.find("Converting ZVF"), std::string::npos) << text;
 }
 
-// Files that the user made read-only keep their bytes and their attribute; each one that the
-// migration would have changed is named once, on a line of its own, and one that needs no change
-// is not named at all.
-TEST_F(Migration, ReadOnlyFilesAreLeftAsTheyWereAndNamedOnce) {
+// Files that the user made read-only, and files that another program holds open without sharing
+// them, keep their bytes and their attribute; each one that the migration would have changed, or
+// could not read, is named once, on a line of its own, and one that needs no change is not named
+// at all. Each stage with such a file ends by saying how many files it did not convert.
+TEST_F(Migration, ReadOnlyAndHeldOpenFilesAreLeftAsTheyWereAndNamedOnce) {
     write_file(tree.File("ro.e"), "class RO inherit BITMAP end\r\n");
+    write_file(tree.File("open.e"), "class OPEN inherit BITMAP end\r\n");
+    write_file(tree.File("read.e"), "class READ inherit BITMAP end\r\n");
     write_old_resource_file(tree.File("ro.zvf"));
+    write_old_resource_file(tree.File("open.zvf"));
     const char* const protected_files[] = {"ro.e", "ro.zvf", "sub\\plain.e"};
     std::map<std::string, DWORD> attributes;
     for (const char* name : protected_files) {
@@ -396,20 +439,213 @@ TEST_F(Migration, ReadOnlyFilesAreLeftAsTheyWereAndNamedOnce) {
         attributes[name] = GetFileAttributesA(tree.File(name).c_str());
     }
     std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
+    // Held without sharing, or read by a program that lets others only read it too.
+    const struct {
+        const char* name;
+        DWORD access, share;
+    } holders[] = {
+        {"open.e", GENERIC_READ | GENERIC_WRITE, 0},
+        {"read.e", GENERIC_READ, FILE_SHARE_READ},
+        {"open.zvf", GENERIC_READ | GENERIC_WRITE, 0},
+    };
+    std::vector<HANDLE> held;
+    for (const auto& holder : holders) {
+        held.push_back(CreateFileA(tree.File(holder.name).c_str(), holder.access, holder.share, nullptr,
+                                   OPEN_EXISTING, 0, nullptr));
+        ASSERT_NE(held.back(), INVALID_HANDLE_VALUE);
+    }
     std::string text = transcript("y");
-    for (const char* name : {"ro.e", "ro.zvf"}) {
-        SCOPED_TRACE(name);
-        std::string report = "\nCannot save to \"" + std::string(name) + "\"\r\n";
-        size_t at = text.find(report);
+    for (HANDLE h : held)
+        CloseHandle(h);
+    struct CASE {
+        const char* name;
+        const char* report;
+    } cases[] = {
+        {"ro.e", "\nCannot save to \"ro.e\"\r\n"},
+        {"open.e", "\nCannot open \"open.e\"\r\n"},
+        {"read.e", "\nCannot save to \"read.e\"\r\n"},
+        {"ro.zvf", "\nCannot save to \"ro.zvf\"\r\n"},
+        {"open.zvf", "\nCannot process ZVF file \"open.zvf\"\r\n"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        size_t at = text.find(c.report);
         EXPECT_NE(at, std::string::npos) << text;
-        EXPECT_EQ(text.find(report, at + 1), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.report, at + 1), std::string::npos) << text;
     }
     EXPECT_EQ(text.find("plain.e"), std::string::npos) << text;
+    EXPECT_NE(text.find("\rConverting source texts... 3 files were not converted.\n"), std::string::npos)
+        << text;
+    // bad.zvf of the fixture tree is no resource file at all.
+    EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... 3 files were not converted.\n")) << text;
+    EXPECT_EQ(text.find("Done."), std::string::npos) << text;
     std::map<std::string, FILE_STATE> after = snapshot(tree.Path());
     EXPECT_EQ(after.size(), before.size()) << "a temporary file was left behind";
-    for (const char* name : protected_files) {
+    for (const char* name : {"ro.e", "open.e", "read.e", "ro.zvf", "open.zvf", "sub\\plain.e"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(after[name] == before[name]);
+    }
+    for (const char* name : protected_files) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(GetFileAttributesA(tree.File(name).c_str()), attributes[name]);
+    }
+}
+
+// A source is read line by line as bytes: a NUL byte is kept where it stands and the lines around
+// it are converted, also in a file whose name the system's short forms take for a device.
+TEST_F(Migration, ASourceWithANulByteIsConvertedLineByLine) {
+    const std::string old_bytes("x: BITMAP\0y: FONT\nz: POINT\n", 27);
+    const std::string new_bytes("x: ZV_BITMAP\0y: ZV_FONT\nz: ZV_POINT\n", 36);
+    const char* const names[] = {"zero.e", "nul.e", "sub\\nul.esd"};
+    for (const char* name : names)
+        write_file(tree.Path() + "\\" + name, old_bytes);
+    std::map<std::string, FILE_STATE> before = snapshot(tree.Path());
+    std::string text = transcript("y");
+    EXPECT_NE(text.find("\rConverting source texts... Done.\n"), std::string::npos) << text;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read_file(tree.Path() + "\\" + name), new_bytes);
+        EXPECT_EQ(text.find(name), std::string::npos) << text;
+    }
+    EXPECT_EQ(snapshot(tree.Path()).size(), before.size()) << "a temporary file was left behind";
+}
+
+namespace {
+
+// A tree 40 folders deep whose files lie past MAX_PATH characters from the middle down.
+const int deep_levels = 40;
+
+std::string deep_folder(int levels) {
+    std::string folder;
+    for (int level = 1; level <= levels; ++level)
+        folder += (level > 1 ? "\\folder_" : "folder_") + std::string(level < 10 ? "0" : "") +
+                  std::to_string(level);
+    return folder;
+}
+
+} // namespace
+
+class MigrationOfADeepTree : public Migration {
+protected:
+    void TearDown() override { remove_folder(tree.Path() + "\\folder_01"); }
+    std::string deep(int levels, const std::string& name) { return deep_folder(levels) + "\\" + name; }
+    void write_deep(const std::string& relative, const std::string& bytes) {
+        make_parent_folders(tree.Path() + "\\" + relative);
+        write_file(tree.Path() + "\\" + relative, bytes);
+    }
+};
+
+// Sources under paths past MAX_PATH are found and converted like the others; a resource file
+// there, which the resource store cannot open, is named, and the run does not say "Done." over it.
+TEST_F(MigrationOfADeepTree, FilesUnderLongPathsAreConvertedOrNamedAsNotConverted) {
+    const std::string old_source = "class DEEP\r\nfeature b: BITMAP; f: FONT\r\n\tp: POINT\r\nend\r\n";
+    const std::string new_source =
+        "class DEEP\r\nfeature b: ZV_BITMAP; f: ZV_FONT\r\n\tp: ZV_POINT\r\nend\r\n";
+    const std::string old_cluster = "cluster Tolby.deep: \"..\\Tolby\\ZV_Tools\\deep\"\r\n";
+    const std::string new_cluster = "cluster ZV.deep: \"..\\ZV\\deep\"\r\n";
+    struct CASE {
+        std::string path, old_bytes, new_bytes;
+    } cases[] = {
+        {deep(20, "middle.e"), old_source, new_source},
+        {deep(26, "past.e"), old_source, new_source},
+        {deep(deep_levels, "deep.e"), old_source, new_source},
+        {deep(deep_levels, "cluster.es"), old_cluster, new_cluster},
+    };
+    ASSERT_GT(tree.Path().size() + cases[1].path.size(), static_cast<size_t>(MAX_PATH));
+    for (const CASE& c : cases)
+        write_deep(c.path, c.old_bytes);
+    std::string forms = deep(deep_levels, "forms.zvf");
+    write_old_resource_file(tree.File("forms.zvf"));
+    std::string old_forms = read_file(tree.File("forms.zvf"));
+    write_deep(forms, old_forms);
+    DeleteFileA(tree.File("forms.zvf").c_str());
+    DeleteFileA(tree.File("sub\\bad.zvf").c_str());
+    std::vector<std::string> names = list_tree(tree.Path());
+    std::string text = transcript("y");
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(read_file(tree.Path() + "\\" + c.path), c.new_bytes);
+    }
+    EXPECT_EQ(read_file(tree.Path() + "\\" + forms), old_forms);
+    EXPECT_TRUE(ends_with(text, "\rConverting source texts... Done.\n\nCannot process ZVF file \"" + forms +
+                                    "\"\r\n\rConverting ZVF files... 1 file was not converted.\n"))
+        << text;
+    EXPECT_EQ(list_tree(tree.Path()), names) << "a temporary file was left behind";
+}
+
+namespace {
+
+bool has_other_file(const std::string& root, const std::vector<std::string>& names) {
+    return list_tree(root) != names;
+}
+
+} // namespace
+
+// A run ended by its process id while it rewrites a file leaves the file's new version behind;
+// the next run removes it and converts the rest of the tree. Stopped in each stage.
+TEST(MigrationEndedByItsProcessId, TheNextRunLeavesNoTemporaryFileAndConvertsEverything) {
+    std::string big_old, big_new;
+    for (int line = 1; line <= 20000; ++line) {
+        big_old += "\tb" + std::to_string(line) + ": BITMAP; f: FONT; p: POINT\r\n";
+        big_new += "\tb" + std::to_string(line) + ": ZV_BITMAP; f: ZV_FONT; p: ZV_POINT\r\n";
+    }
+    struct CASE {
+        const char* stage;
+        bool in_resource_stage;
+    } cases[] = {{"source texts", false}, {"ZVF files", true}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.stage);
+        zvtest::ScratchFolder tree;
+        write_file(tree.File("big.e"), big_old);
+        write_old_resource_file(tree.File("sub\\forms.zvf"), 5000);
+        std::vector<std::string> names = list_tree(tree.Path());
+        {
+            MigrationProcess run(tree.Path(), "y");
+            auto caught = [&] {
+                bool in_stage = !c.in_resource_stage ||
+                                run.output().find("Converting source texts... Done.") != std::string::npos;
+                return in_stage && has_other_file(tree.Path(), names);
+            };
+            // Held still where it is, so that what it left is seen before it goes on.
+            for (DWORD start = GetTickCount(); run.running() && GetTickCount() - start < 60000;) {
+                if (!caught())
+                    continue;
+                run.suspend();
+                if (caught())
+                    break;
+                run.resume();
+            }
+            ASSERT_TRUE(run.running()) << "the run ended before it could be stopped";
+            run.kill();
+        }
+        ASSERT_TRUE(has_other_file(tree.Path(), names)) << "the run was stopped with no temporary file";
+        std::string text = run_migration(tree.Path(), "y");
+        EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... Done.\n")) << text;
+        EXPECT_EQ(list_tree(tree.Path()), names) << "a temporary file was left behind";
+        EXPECT_EQ(read_file(tree.File("big.e")), big_new);
+        EXPECT_EQ(read_resource_file(tree.File("sub\\forms.zvf")).values,
+                  (std::set<std::string>{"ZV_RECT", "RECTANGLE"}));
+    }
+}
+
+// What a stopped run leaves has names of the tool's and the store's own, which the next run
+// removes wherever they lie in the tree; a user's file with a name of the same look stays.
+TEST_F(Migration, TheLeftoversOfAStoppedRunAreRemovedAndFilesNamedAlikeAreKept) {
+    const char* const leftovers[] = {"~zvmigrate.tmp", "sub\\~ZVMIGRATE.TMP", "sub\\deeper\\d_zv_tmp.zvt",
+                                     "zvf1a2b.tmp", "sub\\zvfC.tmp"};
+    const char* const kept[] = {"zvfonts.tmp", "zvf12345.tmp", "zvf.tmp", "my~zvmigrate.tmp",
+                                "d_zv_tmp.zvt.e"};
+    for (const char* name : leftovers)
+        write_file(tree.File(name), "left by a stopped run");
+    for (const char* name : kept)
+        write_file(tree.File(name), "the user's");
+    transcript("y");
+    for (const char* name : leftovers) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(file_exists(tree.File(name)));
+    }
+    for (const char* name : kept) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read_file(tree.File(name)), "the user's");
     }
 }

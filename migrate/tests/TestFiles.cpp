@@ -11,35 +11,66 @@
 namespace migrate_test {
 
 namespace {
-void list_into(const std::string& root, const std::string& relative, std::vector<std::string>& names) {
-    WIN32_FIND_DATAA entry;
-    std::string folder = relative.empty() ? root : root + "\\" + relative;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+std::string narrow(const wchar_t* name) {
+    char text[MAX_PATH * 2];
+    int length = WideCharToMultiByte(CP_ACP, 0, name, -1, text, sizeof text, nullptr, nullptr);
+    return length > 0 ? std::string(text, length - 1) : std::string();
+}
+
+// Calls take (name, is_folder) for every entry of folder but "." and "..".
+template <class TAKE> void for_each_entry(const std::string& folder, TAKE take) {
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW(long_form(folder + "\\*").c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE)
         return;
     do {
-        std::string name = entry.cFileName;
-        if (name == "." || name == "..")
-            continue;
-        std::string inner = relative.empty() ? name : relative + "\\" + name;
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            list_into(root, inner, names);
-        else
-            names.push_back(inner);
-    } while (FindNextFileA(search, &entry));
+        std::string name = narrow(entry.cFileName);
+        if (name != "." && name != "..")
+            take(name, (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
+    } while (FindNextFileW(search, &entry));
     FindClose(search);
 }
+
+void list_into(const std::string& root, const std::string& relative, std::vector<std::string>& names) {
+    for_each_entry(relative.empty() ? root : root + "\\" + relative,
+                   [&](const std::string& name, bool folder) {
+                       std::string inner = relative.empty() ? name : relative + "\\" + name;
+                       if (folder)
+                           list_into(root, inner, names);
+                       else
+                           names.push_back(inner);
+                   });
+}
 } // namespace
+
+std::wstring long_form(const std::string& path) {
+    std::wstring wide = L"\\\\?\\";
+    for (char c : path)
+        wide += c == '/' ? L'\\' : static_cast<wchar_t>(static_cast<unsigned char>(c));
+    return wide;
+}
 
 void make_parent_folders(const std::string& path) {
     for (size_t slash = path.find_first_of("\\/", 3); slash != std::string::npos;
          slash = path.find_first_of("\\/", slash + 1))
-        CreateDirectoryA(path.substr(0, slash).c_str(), nullptr);
+        CreateDirectoryW(long_form(path.substr(0, slash)).c_str(), nullptr);
+}
+
+void remove_folder(const std::string& folder) {
+    for_each_entry(folder, [&](const std::string& name, bool is_folder) {
+        std::wstring path = long_form(folder + "\\" + name);
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (is_folder)
+            remove_folder(folder + "\\" + name);
+        else
+            DeleteFileW(path.c_str());
+    });
+    RemoveDirectoryW(long_form(folder).c_str());
 }
 
 void write_file(const std::string& path, const std::string& bytes) {
-    HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(long_form(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot create " + path);
     DWORD written = 0;
@@ -51,8 +82,8 @@ void write_file(const std::string& path, const std::string& bytes) {
 }
 
 std::string read_file(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
+    HANDLE file = CreateFileW(long_form(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot open " + path);
     std::string bytes;
@@ -65,12 +96,12 @@ std::string read_file(const std::string& path) {
 }
 
 bool file_exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(long_form(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 unsigned long long write_time(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+    if (!GetFileAttributesExW(long_form(path).c_str(), GetFileExInfoStandard, &data))
         throw std::runtime_error("no attributes for " + path);
     return (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
            data.ftLastWriteTime.dwLowDateTime;

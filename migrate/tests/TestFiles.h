@@ -9,7 +9,12 @@
 
 namespace migrate_test {
 
+// The files of a test tree may lie past MAX_PATH characters: the helpers take the long form of
+// an absolute path ("\\?\" in front, slashes as backslashes) for the wide file calls.
+std::wstring long_form(const std::string& path);
 void make_parent_folders(const std::string& path);
+// Removes folder with everything in it.
+void remove_folder(const std::string& folder);
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
 bool file_exists(const std::string& path);

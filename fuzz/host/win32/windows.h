@@ -21,6 +21,9 @@ using LPCVOID = const void*;
 using LPDWORD = DWORD*;
 using LPCSTR = const char*;
 using LPSTR = char*;
+using WCHAR = wchar_t;
+using LPCWSTR = const wchar_t*;
+using LPWSTR = wchar_t*;
 using UINT = unsigned;
 using HGLOBAL = void*;
 
@@ -48,6 +51,8 @@ using HGLOBAL = void*;
 #define GMEM_MOVEABLE 0x2u
 #define GMEM_ZEROINIT 0x40u
 #define GMEM_SHARE 0x2000u
+
+#define CP_ACP 0u
 
 #define MOVEFILE_REPLACE_EXISTING 1u
 #define MOVEFILE_WRITE_THROUGH 8u
@@ -78,6 +83,19 @@ struct WIN32_FIND_DATAA {
     char cAlternateFileName[14];
 };
 
+struct WIN32_FIND_DATAW {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+    DWORD dwReserved0;
+    DWORD dwReserved1;
+    WCHAR cFileName[MAX_PATH];
+    WCHAR cAlternateFileName[14];
+};
+
 HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, void* security, DWORD disposition, DWORD flags,
                    HANDLE pattern);
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD done, void* overlapped);
@@ -94,6 +112,19 @@ BOOL SetCurrentDirectoryA(LPCSTR path);
 HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* found);
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* found);
 BOOL FindClose(HANDLE search);
+
+// The wide calls that the migration tool makes with the long-path forms of its names.
+HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, void* security, DWORD disposition, DWORD flags,
+                   HANDLE pattern);
+DWORD GetFileAttributesW(LPCWSTR path);
+BOOL DeleteFileW(LPCWSTR path);
+BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags);
+DWORD GetFullPathNameW(LPCWSTR path, DWORD size, LPWSTR full, LPWSTR* name);
+HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found);
+BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
+int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LPWSTR wide, int size);
+int WideCharToMultiByte(UINT code_page, DWORD flags, LPCWSTR wide, int length, LPSTR text, int size,
+                        LPCSTR default_char, BOOL* used_default);
 
 HANDLE CreateFileMappingA(HANDLE file, void* security, DWORD protect, DWORD high, DWORD low, LPCSTR name);
 LPVOID MapViewOfFile(HANDLE mapping, DWORD access, DWORD high, DWORD low, SIZE_T size);
