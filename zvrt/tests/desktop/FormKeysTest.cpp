@@ -1,0 +1,137 @@
+// The keys of a shown form as the user presses them: Enter on a push button that has the focus and
+// on any other widget, the text of a field that a separate form's opening or a SetFocus action
+// gives the focus, and the arrows in a group of radio buttons.
+#include "CustomerModel.h"
+
+#include "InputQueue.h"
+#include "ThreadWindows.h"
+#include "UserHands.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace zvhost;
+
+namespace {
+
+constexpr int kVip = 0, kCancel = 2;
+
+void ClickWindow(HWND window) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    hands::Click(hands::Centre(rect));
+}
+
+// Waits until the form is the foreground window, then does the first thing the user does.
+hands::Steps::Step OnceShown(std::function<void()> first) {
+    return [first] {
+        if (!Customer::FormWindow() || GetForegroundWindow() != Customer::FormWindow())
+            return false;
+        first();
+        return true;
+    };
+}
+
+MethodBody Counting(int& calls) {
+    return [&calls](FakeHost&, jobject, const jvalue*) {
+        ++calls;
+        return ZeroCell();
+    };
+}
+
+hands::Steps::Step Pause(int ticks) {
+    return [ticks, waited = 0]() mutable { return ++waited > ticks; };
+}
+
+// Shows the customer's form with the user's steps; whatever is left open when they are done or
+// stuck is cancelled. The steps' end, or the step that did not end.
+std::string ShowWith(Customer& customer, std::vector<hands::Steps::Step> user, unsigned char& result) {
+    std::vector<hands::Steps::Step> rescue = {[] {
+        for (HWND window : zvtest::ThreadWindows())
+            if (window != Customer::FormWindow() && IsWindowVisible(window))
+                PostMessageA(window, WM_CLOSE, 0, 0);
+        if (HWND form = Customer::FormWindow())
+            PostMessageA(form, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    }};
+    hands::Steps steps(std::move(user), rescue);
+    result = customer.Display();
+    // The program's loop goes on, and with it the release of the forms that closed.
+    for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);)
+        DispatchMessageA(&msg);
+    return steps.Finished() ? "" : "step " + std::to_string(steps.Stuck());
+}
+
+struct FormType {
+    int type;
+    const char* name;
+};
+const FormType kFormTypes[] = {{kDialogForm, "a dialog form"}, {kStoredStyleForm, "a window form"}};
+
+} // namespace
+
+// Enter presses the push button that has the focus, whether a click or Shift+Tab gave it; on any
+// other widget it presses the form's default button.
+TEST(FormKeys, EnterPressesTheFocusedPushButtonElseTheDefaultOne) {
+    constexpr int kSnap = 3, kNotes = 4;
+    struct Case {
+        const char* name;
+        int clicked;
+        int shiftTabs;
+        int focused;
+        int snaps;            // Snap's presses, the click's among them
+        bool staysOpen;       // until Escape
+        unsigned char result; // 1: OK pressed
+    };
+    const Case cases[] = {{"a click on Snap", kSnap, 0, kSnap, 2, true, 0},
+                          {"Shift+Tab from Notes to Snap", kNotes, 1, kSnap, 1, true, 0},
+                          {"Shift+Tab from Notes to Cancel", kNotes, 2, kCancel, 0, false, 0},
+                          {"a click into Notes", kNotes, 0, kNotes, 0, false, 1},
+                          {"a click on VIP", kVip, 0, kVip, 0, false, 1}};
+    for (const FormType& form : kFormTypes)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form.name) + ", " + c.name);
+            Customer customer(HostKind::Java);
+            int snaps = 0;
+            customer.host.DefineClass("CUSTOMER")
+                .AddField("notes", "Ljava/lang/String;")
+                .AddMethod("snap", "()V", Counting(snaps));
+            customer.form.SetInt({zvid::Properties, zvid::FormGroup, zvid::Type}, form.type);
+            customer.Add(zvkind::Button, "Snap", {190, 100, 80, 24}).Bound().Call(customer.Calling("snap"));
+            customer.Add(zvkind::EditStr, "", {140, 10, 140, 22})
+                .Bind(customer.Field("notes", "Ljava/lang/String;"));
+            customer.Save();
+            bool pressed = false, escaped = false;
+            std::vector<hands::Steps::Step> user = {
+                OnceShown([&c] { ClickWindow(Customer::Control(c.clicked)); }),
+                [&c] { return GetFocus() == Customer::Control(c.clicked); }};
+            for (int i = 0; i < c.shiftTabs; ++i)
+                user.push_back([] {
+                    zvtest::SendKey(VK_SHIFT, false);
+                    zvtest::PressKey(VK_TAB);
+                    zvtest::SendKey(VK_SHIFT, true);
+                    return true;
+                });
+            user.push_back([&] {
+                if (GetFocus() != Customer::Control(c.focused))
+                    return false;
+                pressed = true;
+                zvtest::PressKey(VK_RETURN);
+                return true;
+            });
+            user.push_back(Pause(4));
+            user.push_back([&] {
+                escaped = true;
+                zvtest::PressKey(VK_ESCAPE);
+                return true;
+            });
+            unsigned char result = 9;
+            ShowWith(customer, std::move(user), result);
+            ASSERT_TRUE(pressed) << "the focus did not reach the widget";
+            EXPECT_EQ(c.result, result);
+            EXPECT_EQ(c.result == 1, customer.Get("data_was_accepted"));
+            EXPECT_EQ(c.snaps, snaps);
+            EXPECT_EQ(c.staysOpen, escaped) << "the form stayed open after Enter";
+        }
+}
