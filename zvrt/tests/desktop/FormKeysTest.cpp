@@ -17,6 +17,12 @@ namespace {
 
 constexpr int kVip = 0, kCancel = 2;
 
+std::string TextOf(HWND window) {
+    char text[64] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
 void ClickWindow(HWND window) {
     RECT rect;
     GetWindowRect(window, &rect);
@@ -133,5 +139,66 @@ TEST(FormKeys, EnterPressesTheFocusedPushButtonElseTheDefaultOne) {
             EXPECT_EQ(c.result == 1, customer.Get("data_was_accepted"));
             EXPECT_EQ(c.snaps, snaps);
             EXPECT_EQ(c.staysOpen, escaped) << "the form stayed open after Enter";
+        }
+}
+
+// A field that takes the focus from a separate form's opening, or from a SetFocus action, has its
+// whole text selected, so that what the user types replaces it, as after a Tab.
+TEST(FormKeys, AFieldFocusedByASeparateFormOrASetFocusActionIsTypedOver) {
+    constexpr int kOpen = 3, kToAge = 4, kAge = 5;
+    struct Case {
+        const char* name;
+        int button;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"a separate form's City", kOpen, "Rome", "Rome"},
+                          {"Age by a SetFocus action", kToAge, "45", "45"}};
+    for (const FormType& form : kFormTypes)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form.name) + ", " + c.name);
+            Customer customer(HostKind::Java);
+            jobject address = customer.host.NewObject("CUSTOMER");
+            customer.host.DefineClass("CUSTOMER")
+                .AddField("age", "I")
+                .AddField("city", "Ljava/lang/String;")
+                .AddMethod("open", "()V", [&customer, address](FakeHost&, jobject, const jvalue*) {
+                    customer.Display(2, address);
+                    return ZeroCell();
+                });
+            customer.host.SetFieldValue(customer.object, "age", MakeInt(30));
+            customer.host.SetFieldValue(address, "city", MakeRef(customer.host.NewString("Oslo")));
+            customer.Add(zvkind::Button, "Open", {190, 100, 80, 24}).Bound().Call(customer.Calling("open"));
+            customer.Add(zvkind::Button, "Age", {190, 70, 80, 24}).Bound().SetFocus(kAge + 1);
+            customer.Add(zvkind::EditInt, "", {140, 10, 60, 22}).Bind(customer.Field("age", "I"));
+            zvtest::Widget separate = customer.fixture.AddForm("CUSTOMER", 2, "Address", {60, 60, 220, 100});
+            separate.SetInt({zvid::Properties, zvid::FormGroup, zvid::Type}, form.type);
+            separate.SetBool({zvid::Properties, zvid::FormGroup, zvid::Separate}, true);
+            HWND field = nullptr;
+            separate.Add(zvkind::EditStr, {10, 10, 120, 22}, "")
+                .Bind(customer.Field("city", "Ljava/lang/String;"));
+            customer.Save();
+            std::string shown;
+            std::vector<hands::Steps::Step> user = {
+                OnceShown([&c] { ClickWindow(Customer::Control(c.button)); }),
+                [&] {
+                    field = GetFocus();
+                    char name[16] = "";
+                    GetClassNameA(field, name, sizeof name);
+                    if (std::string(name) != "Edit")
+                        return false;
+                    zvtest::TypeKeys(c.typed);
+                    return true;
+                },
+                [&] { return TextOf(field).size() >= std::string(c.typed).size(); }, Pause(2),
+                [&] {
+                    shown = TextOf(field);
+                    if (CZVRT_Form* top = CZVRT_Form::TopForm())
+                        top->Close(false);
+                    return true;
+                }};
+            unsigned char result = 9;
+            ASSERT_EQ("", ShowWith(customer, std::move(user), result));
+            EXPECT_EQ(c.shown, shown);
         }
 }
