@@ -202,3 +202,69 @@ TEST(FormKeys, AFieldFocusedByASeparateFormOrASetFocusActionIsTypedOver) {
             EXPECT_EQ(c.shown, shown);
         }
 }
+
+// The arrows choose in a group of radio buttons, as a click does: the choice is written, its change
+// action runs, and only the chosen button is checked.
+TEST(FormKeys, TheArrowsChooseInAGroupOfRadioButtons) {
+    constexpr int kPrivate = 3, kBusiness = 4, kOther = 5;
+    struct Case {
+        WORD key;
+        const char* name;
+        int chosen;
+        int focused;
+    };
+    const Case cases[] = {{VK_LEFT, "Left", 2, kBusiness},
+                          {VK_UP, "Up", 2, kBusiness},
+                          {VK_RIGHT, "Right", 1, kPrivate},
+                          {VK_DOWN, "Down", 1, kPrivate}};
+    for (const FormType& form : kFormTypes)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form.name) + ", " + c.name);
+            Customer customer(HostKind::Java);
+            int changes = 0;
+            customer.host.DefineClass("CUSTOMER")
+                .AddField("kind", "I")
+                .AddMethod("changed", "()V", Counting(changes));
+            customer.host.SetFieldValue(customer.object, "kind", MakeInt(3));
+            customer.form.SetInt({zvid::Properties, zvid::FormGroup, zvid::Type}, form.type);
+            const char* captions[] = {"Private", "Business", "Other"};
+            for (int i = 0; i < 3; ++i)
+                customer.Add(zvkind::RadioButton, captions[i], {190, 10 + 26 * i, 90, 22})
+                    .Bind(customer.Field("kind", "I"))
+                    .SetInt({zvid::Properties, zvid::Window, zvid::Style},
+                            WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0))
+                    .SetValue({zvid::Properties, zvid::RadioGroup, zvid::Action},
+                              zvtest::Literal{zvid::IntegerTag, std::to_string(i + 1)})
+                    .Event(zvid::General, zvid::OnChange)
+                    .Call(customer.Calling("changed"));
+            // The group ends before the label.
+            customer.Add(zvkind::Label, "Kind", {190, 90, 90, 20})
+                .SetInt({zvid::Properties, zvid::Window, zvid::Style}, WS_VISIBLE | WS_GROUP);
+            customer.Save();
+            std::vector<bool> checked;
+            int focused = 0;
+            std::vector<hands::Steps::Step> user = {
+                OnceShown([] { ClickWindow(Customer::Control(kOther)); }),
+                [&] {
+                    if (GetFocus() != Customer::Control(kOther))
+                        return false;
+                    zvtest::PressKey(c.key);
+                    return true;
+                },
+                Pause(4),
+                [&] {
+                    focused = GetDlgCtrlID(GetFocus());
+                    for (int index : {kPrivate, kBusiness, kOther})
+                        checked.push_back(SendMessageA(Customer::Control(index), BM_GETCHECK, 0, 0) ==
+                                          BST_CHECKED);
+                    zvtest::PressKey(VK_ESCAPE);
+                    return true;
+                }};
+            unsigned char result = 9;
+            ASSERT_EQ("", ShowWith(customer, std::move(user), result));
+            EXPECT_EQ(100 + c.focused, focused);
+            EXPECT_EQ(c.chosen, customer.host.FieldValue(customer.object, "kind").i);
+            EXPECT_EQ((std::vector<bool>{c.chosen == 1, c.chosen == 2, false}), checked);
+            EXPECT_EQ(2, changes) << "the click on Other, then the arrow";
+        }
+}
