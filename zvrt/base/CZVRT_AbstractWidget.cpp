@@ -377,6 +377,10 @@ bool CZVRT_AbstractWidget::Update(CZVRT_AbstractWidget*) {
 
 void CZVRT_AbstractWidget::WriteValue() {}
 
+HWND CZVRT_AbstractWidget::FormWindow() {
+    return window_ ? ::GetParent(window_) : nullptr;
+}
+
 void CZVRT_AbstractWidget::UpdateWidget(jobject, int) {}
 
 void CZVRT_AbstractWidget::Reattach(jobject object) {
@@ -397,8 +401,12 @@ void CZVRT_AbstractWidget::OnClose() {
     RunEvent(General, zvid::OnClose);
 }
 
+// A report box activates the forms again as it closes, before its answer is known: an activation's
+// action that ran then would come before the answer, and one that failed would bring a box of its
+// own from inside this one, and so on for ever.
 void CZVRT_AbstractWidget::OnActivate() {
-    RunEvent(General, zvid::OnActivate);
+    if (!zvrt_report_box_up())
+        RunEvent(General, zvid::OnActivate);
 }
 
 void CZVRT_AbstractWidget::OnKeyDown(WPARAM, LPARAM) {}
@@ -548,7 +556,7 @@ bool CZVRT_AbstractWidget::ShowRescueMessage(stobject* block) {
         return false;
     CZVRT_AbstractContainer* container = GetParent();
     std::string caption = container ? container->TitleText() : std::string();
-    MessageBoxA(window_, text, caption.c_str(), MB_SETFOREGROUND | MB_TASKMODAL | MB_ICONERROR);
+    zvrt_report_box(window_, text, caption.c_str(), MB_SETFOREGROUND | MB_TASKMODAL | MB_ICONERROR);
     return true;
 }
 
@@ -556,7 +564,7 @@ void CZVRT_AbstractWidget::Finish(int mode) {
     if (mode == kIgnore)
         return;
     if (mode == kCloseForm) {
-        if (HWND form = ::GetParent(window_))
+        if (HWND form = FormWindow())
             DestroyWindow(form);
         return;
     }
@@ -572,6 +580,7 @@ void zvrt_report_widget_exception(CZVRT_AbstractWidget* widget, const char* name
         handled = widget->OnException() != 0;
     }
     if (!handled)
-        zvrt_show_exception_box(widget ? widget->WindowHandle() : nullptr, widget != nullptr, name, message);
+        zvrt_show_exception_box(widget ? widget->WindowHandle() : nullptr,
+                                widget ? widget->FormWindow() : nullptr, name, message);
     zvrt_clear_exception();
 }

@@ -74,6 +74,8 @@ public:
     virtual void MarkInvalid(const char* text, bool beep) = 0;
     virtual void ApplyStyleBindings(stobject* bindings);
     virtual void ApplyExStyleBindings(stobject* bindings);
+    // The window whose end closes the form the widget is on: its parent window.
+    virtual HWND FormWindow();
 
     // Set by the container that makes the widget, before Create.
     void Attach(CZVRT_AbstractContainer* parent, stobject* item, jobject object);

@@ -84,6 +84,10 @@ bool CZVRT_CommonControl::CanLoseFocus(HWND) {
     return true;
 }
 
+bool CZVRT_CommonControl::TakesKey(const MSG&) {
+    return false;
+}
+
 bool CZVRT_CommonControl::FocusHandlingOn() {
     CZVRT_AbstractContainer* container = GetParent();
     if (!container || container->InvalidWidget())
@@ -122,6 +126,10 @@ LRESULT CZVRT_CommonControl::Dispatch(UINT message, WPARAM wparam, LPARAM lparam
     case WM_CHAR:
         if (FocusHandlingOn())
             return OnChar(wparam, lparam);
+        break;
+    case WM_GETDLGCODE:
+        if (lparam && FocusHandlingOn() && TakesKey(*reinterpret_cast<const MSG*>(lparam)))
+            return CallWindowProcA(previousProc_, window_, message, wparam, lparam) | DLGC_WANTMESSAGE;
         break;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:

@@ -15,6 +15,9 @@ public:
     void MarkInvalid(const char* text, bool beep) override;
     // Whether the focus may move to the target window.
     virtual bool CanLoseFocus(HWND target);
+    // Whether the widget takes the key itself while it has the focus, where the form's dialog handling
+    // would take it otherwise.
+    virtual bool TakesKey(const MSG& key);
 
     const char* FontFace() const { return fontName_; }
     int FontStyle() const { return fontStyle_; }

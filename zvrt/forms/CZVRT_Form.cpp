@@ -195,6 +195,9 @@ CZVRT_Form::Shown CZVRT_Form::Prepare() {
     if (!Create(CreationParent(), 0))
         return Shown::Failed;
     ShowWindow(window_, (style_ & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    // The user may close the form from a box that its showing brought up.
+    if (closed_)
+        return Shown::Failed;
     PostMessageA(window_, WM_ZVRT_ENTER, 0, 0);
     return Shown::Open;
 }

@@ -56,6 +56,8 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
     void Refresh(CZVRT_AbstractWidget* changed, bool force) override;
+    // A failure of the form's own closes its own window.
+    HWND FormWindow() override { return window_; }
 
     // Menus and accelerators run their actions on the form itself.
     CZVRT_AbstractWidget& FormActions() override { return *this; }

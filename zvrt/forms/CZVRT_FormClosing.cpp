@@ -110,7 +110,7 @@ void CZVRT_Form::OnClose() {
 }
 
 void CZVRT_Form::OnActivate() {
-    RunEvent(General, zvid::OnActivate);
+    CZVRT_AbstractForm::OnActivate();
     if (zvrt_ni() && zvrt_is_eiffel_host()) {
         SetSysId(window_);
     } else if (zvrt_ni()) {

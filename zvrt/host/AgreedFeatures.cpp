@@ -30,6 +30,14 @@ jmethodID zvrt_find_agreed(jobject object, const CAgreedMethod& method) {
     return zvrt_host_raised(env) ? nullptr : id;
 }
 
+const CAgreedMethod*
+zvrt_find_first_agreed(jobject object, std::initializer_list<const CAgreedMethod*> methods, jmethodID& id) {
+    for (const CAgreedMethod* method : methods)
+        if ((id = zvrt_find_agreed(object, *method)) != nullptr)
+            return method;
+    return nullptr;
+}
+
 jvalue zvrt_call_agreed(jobject object, jmethodID id, const CAgreedMethod& method, const jvalue* args) {
     return zvrt_guarded("zvrt_call_agreed", zvrt_zero_cell(), [&] {
         JNIEnv* env = zvrt_host();
@@ -49,6 +57,10 @@ jvalue zvrt_call_agreed(jobject object, jmethodID id, const CAgreedMethod& metho
             throw new CRoutineCallException(method.owner, method.name);
         return result;
     });
+}
+
+jlong zvrt_agreed_handle(const jvalue& answer, const CAgreedMethod& method) {
+    return ResultLetter(method.signature) == 'I' ? static_cast<jlong>(answer.i) : answer.j;
 }
 
 void zvrt_set_agreed_field(jobject object, const char* name, jlong value) {

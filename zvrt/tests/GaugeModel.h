@@ -50,10 +50,15 @@ struct Gauge {
         };
     }
 
-    // A node is asked through whatever reference the run time holds of it.
-    void DefineNodes() {
+    // A node is asked through whatever reference the run time holds of it. Its class gives its
+    // bitmaps with the signature given: "()J" whole, "()I" in 32 bits.
+    void DefineNodes(const std::string& cls = "NODE", const std::string& bitmapSignature = "()J") {
         using namespace zvhost;
-        host.DefineClass("NODE")
+        const bool wide = bitmapSignature == "()J";
+        auto handle = [wide](jlong bitmap) {
+            return wide ? MakeLong(bitmap) : MakeInt(static_cast<jint>(bitmap));
+        };
+        host.DefineClass(cls)
             .AddAgreedMethod("zv_count", "()I",
                              [this](FakeHost& h, jobject self, const jvalue*) {
                                  return MakeInt(static_cast<jint>(NodeOf(h, self).children.size()));
@@ -70,20 +75,21 @@ struct Gauge {
                                  const Node& node = NodeOf(h, self);
                                  return MakeRef(node.hasText ? h.NewString(node.text) : nullptr);
                              })
-            .AddAgreedMethod(
-                "bitmap_handle", "()J",
-                [this](FakeHost& h, jobject self, const jvalue*) { return MakeLong(NodeOf(h, self).bitmap); })
-            .AddAgreedMethod("bitmap_selected_handle", "()J",
-                             [this](FakeHost& h, jobject self, const jvalue*) {
-                                 return MakeLong(NodeOf(h, self).selectedBitmap);
+            .AddAgreedMethod("bitmap_handle", bitmapSignature,
+                             [this, handle](FakeHost& h, jobject self, const jvalue*) {
+                                 return handle(NodeOf(h, self).bitmap);
+                             })
+            .AddAgreedMethod("bitmap_selected_handle", bitmapSignature,
+                             [this, handle](FakeHost& h, jobject self, const jvalue*) {
+                                 return handle(NodeOf(h, self).selectedBitmap);
                              });
     }
 
     Node& NodeOf(const zvhost::FakeHost& h, jobject self) { return nodes[h.LocalOf(self)]; }
 
-    // A node under the parent (or a root when there is none).
-    jobject AddNode(jobject parent, const std::string& text) {
-        jobject node = host.NewObject("NODE");
+    // A node of the class under the parent (or a root when there is none).
+    jobject AddNode(jobject parent, const std::string& text, const std::string& cls = "NODE") {
+        jobject node = host.NewObject(cls);
         nodes[node].text = text;
         if (parent)
             nodes[parent].children.push_back(node);

@@ -74,6 +74,17 @@ bool CZVRT_ButtonControl::GetProperties() {
     return true;
 }
 
+bool CZVRT_ButtonControl::TakesKey(const MSG& key) {
+    return key.message == WM_KEYDOWN && key.wParam == VK_RETURN;
+}
+
+// Pressed as by the space bar: the container gets the button's click.
+void CZVRT_ButtonControl::OnKeyDown(WPARAM key, LPARAM) {
+    if (key == VK_RETURN)
+        SendMessageA(::GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(window_));
+}
+
 // An owner-drawn button stays one: its type code is not a set of flags to refresh.
 void CZVRT_ButtonControl::ApplyStyleBindings(stobject* bindings) {
     CZVRT_StaticControl::ApplyStyleBindings(bindings);

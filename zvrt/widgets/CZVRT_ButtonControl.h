@@ -11,6 +11,10 @@ public:
     LRESULT OnCommand(WPARAM wparam, HWND control) override;
     void OnDrawItem(int controlId, DRAWITEMSTRUCT* data) override;
     void ApplyStyleBindings(stobject* bindings) override;
+    // Enter presses the button that has the focus, as in the system's dialogs: the form's default
+    // button stands for Enter only while the focus is on a widget that is no push button.
+    bool TakesKey(const MSG& key) override;
+    void OnKeyDown(WPARAM key, LPARAM flags) override;
 
     // The form's cancel button: it needs no valid value of the focused widget.
     bool InvokesOnEscape() const { return invokeOnEscape_; }

@@ -77,13 +77,8 @@ bool CZVRT_DisplayableObject::GetProperties() {
                         __LINE__);
         return false;
     }
-    signature_ = &kNarrowHandler;
-    handler_ = zvrt_find_agreed(displayed_, kNarrowHandler);
-    if (!handler_) {
-        signature_ = &kWideHandler;
-        handler_ = zvrt_find_agreed(displayed_, kWideHandler);
-    }
-    if (!handler_) {
+    signature_ = zvrt_find_first_agreed(displayed_, {&kNarrowHandler, &kWideHandler}, handler_);
+    if (!signature_) {
         zvrt_assert_msg("Object associated with DisplayableObject widget should function "
                         "\"internal_handle_message\"",
                         ZVRT_SOURCE_FILE, __LINE__);

@@ -64,6 +64,20 @@ void CZVRT_EditControl::OnActivate() {
     SendMessageA(window_, EM_SETSEL, 0, -1);
 }
 
+// The forms are read again after the action that gave an edit the focus (a SetFocus, a button that
+// opened a separate form): the text shown anew would have the caret in front of it, and the user's
+// keys would go before the text instead of over it, as they do after a Tab.
+int CZVRT_EditControl::UpdateView(CZVRT_AbstractWidget* changed) {
+    DWORD start = 0, end = 0;
+    SendMessageA(window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const bool whole =
+        GetFocus() == window_ && start == 0 && end == static_cast<DWORD>(GetWindowTextLengthA(window_));
+    int result = CZVRT_EditableControl::UpdateView(changed);
+    if (whole)
+        SendMessageA(window_, EM_SETSEL, 0, -1);
+    return result;
+}
+
 LRESULT CZVRT_EditControl::OnChar(WPARAM character, LPARAM flags) {
     LRESULT result = CZVRT_EditableControl::OnChar(character, flags);
     if (textLimit_ == 0 || GetWindowTextLengthA(window_) < textLimit_ || !autoTab_)

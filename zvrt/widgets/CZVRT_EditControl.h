@@ -16,6 +16,8 @@ public:
     };
     bool Create(HWND parentWindow, int controlId) override;
     void OnActivate() override;
+    // The edit that has the focus keeps its whole text selected through a refresh.
+    int UpdateView(CZVRT_AbstractWidget* changed) override;
     LRESULT OnChar(WPARAM character, LPARAM flags) override;
     bool IsEditEnabled() override;
     void ShowValidationError(const char* text) override;

@@ -13,6 +13,18 @@ using namespace zvid;
 
 ZVRT_REGISTER_WIDGET(zvkind::RadioButton, CZVRT_RadioBtnControl);
 
+namespace {
+
+// The key that the focus came with is still down while its move is handled.
+bool ArrowDown() {
+    for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN})
+        if (GetKeyState(key) < 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 CZVRT_AbstractWidget* CZVRT_RadioBtnControl::Clone() {
     auto* widget = new CZVRT_RadioBtnControl;
     widget->className_ = "Button";
@@ -59,4 +71,12 @@ LRESULT CZVRT_RadioBtnControl::OnCommand(WPARAM wparam, HWND) {
     if (HIWORD(wparam) == BN_CLICKED)
         WriteAfterClick();
     return 0;
+}
+
+// The dialog handling moves the focus through the group with the arrows; the button, a plain radio
+// button, is chosen by the widget, which writes the choice as a click's.
+void CZVRT_RadioBtnControl::OnActivate() {
+    CZVRT_EditableControl::OnActivate();
+    if (ArrowDown() && SendMessageA(window_, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        WriteAfterClick();
 }

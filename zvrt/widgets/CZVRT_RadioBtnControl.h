@@ -11,6 +11,8 @@ public:
     bool Update(CZVRT_AbstractWidget* changed) override;
     void WriteValue() override;
     LRESULT OnCommand(WPARAM wparam, HWND control) override;
+    // An arrow that brings the focus chooses the button, as the system's radio buttons do.
+    void OnActivate() override;
 
     int OwnValue() const { return ownValue_; }
 

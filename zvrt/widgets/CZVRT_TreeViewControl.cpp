@@ -23,8 +23,12 @@ namespace {
 constexpr CAgreedMethod kCount = {"TreeView", "zv_count", "()I"};
 constexpr CAgreedMethod kItem = {"TreeView", "zv_item", "(I)Ljava/lang/Object;"};
 constexpr CAgreedMethod kText = {"TreeView", "text", "()Ljava/lang/String;"};
-constexpr CAgreedMethod kBitmap = {"TreeView", "bitmap_handle", "()J"};
-constexpr CAgreedMethod kSelectedBitmap = {"TreeView", "bitmap_selected_handle", "()J"};
+// A node gives its bitmaps in 32 bits, as the manual has it, or whole; one that offers both is
+// asked the manual's way.
+constexpr CAgreedMethod kBitmap[] = {{"TreeView", "bitmap_handle", "()I"},
+                                     {"TreeView", "bitmap_handle", "()J"}};
+constexpr CAgreedMethod kSelectedBitmap[] = {{"TreeView", "bitmap_selected_handle", "()I"},
+                                             {"TreeView", "bitmap_selected_handle", "()J"}};
 
 constexpr const char* kCountMissing = "Function \"count\" not found in the TreeView class";
 constexpr const char* kItemMissing = "Function \"item\" not found in the TreeView class";
@@ -126,12 +130,14 @@ void CZVRT_TreeViewControl::ListChild(jobject child, HTREEITEM parent, int& imag
     if (!Ask(child, kText, kTextMissing, caption) ||
         !zvrt_host_string_text(static_cast<jstring>(caption.l), text))
         return;
-    jvalue grandchildren, bitmap, selectedBitmap;
-    if (!Ask(child, kCount, kCountMissing, grandchildren) || !Ask(child, kBitmap, kBitmapMissing, bitmap) ||
-        !Ask(child, kSelectedBitmap, kSelectedBitmapMissing, selectedBitmap))
+    jvalue grandchildren;
+    jlong bitmap = 0, selectedBitmap = 0;
+    if (!Ask(child, kCount, kCountMissing, grandchildren) ||
+        !AskHandle(child, kBitmap, kBitmapMissing, bitmap) ||
+        !AskHandle(child, kSelectedBitmap, kSelectedBitmapMissing, selectedBitmap))
         return;
-    image = AddBitmap(bitmap.j, image);
-    selectedImage = AddBitmap(selectedBitmap.j, selectedImage);
+    image = AddBitmap(bitmap, image);
+    selectedImage = AddBitmap(selectedBitmap, selectedImage);
     TVINSERTSTRUCTA insert = {};
     insert.hParent = parent;
     insert.hInsertAfter = TVI_LAST;
@@ -146,16 +152,31 @@ void CZVRT_TreeViewControl::ListChild(jobject child, HTREEITEM parent, int& imag
 
 bool CZVRT_TreeViewControl::Ask(jobject node, const CAgreedMethod& method, const char* missing,
                                 jvalue& answer, const jvalue* args) {
+    return Ask(node, {&method}, missing, answer, args) != nullptr;
+}
+
+const CAgreedMethod* CZVRT_TreeViewControl::Ask(jobject node,
+                                                std::initializer_list<const CAgreedMethod*> methods,
+                                                const char* missing, jvalue& answer, const jvalue* args) {
     answer = zvrt_zero_cell();
-    jmethodID id = zvrt_find_agreed(node, method);
-    if (!id) {
+    jmethodID id = nullptr;
+    const CAgreedMethod* method = zvrt_find_first_agreed(node, methods, id);
+    if (!method) {
         zvrt_assert_msg(missing, ZVRT_SOURCE_FILE, __LINE__);
-        return false;
+        return nullptr;
     }
-    answer = zvrt_call_agreed(node, id, method, args);
+    answer = zvrt_call_agreed(node, id, *method, args);
     if (zvrt_exception_pending())
-        ReportException((std::string("Tree View Control Exception (list - ") + method.name + ")").c_str());
-    return true;
+        ReportException((std::string("Tree View Control Exception (list - ") + method->name + ")").c_str());
+    return method;
+}
+
+bool CZVRT_TreeViewControl::AskHandle(jobject node, const CAgreedMethod (&signatures)[2], const char* missing,
+                                      jlong& handle) {
+    jvalue answer;
+    const CAgreedMethod* asked = Ask(node, {&signatures[0], &signatures[1]}, missing, answer);
+    handle = asked ? zvrt_agreed_handle(answer, *asked) : 0;
+    return asked != nullptr;
 }
 
 // A handle that is no bitmap adds nothing.

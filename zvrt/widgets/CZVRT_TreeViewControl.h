@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ private:
     // Asks the node for a feature of the protocol; a node without it is the assertion box and false.
     bool Ask(jobject node, const CAgreedMethod& method, const char* missing, jvalue& answer,
              const jvalue* args = nullptr);
+    // The same through the first of the signatures the node offers, which it answers; null for a
+    // node that offers none of them.
+    const CAgreedMethod* Ask(jobject node, std::initializer_list<const CAgreedMethod*> methods,
+                             const char* missing, jvalue& answer, const jvalue* args = nullptr);
+    // A bitmap handle of the node, which it gives in 32 bits or whole.
+    bool AskHandle(jobject node, const CAgreedMethod (&signatures)[2], const char* missing, jlong& handle);
     // The image of a bitmap the program gives, or the one given when it gives none.
     int AddBitmap(jlong bitmap, int image);
     void ReplaceImages();

@@ -35,7 +35,7 @@ TEST(ExceptionBox, NothingPendingShowsNothing) {
     EXPECT_TRUE(hook.Boxes().empty());
 }
 
-TEST(ExceptionBox, NoClosesTheFormOfTheOwner) {
+TEST(ExceptionBox, NoClosesTheFormWindowGiven) {
     HWND form = CreateWindowExA(0, "STATIC", "form", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
                                 nullptr, nullptr);
     ASSERT_TRUE(form);
@@ -44,7 +44,7 @@ TEST(ExceptionBox, NoClosesTheFormOfTheOwner) {
     MessageBoxHook hook;
     hook.Answer(IDNO);
     zvrt_raise_native_exception("Abnormal return");
-    zvrt_show_exception_box(edit, true, "Edit", "Exception (call)");
+    zvrt_show_exception_box(edit, form, "Edit", "Exception (call)");
     zvrt_clear_exception();
     EXPECT_FALSE(IsWindow(form));
 }
