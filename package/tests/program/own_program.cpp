@@ -2,9 +2,13 @@
 // native-interface table of its own over one object of the class OWN, shows form 1 of OWN from
 // the resource file it is given, ticks the form's check box, accepts the form and reads the
 // object's field back. It also looks the form up through the store and asks the debugger engine
-// whether the program carries line information, so that it links all three libraries.
-//   own_program FILE        prints "accepted: 1" and "subscribed: true" and exits 0 when all went so
+// whether the program carries line information, so that it links all three libraries, and catches
+// the store's failures by their installed types.
+//   own_program FILE        prints "accepted: 1", "subscribed: true", "caught: mexception 8" and
+//                           "caught: system error N", and exits 0 when all went so
 #include <stepwick/stepwick.h>
+#include <zvfileio/exceptions/file_exception.h>
+#include <zvfileio/exceptions/mexception.h>
 #include <zvfileio/zvfileio.h>
 #include <zvrt/zvrt30.h>
 
@@ -13,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -159,6 +164,28 @@ bool HasForm(const char* path) {
     return found;
 }
 
+// A tag of no item kind, and a save into a folder that does not exist: each failure is caught by
+// its own type, and the exception objects are the catcher's to delete.
+void CatchStoreFailures(const char* path) {
+    try {
+        zvf_create_property(3, 1, nullptr);
+    } catch (mexception* e) {
+        std::printf("caught: mexception %d\n", e->code);
+        delete e;
+    }
+    zvbase* file = zvf_new_base("own", ZV_EIFFEL_HOST_VERSION);
+    std::string missing = std::string(path) + ".missing\\own.zvf";
+    try {
+        zvf_saveas_base(file, missing.c_str());
+    } catch (unsigned error) {
+        std::printf("caught: system error %u\n", error);
+    } catch (file_exception* e) {
+        std::printf("caught: file_exception %d\n", e->code);
+        delete e;
+    }
+    zvf_close_base(file);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +200,7 @@ int main(int argc, char** argv) {
     char self[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, self, sizeof self);
     std::printf("line information: %d\n", dbg_has_debug_info(self));
+    CatchStoreFailures(argv[1]);
 
     FillTable();
     set_ni_table(&env);
