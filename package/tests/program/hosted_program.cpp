@@ -3,6 +3,8 @@
 // form's check box is ticked and the form accepted. It prints the object's fields and the faults
 // the host recorded (slots the run time had no business calling, bad handles).
 //   hosted_program FILE     prints "accepted: 1", "subscribed: 1" and "faults: 0"
+#include "shown_form.h"
+
 #include <testhost/FakeHost.h>
 #include <zvrt/zvrt30.h>
 
@@ -15,26 +17,9 @@ namespace {
 jobject own = nullptr;
 
 void CALLBACK Fill(HWND, UINT, UINT_PTR timer, DWORD) {
-    static int ticks = 0;
-    HWND box = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) {
-            HWND child = IsWindowVisible(window) ? GetDlgItem(window, 100) : nullptr;
-            *reinterpret_cast<HWND*>(found) = child;
-            return child ? FALSE : TRUE;
-        },
-        reinterpret_cast<LPARAM>(&box));
-    if (!box) {
-        if (++ticks == 300) {
-            std::fputs("the form was not shown within 30 seconds\n", stderr);
-            std::fflush(stderr);
-            ExitProcess(4);
-        }
+    if (!TickShownCheckBox())
         return;
-    }
     KillTimer(nullptr, timer);
-    SendMessageA(box, BM_CLICK, 0, 0);
     zvrt_close_form(own, 1);
 }
 

@@ -6,6 +6,8 @@
 // the store's failures by their installed types.
 //   own_program FILE        prints "accepted: 1", "subscribed: true", "caught: mexception 8" and
 //                           "caught: system error N", and exits 0 when all went so
+#include "shown_form.h"
+
 #include <stepwick/stepwick.h>
 #include <zvfileio/exceptions/file_exception.h>
 #include <zvfileio/exceptions/mexception.h>
@@ -121,37 +123,12 @@ void FillTable() {
     table.SetLongField = SetLongField;
 }
 
-// The form the run time shows on this thread: its shown window that holds the first widget, whose
-// control id is 100. Not the active window, which another program may take at any moment.
-HWND ShownCheckBox() {
-    HWND box = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) {
-            HWND child = IsWindowVisible(window) ? GetDlgItem(window, 100) : nullptr;
-            *reinterpret_cast<HWND*>(found) = child;
-            return child ? FALSE : TRUE;
-        },
-        reinterpret_cast<LPARAM>(&box));
-    return box;
-}
-
 // The user's part, once the form is shown: its check box is ticked and the form accepted as the
-// program's own code would. A form that does not come (a box of the run time in its place) ends
-// the program rather than wait for a person.
+// program's own code would.
 void CALLBACK Fill(HWND, UINT, UINT_PTR timer, DWORD) {
-    static int ticks = 0;
-    HWND box = ShownCheckBox();
-    if (!box) {
-        if (++ticks == 300) {
-            std::fputs("the form was not shown within 30 seconds\n", stderr);
-            std::fflush(stderr);
-            ExitProcess(4);
-        }
+    if (!TickShownCheckBox())
         return;
-    }
     KillTimer(nullptr, timer);
-    SendMessageA(box, BM_CLICK, 0, 0);
     zvrt_close_form(&own, 1);
 }
 
