@@ -12,9 +12,9 @@ add_dependencies(zorvel_set zvfileio zvrt30 stepwick ioshell zvhosts zvbuilder z
 
 # The host for a program's own tests goes under the name its users know it by.
 set_target_properties(zvhosts PROPERTIES EXPORT_NAME testhost)
-# The static stream and class libraries go with the store: a caller that hands zvf_write_prop a
-# stream of its own derives it from their CAbstrFile. The store's other static libraries stay
-# inside its DLL.
+# The store's byte streams (with the class library they use) go with it as a static library of their
+# own, for a C++ caller that hands zvf_write_prop a stream of its own derived from CAbstrFile. The
+# other static libraries of the DLLs are compiled into them and stay private, as their headers do.
 install(TARGETS zvfileio zvstreams zvclasslib zvrt30 zvjni stepwick ioshell zvhosts
     EXPORT ZorvelTargets
     RUNTIME DESTINATION bin ARCHIVE DESTINATION lib INCLUDES DESTINATION include)

@@ -180,7 +180,7 @@ zv_build() {
     : >"$log"
     cmake --build --preset mingw "${targets[@]}" -- -k 0 >>"$log" 2>&1 &
     build=$!
-    tail -n +1 -F --pid=$build "$log" 2>/dev/null |
+    tail -s 0.2 -n +1 -F --pid=$build "$log" 2>/dev/null |
         zv_follow_awk -v terminal=$terminal -v every=30 -f "$ZV_ROOT/tools/build-progress.awk"
     wait $build
     status=$?
