@@ -1,12 +1,47 @@
 # The set as a user gets it from `cmake --install build --prefix DIR`: the DLLs and programs in
-# bin/ (the designer with its installation folder beside it, and the console library the debugger
-# engine loads), the import libraries in lib/, the public headers in include/ and the CMake package
-# in lib/cmake/Zorvel.
-install(TARGETS zvfileio zvrt30 stepwick RUNTIME DESTINATION bin ARCHIVE DESTINATION lib)
-install(TARGETS zvbuilder zvmigrate benchsplash ioshell RUNTIME DESTINATION bin)
+# bin/ (the designer with its installation folder beside it, the console library the debugger
+# engine loads, and the migration tool with its message file), the import and static libraries in
+# lib/, the public headers in include/, the CMake package in lib/cmake/Zorvel, and the toolchain
+# file with the Wine runner it names in cmake/ and tools/.
+include(CMakePackageConfigHelpers)
+
+# What is installed, and what a build with ZORVEL_BUILD_TESTS off makes.
+add_custom_target(zorvel_set ALL)
+add_dependencies(zorvel_set zvfileio zvrt30 stepwick ioshell zvhosts zvbuilder zvmigrate benchsplash
+    zvbuilder_installation zvnames_header)
+
+# The host for a program's own tests goes under the name its users know it by.
+set_target_properties(zvhosts PROPERTIES EXPORT_NAME testhost)
+# The store's byte streams (with the class library they use) go with it as a static library of their
+# own, for a C++ caller that hands zvf_write_prop a stream of its own derived from CAbstrFile. The
+# other static libraries of the DLLs are compiled into them and stay private, as their headers do.
+install(TARGETS zvfileio zvstreams zvclasslib zvrt30 zvjni stepwick ioshell zvhosts
+    EXPORT ZorvelTargets
+    RUNTIME DESTINATION bin ARCHIVE DESTINATION lib INCLUDES DESTINATION include)
+install(TARGETS zvbuilder zvmigrate benchsplash RUNTIME DESTINATION bin)
+# The designer's installation holds the name files zv_const and zvlib_const, which text resource
+# files need in the Windows folder.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/zvbuilder DESTINATION bin)
+install(FILES migrate/arg_msg.hvm DESTINATION bin)
+
 install(FILES zvfileio/zvfileio.h DESTINATION include/zvfileio)
+install(FILES zvfileio/exceptions/file_exception.h zvfileio/exceptions/mexception.h
+    DESTINATION include/zvfileio/exceptions)
+install(FILES zvfileio/streams/CAbstrFile.h zvfileio/streams/CBinFile.h zvfileio/streams/CMemoryFile.h
+    zvfileio/streams/CResourceFile.h DESTINATION include/zvfileio/streams)
 install(FILES zvrt/zvrt30.h DESTINATION include/zvrt)
-install(FILES stepwick/stepwick.h DESTINATION include/stepwick)
+install(FILES stepwick/stepwick.h stepwick/DebuggeeLayout.h DESTINATION include/stepwick)
 install(FILES platform/jni/zvjni.h DESTINATION include)
-install(FILES cmake/ZorvelConfig.cmake DESTINATION lib/cmake/Zorvel)
+install(FILES platform/hosts/FakeHost.h platform/hosts/MachineText.h DESTINATION include/testhost)
+install(FILES ${CMAKE_BINARY_DIR}/include/zvnames.h DESTINATION include)
+
+install(FILES cmake/mingw-w64-x86_64.cmake DESTINATION cmake)
+install(PROGRAMS tools/wine-run DESTINATION tools)
+
+install(EXPORT ZorvelTargets NAMESPACE Zorvel:: DESTINATION lib/cmake/Zorvel)
+configure_package_config_file(cmake/ZorvelConfig.cmake.in ${CMAKE_BINARY_DIR}/ZorvelConfig.cmake
+    INSTALL_DESTINATION lib/cmake/Zorvel)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/ZorvelConfigVersion.cmake
+    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/ZorvelConfig.cmake ${CMAKE_BINARY_DIR}/ZorvelConfigVersion.cmake
+    DESTINATION lib/cmake/Zorvel)

@@ -12,12 +12,23 @@ function(zv_module_label out)
     set(${out} ${module} PARENT_SCOPE)
 endfunction()
 
+# zv_tests_of(LABEL TARGET ...): the target zv_tests_LABEL builds what the tests of that label run,
+# so that `tools/test -L LABEL` builds no more than that; the labels are kept for the set-up test.
+function(zv_tests_of label)
+    if(NOT TARGET zv_tests_${label})
+        add_custom_target(zv_tests_${label})
+        set_property(GLOBAL APPEND PROPERTY ZV_TEST_LABELS ${label})
+    endif()
+    add_dependencies(zv_tests_${label} ${ARGN})
+endfunction()
+
 # zv_add_gtest(NAME SOURCES a.cpp ... LIBS x y ... [PROPERTIES prop value ...])
 function(zv_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
     zv_module_label(label)
+    zv_tests_of(${label} ${name})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120

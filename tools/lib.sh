@@ -149,24 +149,47 @@ zv_shown_path() {
     esac
 }
 
-# The build says how far it is ("Building 412/919": rewritten on a terminal, a line every 30
-# seconds elsewhere) while its whole output goes to its log; a failed build prints the lines of
-# each failed step. The log is followed from a file, as CTest's is.
-zv_configure_and_build() {
+# mawk, Debian's awk, reads a pipe a block at a time, so that lines followed from a log would come
+# a block late; it is told to read line by line.
+zv_follow_awk() {
+    if awk -W version 2>&1 | grep -q '^mawk'; then
+        awk -W interactive "$@"
+    else
+        awk "$@"
+    fi
+}
+
+# Configures the build folder once. Afterwards the build runs CMake again by itself whenever a list
+# file changed; configuring at every command would also rewrite each test program's discovery file,
+# and CTest would then list every test program's tests again under Wine, seconds at each run.
+zv_configure() {
     cd "$ZV_ROOT" || return 1
+    [ -f "$ZV_BUILD/build.ninja" ] && return 0
     cmake --preset mingw >"$ZV_BUILD.configure.log" 2>&1 || { cat "$ZV_BUILD.configure.log"; return 1; }
-    local log=$ZV_BUILD.build.log terminal=0 build status
+}
+
+# Builds the targets given, or everything, and says how far it is ("Building 412/919": rewritten on
+# a terminal, a line every 30 seconds elsewhere) while the build's whole output goes to its log; a
+# failed build prints the lines of each failed step. The log is followed from a file, as CTest's is.
+zv_build() {
+    cd "$ZV_ROOT" || return 1
+    local log=$ZV_BUILD.build.log terminal=0 build status targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
     [ -t 1 ] && terminal=1
-    echo "Building the system; the build's log is $(zv_shown_path "$log")"
+    echo "Building ${*:-the system}; the build's log is $(zv_shown_path "$log")"
     : >"$log"
-    cmake --build --preset mingw -- -k 0 >>"$log" 2>&1 &
+    cmake --build --preset mingw "${targets[@]}" -- -k 0 >>"$log" 2>&1 &
     build=$!
-    tail -n +1 -F --pid=$build "$log" 2>/dev/null |
-        awk -v terminal=$terminal -v every=30 -f "$ZV_ROOT/tools/build-progress.awk"
+    tail -s 0.2 -n +1 -F --pid=$build "$log" 2>/dev/null |
+        zv_follow_awk -v terminal=$terminal -v every=30 -f "$ZV_ROOT/tools/build-progress.awk"
     wait $build
     status=$?
     [ $status -eq 0 ] && return 0
     awk -f "$ZV_ROOT/tools/build-failures.awk" "$log"
     echo "The build failed; its whole output is in $(zv_shown_path "$log")"
     return 1
+}
+
+zv_configure_and_build() {
+    zv_configure && zv_build "$@"
 }

@@ -1,18 +1,19 @@
-# Used by tools/test: turns CTest's progress into lines of at most `width` columns, one per
-# finished test ("  12/985 ok     0.21s Suite.Name"); on a terminal (terminal=1) the passed tests
-# share one line that is rewritten and only failures stay.
+# Used by tools/test: turns CTest's progress into one line per finished test
+# ("  12/985 ok     0.21s Suite.Name"), each test's name whole, so that it can be given back to
+# -R. On a terminal (terminal=1) the passed tests share one line that is rewritten, cut to `width`
+# columns so that it stays one line, and only failures stay, whole.
 function cut(text) {
     return length(text) <= width ? text : substr(text, 1, width - 3) "..."
 }
 
 function show(text, stays) {
     if (terminal) {
-        printf "\r\033[K%s", cut(text)
+        printf "\r\033[K%s", stays ? text : cut(text)
         pending = !stays
         if (stays)
             printf "\n"
     } else {
-        print cut(text)
+        print text
     }
     fflush()
 }

@@ -1,8 +1,16 @@
-// The exported functions of zvrt30.dll, the run time that shows a program's forms for its
-// objects: the plain C functions that Eiffel programs call, and the native methods of the Java
-// class bk.zvlocal.DisplayManager. Every call into the program goes through the native-interface
-// table that it registers first (zvjni.h). Texts handed out live in buffers of the library until
-// the next call that fills the same buffer.
+/* The exported functions of zvrt30.dll, the run time that shows a program's forms for its
+   objects: the plain C functions that Eiffel programs call, and the native methods of the Java
+   class bk.zvlocal.DisplayManager. Plain C (C99 and later) and C++ alike. Every call into the
+   program goes through the native-interface table that it registers first (zvjni.h, which says how
+   an Eiffel program's table is called). Texts handed out live in buffers of the library until the
+   next call that fills the same buffer. All of it runs on the program's user-interface thread.
+
+   "Object" is a handle of the program's own (zvjni.h); the run time uses it only while one of its
+   forms is open. An identity is the object a widget shows, as its value expression reads it from
+   the form's object, or the form's own object for the form.
+
+   Boxes of the run time's own end the process where they say so: a fatal box ends it at once with
+   exit code -1; an assertion box ends it when Yes is answered. */
 #pragma once
 
 #include "zvjni.h"
@@ -15,49 +23,77 @@
 #define ZVRT30_API __declspec(dllimport)
 #endif
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
-// Registers the program's table for the whole process: Eiffel programs call it first.
+/* Registers the program's table for the whole process (the later of this and the Java init wins);
+   Eiffel programs call it first. Gives the table back. */
 ZVRT30_API JNIEnv* set_ni_table(JNIEnv* env);
 
-// Shows form number n of the class for the object and runs its loop until it closes: 1 accepted.
-// The class name is rewritten in place, "." becoming "/".
+/* Shows form number n of the class for the object and runs its loop until it closes: 1 accepted, 0
+   cancelled. The class name is rewritten in place, "." becoming "/". No resource file, or no form
+   of that number in any, is a fatal box. Each value the user changes is written into the object at
+   once, so after Cancel the object holds the values changed before it, and data_was_accepted 0. */
 ZVRT30_API unsigned char zvrt_display_form(jobject object, char* className, int formNumber);
-// The same, for the program's own message loop to drive.
+/* The same set-up and lookup, but the form is shown without a loop of its own and the call returns
+   at once; the program's own message loop drives the form. */
 ZVRT30_API unsigned char zvrt_independed_display_form(jobject object, char* className, int formNumber);
-// Closes the form that shows the object, accepting (1) or cancelling (0); 0 when its validation
-// refused.
+/* Closes the form that shows the object, accepting (1: every widget and the form are validated
+   first) or cancelling (0), with its child forms: 1 closed, 0 when validation refused. A form of
+   the object below the active one gives non-zero when found. No such form: the assertion box
+   "Nothing to close.". */
 ZVRT30_API int zvrt_close_form(jobject object, unsigned char accept);
+/* Reads again from the program the widgets that show the identity (or, for the identity of a form,
+   those of its widgets that update themselves, every one when flag is non-zero), anywhere under
+   the top form. No form: the assertion box "No form active". */
 ZVRT30_API void zvrt_update_widget(jobject identity, int flag);
+/* Binds the top form and every widget under it (not its child forms) to another object. No form:
+   the assertion box "No form active". */
 ZVRT30_API void zvrt_reattach(jobject object);
+/* Validates the widgets of the active form that show the identity (for a form's identity the form,
+   and with all non-zero its widgets too), showing no box when silent is non-zero: 1 valid, 0 not.
+   No form: the assertion box "No form active"; no such widget: "No widgets found to validate." and
+   1. */
 ZVRT30_API int zvrt_validate_widget(jobject identity, int all, int silent);
-// Paints every window of the thread that waits for it, each once.
-ZVRT30_API int zvrt_peek_messages();
-// The resource files the forms are looked for in; they may be named before the first display.
+/* Paints every window of the thread that waits for it, each once; always 0. */
+ZVRT30_API int zvrt_peek_messages(void);
+/* The resource files the forms are looked for in, the last added first: a resource of that name
+   in the program's module, a file, or a file of that name beside the program; they may be named
+   before the first display. A name that is found nowhere is an assertion box. The default file, asked last
+   and never removed, is the one the program's "-=" or "/=" argument names, else ZV.ZVF, where
+   it exists. */
 ZVRT30_API void zvrt_add_res_file(const char* name);
 ZVRT30_API void zvrt_remove_res_file(const char* name);
-// Form windows take their icons from this module's icon when both are non-zero.
+/* Form windows take their icons from this module's icon when both are non-zero; gives the id back. */
 ZVRT30_API int zvrt_set_icon(HINSTANCE module, int iconId);
 
-// The system's open-file and save-file dialogs: the filter's descriptions and patterns separated
-// and ended by "|" (turned into zero characters in place); the chosen path, or null.
+/* The system's open-file and save-file dialogs: the filter's descriptions and patterns separated
+   and ended by "|" (turned into zero characters in place); the flags go to the dialog as given;
+   the chosen path, or null. */
 ZVRT30_API const char* zvrt_get_open_fname(char* filter, const char* title, const char* defaultExtension,
                                            DWORD flags);
 ZVRT30_API const char* zvrt_get_save_fname(char* filter, const char* title, const char* initialName,
                                            const char* defaultExtension, DWORD flags);
-// The system's folder browser with a "&New Folder" button; the chosen folder, or null.
+/* The system's folder browser with a "&New Folder" button; the chosen folder, or null. */
 ZVRT30_API const char* browse_folder_name(HWND owner, const char* title, const char* initialFolder,
                                           UINT flags);
 
-// The native methods of bk.zvlocal.DisplayManager. Java programs call init first; every later
-// call reaches the program through the environment given to init, not the one it is called with.
+/* The native methods of bk.zvlocal.DisplayManager. Java programs call init first; every later
+   call reaches the program through the environment given to init, not the one it is called with
+   (env and cls are ignored). */
 ZVRT30_API JNIEnv* JNICALL Java_bk_zvlocal_DisplayManager_init(JNIEnv* env, jclass cls);
-// A program that named no resource file gets, at its first display, "<class name>.zvf".
+/* As zvrt_display_form. A program that named no resource file gets, at its first display,
+   "<class name>.zvf". */
 ZVRT30_API jboolean JNICALL Java_bk_zvlocal_DisplayManager_display(JNIEnv* env, jclass cls, jobject object,
                                                                    jstring className, jint formNumber);
+/* zvrt_close_form with 1 and with 0. */
 ZVRT30_API jint JNICALL Java_bk_zvlocal_DisplayManager_accept(JNIEnv* env, jclass cls, jobject object);
 ZVRT30_API jint JNICALL Java_bk_zvlocal_DisplayManager_cancel(JNIEnv* env, jclass cls, jobject object);
 ZVRT30_API void JNICALL Java_bk_zvlocal_DisplayManager_addResourceFile(JNIEnv* env, jclass cls, jstring name);
 ZVRT30_API void JNICALL Java_bk_zvlocal_DisplayManager_removeResourceFile(JNIEnv* env, jclass cls,
                                                                           jstring name);
+
+#ifdef __cplusplus
 }
+#endif

@@ -1,6 +1,9 @@
 # Run by CTest (cmake -P): installs the build into a folder of its own, checks the layout a user
-# gets, configures and builds the program of one's own against it as a user would, and runs it
-# under Wine on a form written as the designer writes it. Any failing step fails the test.
+# gets, asks for the package in a version it is not, configures and builds the programs of one's
+# own against it as a user would (with the installed toolchain file), checks that each program's
+# folder holds the DLLs it needs and no others, and runs each from there under Wine: the C++
+# program on a form written as the designer writes it, the C program on a form it builds by code,
+# and the test host's program on that same form. Any failing step fails the test.
 function(run_step what)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     message("${output}")
@@ -15,32 +18,69 @@ function(windows_path out path)
     set(${out} "${path}" PARENT_SCOPE)
 endfunction()
 
+# The program prints every line of the list, else the test fails.
+function(expect_lines program)
+    foreach(line IN LISTS ARGN)
+        string(FIND "${step_output}" "${line}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "${program} did not print \"${line}\"")
+        endif()
+    endforeach()
+endfunction()
+
 file(REMOVE_RECURSE ${WORK})
 set(installed ${WORK}/installed)
 run_step("Installing the set" ${CMAKE_COMMAND} --install ${BUILD} --prefix ${installed})
 
-foreach(file IN ITEMS bin/zvfileio.dll bin/zvrt30.dll bin/stepwick.dll bin/zvbuilder.exe bin/zvmigrate.exe
-                      bin/benchsplash.exe bin/zvbuilder/ZVLIB.zvl lib/zvfileio.dll.a lib/zvrt30.dll.a
-                      lib/stepwick.dll.a include/zvfileio/zvfileio.h include/zvrt/zvrt30.h
-                      include/stepwick/stepwick.h include/zvjni.h lib/cmake/Zorvel/ZorvelConfig.cmake)
+foreach(file IN ITEMS bin/zvfileio.dll bin/zvrt30.dll bin/stepwick.dll bin/ioshell.dll bin/zvbuilder.exe
+                      bin/zvmigrate.exe bin/arg_msg.hvm bin/benchsplash.exe bin/zvbuilder/ZVLIB.zvl
+                      bin/zvbuilder/zv_const bin/zvbuilder/zvlib_const lib/zvfileio.dll.a lib/zvrt30.dll.a
+                      lib/stepwick.dll.a lib/libzvstreams.a lib/libzvhosts.a include/zvfileio/zvfileio.h
+                      include/zvfileio/exceptions/file_exception.h include/zvfileio/exceptions/mexception.h
+                      include/zvfileio/streams/CAbstrFile.h include/zvrt/zvrt30.h include/stepwick/stepwick.h
+                      include/stepwick/DebuggeeLayout.h include/zvjni.h include/zvnames.h
+                      include/testhost/FakeHost.h cmake/mingw-w64-x86_64.cmake tools/wine-run
+                      lib/cmake/Zorvel/ZorvelConfig.cmake lib/cmake/Zorvel/ZorvelConfigVersion.cmake)
     if(NOT EXISTS ${installed}/${file})
         message(FATAL_ERROR "The installed set has no ${file}")
     endif()
 endforeach()
 
-run_step("Configuring the program" ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/program -G Ninja
-    -D CMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -D CMAKE_PREFIX_PATH=${installed})
-run_step("Building the program" ${CMAKE_COMMAND} --build ${WORK}/program)
+set(toolchain ${installed}/cmake/mingw-w64-x86_64.cmake)
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${VERSION_CHECK} -B ${WORK}/version -D WANTED=99
+    -D CMAKE_PREFIX_PATH=${installed} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+string(REGEX MATCH "compatible[ \n]+with requested version \"99\"" refused "${output}")
+if(status EQUAL 0 OR NOT refused)
+    message(FATAL_ERROR "find_package(Zorvel 99) was not refused for its version:\n${output}")
+endif()
 
-windows_path(form ${WORK}/own.zvf)
-run_step("Writing the form" ${RUNNER} --prefix ${PREFIX} ${FORM_WRITER} ${form})
-# The program finds the set's DLLs where a user puts them on the path.
-windows_path(dlls ${installed}/bin)
-set(ENV{WINEPATH} "${dlls}")
-run_step("Running the program" ${RUNNER} --prefix ${PREFIX} ${WORK}/program/own_program.exe ${form})
-foreach(line IN ITEMS "accepted: 1" "subscribed: true")
-    string(FIND "${step_output}" "${line}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "The program did not print \"${line}\"")
+run_step("Configuring the programs" ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/program -G Ninja
+    -D CMAKE_TOOLCHAIN_FILE=${toolchain} -D CMAKE_PREFIX_PATH=${installed})
+run_step("Building the programs" ${CMAKE_COMMAND} --build ${WORK}/program)
+
+# What $<TARGET_RUNTIME_DLLS> placed beside each program: the DLLs its targets carry, no more.
+foreach(entry IN ITEMS "own_program:ioshell.dll;stepwick.dll;zvfileio.dll;zvrt30.dll"
+                       "own_c_program:zvfileio.dll;zvrt30.dll" "hosted_program:zvfileio.dll;zvrt30.dll")
+    string(REPLACE ":" ";" entry "${entry}")
+    list(POP_FRONT entry program)
+    file(GLOB placed RELATIVE ${WORK}/program/${program} ${WORK}/program/${program}/*.dll)
+    list(SORT placed)
+    if(NOT placed STREQUAL entry)
+        message(FATAL_ERROR "Beside ${program} lie \"${placed}\", not \"${entry}\"")
     endif()
 endforeach()
+
+# Every program runs with the DLLs beside it alone: nothing of the set is on the path.
+unset(ENV{WINEPATH})
+windows_path(form ${WORK}/own.zvf)
+run_step("Writing the form" ${RUNNER} --prefix ${PREFIX} ${FORM_WRITER} ${form})
+run_step("Running the C++ program" ${RUNNER} --prefix ${PREFIX} ${WORK}/program/own_program/own_program.exe ${form})
+expect_lines(own_program "accepted: 1" "subscribed: true" "caught: mexception 8" "caught: system error ")
+
+windows_path(coded ${WORK}/coded.zvf)
+run_step("Running the C program" ${RUNNER} --prefix ${PREFIX} ${WORK}/program/own_c_program/own_c_program.exe
+    ${coded})
+expect_lines(own_c_program "accepted: 0" "subscribed: 1" "data_was_accepted: 0")
+run_step("Running the test host's program" ${RUNNER} --prefix ${PREFIX}
+    ${WORK}/program/hosted_program/hosted_program.exe ${coded})
+expect_lines(hosted_program "accepted: 1" "subscribed: 1" "faults: 0")

@@ -3,11 +3,14 @@
 // pointer-sized, an 8-byte value cell), and the invocation interface as far as our programs use it.
 #pragma once
 
-#include <cstdarg>
-#include <cstddef>
-#include <cstdint>
+/* Plain C (C99 and later) and C++ alike: C sees every handle as an opaque struct pointer, C++ also
+   the handle kinds as classes derived from the object kind, as the interface's conversions expect
+   (a class or a string is an object). */
+#include <stdarg.h>
+#include <stddef.h>
+#include <stdint.h>
 
-// x64 has one calling convention; the 32-bit system called the table with stdcall.
+/* x64 has one calling convention; the 32-bit system called the table with stdcall. */
 #if defined(_WIN32) && !defined(_WIN64)
 #define JNICALL __stdcall
 #else
@@ -19,18 +22,18 @@
 #define JNIEXPORT
 #endif
 
-using jboolean = std::uint8_t;
-using jbyte = std::int8_t;
-using jchar = std::uint16_t;
-using jshort = std::int16_t;
-using jint = std::int32_t;
-using jlong = std::int64_t;
-using jfloat = float;
-using jdouble = double;
-using jsize = jint;
+typedef uint8_t jboolean;
+typedef int8_t jbyte;
+typedef uint16_t jchar;
+typedef int16_t jshort;
+typedef int32_t jint;
+typedef int64_t jlong;
+typedef float jfloat;
+typedef double jdouble;
+typedef jint jsize;
 
-// Opaque handles the calling program gives out and takes back. The kinds derive from the object
-// kind as the interface's conversions expect (a class or a string is an object).
+/* Opaque handles the calling program gives out and takes back. */
+#ifdef __cplusplus
 struct ZvJniObject {};
 struct ZvJniClass : ZvJniObject {};
 struct ZvJniThrowable : ZvJniObject {};
@@ -45,29 +48,43 @@ struct ZvJniIntArray : ZvJniArray {};
 struct ZvJniLongArray : ZvJniArray {};
 struct ZvJniFloatArray : ZvJniArray {};
 struct ZvJniDoubleArray : ZvJniArray {};
-struct ZvJniFieldId;
-struct ZvJniMethodId;
 
-using jobject = ZvJniObject*;
-using jclass = ZvJniClass*;
-using jthrowable = ZvJniThrowable*;
-using jstring = ZvJniString*;
-using jarray = ZvJniArray*;
-using jobjectArray = ZvJniObjectArray*;
-using jbooleanArray = ZvJniBooleanArray*;
-using jbyteArray = ZvJniByteArray*;
-using jcharArray = ZvJniCharArray*;
-using jshortArray = ZvJniShortArray*;
-using jintArray = ZvJniIntArray*;
-using jlongArray = ZvJniLongArray*;
-using jfloatArray = ZvJniFloatArray*;
-using jdoubleArray = ZvJniDoubleArray*;
-using jweak = jobject;
-using jfieldID = ZvJniFieldId*;
-using jmethodID = ZvJniMethodId*;
+typedef ZvJniObject* jobject;
+typedef ZvJniClass* jclass;
+typedef ZvJniThrowable* jthrowable;
+typedef ZvJniString* jstring;
+typedef ZvJniArray* jarray;
+typedef ZvJniObjectArray* jobjectArray;
+typedef ZvJniBooleanArray* jbooleanArray;
+typedef ZvJniByteArray* jbyteArray;
+typedef ZvJniCharArray* jcharArray;
+typedef ZvJniShortArray* jshortArray;
+typedef ZvJniIntArray* jintArray;
+typedef ZvJniLongArray* jlongArray;
+typedef ZvJniFloatArray* jfloatArray;
+typedef ZvJniDoubleArray* jdoubleArray;
+#else
+typedef struct ZvJniObject* jobject;
+typedef jobject jclass;
+typedef jobject jthrowable;
+typedef jobject jstring;
+typedef jobject jarray;
+typedef jarray jobjectArray;
+typedef jarray jbooleanArray;
+typedef jarray jbyteArray;
+typedef jarray jcharArray;
+typedef jarray jshortArray;
+typedef jarray jintArray;
+typedef jarray jlongArray;
+typedef jarray jfloatArray;
+typedef jarray jdoubleArray;
+#endif
+typedef jobject jweak;
+typedef struct ZvJniFieldId* jfieldID;
+typedef struct ZvJniMethodId* jmethodID;
 
-// One value of any type: the member in use follows from a signature letter.
-union jvalue {
+/* One value of any type: the member in use follows from a signature letter. */
+typedef union jvalue {
     jboolean z;
     jbyte b;
     jchar c;
@@ -77,46 +94,51 @@ union jvalue {
     jfloat f;
     jdouble d;
     jobject l;
-};
-static_assert(sizeof(jvalue) == 8, "the value cell is 8 bytes");
-static_assert(sizeof(jobject) == sizeof(void*) && sizeof(jfieldID) == sizeof(void*) &&
-                  sizeof(jmethodID) == sizeof(void*),
-              "handles are pointer-sized");
+} jvalue;
 
-enum jobjectRefType {
+typedef enum jobjectRefType {
     JNIInvalidRefType = 0,
     JNILocalRefType = 1,
     JNIGlobalRefType = 2,
     JNIWeakGlobalRefType = 3
-};
+} jobjectRefType;
 
-struct JNINativeMethod {
+typedef struct JNINativeMethod {
     char* name;
     char* signature;
     void* fnPtr;
-};
+} JNINativeMethod;
 
-constexpr jboolean JNI_FALSE = 0;
-constexpr jboolean JNI_TRUE = 1;
-constexpr jint JNI_OK = 0;
-constexpr jint JNI_ERR = -1;
-constexpr jint JNI_EDETACHED = -2;
-constexpr jint JNI_EVERSION = -3;
-constexpr jint JNI_COMMIT = 1;
-constexpr jint JNI_ABORT = 2;
-constexpr jint JNI_VERSION_1_1 = 0x00010001;
-constexpr jint JNI_VERSION_1_2 = 0x00010002;
+#define JNI_FALSE 0
+#define JNI_TRUE 1
+#define JNI_OK 0
+#define JNI_ERR (-1)
+#define JNI_EDETACHED (-2)
+#define JNI_EVERSION (-3)
+#define JNI_COMMIT 1
+#define JNI_ABORT 2
+#define JNI_VERSION_1_1 0x00010001
+#define JNI_VERSION_1_2 0x00010002
 
-// What an Eiffel program's table answers to GetVersion; any other answer is a Java virtual machine.
-constexpr jint ZV_EIFFEL_HOST_VERSION = 0xEFFE;
+/* What an Eiffel program's table answers to GetVersion; any other answer is a Java virtual machine. */
+#define ZV_EIFFEL_HOST_VERSION 0xEFFE
 
-struct JniFunctionTable;
-struct JniInvokeTable;
-// An environment is a pointer to the table, and every function takes the environment first:
-// (*env)->FindClass(env, "bk/zvlocal/DisplayManager").
-using JNIEnv = const JniFunctionTable*;
-using JavaVM = const JniInvokeTable*;
+/* An environment is a pointer to the table, and every function takes the environment first:
+   (*env)->FindClass(env, "bk/zvlocal/DisplayManager"). */
+typedef const struct JniFunctionTable* JNIEnv;
+typedef const struct JniInvokeTable* JavaVM;
 
+/* How the run time calls an Eiffel program's table (GetVersion answering ZV_EIFFEL_HOST_VERSION)
+   in this 64-bit build: it asks for every attribute and constant under "I", or "D" for the REAL and
+   DOUBLE kinds, and for routines under "()I", "()V" or "()D", as on the 32-bit system; but it then
+   reads and writes every value that is not a double, INTEGER and BOOLEAN included, through the long
+   slots GetLongField and SetLongField (and their static forms), and calls "()I" routines through
+   CallLongMethodA, so that a reference stays whole. The int and boolean slots serve only the names
+   the run time agrees with every program: SetIntField writes sys_id ("I", the active form's window
+   as 32 bits) and hWnd of a displayable object ("I"; a field found only under "J" gets the handle
+   whole through SetLongField), GetIntField reads lower of an Eiffel array ("I"), and
+   SetBooleanField writes data_was_accepted ("Z"). A Java virtual machine gets the slots of each
+   field's own signature. */
 // Every slot of the table in order: SLOT(number, result, name, (parameters)); the four reserved
 // slots come first.
 // clang-format off
@@ -360,19 +382,13 @@ struct JniFunctionTable {
 };
 #undef ZV_JNI_RESERVED_SLOT
 #undef ZV_JNI_FUNCTION_SLOT
+#ifndef __cplusplus
+typedef struct JniFunctionTable JniFunctionTable;
+#endif
 
-constexpr int ZV_JNI_SLOT_COUNT = 233;
+#define ZV_JNI_SLOT_COUNT 233
 
-#define ZV_JNI_CHECK_RESERVED(n)                                                                             \
-    static_assert(offsetof(JniFunctionTable, reserved##n) == (n) * sizeof(void*));
-#define ZV_JNI_CHECK_SLOT(n, result, name, params)                                                           \
-    static_assert(offsetof(JniFunctionTable, name) == (n) * sizeof(void*), "slot " #n " is " #name);
-ZV_JNI_FUNCTION_TABLE(ZV_JNI_CHECK_RESERVED, ZV_JNI_CHECK_SLOT)
-#undef ZV_JNI_CHECK_RESERVED
-#undef ZV_JNI_CHECK_SLOT
-static_assert(sizeof(JniFunctionTable) == ZV_JNI_SLOT_COUNT * sizeof(void*));
-
-// The invocation interface: a virtual machine is a pointer to this table.
+/* The invocation interface: a virtual machine is a pointer to this table. */
 struct JniInvokeTable {
     void* reserved0;
     void* reserved1;
@@ -383,24 +399,41 @@ struct JniInvokeTable {
     jint(JNICALL* GetEnv)(JavaVM* vm, void** env, jint version);
     jint(JNICALL* AttachCurrentThreadAsDaemon)(JavaVM* vm, void** env, void* args);
 };
-static_assert(offsetof(JniInvokeTable, DestroyJavaVM) == 3 * sizeof(void*));
-static_assert(offsetof(JniInvokeTable, AttachCurrentThreadAsDaemon) == 7 * sizeof(void*));
 
-// What AttachCurrentThread may be given: the version asked for, a thread name, a thread group.
-struct JavaVMAttachArgs {
+/* What AttachCurrentThread may be given: the version asked for, a thread name, a thread group. */
+typedef struct JavaVMAttachArgs {
     jint version;
     char* name;
     jobject group;
-};
+} JavaVMAttachArgs;
 
-// The creation record the builder's compiler driver fills: it sets the version, asks the library
-// for its defaults (which include the default class path) and replaces the class path before it
-// creates the machine.
-struct JavaVMClassPathArgs {
+/* The creation record the builder's compiler driver fills: it sets the version, asks the library
+   for its defaults (which include the default class path) and replaces the class path before it
+   creates the machine. */
+typedef struct JavaVMClassPathArgs {
     jint version;
     char* classpath;
-};
+} JavaVMClassPathArgs;
 
-// The two entry points of the virtual machine library, looked up by name.
-using JNI_GetDefaultJavaVMInitArgs_t = jint(JNICALL*)(void* args);
-using JNI_CreateJavaVM_t = jint(JNICALL*)(JavaVM** vm, void** env, void* args);
+/* The two entry points of the virtual machine library, looked up by name. */
+typedef jint(JNICALL* JNI_GetDefaultJavaVMInitArgs_t)(void* args);
+typedef jint(JNICALL* JNI_CreateJavaVM_t)(JavaVM** vm, void** env, void* args);
+
+#ifdef __cplusplus
+/* The layout is checked where the system itself is built, which is C++. */
+static_assert(sizeof(jvalue) == 8, "the value cell is 8 bytes");
+static_assert(sizeof(jobject) == sizeof(void*) && sizeof(jfieldID) == sizeof(void*) &&
+                  sizeof(jmethodID) == sizeof(void*),
+              "handles are pointer-sized");
+#define ZV_JNI_CHECK_RESERVED(n)                                                                             \
+    static_assert(offsetof(JniFunctionTable, reserved##n) == (n) * sizeof(void*), "reserved slot " #n);
+#define ZV_JNI_CHECK_SLOT(n, result, name, params)                                                           \
+    static_assert(offsetof(JniFunctionTable, name) == (n) * sizeof(void*), "slot " #n " is " #name);
+ZV_JNI_FUNCTION_TABLE(ZV_JNI_CHECK_RESERVED, ZV_JNI_CHECK_SLOT)
+#undef ZV_JNI_CHECK_RESERVED
+#undef ZV_JNI_CHECK_SLOT
+static_assert(sizeof(JniFunctionTable) == ZV_JNI_SLOT_COUNT * sizeof(void*), "233 slots");
+static_assert(offsetof(JniInvokeTable, DestroyJavaVM) == 3 * sizeof(void*), "slot 3 is DestroyJavaVM");
+static_assert(offsetof(JniInvokeTable, AttachCurrentThreadAsDaemon) == 7 * sizeof(void*),
+              "slot 7 is AttachCurrentThreadAsDaemon");
+#endif

@@ -2,9 +2,15 @@
 // native-interface table of its own over one object of the class OWN, shows form 1 of OWN from
 // the resource file it is given, ticks the form's check box, accepts the form and reads the
 // object's field back. It also looks the form up through the store and asks the debugger engine
-// whether the program carries line information, so that it links all three libraries.
-//   own_program FILE        prints "accepted: 1" and "subscribed: true" and exits 0 when all went so
+// whether the program carries line information, so that it links all three libraries, and catches
+// the store's failures by their installed types.
+//   own_program FILE        prints "accepted: 1", "subscribed: true", "caught: mexception 8" and
+//                           "caught: system error N", and exits 0 when all went so
+#include "shown_form.h"
+
 #include <stepwick/stepwick.h>
+#include <zvfileio/exceptions/file_exception.h>
+#include <zvfileio/exceptions/mexception.h>
 #include <zvfileio/zvfileio.h>
 #include <zvrt/zvrt30.h>
 
@@ -13,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -116,37 +123,12 @@ void FillTable() {
     table.SetLongField = SetLongField;
 }
 
-// The form the run time shows on this thread: its shown window that holds the first widget, whose
-// control id is 100. Not the active window, which another program may take at any moment.
-HWND ShownCheckBox() {
-    HWND box = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) {
-            HWND child = IsWindowVisible(window) ? GetDlgItem(window, 100) : nullptr;
-            *reinterpret_cast<HWND*>(found) = child;
-            return child ? FALSE : TRUE;
-        },
-        reinterpret_cast<LPARAM>(&box));
-    return box;
-}
-
 // The user's part, once the form is shown: its check box is ticked and the form accepted as the
-// program's own code would. A form that does not come (a box of the run time in its place) ends
-// the program rather than wait for a person.
+// program's own code would.
 void CALLBACK Fill(HWND, UINT, UINT_PTR timer, DWORD) {
-    static int ticks = 0;
-    HWND box = ShownCheckBox();
-    if (!box) {
-        if (++ticks == 300) {
-            std::fputs("the form was not shown within 30 seconds\n", stderr);
-            std::fflush(stderr);
-            ExitProcess(4);
-        }
+    if (!TickShownCheckBox())
         return;
-    }
     KillTimer(nullptr, timer);
-    SendMessageA(box, BM_CLICK, 0, 0);
     zvrt_close_form(&own, 1);
 }
 
@@ -157,6 +139,28 @@ bool HasForm(const char* path) {
     bool found = zvf_get_form(file, "OWN", 1) != nullptr;
     zvf_close_base(file);
     return found;
+}
+
+// A tag of no item kind, and a save into a folder that does not exist: each failure is caught by
+// its own type, and the exception objects are the catcher's to delete.
+void CatchStoreFailures(const char* path) {
+    try {
+        zvf_create_property(3, 1, nullptr);
+    } catch (mexception* e) {
+        std::printf("caught: mexception %d\n", e->code);
+        delete e;
+    }
+    zvbase* file = zvf_new_base("own", ZV_EIFFEL_HOST_VERSION);
+    std::string missing = std::string(path) + ".missing\\own.zvf";
+    try {
+        zvf_saveas_base(file, missing.c_str());
+    } catch (unsigned error) {
+        std::printf("caught: system error %u\n", error);
+    } catch (file_exception* e) {
+        std::printf("caught: file_exception %d\n", e->code);
+        delete e;
+    }
+    zvf_close_base(file);
 }
 
 } // namespace
@@ -173,6 +177,7 @@ int main(int argc, char** argv) {
     char self[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, self, sizeof self);
     std::printf("line information: %d\n", dbg_has_debug_info(self));
+    CatchStoreFailures(argv[1]);
 
     FillTable();
     set_ni_table(&env);

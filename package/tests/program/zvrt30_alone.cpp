@@ -1,2 +1,0 @@
-// Nothing but the header: it compiles on its own.
-#include <zvrt/zvrt30.h>
