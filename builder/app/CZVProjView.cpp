@@ -176,7 +176,7 @@ void CZVProjView::DeleteSelectedForm() {
     const int item = GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
     CResourceProject* project = GetProject();
     if (item >= 0 && project)
-        project->DeleteForm(FormAt(item), TRUE);
+        project->DeleteForm(FormAt(item), FALSE);
 }
 
 // The row the double click was given on, which with Shift or Ctrl held is not always the first
