@@ -246,10 +246,12 @@ void CZVProjView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
         g_pMainFrame->UpdateTitle();
 }
 
+// The view of a file that failed to open never had a class view loaded for it: counting it down
+// would empty the class view of the files that are open.
 void CZVProjView::OnDestroy() {
     m_largeImages.DeleteImageList();
     m_smallImages.DeleteImageList();
-    if (g_pProjBar)
+    if (g_pProjBar && GetProject())
         g_pProjBar->ViewDestroyed();
     CListView::OnDestroy();
 }
