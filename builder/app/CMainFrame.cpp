@@ -98,15 +98,36 @@ PreferenceStore& Preferences() {
     return *PreferenceStore::Get();
 }
 
+// The first file of each outcome of a round of auto-save that did not save it.
+struct AutoSaveRound {
+    CString failed;
+    CString changed;
+    CString gone;
+    CString unnamed;
+
+    void Note(CZVProjDoc::AutoSaveResult result, const CString& path) {
+        using Result = CZVProjDoc::AutoSaveResult;
+        CString* named = result == Result::Failed           ? &failed
+                         : result == Result::ChangedOutside ? &changed
+                         : result == Result::GoneOutside    ? &gone
+                         : result == Result::NotNamed       ? &unnamed
+                                                            : nullptr;
+        if (named && named->IsEmpty())
+            *named = path;
+    }
+};
+
 // One line for the whole round: a failure matters most, then a file that another program changed,
-// then a file left for the user to name.
-CString AutoSaveStatus(const CString& failed, const CString& changed, const CString& unnamed) {
-    if (!failed.IsEmpty())
-        return "Auto Save failed: \"" + failed + "\"";
-    if (!changed.IsEmpty())
-        return "Auto Save left \"" + changed + "\" as it is: another program has changed it.";
-    if (!unnamed.IsEmpty())
-        return "Auto Save skipped \"" + unnamed + "\": it has no file name yet.";
+// deleted or moved, then a file left for the user to name.
+CString AutoSaveStatus(const AutoSaveRound& round) {
+    if (!round.failed.IsEmpty())
+        return "Auto Save failed: \"" + round.failed + "\"";
+    if (!round.changed.IsEmpty())
+        return "Auto Save left \"" + round.changed + "\" as it is: another program has changed it.";
+    if (!round.gone.IsEmpty())
+        return "Auto Save left \"" + round.gone + "\" as it is: another program has deleted or moved it.";
+    if (!round.unnamed.IsEmpty())
+        return "Auto Save skipped \"" + round.unnamed + "\": it has no file name yet.";
     return "Auto Save OK.";
 }
 
@@ -404,20 +425,11 @@ void CMainFrame::AutoSaveAll() {
     SetMessageText("Auto Save ...");
     // A file nobody changed is not written again.
     const std::vector<CZVProjDoc*> documents = m_documents;
-    CString failed;
-    CString changed;
-    CString unnamed;
-    for (CZVProjDoc* document : documents) {
-        if (!document->IsModified())
-            continue;
-        const CZVProjDoc::AutoSaveResult result = document->AutoSave();
-        CString& named = result == CZVProjDoc::AutoSaveResult::Failed           ? failed
-                         : result == CZVProjDoc::AutoSaveResult::ChangedOutside ? changed
-                                                                                : unnamed;
-        if (result != CZVProjDoc::AutoSaveResult::Saved && named.IsEmpty())
-            named = document->GetPathName();
-    }
-    SetMessageText(AutoSaveStatus(failed, changed, unnamed));
+    AutoSaveRound round;
+    for (CZVProjDoc* document : documents)
+        if (document->IsModified())
+            round.Note(document->AutoSave(), document->GetPathName());
+    SetMessageText(AutoSaveStatus(round));
     m_bAutoSaveDue = FALSE;
 }
 

@@ -284,12 +284,16 @@ BOOL CResourceProject::SaveAsDialog() {
     return TRUE;
 }
 
-// A file that is gone is not another program's work: a save writes it anew.
+// A file that is gone is not a changed file: Save asks a name for it, auto-save leaves it alone.
 bool CResourceProject::ChangedOnDisk() const {
     if (m_bUnnamed || !m_pBase)
         return false;
     const FileStamp now = FileStamp::Of(m_strPath);
     return now.Exists() && now != m_fileStamp;
+}
+
+bool CResourceProject::GoneFromDisk() const {
+    return !m_bUnnamed && m_pBase && m_fileStamp.Exists() && !FileStamp::Of(m_strPath).Exists();
 }
 
 BOOL CResourceProject::ConfirmReplace(const char* path) const {
