@@ -147,6 +147,8 @@ std::string CZVProjDoc::SaveTo(LPCSTR lpszPathName) {
         return SaveFailureReason();
     }
     SetModifiedFlag(FALSE);
+    // A failure of auto-save is told again after any save that worked.
+    m_autoSaveFailure.clear();
     return std::string();
 }
 
@@ -169,7 +171,6 @@ CZVProjDoc::AutoSaveResult CZVProjDoc::AutoSave() {
     }
     const std::string reason = SaveTo(GetPathName());
     if (reason.empty()) {
-        m_autoSaveFailure.clear();
         UpdateMainTitle();
         return AutoSaveResult::Saved;
     }
