@@ -34,6 +34,11 @@
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 
+namespace {
+// The system's Window menu lists nine windows by number; a tenth entry opens a list of them all.
+constexpr UINT kListedWindows = 9;
+} // namespace
+
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
@@ -61,6 +66,8 @@ ON_COMMAND(CompilerOutputCommand, &CMainFrame::OnStringReady)
 ON_COMMAND(ID_RECOMPILE_CLASS, &CMainFrame::OnRecompileClass)
 ON_UPDATE_COMMAND_UI(ID_RECOMPILE_CLASS, &CMainFrame::OnUpdateRecompileClass)
 ON_UPDATE_COMMAND_UI(ID_SET_ROOT_CLASS, &CMainFrame::OnUpdateSetRootClass)
+ON_UPDATE_COMMAND_UI_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + kListedWindows - 1,
+                           &CMainFrame::OnUpdateWindowEntry)
 END_MESSAGE_MAP()
 
 CMainFrame* g_pMainFrame = nullptr;
@@ -779,4 +786,19 @@ void CMainFrame::OnUpdateRecompileClass(CCmdUI* pCmdUI) {
 
 void CMainFrame::OnUpdateSetRootClass(CCmdUI* pCmdUI) {
     pCmdUI->Enable(CurrentJavaProject() != nullptr);
+}
+
+// The system lists the windows by their titles alone, so two files' forms of one title could not
+// be told apart: a form's entry names its file too, as the file's own entry does.
+void CMainFrame::OnUpdateWindowEntry(CCmdUI* pCmdUI) {
+    const CWnd* child =
+        CWnd::FromHandlePermanent(::GetDlgItem(m_hWndMDIClient, static_cast<int>(pCmdUI->m_nID)));
+    auto* editor = dynamic_cast<const CFormEditWnd*>(child);
+    if (!editor || !editor->GetForm() || !editor->GetProjectDocument())
+        return;
+    CString entry;
+    entry.Format("&%u %s - %s", pCmdUI->m_nID - AFX_IDM_FIRST_MDICHILD + 1,
+                 static_cast<LPCSTR>(editor->GetForm()->m_strWindowTitle),
+                 static_cast<LPCSTR>(editor->GetProjectDocument()->GetPathName()));
+    pCmdUI->SetText(entry);
 }
