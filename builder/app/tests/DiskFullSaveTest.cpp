@@ -84,22 +84,22 @@ TEST_P(DiskFullSaveTest, AFullDiskIsToldAsSuchAndEverySaveWorksOnceSpaceIsBack) 
         EXPECT_FALSE(document_->IsModified());
         EXPECT_TRUE(FileHasForm(number));
     }
-    Change(5);
-    AutoSave();
-    EXPECT_EQ(StatusText(), "Auto Save OK.");
-    EXPECT_FALSE(document_->IsModified());
-    EXPECT_TRUE(FileHasForm(5));
-    EXPECT_EQ(boxes_->Texts(), std::vector<std::string>{});
-    EXPECT_EQ(StrayFiles(), std::vector<std::string>{});
-
-    // Saves worked since the last failure of auto-save, so the same failure is news again.
+    // Saves worked since auto-save last failed, so the same failure is news again.
     oldBytes_ = zvtest::ReadBytes(path_);
     full = std::make_unique<StoreWriteFailure>(oldBytes_.size() / 2, GetParam().kind);
-    Change(6);
+    Change(5);
     AutoSave();
     ASSERT_EQ(boxes_->Boxes().size(), 1u);
     EXPECT_EQ(boxes_->Boxes()[0].caption, "Auto Save");
     ExpectNothingLost();
+
+    full.reset();
+    AutoSave();
+    EXPECT_EQ(StatusText(), "Auto Save OK.");
+    EXPECT_FALSE(document_->IsModified());
+    EXPECT_TRUE(FileHasForm(5));
+    EXPECT_EQ(boxes_->Boxes().size(), 1u);
+    EXPECT_EQ(StrayFiles(), std::vector<std::string>{});
 }
 
 const FullDiskCase kFullDisks[] = {
