@@ -34,6 +34,11 @@
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 
+namespace {
+// The system's Window menu lists nine windows by number; a tenth entry opens a list of them all.
+constexpr UINT kListedWindows = 9;
+} // namespace
+
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
@@ -61,6 +66,8 @@ ON_COMMAND(CompilerOutputCommand, &CMainFrame::OnStringReady)
 ON_COMMAND(ID_RECOMPILE_CLASS, &CMainFrame::OnRecompileClass)
 ON_UPDATE_COMMAND_UI(ID_RECOMPILE_CLASS, &CMainFrame::OnUpdateRecompileClass)
 ON_UPDATE_COMMAND_UI(ID_SET_ROOT_CLASS, &CMainFrame::OnUpdateSetRootClass)
+ON_UPDATE_COMMAND_UI_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + kListedWindows - 1,
+                           &CMainFrame::OnUpdateWindowEntry)
 END_MESSAGE_MAP()
 
 CMainFrame* g_pMainFrame = nullptr;
@@ -98,15 +105,36 @@ PreferenceStore& Preferences() {
     return *PreferenceStore::Get();
 }
 
+// The first file of each outcome of a round of auto-save that did not save it.
+struct AutoSaveRound {
+    CString failed;
+    CString changed;
+    CString gone;
+    CString unnamed;
+
+    void Note(CZVProjDoc::AutoSaveResult result, const CString& path) {
+        using Result = CZVProjDoc::AutoSaveResult;
+        CString* named = result == Result::Failed           ? &failed
+                         : result == Result::ChangedOutside ? &changed
+                         : result == Result::GoneOutside    ? &gone
+                         : result == Result::NotNamed       ? &unnamed
+                                                            : nullptr;
+        if (named && named->IsEmpty())
+            *named = path;
+    }
+};
+
 // One line for the whole round: a failure matters most, then a file that another program changed,
-// then a file left for the user to name.
-CString AutoSaveStatus(const CString& failed, const CString& changed, const CString& unnamed) {
-    if (!failed.IsEmpty())
-        return "Auto Save failed: \"" + failed + "\"";
-    if (!changed.IsEmpty())
-        return "Auto Save left \"" + changed + "\" as it is: another program has changed it.";
-    if (!unnamed.IsEmpty())
-        return "Auto Save skipped \"" + unnamed + "\": it has no file name yet.";
+// deleted or moved, then a file left for the user to name.
+CString AutoSaveStatus(const AutoSaveRound& round) {
+    if (!round.failed.IsEmpty())
+        return "Auto Save failed: \"" + round.failed + "\"";
+    if (!round.changed.IsEmpty())
+        return "Auto Save left \"" + round.changed + "\" as it is: another program has changed it.";
+    if (!round.gone.IsEmpty())
+        return "Auto Save left \"" + round.gone + "\" as it is: another program has deleted or moved it.";
+    if (!round.unnamed.IsEmpty())
+        return "Auto Save skipped \"" + round.unnamed + "\": it has no file name yet.";
     return "Auto Save OK.";
 }
 
@@ -404,20 +432,11 @@ void CMainFrame::AutoSaveAll() {
     SetMessageText("Auto Save ...");
     // A file nobody changed is not written again.
     const std::vector<CZVProjDoc*> documents = m_documents;
-    CString failed;
-    CString changed;
-    CString unnamed;
-    for (CZVProjDoc* document : documents) {
-        if (!document->IsModified())
-            continue;
-        const CZVProjDoc::AutoSaveResult result = document->AutoSave();
-        CString& named = result == CZVProjDoc::AutoSaveResult::Failed           ? failed
-                         : result == CZVProjDoc::AutoSaveResult::ChangedOutside ? changed
-                                                                                : unnamed;
-        if (result != CZVProjDoc::AutoSaveResult::Saved && named.IsEmpty())
-            named = document->GetPathName();
-    }
-    SetMessageText(AutoSaveStatus(failed, changed, unnamed));
+    AutoSaveRound round;
+    for (CZVProjDoc* document : documents)
+        if (document->IsModified())
+            round.Note(document->AutoSave(), document->GetPathName());
+    SetMessageText(AutoSaveStatus(round));
     m_bAutoSaveDue = FALSE;
 }
 
@@ -767,4 +786,19 @@ void CMainFrame::OnUpdateRecompileClass(CCmdUI* pCmdUI) {
 
 void CMainFrame::OnUpdateSetRootClass(CCmdUI* pCmdUI) {
     pCmdUI->Enable(CurrentJavaProject() != nullptr);
+}
+
+// The system lists the windows by their titles alone, so two files' forms of one title could not
+// be told apart: a form's entry names its file too, as the file's own entry does.
+void CMainFrame::OnUpdateWindowEntry(CCmdUI* pCmdUI) {
+    const CWnd* child =
+        CWnd::FromHandlePermanent(::GetDlgItem(m_hWndMDIClient, static_cast<int>(pCmdUI->m_nID)));
+    auto* editor = dynamic_cast<const CFormEditWnd*>(child);
+    if (!editor || !editor->GetForm() || !editor->GetProjectDocument())
+        return;
+    CString entry;
+    entry.Format("&%u %s - %s", pCmdUI->m_nID - AFX_IDM_FIRST_MDICHILD + 1,
+                 static_cast<LPCSTR>(editor->GetForm()->m_strWindowTitle),
+                 static_cast<LPCSTR>(editor->GetProjectDocument()->GetPathName()));
+    pCmdUI->SetText(entry);
 }

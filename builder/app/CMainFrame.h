@@ -134,6 +134,8 @@ protected:
     afx_msg void OnRecompileClass();
     afx_msg void OnUpdateRecompileClass(CCmdUI* pCmdUI);
     afx_msg void OnUpdateSetRootClass(CCmdUI* pCmdUI);
+    // An entry of the Window menu's list of windows.
+    afx_msg void OnUpdateWindowEntry(CCmdUI* pCmdUI);
 
     // First, so that it goes last: its manager holds the projects that documents close.
     CProjBar m_wndProjBar;

@@ -259,12 +259,15 @@ CString CResourceProject::SaveAsTarget(const char* chosenPath, int filterIndex, 
     return path;
 }
 
+// The dialog proposes the file's own format, so that Enter keeps a text file a text file.
 BOOL CResourceProject::SaveAsDialog() {
-    CZVFileSaveAsDialog dialog(FALSE, "zvf", WithExtension(m_strPath, ".zvf"),
+    const bool text = m_pBase && zvf_is_text_base(m_pBase);
+    CZVFileSaveAsDialog dialog(FALSE, text ? "zvt" : "zvf", WithExtension(m_strPath, text ? ".zvt" : ".zvf"),
                                OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
                                "ZV Resource Files (*.zvf)|*.zvf|ZV Text Resource Files (*.zvt)|*.zvt||",
                                AfxGetMainWnd());
     dialog.m_ofn.lpstrTitle = "Save ZV Resource file As";
+    dialog.m_ofn.nFilterIndex = text ? 2 : 1;
     if (dialog.DoModal() != IDOK)
         return FALSE;
     CWaitCursor wait;
@@ -284,12 +287,16 @@ BOOL CResourceProject::SaveAsDialog() {
     return TRUE;
 }
 
-// A file that is gone is not another program's work: a save writes it anew.
+// A file that is gone is not a changed file: Save asks a name for it, auto-save leaves it alone.
 bool CResourceProject::ChangedOnDisk() const {
     if (m_bUnnamed || !m_pBase)
         return false;
     const FileStamp now = FileStamp::Of(m_strPath);
     return now.Exists() && now != m_fileStamp;
+}
+
+bool CResourceProject::GoneFromDisk() const {
+    return !m_bUnnamed && m_pBase && m_fileStamp.Exists() && !FileStamp::Of(m_strPath).Exists();
 }
 
 BOOL CResourceProject::ConfirmReplace(const char* path) const {

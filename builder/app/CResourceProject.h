@@ -48,6 +48,9 @@ public:
     // Whether another program has changed the project's file since the project read or last
     // wrote it.
     bool ChangedOnDisk() const;
+    // Whether the file the project read or last wrote is no longer at its path: another program
+    // deleted or moved it, or its folder.
+    bool GoneFromDisk() const;
     // Asked before a save writes to the path: the project's own file, changed by another program
     // since, is replaced only when the user says so; FALSE leaves it as it is.
     BOOL ConfirmReplace(const char* path) const;

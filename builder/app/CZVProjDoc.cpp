@@ -147,11 +147,13 @@ std::string CZVProjDoc::SaveTo(LPCSTR lpszPathName) {
         return SaveFailureReason();
     }
     SetModifiedFlag(FALSE);
+    // A failure of auto-save is told again after any save that worked.
+    m_autoSaveFailure.clear();
     return std::string();
 }
 
 // Auto-save runs unasked, so it asks for no name: a file that cannot be written where it is
-// (read-only, its folder gone, held open by another program) stays modified and is tried again
+// (read-only, held open by another program) stays modified and is tried again
 // next time, and the same failure is shown once until a save succeeds. A new file has only the
 // path the wizard proposed, which the user never chose: it waits for the user's own Save.
 CZVProjDoc::AutoSaveResult CZVProjDoc::AutoSave() {
@@ -159,13 +161,16 @@ CZVProjDoc::AutoSaveResult CZVProjDoc::AutoSave() {
         return AutoSaveResult::NotNamed;
     if (m_pProject->ChangedOnDisk())
         return AutoSaveResult::ChangedOutside;
+    // Save would ask where the file is to go now; writing it anew would undo another program's
+    // delete or move.
+    if (m_pProject->GoneFromDisk())
+        return AutoSaveResult::GoneOutside;
     if (m_pProject->HasAssignedProjectMark()) {
         Save();
         return IsModified() ? AutoSaveResult::Failed : AutoSaveResult::Saved;
     }
     const std::string reason = SaveTo(GetPathName());
     if (reason.empty()) {
-        m_autoSaveFailure.clear();
         UpdateMainTitle();
         return AutoSaveResult::Saved;
     }

@@ -31,9 +31,10 @@ public:
     // A read-only file, one not yet on disk, or one the user has not named is saved under a name
     // asked for.
     void Save();
-    enum class AutoSaveResult { Saved, Failed, NotNamed, ChangedOutside };
+    enum class AutoSaveResult { Saved, Failed, NotNamed, ChangedOutside, GoneOutside };
     // The save of the main frame's auto-save, which asks for no name and no question: a file the
-    // user has not named, and one that another program changed since, are left as they are.
+    // user has not named, one that another program changed since, and one that another program
+    // deleted or moved are left as they are.
     AutoSaveResult AutoSave();
     void OnFileSaveAs();
     void DoSaveAs();

@@ -176,7 +176,7 @@ void CZVProjView::DeleteSelectedForm() {
     const int item = GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
     CResourceProject* project = GetProject();
     if (item >= 0 && project)
-        project->DeleteForm(FormAt(item), TRUE);
+        project->DeleteForm(FormAt(item), FALSE);
 }
 
 // The row the double click was given on, which with Shift or Ctrl held is not always the first
@@ -246,10 +246,12 @@ void CZVProjView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
         g_pMainFrame->UpdateTitle();
 }
 
+// The view of a file that failed to open never had a class view loaded for it: counting it down
+// would empty the class view of the files that are open.
 void CZVProjView::OnDestroy() {
     m_largeImages.DeleteImageList();
     m_smallImages.DeleteImageList();
-    if (g_pProjBar)
+    if (g_pProjBar && GetProject())
         g_pProjBar->ViewDestroyed();
     CListView::OnDestroy();
 }

@@ -32,8 +32,10 @@ public:
     void SortRows(int nColumn);
     int GetSortColumn() const { return m_nSortColumn; }
     CZVDefaultWidget* FormAt(int nItem) const;
-    // The form of the selected row opens in its editor window, or leaves the file at once.
+    // The form of the selected row opens in its editor window.
     void OpenSelectedForm();
+    // The form of the selected row leaves the file once the user has said yes to the question that
+    // names it: a stray Delete key loses no form unasked.
     void DeleteSelectedForm();
 
 protected:

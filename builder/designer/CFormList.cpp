@@ -13,6 +13,8 @@
 #include "AfxGlobals.h"
 #include "CWinApp.h"
 
+#include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -53,6 +55,14 @@ CString ShownTypeName(const char* typeName) {
         if (std::string(typeName) == alias.javaName)
             return alias.className;
     return typeName;
+}
+
+// Paths name the same file in any case.
+std::string UpperPath(const CString& path) {
+    std::string upper = static_cast<LPCSTR>(path);
+    if (!upper.empty())
+        ::CharUpperBuffA(&upper[0], static_cast<DWORD>(upper.size()));
+    return upper;
 }
 
 // The open projects in the manager's order.
@@ -199,17 +209,27 @@ void CFormList::FillForType(const CString& typeName) {
         return;
     }
     // Forms of the program: those of every open file, whose numbers must tell them apart.
-    std::set<int> numbers;
-    bool repeated = false;
+    std::map<int, std::set<std::string>> filesOfNumber;
     ForEachOpenProject([&](CResourceProject* project) {
         CDisplayableClass* cls = project->FindDisplayableClass(typeName);
         if (!cls)
             return;
         for (CZVDefaultWidget* form : cls->GetForms())
-            repeated = !numbers.insert(form->GetNumber()).second || repeated;
+            filesOfNumber[form->GetNumber()].insert(UpperPath(project->GetPath()));
         AddForms(cls);
     });
-    if (repeated)
+    TellRepeatedNumbers(filesOfNumber);
+}
+
+// Said once for each pair of files in a session, not at every selection of a feature of the type:
+// the user has been told, and renumbering may have to wait.
+void CFormList::TellRepeatedNumbers(const std::map<int, std::set<std::string>>& filesOfNumber) {
+    bool untold = false;
+    for (const auto& entry : filesOfNumber)
+        for (auto first = entry.second.begin(); first != entry.second.end(); ++first)
+            for (auto second = std::next(first); second != entry.second.end(); ++second)
+                untold = m_toldPairs.insert({*first, *second}).second || untold;
+    if (untold)
         AfxMessageBox("There are forms with equal numbers. It may cause problems. Give forms unique numbers.",
                       MB_OK);
 }

@@ -7,6 +7,11 @@
 #include "CImageList.h"
 #include "CListCtrl.h"
 
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
 class CDisplayableClass;
 class CJavaAttribute;
 class CJavaCurrent;
@@ -56,6 +61,8 @@ private:
     void AddForms(CDisplayableClass* cls);
     void FillForClass(CJavaItem* item);
     void FillForType(const CString& typeName);
+    // The box about forms of one type with equal numbers, for the files of each number.
+    void TellRepeatedNumbers(const std::map<int, std::set<std::string>>& filesOfNumber);
     bool Shows(const CZVDefaultWidget* form) const;
 
     CZVDefaultWidget* m_pCurrentForm = nullptr;
@@ -64,6 +71,8 @@ private:
     CJavaCurrent* m_pCurrentItem = nullptr;
     CImageList m_largeImages;
     CImageList m_smallImages;
+    // The pairs of files (upper-case paths, in order) already told of forms with equal numbers.
+    std::set<std::pair<std::string, std::string>> m_toldPairs;
 };
 
 // The project bar's forms list, set while it exists.

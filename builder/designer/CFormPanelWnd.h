@@ -90,8 +90,12 @@ protected:
     void CycleSelection(bool backwards);
     void MoveTabPosition(CZVUsedWidget* widget);
     bool CopySelection();
-    // Makes widgets of the copies' trees, selected; a tree of an unknown kind is freed.
-    void PlaceCopies(const std::vector<stobject*>& items, BOOL offset);
+    // Makes widgets of the copies' trees, selected; a tree of an unknown kind is freed. Pasted
+    // copies are kept inside the visible form.
+    void PlaceCopies(const std::vector<stobject*>& items, BOOL offset, bool keepInside);
+    // Widgets not all inside the surface move together, in their own arrangement, to the paste
+    // offset from the form's origin, where they can be seen and reached.
+    void MoveInside(const std::vector<CZVUsedWidget*>& widgets);
     void Restack(bool toFront);
     void PlaceDropMarker(int x, int y);
     void DrawDropMarker();

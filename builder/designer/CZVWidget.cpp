@@ -28,8 +28,6 @@ constexpr int kFormDisplayWidget = 1;
 constexpr int kAutoLabelWidget = 2;
 constexpr int kAutoGroupBoxWidget = 3;
 
-constexpr int kPasteOffset = 8;
-
 stobject* GetOrAddChildren(stobject* item) {
     return PropertyServer::GetOrAddProp(item, Children, OrderedTag);
 }

@@ -66,6 +66,9 @@ public:
     CZVUsedWidget* AddUsedWidgetNode(CZVDefaultWidget* definition);
     CZVUsedWidget* AddUsedWidget(CZVDefaultWidget* definition, CJavaItem* feature, const CRect& rect);
     CZVUsedWidget* AddStaticWidget(CZVDefaultWidget* definition, const char* text, const CRect& rect);
+    // How far right and down duplicated widgets are placed from what they copy, and pasted widgets
+    // that would lie outside the form from the form's origin.
+    static constexpr int kPasteOffset = 8;
     // Takes an item of no container (a pasted or duplicated copy); null for an unknown sign.
     CZVUsedWidget* CreateUsedWidgetFromNode(stobject* item, BOOL offset);
     // Destroys the child's window, deletes its item and the object.

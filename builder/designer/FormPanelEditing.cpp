@@ -77,7 +77,7 @@ void CFormPanelWnd::PasteFromClipboard() {
         AfxMessageBox(block ? kDamaged : kNoData, block ? MB_OK | MB_ICONERROR : MB_OK);
         return;
     }
-    PlaceCopies(items, FALSE);
+    PlaceCopies(items, FALSE, true);
     MarkModified();
     m_pSelection->RefreshAll();
 }
@@ -91,23 +91,40 @@ void CFormPanelWnd::Duplicate() {
         AfxMessageBox(kNoMemory, MB_OK | MB_ICONERROR);
         return;
     }
-    PlaceCopies(copies, TRUE);
+    PlaceCopies(copies, TRUE, false);
     MarkModified();
     m_pSelection->RefreshAll();
 }
 
-void CFormPanelWnd::PlaceCopies(const std::vector<stobject*>& items, BOOL offset) {
-    const bool keepSelection = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
-    bool first = true;
+void CFormPanelWnd::PlaceCopies(const std::vector<stobject*>& items, BOOL offset, bool keepInside) {
+    std::vector<CZVUsedWidget*> widgets;
     for (stobject* item : items) {
-        CZVUsedWidget* widget = m_pForm->CreateUsedWidgetFromNode(item, offset);
-        if (!widget) {
+        if (CZVUsedWidget* widget = m_pForm->CreateUsedWidgetFromNode(item, offset))
+            widgets.push_back(widget);
+        else
             zvf_delete_property(item);
-            continue;
-        }
-        m_pSelection->Add(widget, first && !keepSelection, true);
-        first = false;
     }
+    if (keepInside)
+        MoveInside(widgets);
+    const bool keepSelection = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+        m_pSelection->Add(widgets[i], i == 0 && !keepSelection, true);
+}
+
+void CFormPanelWnd::MoveInside(const std::vector<CZVUsedWidget*>& widgets) {
+    if (widgets.empty())
+        return;
+    CRect bounds = widgets.front()->GetRect();
+    for (CZVUsedWidget* widget : widgets)
+        bounds.UnionRect(&bounds, &widget->GetRect());
+    CRect visible;
+    GetClientRect(&visible);
+    if (bounds.left >= visible.left && bounds.top >= visible.top && bounds.right <= visible.right &&
+        bounds.bottom <= visible.bottom)
+        return;
+    const CPoint shift(CZVWidget::kPasteOffset - bounds.left, CZVWidget::kPasteOffset - bounds.top);
+    for (CZVUsedWidget* widget : widgets)
+        widget->OffsetBy(shift.x, shift.y);
 }
 
 void CFormPanelWnd::BringToFront() {

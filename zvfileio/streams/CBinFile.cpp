@@ -93,8 +93,12 @@ void CBinFile::WriteOut(const char* bytes, std::size_t count) {
     while (count > 0) {
         DWORD step = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
         DWORD written = 0;
-        if (!WriteFile(handle, bytes, step, &written, nullptr) || written != step)
+        if (!WriteFile(handle, bytes, step, &written, nullptr))
             throw new file_exception(file_exception::WriteFailed, LastError());
+        // Wine writes what fits on a full disk and reports the write done, with the error code of
+        // some earlier call still set: a short write is the full disk that Windows would report.
+        if (written != step)
+            throw new file_exception(file_exception::WriteFailed, ERROR_DISK_FULL);
         bytes += step;
         count -= step;
     }

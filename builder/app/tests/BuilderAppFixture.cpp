@@ -1,6 +1,7 @@
 // The in-process builder fixture.
 #include "BuilderAppFixture.h"
 
+#include "CClassTree.h"
 #include "CZVProjDoc.h"
 #include "CZVProjView.h"
 #include "FormFixture.h"
@@ -150,4 +151,16 @@ int BuilderAppTest::BoxesSaying(const std::string& text) const {
     for (const zvtest::RecordedBox& box : boxes_->Boxes())
         count += box.text == text ? 1 : 0;
     return count;
+}
+
+bool BuilderAppTest::SelectClass(const char* name) const {
+    HTREEITEM cluster = g_pClassView ? g_pClassView->GetRootItem() : nullptr;
+    if (!cluster)
+        return false;
+    g_pClassView->Expand(cluster, TVE_EXPAND);
+    for (HTREEITEM item = g_pClassView->GetChildItem(cluster); item;
+         item = g_pClassView->GetNextSiblingItem(item))
+        if (g_pClassView->GetItemText(item) == name)
+            return g_pClassView->SelectItem(item) != FALSE;
+    return false;
 }

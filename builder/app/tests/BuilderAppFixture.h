@@ -68,6 +68,8 @@ protected:
     // The main tool bar's button of the command clicked with the mouse.
     void ClickToolBarButton(UINT command) const;
     int BoxesSaying(const std::string& text) const;
+    // Selects the class of that name in the class view's first cluster, as a click does.
+    bool SelectClass(const char* name) const;
 
     zvtest::ScratchFolder scratch_;
     std::unique_ptr<zvtest::BuilderInstallation> installation_;

@@ -1,5 +1,6 @@
 // The forms list: what selecting a class or a feature in the class view lists, the box for
-// repeated form numbers, sorting by a column, and emptying when what it was filled for goes.
+// repeated form numbers (once per pair of files), sorting by a column, and emptying when what it
+// was filled for goes.
 #include "BuilderAppFixture.h"
 
 #include "CClassTree.h"
@@ -14,6 +15,7 @@
 #include "TreeFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -109,6 +111,44 @@ TEST_F(FormListTest, AFeatureOfAClassTypeListsThatClassesFormsAndTellsOfRepeated
         ASSERT_NE(List().GetFeature(), nullptr);
         EXPECT_STREQ(List().GetFeature()->GetName(), "customer");
         app_->CloseAllDocuments(FALSE);
+    }
+}
+
+// The box comes once for each pair of files in a session, however often the feature is selected:
+// a third file with the number is a new pair, closing and opening the files again is none.
+TEST_F(FormListTest, RepeatedNumbersAreToldOncePerPairOfFilesInASession) {
+    const std::string first = OpenShopFile("first.zvf", {{"CUSTOMER", 1}, {"ORDER", 5}});
+    const std::string second = OpenShopFile("second.zvf", {{"CUSTOMER", 1}});
+    boxes_->Clear();
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        int boxes; // told so far
+    };
+    const Step steps[] = {
+        {"first selection", [] {}, 1},
+        {"second selection", [] {}, 1},
+        {"third selection", [] {}, 1},
+        {"a third file",
+         [&] {
+             OpenShopFile("third.zvf", {{"CUSTOMER", 1}});
+         },
+         2},
+        {"after the third file", [] {}, 2},
+        {"the files opened again",
+         [&] {
+             app_->CloseAllDocuments(FALSE);
+             ASSERT_NE(app_->OpenDocumentFile(first.c_str()), nullptr);
+             ASSERT_NE(app_->OpenDocumentFile(second.c_str()), nullptr);
+         },
+         2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        SelectFeature("ORDER", "customer");
+        EXPECT_GE(List().GetItemCount(), 2);
+        EXPECT_EQ(BoxesSaying(kRepeatedNumbers), step.boxes);
     }
 }
 

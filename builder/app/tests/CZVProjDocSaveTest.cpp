@@ -25,10 +25,10 @@ void PrintTo(const CauseCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+// A file whose folder has gone is no failure of auto-save: it is left alone (AutoSaveGoneFileTest).
 const CauseCase kCauses[] = {
     {SaveCause::ReadOnly, "ReadOnly", ERROR_ACCESS_DENIED},
     {SaveCause::HeldOpen, "HeldOpen", ERROR_ACCESS_DENIED},
-    {SaveCause::FolderGone, "FolderGone", ERROR_DIRECTORY},
 };
 
 // Only a file held open reaches the write: Save asks a new name for a read-only file and for one

@@ -1,6 +1,6 @@
 // Resource documents and their forms list: the file of the command line, opening a file twice,
 // the rows and their sorting, a form retitled on the Form page and one deleted with the Delete
-// key, a double click on a row, and a start without a file.
+// key after its question, a double click on a row, and a start without a file.
 #include "BuilderAppFixture.h"
 
 #include "CControlPropSheet.h"
@@ -13,6 +13,7 @@
 #include "CZVProjView.h"
 #include "CZVWidget.h"
 #include "FormEditorIds.h"
+#include "ScratchFolder.h"
 #include "TreeLabelTyping.h"
 #include "zvfileio/zvfileio.h"
 
@@ -93,7 +94,8 @@ TEST_F(StartedOnAFileTest, OpeningTheFileAgainActivatesItsDocument) {
     EXPECT_EQ(Frame()->Views().size(), 1u);
 }
 
-// The forms list driven with the keyboard: Enter opens the selected row's form, Delete removes it.
+// The forms list driven with the keyboard: Enter opens the selected row's form, Delete removes it
+// once the user says so.
 class FormRowsTest : public StartedOnAFileTest {
 protected:
     CZVProjView* View() { return ViewOf(OnlyDocument()); }
@@ -108,6 +110,12 @@ protected:
         list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         list.SendMessage(WM_KEYDOWN, key, 1);
         list.SendMessage(WM_KEYUP, key, 0xC0000001);
+        Pump();
+    }
+    // The frame's auto-save timer fires and its idle work runs.
+    void AutoSave() {
+        Frame()->SendMessage(WM_TIMER, CMainFrame::kAutoSaveTimer);
+        ASSERT_TRUE(Frame()->IsAutoSaveDue());
         Pump();
     }
     // Enter on the row opens its form, and the editor's Properties command the sheet, whose Form
@@ -168,7 +176,9 @@ TEST_F(FormRowsTest, ARenumberedFormShowsItsNewNumberInTheListInTheListsOrder) {
 
     CTreeCtrl& tree = page->PropertyTree();
     tree.SelectItem(page->FindItemByCode(kNumberCode));
-    ASSERT_TRUE(zvtest::TypeTreeLabel(tree.GetSafeHwnd(), "7", {[this](MSG& m) { HandOn(m); }, [this] { Pump(); }})) << "F2 edits the number";
+    ASSERT_TRUE(
+        zvtest::TypeTreeLabel(tree.GetSafeHwnd(), "7", {[this](MSG& m) { HandOn(m); }, [this] { Pump(); }}))
+        << "F2 edits the number";
 
     EXPECT_EQ(form->GetNumber(), 7);
     EXPECT_EQ(Column(View(), 2), (std::vector<std::string>{"3", "7", "10", "10"}));
@@ -176,7 +186,9 @@ TEST_F(FormRowsTest, ARenumberedFormShowsItsNewNumberInTheListInTheListsOrder) {
     EXPECT_EQ(Column(View(), 0)[1], "Customer");
 }
 
-TEST_F(FormRowsTest, DeleteRemovesTheSelectedFormAtOnceWithoutAsking) {
+// A stray Delete key loses no form: the list asks first, naming the form. No leaves the form, its
+// editor and the file as they were, also after an auto-save; Yes takes the form out of the file.
+TEST_F(FormRowsTest, DeleteAsksNamingTheFormAndOnlyYesTakesItOutOfTheFile) {
     ASSERT_NE(View(), nullptr);
     CZVProjDoc* document = OnlyDocument();
     CResourceProject* project = document->GetProject();
@@ -184,25 +196,50 @@ TEST_F(FormRowsTest, DeleteRemovesTheSelectedFormAtOnceWithoutAsking) {
     ASSERT_GE(row, 0);
     CZVDefaultWidget* form = View()->FormAt(row);
     const int sign = form->GetItemSign();
+    const std::string question =
+        "Are you sure to delete the form\n\"" + std::string(form->GetText()) + "\" ?";
+    ASSERT_NE(question.find("Big customer"), std::string::npos);
     form->ShowFormWindow();
     Pump();
     ASSERT_NE(form->FindFormWindow(), nullptr);
     document->SetModifiedFlag(FALSE);
+    const std::vector<unsigned char> before = zvtest::ReadBytes(path_);
     boxes_->Clear();
+    boxes_->Answer(IDNO);
 
     PressOnRow(row, VK_DELETE);
+    AutoSave();
 
-    EXPECT_TRUE(boxes_->Boxes().empty()) << "the list deletes without a question";
+    ASSERT_EQ(boxes_->Boxes().size(), 1u);
+    EXPECT_EQ(boxes_->Boxes()[0].text, question);
+    EXPECT_EQ(boxes_->Boxes()[0].caption, "Delete form");
+    EXPECT_EQ(Column(View(), 0), (std::vector<std::string>{"article", "Big customer", "Customer", "Orders"}));
+    EXPECT_EQ(project->FindWidgetBySign(sign), form);
+    EXPECT_NE(form->FindFormWindow(), nullptr) << "its editor stays open";
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(zvtest::ReadBytes(path_), before);
+
+    boxes_->Clear();
+    boxes_->Answer(IDYES);
+    PressOnRow(RowOf("Big customer"), VK_DELETE);
+    EXPECT_EQ(boxes_->Texts(), std::vector<std::string>{question});
     EXPECT_EQ(Column(View(), 0), (std::vector<std::string>{"article", "Customer", "Orders"}));
     EXPECT_EQ(project->FindWidgetBySign(sign), nullptr);
     EXPECT_EQ(project->FindDisplayableClass("CUSTOMER")->FindFormById(10), nullptr);
-    EXPECT_EQ(zvf_get_form_alias(project->GetBase(), "CUSTOMER", 10), nullptr) << "it left the file";
     EXPECT_TRUE(document->FormWindows().empty()) << "its editor closed";
     EXPECT_TRUE(document->IsModified());
+    AutoSave();
+    EXPECT_FALSE(document->IsModified());
+    zvbase* saved = zvf_open_base(path_.c_str());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(zvf_get_form_alias(saved, "CUSTOMER", 10), nullptr) << "it left the file";
+    EXPECT_STREQ(zvf_get_form_alias(saved, "CUSTOMER", 2), "Customer");
+    zvf_close_base(saved);
 
     boxes_->Clear();
     PressOnRow(RowOf("Customer"), VK_INSERT);
     EXPECT_EQ(Column(View(), 0).size(), 3u) << "other keys delete nothing";
+    EXPECT_TRUE(boxes_->Boxes().empty());
 }
 
 // The mouse messages of a click, or of a double click, at a point of the list, with the keys held

@@ -5,7 +5,6 @@
 // Eiffel project and opens the file again.
 #include "BuilderAppFixture.h"
 
-#include "CClassTree.h"
 #include "CResourceProject.h"
 #include "CSelRootDlgIds.h"
 #include "CZVProjDoc.h"
@@ -36,18 +35,6 @@ protected:
         path_ = scratch_.File("shop.zvf");
         file.SaveAs(path_);
         return static_cast<CZVProjDoc*>(app_->OpenDocumentFile(path_.c_str()));
-    }
-    // Selects the class of that name in the class view's first cluster.
-    bool SelectClass(const char* name) {
-        HTREEITEM cluster = g_pClassView ? g_pClassView->GetRootItem() : nullptr;
-        if (!cluster)
-            return false;
-        g_pClassView->Expand(cluster, TVE_EXPAND);
-        for (HTREEITEM item = g_pClassView->GetChildItem(cluster); item;
-             item = g_pClassView->GetNextSiblingItem(item))
-            if (g_pClassView->GetItemText(item) == name)
-                return g_pClassView->SelectItem(item) != FALSE;
-        return false;
     }
 
     std::string path_;

@@ -1,6 +1,7 @@
-// The frame's Window menu lists every open document and form window by its title: right after a
-// start on a file, with a form open in its editor, once that form is retitled on its Form page, and
-// after a new Eiffel resource of the wizard.
+// The frame's Window menu lists every open document and form window by its title, a form window
+// with its file beside it: right after a start on a file, with a form open in its editor, once that
+// form is retitled on its Form page, after a new Eiffel resource of the wizard, and with the
+// Customer forms of two files open.
 #include "BuilderAppFixture.h"
 
 #include "CControlPropSheet.h"
@@ -36,15 +37,27 @@ class WindowMenuTest : public BuilderAppTest {
 public:
     // The window of the Customer form, opened from the document's project as the forms list
     // opens it.
-    std::string OpenCustomerForm() {
-        CZVProjDoc* document = OnlyDocument();
+    std::string OpenCustomerForm() { return OpenCustomerFormOf(OnlyDocument()) ? "Customer - " + path_ : ""; }
+    // A second file of the project with a Customer form too, both forms open: each names its file.
+    std::vector<std::string> OpenTwoFilesCustomerForms() {
+        zvtest::ResourceFixture file(0xEFFE, "shop");
+        file.AddForm("CUSTOMER", 1, "Customer");
+        const std::string other = scratch_.File("shop-b.zvf");
+        file.SaveAs(other);
+        CZVProjDoc* first = OnlyDocument();
+        auto* second = static_cast<CZVProjDoc*>(app_->OpenDocumentFile(other.c_str()));
+        if (!OpenCustomerFormOf(first) || !OpenCustomerFormOf(second))
+            return {};
+        return {"&2 " + other, "&3 Customer - " + path_, "&4 Customer - " + other};
+    }
+    bool OpenCustomerFormOf(CZVProjDoc* document) {
         CZVDefaultWidget* form =
             document ? document->GetProject()->FindDisplayableClass("CUSTOMER")->FindFormById(1) : nullptr;
         if (!form)
-            return "";
+            return false;
         form->ShowFormWindow();
         session::Settle();
-        return "Customer";
+        return form->FindFormWindow() != nullptr;
     }
     // The Customer form opened and given a new title on its Form page, whose label the user edits.
     std::string RetitleCustomerForm() {
@@ -71,7 +84,7 @@ public:
         edit->SetWindowText("Open customers");
         tree.EndEditLabelNow(FALSE);
         session::Settle();
-        return "Open customers";
+        return "Open customers - " + path_;
     }
     // A new Eiffel resource of the wizard that Ctrl+N runs, for the project the wizard proposes.
     std::string MakeNewEiffelResource() {
@@ -146,9 +159,14 @@ protected:
 
 struct Opening {
     const char* name;
-    // Opens a second window and gives its title; none for the start alone.
-    std::string (*open)(WindowMenuTest&);
+    // Opens further windows and gives their entries after the file's own; none for the start alone.
+    std::vector<std::string> (*open)(WindowMenuTest&);
 };
+
+// One second window, listed second by its title.
+std::vector<std::string> Second(const std::string& title) {
+    return title.empty() ? std::vector<std::string>{} : std::vector<std::string>{"&2 " + title};
+}
 
 void PrintTo(const Opening& opening, std::ostream* out) {
     *out << opening.name;
@@ -156,12 +174,12 @@ void PrintTo(const Opening& opening, std::ostream* out) {
 
 class WindowMenuListTest : public WindowMenuTest, public ::testing::WithParamInterface<Opening> {};
 
-TEST_P(WindowMenuListTest, ListsEveryOpenWindowByItsTitle) {
-    const std::string second = GetParam().open ? GetParam().open(*this) : "";
+TEST_P(WindowMenuListTest, ListsEveryOpenWindowByItsTitleAndAFormsByItsFileToo) {
     std::vector<std::string> expected{"&1 " + path_};
     if (GetParam().open) {
-        ASSERT_FALSE(second.empty()) << "the second window opened";
-        expected.push_back("&2 " + second);
+        const std::vector<std::string> more = GetParam().open(*this);
+        ASSERT_FALSE(more.empty()) << "the further windows opened";
+        expected.insert(expected.end(), more.begin(), more.end());
     }
 
     EXPECT_EQ(ListedWindows(), expected);
@@ -171,9 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
     Openings, WindowMenuListTest,
     ::testing::Values(
         Opening{"StartUp", nullptr},
-        Opening{"FormEditor", [](WindowMenuTest& test) { return test.OpenCustomerForm(); }},
-        Opening{"RetitledForm", [](WindowMenuTest& test) { return test.RetitleCustomerForm(); }},
-        Opening{"NewEiffelResource", [](WindowMenuTest& test) { return test.MakeNewEiffelResource(); }}),
+        Opening{"FormEditor", [](WindowMenuTest& test) { return Second(test.OpenCustomerForm()); }},
+        Opening{"RetitledForm", [](WindowMenuTest& test) { return Second(test.RetitleCustomerForm()); }},
+        Opening{"NewEiffelResource",
+                [](WindowMenuTest& test) { return Second(test.MakeNewEiffelResource()); }},
+        Opening{"TwoFilesCustomerForms",
+                [](WindowMenuTest& test) { return test.OpenTwoFilesCustomerForms(); }}),
     [](const ::testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
 
 } // namespace
