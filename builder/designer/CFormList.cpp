@@ -48,13 +48,6 @@ struct TypeNameAlias {
 };
 const TypeNameAlias kTypeAliases[] = {{"[I", "ARRAY[INTEGER]"}, {"[Ljava.lang.String;", "ARRAY[STRING]"}};
 
-CString ShownTypeName(const char* typeName) {
-    for (const TypeNameAlias& alias : kTypeAliases)
-        if (std::string(typeName) == alias.javaName)
-            return alias.className;
-    return typeName;
-}
-
 // The open projects in the manager's order.
 template <typename Visit> void ForEachOpenProject(Visit visit) {
     ResourceProjectManager* manager = g_pResourceProjectManager;
@@ -154,6 +147,13 @@ void CFormList::AddForms(CDisplayableClass* cls) {
         AddRow(form, index++);
 }
 
+CString CFormList::ShownTypeName(const char* typeName) {
+    for (const TypeNameAlias& alias : kTypeAliases)
+        if (std::string(typeName) == alias.javaName)
+            return alias.className;
+    return typeName;
+}
+
 void CFormList::Fill(CJavaItem* item, CResourceProject* project, int mode) {
     Empty();
     m_nMode = mode;
@@ -179,8 +179,11 @@ void CFormList::FillForClass(CJavaItem* item) {
     if (!classItem)
         return;
     const CString name = classItem->GetClassName();
+    // A class inherits the forms of its program's ancestors; the library's widgets for a value of
+    // the class (a DISPLAYABLE's) are listed for its features, where a drag can place them.
     ForEachOpenProject([&](CResourceProject* project) {
-        if (CDisplayableClass* cls = project->FindDisplayableClass(name))
+        CDisplayableClass* cls = project->FindDisplayableClass(name);
+        if (cls && !cls->IsFromLibrary())
             AddForms(cls);
     });
 }
