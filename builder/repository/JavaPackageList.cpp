@@ -201,10 +201,6 @@ JavaPackageList* OpenJavaRepository(const char* projectDirectory, const char* ki
     return &list;
 }
 
-// The class path's "." is the project's directory, which a file dialog may have left since the
-// opening: a class is read, and then reflected by the machine, from the project's directory.
 std::unique_ptr<ClassFileRecord> FindClassFile(const char* name) {
-    if (!OpenedDirectory().empty())
-        SetCurrentDirectoryA(OpenedDirectory().c_str());
     return ProcessClassPath().FindClassFile(name);
 }

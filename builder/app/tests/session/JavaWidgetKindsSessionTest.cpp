@@ -356,16 +356,14 @@ TEST_F(JavaWidgetKindsSessionTest, TheClassViewListsTheClassesOfTheProgramsOwnDi
     ASSERT_FALSE(HasFatalFailure());
     for (const char* name : {"Person", "Order"})
         EXPECT_NE(nullptr, FindTreeItem(*g_pClassView, nullptr, name, 2)) << name << " in the Classes tab";
-    // A file dialog leaves another current directory: the classes are still read from the program's.
-    ::SetCurrentDirectoryA(scratch_.Path().c_str());
+    // Their features are read from the program's class files.
     ClassEntry* order = CurrentProject()->FindRepositoryClass("Order");
     ASSERT_NE(nullptr, order);
     order->EnsureLoaded();
     std::vector<std::string> features;
     for (int i = 0; i < order->GetCount(); ++i)
         features.push_back(order->ItemAt(i)->GetName().c_str());
-    for (const char* feature : {"id", "paid", "item"})
-        EXPECT_NE(features.end(), std::find(features.begin(), features.end(), feature)) << feature;
+    EXPECT_EQ((std::vector<std::string>{"id", "paid", "item"}), features);
     EXPECT_EQ("", Boxes());
     EXPECT_TRUE(faults_.Clean());
 }
