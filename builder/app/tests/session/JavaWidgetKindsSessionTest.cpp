@@ -356,6 +356,9 @@ TEST_F(JavaWidgetKindsSessionTest, TheClassViewListsTheClassesOfTheProgramsOwnDi
     ASSERT_FALSE(HasFatalFailure());
     for (const char* name : {"Person", "Order"})
         EXPECT_NE(nullptr, FindTreeItem(*g_pClassView, nullptr, name, 2)) << name << " in the Classes tab";
+    // A class without forms lists none: the library's widgets for its objects are for its features.
+    ASSERT_TRUE(ClickClass("Person"));
+    EXPECT_EQ(0, g_pFormList->GetItemCount());
     // Their features are read from the program's class files.
     ClassEntry* order = CurrentProject()->FindRepositoryClass("Order");
     ASSERT_NE(nullptr, order);
