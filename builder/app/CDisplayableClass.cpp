@@ -61,7 +61,8 @@ void CDisplayableClass::LoadForm(IdSign* entry) {
     auto* form = new CZVDefaultWidget(FindFormNode(sign), this, m_pProject, kind, title ? title : "",
                                       zvf_class_form_item_id(entry));
     form->SetPredefined(sign < FirstFormSign);
-    form->InsertIntoTree(m_hTreeItem);
+    if (m_hTreeItem)
+        form->InsertIntoTree(m_hTreeItem);
     m_pProject->AddWidgetDefinition(sign, form);
     AddFormToList(form);
 }

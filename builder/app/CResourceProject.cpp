@@ -153,8 +153,15 @@ void CResourceProject::LoadLibraryClasses() {
         }
         const char* name = java ? g_pResourceProjectManager->MapJavaType(stored.c_str()) : stored.c_str();
         ClassEntry* cls = FindRepositoryClass(name);
-        if (cls && m_classes.find(name) == m_classes.end())
+        if (cls && m_classes.find(name) == m_classes.end()) {
             AddToTree(new CDisplayableClass(item, this, name, cls, TRUE));
+            continue;
+        }
+        // A file of a program without that class may still hold the class's widgets (a list box
+        // in a program that has no ARRAY): they keep their definitions, unlisted.
+        m_unlistedLibraryClasses.push_back(
+            std::make_unique<CDisplayableClass>(item, this, name, nullptr, TRUE));
+        m_unlistedLibraryClasses.back()->Expand();
     }
 }
 
@@ -170,6 +177,7 @@ void CResourceProject::DeleteClasses() {
         delete entry.second;
     }
     m_classes.clear();
+    m_unlistedLibraryClasses.clear();
     m_definitions.clear();
     m_pStaticControls = nullptr;
 }
@@ -338,11 +346,13 @@ CDisplayableClass* CResourceProject::FindDisplayableClass(const char* name) {
     return nullptr;
 }
 
+// A form belongs to its own class in the file: never to an ancestor's class, nor to a class of the
+// widget library (which DISPLAYABLE and ARRAY are), whose forms are not saved with the file.
 CDisplayableClass* CResourceProject::GetOrCreateDisplayableClass(ClassEntry* cls) {
     const char* name = cls->GetName().c_str();
-    CDisplayableClass* existing = FindDisplayableClass(name);
-    if (existing)
-        return existing;
+    auto found = m_classes.find(name);
+    if (found != m_classes.end() && !found->second->IsFromLibrary())
+        return found->second;
     class_forms* item = zvf_get_class_handle(m_pBase, name);
     CDisplayableClass* created = new CDisplayableClass(item, this, name, cls, FALSE);
     m_classes[static_cast<LPCSTR>(created->GetName())] = created;

@@ -8,7 +8,9 @@
 #include "FileStamp.h"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 class CDisplayableClass;
 class CDocument;
@@ -127,7 +129,10 @@ private:
     CString m_strRootClass;
     std::map<std::string, CDisplayableClass*> m_classes; // owned
     CDisplayableClass* m_pStaticControls = nullptr;      // one of the classes
-    std::map<int, CZVDefaultWidget*> m_definitions;      // owned by their classes, by sign
+    // The library's classes that the repository does not know: unlisted, but their widgets are
+    // the definitions of the widgets a file may hold.
+    std::vector<std::unique_ptr<CDisplayableClass>> m_unlistedLibraryClasses;
+    std::map<int, CZVDefaultWidget*> m_definitions; // owned by their classes, by sign
     CString m_strAssignedFrom;
     BOOL m_bUnnamed = FALSE;
     FileStamp m_fileStamp; // of the file as last read or written here

@@ -166,7 +166,11 @@ int ResourceProjectManager::Init() {
     zvf_set_current_base(nullptr);
     ReadHistory();
     if (g_bJavaInstalled)
-        m_typeMap = {{"INTEGER", "I"}, {"BOOLEAN", "Z"}, {"STRING", "java/lang/String"}, {"DOUBLE", "D"}};
+        m_typeMap = {{"INTEGER", "I"},
+                     {"BOOLEAN", "Z"},
+                     {"STRING", "java/lang/String"},
+                     {"DOUBLE", "D"},
+                     {"DISPLAYABLE", "bk/zvlocal/DisplayManager"}};
     return 1;
 }
 

@@ -50,13 +50,6 @@ struct TypeNameAlias {
 };
 const TypeNameAlias kTypeAliases[] = {{"[I", "ARRAY[INTEGER]"}, {"[Ljava.lang.String;", "ARRAY[STRING]"}};
 
-CString ShownTypeName(const char* typeName) {
-    for (const TypeNameAlias& alias : kTypeAliases)
-        if (std::string(typeName) == alias.javaName)
-            return alias.className;
-    return typeName;
-}
-
 // Paths name the same file in any case.
 std::string UpperPath(const CString& path) {
     std::string upper = static_cast<LPCSTR>(path);
@@ -164,6 +157,13 @@ void CFormList::AddForms(CDisplayableClass* cls) {
         AddRow(form, index++);
 }
 
+CString CFormList::ShownTypeName(const char* typeName) {
+    for (const TypeNameAlias& alias : kTypeAliases)
+        if (std::string(typeName) == alias.javaName)
+            return alias.className;
+    return typeName;
+}
+
 void CFormList::Fill(CJavaItem* item, CResourceProject* project, int mode) {
     Empty();
     m_nMode = mode;
@@ -189,8 +189,11 @@ void CFormList::FillForClass(CJavaItem* item) {
     if (!classItem)
         return;
     const CString name = classItem->GetClassName();
+    // A class inherits the forms of its program's ancestors; the library's widgets for a value of
+    // the class (a DISPLAYABLE's) are listed for its features, where a drag can place them.
     ForEachOpenProject([&](CResourceProject* project) {
-        if (CDisplayableClass* cls = project->FindDisplayableClass(name))
+        CDisplayableClass* cls = project->FindDisplayableClass(name);
+        if (cls && !cls->IsFromLibrary())
             AddForms(cls);
     });
 }

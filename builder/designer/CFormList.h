@@ -38,6 +38,9 @@ public:
     // emptied first, so it never keeps or drags what is gone.
     static void Forget(CJavaItem* item);
     static void Forget(CZVDefaultWidget* form);
+    // The class name under which the widgets for a value of the type are listed: the Java arrays
+    // of integers and of strings have classes of their own, other types keep their names.
+    static CString ShownTypeName(const char* typeName);
     // Sorts by the column as a click on its header does.
     void SortByColumn(int column);
 

@@ -6,6 +6,7 @@
 #include "CDC.h"
 #include "CDataExchange.h"
 #include "CDisplayableClass.h"
+#include "CFormList.h"
 #include "CGdiObject.h"
 #include "CJavaItem.h"
 #include "CResourceProject.h"
@@ -41,7 +42,7 @@ const struct {
 CZVDefaultWidget* FirstFormOfType(CResourceProject* project, ClassEntry* type) {
     if (!IsWidgetValueType(type))
         return nullptr;
-    CDisplayableClass* shown = project->FindDisplayableClass(type->GetFullName().c_str());
+    CDisplayableClass* shown = project->FindDisplayableClass(CFormList::ShownTypeName(type->GetFullName().c_str()));
     if (!shown || shown->GetForms().empty())
         return nullptr;
     return shown->GetForms().front();
@@ -226,8 +227,11 @@ void CNewFormPropertyPage2::OfferFeature(AttributeEntry* feature) {
     int icon = 0;
     if (feature->IsMethod()) {
         auto* method = static_cast<MethodEntry*>(feature);
-        method->GetArguments();
-        if (method->HasUnresolvedArguments())
+        // The wizard has no values for a routine's arguments, and a call placed without them
+        // fails the project's check: such routines are left to be placed and given their
+        // arguments by hand.
+        const int arguments = method->GetArguments().GetCount();
+        if (method->HasUnresolvedArguments() || arguments > 0)
             return;
         if (method->IsFunction()) {
             definition = FirstFormOfType(project, method->GetTypeClass());

@@ -66,12 +66,15 @@ const char* BasicClassName(ClassEntry* type) {
     return "";
 }
 
+// The column's type is named as the list view reads it, by the basic class's own name (a Java
+// boolean's "Z" would be no BOOLEAN column, which shows its true and false texts).
 void WriteColumn(stobject* call, CJavaAttribute* feature) {
-    const int width = itemlayout::InitialColumnWidth(BasicClassName(feature->GetFeature()->GetTypeClass()));
+    const char* basic = BasicClassName(feature->GetFeature()->GetTypeClass());
+    const int width = itemlayout::InitialColumnWidth(basic);
     char text[16];
     std::snprintf(text, sizeof text, "%d", width);
     zvf_add_property(call, IntegerTag, Width, text);
-    itemlayout::AddString(call, Type, feature->GetTypeName());
+    itemlayout::AddString(call, Type, *basic ? basic : feature->GetTypeName());
     stobject* title = zvf_add_property(call, OrderedTag, Title, nullptr);
     itemlayout::AppendLiteral(title, OrderedTag, StringTag, feature->GetName());
 }

@@ -34,10 +34,12 @@ template <typename F> F Entry(HMODULE library, const char* name) {
     return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(library, name)));
 }
 
-// "install;CLASSPATH;defaults", or "install;defaults" without the variable.
+// "install;.;CLASSPATH;defaults", or "install;.;defaults" without the variable. The "." is the
+// project's directory: opening a Java resource file makes it the current one, so the project's own
+// classes are found and reflected without the user naming the directory anywhere.
 std::string ComposeClassPath(const std::string& installFolder, const char* defaults) {
     std::string variable = Variable("CLASSPATH");
-    return installFolder + ";" + (variable.empty() ? "" : variable + ";") + (defaults ? defaults : "");
+    return installFolder + ";.;" + (variable.empty() ? "" : variable + ";") + (defaults ? defaults : "");
 }
 
 bool LoadLibraryOfKit(MachineState& s) {

@@ -1,6 +1,7 @@
 // The builder's one Java virtual machine: the development kit's javai.dll loaded and the machine
 // created once per process, on the user-interface thread, with the builder's installation folder,
-// the "CLASSPATH" variable and the kit's default class path on its class path. Reflection of the
+// the current (the project's) directory, the "CLASSPATH" variable and the kit's default class path
+// on its class path. Reflection of the
 // Java repository and the Java compiler driver both start it through EnsureRunning, so classes can
 // be reflected before the first compile and the compiler finds its own class.
 #pragma once
@@ -23,6 +24,6 @@ public:
     static JNIEnv* Env();
     static JavaVM* Machine();
     // The class path the machine was (or would be) created with: without the library, the
-    // installation folder and "CLASSPATH" only; empty before the first EnsureRunning.
+    // installation folder, "." and "CLASSPATH" only; empty before the first EnsureRunning.
     static const std::string& ClassPath();
 };

@@ -74,11 +74,12 @@ protected:
         manager.reset();
         g_pProjTree = nullptr;
     }
-    // A file's classes, then those of the widget library: its static controls and the basic
-    // classes whose values its widgets show.
+    // A file's classes, then those of the widget library that the project knows: its static
+    // controls, the basic classes whose values its widgets show and DISPLAYABLE, whose objects
+    // they show (the sample universe has no ARRAY).
     static std::vector<std::string> ClassesOf(std::vector<std::string> fileClasses) {
-        for (const char* name :
-             {CDisplayableClass::StaticControlsName, "BOOLEAN", "DOUBLE", "INTEGER", "REAL", "STRING"})
+        for (const char* name : {CDisplayableClass::StaticControlsName, "BOOLEAN", "DISPLAYABLE", "DOUBLE",
+                                 "INTEGER", "REAL", "STRING"})
             fileClasses.push_back(name);
         return fileClasses;
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -21,7 +22,9 @@ struct Listed {
 
 // The designer places static controls 1 to 8 by number (the procedure's button, the automatic
 // label and group box, the insert menu's panel, tabs, date and time, and split window), and a
-// feature's forms list and the new-form wizard offer the widgets of the feature's class.
+// feature's forms list and the new-form wizard offer the widgets of the feature's class: the list
+// view for an array of objects, the list and combo boxes for arrays of strings and of integers,
+// the displayable object and the tree view for an object of the program.
 constexpr Listed kListed[] = {
     {"?", 1, zvkind::Button},
     {"?", 2, zvkind::Label},
@@ -29,18 +32,18 @@ constexpr Listed kListed[] = {
     {"?", 4, zvkind::Panel},
     {"?", 5, zvkind::Tabs},
     {"?", 6, zvkind::DateTime},
-    {"?", 7, zvkind::DisplayableObject},
     {"?", 8, zvkind::SplittedArea},
-    {"?", 9, zvkind::TreeView},
-    {"?", 10, zvkind::Listbox},
-    {"?", 11, zvkind::Combobox},
-    {"?", 12, zvkind::ListView},
-    {"?", 13, zvkind::ListboxInt},
-    {"?", 14, zvkind::ComboboxInt},
     {"?", 15, zvkind::SubWindow},
     {"?", 16, zvkind::SecondCheckbox},
     {"?", 17, zvkind::EnumCombobox},
+    {"ARRAY", 1, zvkind::ListView},
+    {"ARRAY[INTEGER]", 1, zvkind::ListboxInt},
+    {"ARRAY[INTEGER]", 2, zvkind::ComboboxInt},
+    {"ARRAY[STRING]", 1, zvkind::Listbox},
+    {"ARRAY[STRING]", 2, zvkind::Combobox},
     {"BOOLEAN", 1, zvkind::Checkbox},
+    {"DISPLAYABLE", 1, zvkind::DisplayableObject},
+    {"DISPLAYABLE", 2, zvkind::TreeView},
     {"DOUBLE", 1, zvkind::EditDouble},
     {"INTEGER", 1, zvkind::EditInt},
     {"INTEGER", 2, zvkind::Trackbar},
@@ -51,16 +54,18 @@ constexpr Listed kListed[] = {
     {"STRING", 1, zvkind::EditStr},
     {"STRING", 2, zvkind::Memo},
 };
+const char* const kClasses[] = {"?",           "ARRAY",  "ARRAY[INTEGER]", "ARRAY[STRING]", "BOOLEAN",
+                                "DISPLAYABLE", "DOUBLE", "INTEGER",        "REAL",          "STRING"};
 
 TEST(WidgetLibraryTest, EveryKindIsListedOnceUnderItsClassWithItsKindsSign) {
     const std::string path = zvtest::BuilderInstallation::BuiltBaseDir() + "\\ZVLIB.zvl";
     zvbase* library = zvf_open_base(path.c_str());
     ASSERT_NE(nullptr, library) << path;
     EXPECT_FALSE(zvf_is_text_base(library));
-    EXPECT_EQ(6, zvf_get_class_count(library));
+    EXPECT_EQ(static_cast<int>(std::size(kClasses)), zvf_get_class_count(library));
     std::set<int> kinds;
     int forms = 0;
-    for (const char* name : {"?", "BOOLEAN", "DOUBLE", "INTEGER", "REAL", "STRING"})
+    for (const char* name : kClasses)
         forms += zvf_get_class_forms_count(zvf_get_class_forms(library, name));
     EXPECT_EQ(27, forms);
     for (const Listed& listed : kListed) {

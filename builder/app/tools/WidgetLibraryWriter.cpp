@@ -19,14 +19,22 @@
 namespace {
 
 const char* const StaticControls = "?";
+// The list view shows an array of any objects, whose features are its columns; the list and combo
+// boxes show arrays of strings or of integers, which the forms list names as these classes.
+const char* const Arrays = "ARRAY";
+const char* const StringArrays = "ARRAY[STRING]";
+const char* const IntegerArrays = "ARRAY[INTEGER]";
+// An object of the program shown by its own drawing, or as the root of a tree of its nodes.
+const char* const DisplayableObjects = "DISPLAYABLE";
 const char* const FirstFormIdKeyword = "First Form Id";
 constexpr int FirstKind = 1;
 constexpr int LastKind = 27;
 
 struct Predefined {
     int kind;
-    // The class whose values the widget shows, or the static controls for widgets that show none
-    // or show objects and arrays; the designer places static controls 1 to 8 by their numbers.
+    // The class whose values the widget shows, so that a feature of that type lists it and a
+    // drag places it bound, or the static controls for widgets that show no value; the designer
+    // places static controls 1 to 8 by their numbers.
     const char* className;
     int number;
     const char* name;
@@ -46,17 +54,17 @@ const Predefined PredefinedWidgets[] = {
     {zvkind::Memo, "STRING", 2, "Memo", {0, 0, 150, 60}},
     {zvkind::Checkbox, "BOOLEAN", 1, "Checkbox", {0, 0, 100, 17}},
     {zvkind::RadioButton, "INTEGER", 5, "Radio button", {0, 0, 100, 60}},
-    {zvkind::TreeView, StaticControls, 9, "TreeView", {0, 0, 150, 120}},
-    {zvkind::Listbox, StaticControls, 10, "ListBox", {0, 0, 120, 80}},
-    {zvkind::Combobox, StaticControls, 11, "Combobox", {0, 0, 120, 100}},
-    {zvkind::ListView, StaticControls, 12, "ListView", {0, 0, 200, 120}},
+    {zvkind::TreeView, DisplayableObjects, 2, "TreeView", {0, 0, 150, 120}},
+    {zvkind::Listbox, StringArrays, 1, "ListBox", {0, 0, 120, 80}},
+    {zvkind::Combobox, StringArrays, 2, "Combobox", {0, 0, 120, 100}},
+    {zvkind::ListView, Arrays, 1, "ListView", {0, 0, 200, 120}},
     {zvkind::EditDouble, "DOUBLE", 1, "Edit", {0, 0, 80, 21}},
     {zvkind::EditReal, "REAL", 1, "Edit", {0, 0, 80, 21}},
-    {zvkind::ListboxInt, StaticControls, 13, "ListBox", {0, 0, 120, 80}},
-    {zvkind::ComboboxInt, StaticControls, 14, "Combobox", {0, 0, 120, 100}},
+    {zvkind::ListboxInt, IntegerArrays, 1, "ListBox", {0, 0, 120, 80}},
+    {zvkind::ComboboxInt, IntegerArrays, 2, "Combobox", {0, 0, 120, 100}},
     {zvkind::Tabs, StaticControls, 5, "Tabs", {0, 0, 200, 150}},
     {zvkind::Progress, "INTEGER", 4, "Progress", {0, 0, 120, 16}},
-    {zvkind::DisplayableObject, StaticControls, 7, "Displayable Object", {0, 0, 150, 100}},
+    {zvkind::DisplayableObject, DisplayableObjects, 1, "Displayable Object", {0, 0, 150, 100}},
     {zvkind::DateTime, StaticControls, 6, "Date Time", {0, 0, 120, 21}},
     {zvkind::SubWindow, StaticControls, 15, "Tabs", {0, 0, 200, 150}},
     {zvkind::SplittedArea, StaticControls, 8, "Splitter", {0, 0, 200, 150}},

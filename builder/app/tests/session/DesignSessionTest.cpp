@@ -10,6 +10,7 @@
 #include "BuilderAppFixture.h"
 #include "SessionInput.h"
 #include "SessionPrograms.h"
+#include "SessionWindows.h"
 
 #include "BindingMap.h"
 #include "CAccelPropPage.h"
@@ -64,7 +65,17 @@
 
 namespace {
 
+using session::ClickControl;
+using session::ClickTab;
+using session::ClientRect;
+using session::FeatureItem;
+using session::Finds;
+using session::FindThreadWindow;
+using session::FindTreeItem;
+using session::ItemRect;
 using session::ModalSteps;
+using session::PageControl;
+using session::WindowTextOf;
 
 // The feature dragged from the features tree.
 const char kDroppedFeature[] = "rating";
@@ -92,60 +103,6 @@ const std::vector<std::string> kMenuEntries = {"&File", "&Help"};
 const char kAcceleratorArgument[] = "2";
 constexpr int kAcceleratorFlags = 0x0B; // a virtual key, no menu inversion, Control
 
-template <typename Window> Window* FindThreadWindow() {
-    struct Search {
-        Window* found = nullptr;
-    } search;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* wanted = reinterpret_cast<Search*>(data);
-            auto* object =
-                ::IsWindowVisible(window) ? dynamic_cast<Window*>(CWnd::FromHandle(window)) : nullptr;
-            if (!object)
-                return TRUE;
-            wanted->found = object;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-template <typename Window> ModalSteps::Finder Finds() {
-    return [] {
-        Window* window = FindThreadWindow<Window>();
-        return window ? window->GetSafeHwnd() : nullptr;
-    };
-}
-
-HWND PageControl(HWND sheet, int id) {
-    return ::GetDlgItem(PropSheet_GetCurrentPageHwnd(sheet), id);
-}
-
-std::string WindowTextOf(HWND window) {
-    char text[256] = "";
-    ::GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-RECT ClientRect(HWND window) {
-    RECT rect{};
-    ::GetClientRect(window, &rect);
-    return rect;
-}
-
-// A click on the centre of a control, as a person clicks a button.
-void ClickControl(HWND control) {
-    session::ClickCentre(control, ClientRect(control));
-}
-
-// A click on the tab of that index, as a person turns to a page of a sheet.
-void ClickTab(HWND tabs, int index) {
-    RECT tab{};
-    TabCtrl_GetItemRect(tabs, index, &tab);
-    session::ClickCentre(tabs, tab);
-}
-
 class DesignSessionTest : public BuilderAppTest, public ::testing::WithParamInterface<SessionProgram*> {
 protected:
     std::string Profile() const override {
@@ -158,15 +115,11 @@ protected:
         session::RemovePictures("session-" + std::string(program_->name) + "-");
         program_->Prepare(scratch_);
         BuilderAppTest::SetUp();
-        HWND frame = Frame()->GetSafeHwnd();
-        ::ShowWindow(frame, SW_SHOWNORMAL);
-        ::SetWindowPos(frame, HWND_TOPMOST, 0, 0, 1024, 740, SWP_SHOWWINDOW);
-        ::SetForegroundWindow(frame);
-        session::Settle(300);
+        session::PutInFront(Frame()->GetSafeHwnd());
     }
     void TearDown() override {
         if (Frame())
-            ::SetWindowPos(Frame()->GetSafeHwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            session::LetGoOfFront(Frame()->GetSafeHwnd());
         BuilderAppTest::TearDown();
         program_->Finish();
     }
@@ -233,17 +186,6 @@ protected:
         }
         return nullptr;
     }
-    // The features tree's item of the feature.
-    static HTREEITEM FeatureItem(CClassTree& tree, const std::string& feature) {
-        for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
-            auto* shown = dynamic_cast<CJavaAttribute*>(reinterpret_cast<CJavaItem*>(tree.GetItemData(item)));
-            if (shown && shown->GetName() == feature) {
-                tree.EnsureVisible(item);
-                return item;
-            }
-        }
-        return nullptr;
-    }
     // Drags the feature from the features tree of the open form onto the target's rectangle.
     bool DragFeature(const std::string& feature, HWND target, const RECT& targetRect) {
         CClassTree& features = *g_pProjBar->GetFeaturesTrees().front();
@@ -272,12 +214,6 @@ protected:
             return FindTreeItem(tree, nullptr, text, 1);
         tree.Expand(parent, TVE_EXPAND);
         return FindTreeItem(tree, parent, text, 1);
-    }
-    static RECT ItemRect(CTreeCtrl& tree, HTREEITEM item) {
-        RECT rect{};
-        tree.EnsureVisible(item);
-        tree.GetItemRect(item, &rect, TRUE);
-        return rect;
     }
     void ClickWidget(const std::string& feature, WORD heldKey) {
         CZVUsedWidget* widget = Child(feature);
@@ -331,21 +267,6 @@ protected:
         RECT below = caption;
         ::OffsetRect(&below, 0, kFormWindowDrop);
         session::Drag(editor, caption, editor, below);
-    }
-    // The item of that text below the parent (the root with null), looked for through the opened
-    // levels as a person opens them, two at most.
-    static HTREEITEM FindTreeItem(CTreeCtrl& tree, HTREEITEM parent, const std::string& text, int depth = 2) {
-        for (HTREEITEM item = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); item;
-             item = tree.GetNextSiblingItem(item)) {
-            if (std::string(tree.GetItemText(item)) == text)
-                return item;
-            if (depth > 1) {
-                tree.Expand(item, TVE_EXPAND);
-                if (HTREEITEM found = FindTreeItem(tree, item, text, depth - 1))
-                    return found;
-            }
-        }
-        return nullptr;
     }
     bool ClickTreeItem(CTreeCtrl& tree, const std::string& text) {
         HTREEITEM item = FindTreeItem(tree, nullptr, text);
@@ -592,24 +513,8 @@ void DesignSessionTest::AlignSizeAndOrder() {
 // The sheet over the selection, on the page of that class, as a person opens it and clicks the
 // page's tab.
 template <typename Page> Page* DesignSessionTest::ShowPage() {
-    CPropSheetFrame* frame = Frame()->GetPropSheetFrame();
-    if (!frame || !frame->IsWindowVisible())
-        Command(ID_PROPERTIES);
-    frame = Frame()->GetPropSheetFrame();
-    if (!frame || !frame->IsWindowVisible())
-        return nullptr;
-    // Moved beside the form, where it covers neither the form nor the project bar.
-    ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOP, 600, 80, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    CControlPropSheet& sheet = *frame->GetSheet();
-    for (int i = 0; i < sheet.GetPageCount(); ++i)
-        if (auto* page = dynamic_cast<Page*>(sheet.GetPage(i))) {
-            if (sheet.GetActivePage() != page) {
-                ClickTab(PropSheet_GetTabControl(sheet.GetSafeHwnd()), i);
-                session::SettleUntil([&sheet, page] { return sheet.GetActivePage() == page; }, 2000);
-            }
-            return sheet.GetActivePage() == page ? page : nullptr;
-        }
-    return nullptr;
+    // Beside the form, where it covers neither the form nor the project bar.
+    return session::ShowSheetPage<Page>(*Frame(), {600, 80});
 }
 
 void DesignSessionTest::ClickPropertyItem(CTwoTreePropPage& page, int code) {
