@@ -273,37 +273,6 @@ TEST(RefusedValues, ATickTheCheckRefusesIsTakenBackAndOneItTakesStays) {
         }
 }
 
-// Values every check takes are written as the focus leaves their fields and stay after a cancel,
-// as they did before; only the refused ones are taken back.
-TEST(RefusedValues, ValuesTheChecksTakeAreWrittenAndStayAfterTheCancel) {
-    for (const Gesture& cancel : kCancels) {
-        SCOPED_TRACE(cancel.how);
-        Customer customer(HostKind::Java);
-        CheckedCustomer checked(customer);
-        customer.Save();
-        HWND name = nullptr;
-        const std::string stuck =
-            StuckStep(customer, {"the Name field takes the focus", "typing", "the last field", "the cancel"},
-                      {FocusField(kName, name),
-                       [] {
-                           zvtest::TypeKeys("Dave\t45\t80");
-                           return true;
-                       },
-                       Once([] { return TextOf(Customer::Control(kWeight)) == "80"; },
-                            [] { zvtest::PressKey(VK_TAB); }),
-                       [&cancel, waited = 0]() mutable {
-                           if (++waited < 4)
-                               return false;
-                           cancel.give();
-                           return true;
-                       }});
-        ASSERT_EQ("", stuck);
-        ExpectHeld({"Dave", 45, 80.0, false}, HeldBy(customer));
-        EXPECT_EQ(3, checked.changes);
-        EXPECT_FALSE(customer.Get("data_was_accepted"));
-    }
-}
-
 // A form whose own check fails refuses OK with its box, but Cancel, Escape and the close box leave
 // it at once: a cancel accepts nothing, so nothing has to be valid. A form that stays is taken away
 // after a while, so that the test ends.

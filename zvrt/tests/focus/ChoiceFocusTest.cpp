@@ -1,6 +1,7 @@
-// A choice of the user that the widget's check refuses gives way to what the object held, in every
-// widget that writes as the user moves or picks: the trackbar, the up-down control, the list box,
-// the combo box and the tree view.
+// What the user chooses in the widgets that write as the user clicks, moves or picks: only the
+// user's own choice is written, and one the widget's check refuses gives way to what the object
+// held, in the trackbar, the radio button, the up-down control, the list box, the combo box and the
+// tree view.
 #include "GaugeModel.h"
 #include "MessageBoxHook.h"
 #include "PropertyIds.h"
@@ -66,14 +67,21 @@ LPARAM LinePoint(HWND list, int line) {
     return MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 
-LPARAM LastNodePoint(HWND tree) {
-    auto node = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-    node = reinterpret_cast<HTREEITEM>(
-        SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(node)));
+HTREEITEM NodeAfter(HWND tree, HTREEITEM node, UINT relation) {
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageA(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(node)));
+}
+
+// The middle of a node's caption, in the tree's client coordinates.
+LPARAM NodePoint(HWND tree, HTREEITEM node) {
     RECT rect = {};
     std::memcpy(&rect, &node, sizeof node); // the message takes the node in the rectangle's place
     SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect));
     return MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+HTREEITEM SecondNode(HWND tree) {
+    return NodeAfter(tree, NodeAfter(tree, nullptr, TVGN_ROOT), TVGN_NEXT);
 }
 
 } // namespace
@@ -98,6 +106,14 @@ TEST(RefusedChoiceFocus, AChoiceTheCheckRefusesGivesWayToWhatTheObjectHeld) {
          },
          [](HWND bar) { zvinput::Press(bar, VK_END); },
          [](HWND bar) { return SendMessageA(bar, TBM_GETPOS, 0, 0); }, 3},
+        {"radio button",
+         [](Choices& c) {
+             c.Checked(c.gauge.Add(zvkind::RadioButton), "level_fits")
+                 .Bind(Gauge::Field("level"))
+                 .SetValue({Properties, RadioGroup, Action}, Gauge::Number(7));
+         },
+         [](HWND radio) { zvinput::Click(radio); },
+         [](HWND radio) { return SendMessageA(radio, BM_GETCHECK, 0, 0); }, BST_UNCHECKED},
         {"up-down control",
          [](Choices& c) {
              c.Checked(c.gauge.Add(zvkind::UpDown, {10, 10, 20, 30}), "level_fits")
@@ -132,7 +148,8 @@ TEST(RefusedChoiceFocus, AChoiceTheCheckRefusesGivesWayToWhatTheObjectHeld) {
                  .Bind(Gauge::Reference("root"))
                  .SetValue({Properties, TreeViewGroup, SelectedItem}, Gauge::Reference("picked"));
          },
-         [](HWND tree) { zvinput::Click(tree, LastNodePoint(tree)); }, [](HWND) { return LRESULT(0); }, 0},
+         [](HWND tree) { zvinput::Click(tree, NodePoint(tree, SecondNode(tree))); },
+         [](HWND) { return LRESULT(0); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -151,4 +168,36 @@ TEST(RefusedChoiceFocus, AChoiceTheCheckRefusesGivesWayToWhatTheObjectHeld) {
         EXPECT_EQ(0, choices.gauge.ticks) << "no change action ran";
         ::SetFocus(nullptr);
     }
+}
+
+// A tree that takes the focus without a selection gets one from the system, its first node, which
+// nobody chose: nothing is written and no change action runs. A click on a node and an arrow key
+// are the user's choices, each written with its change action.
+TEST(TreeViewFocus, OnlyANodeTheUserChoseIsWritten) {
+    Gauge gauge;
+    jobject root = gauge.AddNode(nullptr, "root");
+    jobject a = gauge.AddNode(root, "a");
+    jobject c = gauge.AddNode(root, "c");
+    gauge.SetObject("root", root);
+    gauge.Add(zvkind::TreeView, {10, 10, 200, 150})
+        .Bind(Gauge::Reference("root"))
+        .SetValue({zvid::Properties, zvid::TreeViewGroup, zvid::SelectedItem}, Gauge::Reference("picked"))
+        .Event(zvid::General, zvid::OnChange)
+        .Call(Gauge::Calling("tick"));
+    gauge.Show();
+    HWND tree = gauge.Window(0);
+    ::SetFocus(tree);
+    WidgetTestForm::Pump();
+    EXPECT_NE(nullptr, NodeAfter(tree, nullptr, TVGN_CARET)) << "the system selected a node";
+    EXPECT_EQ(nullptr, gauge.GetObject("picked"));
+    EXPECT_EQ(0, gauge.ticks);
+    zvinput::Click(tree, NodePoint(tree, SecondNode(tree)));
+    WidgetTestForm::Pump();
+    EXPECT_EQ(c, gauge.host.LocalOf(gauge.GetObject("picked")));
+    EXPECT_EQ(1, gauge.ticks);
+    zvinput::Press(tree, VK_UP);
+    WidgetTestForm::Pump();
+    EXPECT_EQ(a, gauge.host.LocalOf(gauge.GetObject("picked")));
+    EXPECT_EQ(2, gauge.ticks);
+    ::SetFocus(nullptr);
 }
