@@ -26,8 +26,9 @@ protected:
     void WriteAfterClick();
     // What a write of the widget changes in the object: its value.
     virtual std::vector<stobject*> WrittenTargets();
-    // Whether the last WriteValue put a value into the object.
-    virtual bool Wrote() const { return true; }
+    // Whether the last WriteValue put a value into the object: most kinds write only as the user
+    // moves or picks, and their WriteValue writes nothing.
+    virtual bool Wrote() const { return false; }
     // The object holds its earlier value again: the widget shows it. An edit keeps the refused
     // text instead, for the user to mend.
     virtual void Unwritten() { Update(this); }
