@@ -180,8 +180,7 @@ bool CZVRT_AbstractContainer::CommandAllowed(CZVRT_AbstractWidget* target, HWND 
     CZVRT_AbstractWidget* focused = FromWindow(focus);
     if (!focused)
         return true;
-    focused->WriteValue();
-    return focused->Validate();
+    return focused->WriteChecked();
 }
 
 LRESULT CZVRT_AbstractContainer::OnCommand(WPARAM wparam, HWND control) {

@@ -450,6 +450,11 @@ bool CZVRT_AbstractWidget::Validate() {
     return false;
 }
 
+bool CZVRT_AbstractWidget::WriteChecked() {
+    WriteValue();
+    return Validate();
+}
+
 void CZVRT_AbstractWidget::ReportInvalid(stobject* validation) {
     stobject* beep = zvf_get_prop(validation, zvid::Beep);
     stobject* show = zvf_get_prop(validation, MessageOn);

@@ -70,6 +70,8 @@ public:
     virtual int HandleDoubleClick(int x, int y);
     virtual bool IsEditEnabled();
     virtual bool Validate();
+    // Writes what the user gave and checks it; false when the check refused it.
+    virtual bool WriteChecked();
     virtual void ShowValidationError(const char* text) = 0;
     virtual void MarkInvalid(const char* text, bool beep) = 0;
     virtual void ApplyStyleBindings(stobject* bindings);

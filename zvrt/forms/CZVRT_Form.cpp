@@ -370,10 +370,17 @@ template <class Test> CZVRT_ButtonControl* FirstButton(CZVRT_AbstractContainer& 
     return nullptr;
 }
 
+// The field that has the focus stores and checks its value as the focus moves to the button; a
+// value it refuses keeps the button's action from running, as for a click, and so stays in the
+// field under its box instead of giving way to the refresh after the action.
 bool Press(CZVRT_ButtonControl* button) {
     if (!button)
         return false;
+    CZVRT_AbstractWidget* left = CZVRT_AbstractWidget::FromWindow(GetFocus());
     ::SetFocus(button->WindowHandle());
+    CZVRT_AbstractContainer* container = left ? left->GetParent() : nullptr;
+    if (container && container->InvalidWidget())
+        return true;
     button->OnCommand(0, nullptr);
     return true;
 }

@@ -50,6 +50,10 @@ public:
     LRESULT OnCommand(WPARAM wparam, HWND control) override;
     bool Update(CZVRT_AbstractWidget* changed) override;
     void UpdateWidget(jobject identity, int flag) override;
+    // The program's refresh by identity (zvrt_update_widget): the field the user is typing in is
+    // written or refused first, as when the focus moves, and keeps the text and caret the user
+    // left, while every other field shows the program's values.
+    void UpdateFromProgram(jobject identity, int flag);
     void Reattach(jobject object) override;
     int OnCreate() override;
     void OnClose() override;

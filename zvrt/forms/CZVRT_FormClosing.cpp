@@ -55,13 +55,13 @@ void CZVRT_Form::SetSysId(HWND window) {
     });
 }
 
-// Child forms that close themselves may leave the list while it is walked: a copy is walked.
+// Child forms that close themselves may leave the list while it is walked: a copy is walked. A
+// cancel accepts nothing, so nothing then needs to be valid: a form whose own check fails can be
+// left by Cancel, Escape or the close box.
 int CZVRT_Form::Close(bool accept) {
     result_ = accept;
     SetAcceptedField(accept);
-    if (accept && !PreValidate())
-        return 0;
-    if (!Validate())
+    if (accept && (!PreValidate() || !Validate()))
         return 0;
     bool all = true;
     for (CZVRT_Form* child : std::vector<CZVRT_Form*>(childForms_))

@@ -484,6 +484,33 @@ bool CZVRT_Form::CommitFocusedField() {
     return true;
 }
 
+namespace {
+
+std::string TextOf(HWND window) {
+    std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1);
+    GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+    return text.data();
+}
+
+} // namespace
+
+void CZVRT_Form::UpdateFromProgram(jobject identity, int flag) {
+    HWND focus = GetFocus();
+    const TextSelection selection = SelectionOf(focus);
+    if (!selection.edit || !FromWindow(focus)) {
+        UpdateWidget(identity, flag);
+        return;
+    }
+    const std::string typed = TextOf(focus);
+    CommitFocusedField();
+    UpdateWidget(identity, flag);
+    if (GetFocus() != focus)
+        return;
+    if (TextOf(focus) != typed)
+        SetWindowTextA(focus, typed.c_str());
+    SendMessageA(focus, EM_SETSEL, selection.start, selection.end);
+}
+
 // A value refused as the menu opens is reported in a box, which the user could not answer with the
 // mouse while the menu holds it: the menu ends first. It ends on the message EndMenu posts, so the
 // report posted before that message goes behind it, to be handled once the menu has gone.

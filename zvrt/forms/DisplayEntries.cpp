@@ -83,7 +83,7 @@ int zvrt_close_form(jobject object, unsigned char accept) {
 void zvrt_update_widget(jobject identity, int flag) {
     CZVRT_Form* top = CZVRT_Form::TopForm();
     if (!NoForm(top, "No form active"))
-        top->UpdateWidget(identity, flag);
+        top->UpdateFromProgram(identity, flag);
 }
 
 void zvrt_reattach(jobject object) {

@@ -143,10 +143,30 @@ jvalue CZVRT_ArrayControl::SelectedElement(bool integers, const char* failure) {
     return ElementAt(index, integers, failure);
 }
 
+// A multi-selection goes to the program's own array through from_c, which cannot be given back:
+// it is written unchecked, as before.
 void CZVRT_ArrayControl::OnSelectionChanged() {
-    bool changed = multiSelect_ ? WriteMultiSelection() : WriteSingleSelection();
-    if (changed)
-        AfterValueStored();
+    if (multiSelect_) {
+        if (WriteMultiSelection())
+            AfterValueStored();
+        return;
+    }
+    shownIndex_ = lastIndex_;
+    WriteChange([this] { return WriteSingleSelection(); });
+}
+
+std::vector<stobject*> CZVRT_ArrayControl::WrittenTargets() {
+    std::vector<stobject*> targets;
+    if (Writable(selectionExpression_))
+        targets.push_back(selectionExpression_);
+    if (selectedItemExpression_)
+        targets.push_back(selectedItemExpression_);
+    return targets;
+}
+
+void CZVRT_ArrayControl::Unwritten() {
+    lastIndex_ = shownIndex_;
+    SetCurrentIndex(shownIndex_);
 }
 
 bool CZVRT_ArrayControl::WriteSingleSelection() {

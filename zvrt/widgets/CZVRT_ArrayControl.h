@@ -41,6 +41,10 @@ protected:
     void RestoreMultiSelection(const char* failure);
     // Whether the expression exists and is not a literal.
     bool Writable(stobject* expression);
+    // A single selection writes its index and its element.
+    std::vector<stobject*> WrittenTargets() override;
+    // A refused selection gives way to the one shown before.
+    void Unwritten() override;
 
     int settingsGroup_;
     int itemCount_ = 0;
@@ -48,6 +52,8 @@ protected:
     stobject* selectionExpression_ = nullptr;
     stobject* selectedItemExpression_ = nullptr;
     int lastIndex_ = -1;
+    // The index selected before the user's change.
+    int shownIndex_ = -1;
     DWORD itemStyle_ = 0;
     bool multiSelect_ = false;
     std::vector<jint> selectedIndices_;

@@ -9,4 +9,7 @@ public:
     bool Update(CZVRT_AbstractWidget* changed) override;
     void WriteValue() override;
     LRESULT OnCommand(WPARAM wparam, HWND control) override;
+
+protected:
+    bool Wrote() const override { return true; }
 };

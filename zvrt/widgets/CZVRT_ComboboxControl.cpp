@@ -2,8 +2,6 @@
 #include "CZVRT_ComboboxControl.h"
 
 #include "CWidgetServer.h"
-#include "GuardedEntries.h"
-#include "PendingException.h"
 #include "WidgetKind.h"
 
 ZVRT_REGISTER_WIDGET(zvkind::Combobox, CZVRT_ComboboxControl);
@@ -43,16 +41,7 @@ bool CZVRT_ComboboxControl::Update(CZVRT_AbstractWidget*) {
         SendMessageA(window_, CB_SETHORIZONTALEXTENT, kHorizontalExtent, 0);
     SendMessageA(window_, WM_SETREDRAW, TRUE, 0);
     SetCurrentIndex(index);
-    AfterRefill();
     return array != nullptr;
-}
-
-void CZVRT_ComboboxControl::AfterRefill() {
-    if (!selectedItemExpression_)
-        return;
-    zvrt_set_field_value(object_, selectedItemExpression_, GetSelectedItem());
-    if (zvrt_exception_pending())
-        ReportException("Array Control Exception (update selection - current selection)");
 }
 
 LRESULT CZVRT_ComboboxControl::OnCommand(WPARAM wparam, HWND) {

@@ -1,5 +1,6 @@
 // The combo box of strings: the elements of the program's array in its drop-down list, an empty
-// line for a null one; after each refill the selected element is written to SelectedItem.
+// line for a null one. Only the user's choice is written: a refill shows the selection and writes
+// nothing.
 #pragma once
 
 #include "CZVRT_ArrayControl.h"
@@ -19,6 +20,4 @@ public:
 protected:
     virtual void AddItems(jobject array);
     virtual const char* UpdateFailure() const;
-    // The string combo box tells the program its selected element after every refill.
-    virtual void AfterRefill();
 };

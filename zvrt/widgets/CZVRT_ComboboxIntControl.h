@@ -11,5 +11,4 @@ public:
 protected:
     void AddItems(jobject array) override;
     const char* UpdateFailure() const override;
-    void AfterRefill() override {}
 };

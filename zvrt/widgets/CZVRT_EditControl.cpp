@@ -102,8 +102,7 @@ void CZVRT_EditControl::ShowValidationError(const char* text) {
 bool CZVRT_EditControl::CanLoseFocus(HWND target) {
     if (CZVRT_ButtonControl::IsCancelButton(FromWindow(target)))
         return true;
-    WriteValue();
-    if (!CZVRT_EditableControl::CanLoseFocus(target))
+    if (!WriteChecked())
         return false;
     if (modified_)
         AfterValueStored();

@@ -30,6 +30,11 @@ public:
     bool Modified() const { return modified_; }
 
 protected:
+    bool Wrote() const override { return modified_; }
+    // The text the user gave stays; the widget takes the object's value as the one it holds.
+    void Unwritten() override { ReadHeld(); }
+    // Reads the object's value into what the widget holds, without showing it.
+    virtual void ReadHeld() = 0;
     // Whether a value the user gave may be written: one the range refuses never reaches the
     // program's object, and the next validation reports it without asking the bounds again.
     bool RangeTakes(int group, int value, const RangeTexts& texts);

@@ -35,18 +35,20 @@ const CZVRT_EditControl::RangeTexts& RealRangeTexts() {
 
 } // namespace
 
-bool zvrt_parse_real(const char* text, double* value) {
+ZvrtRealText zvrt_parse_real(const char* text, double* value) {
     while (*text && !std::isdigit(static_cast<unsigned char>(*text)) && !std::strchr("+-.", *text))
         ++text;
     char* end = nullptr;
     errno = 0;
     double result = std::strtod(text, &end);
-    bool failed = errno == ERANGE || end == text;
+    bool range = errno == ERANGE;
     errno = 0;
-    if (failed)
-        return false;
+    if (end == text)
+        return ZvrtRealText::NoNumber;
+    if (range)
+        return ZvrtRealText::TooLarge;
     *value = result;
-    return true;
+    return ZvrtRealText::Number;
 }
 
 int zvrt_truncate_real(double value) {
@@ -80,35 +82,45 @@ bool CZVRT_EditDoubleControl::GetProperties() {
     return true;
 }
 
-bool CZVRT_EditDoubleControl::Update(CZVRT_AbstractWidget*) {
-    verdict_ = RangeVerdict::None;
+void CZVRT_EditDoubleControl::ReadHeld() {
     value_ = zvrt_get_double(object_, valueExpression_);
     if (zvrt_exception_pending())
         ReportException("Edit Double Control Exception (update - Value)");
+}
+
+bool CZVRT_EditDoubleControl::Update(CZVRT_AbstractWidget*) {
+    verdict_ = RangeVerdict::None;
+    ReadHeld();
     SetWindowTextA(window_,
                    zvrt_format_double(format_.c_str(), kDefaultFormat, value_, kShownCapacity).c_str());
     return true;
 }
 
-// The text shows the program's value in the format again afterwards, also when nothing was taken;
-// a number outside the range stays in the field for the user to mend, and never reaches the object.
+// The text shows the program's value in the format again afterwards, also when it holds no number;
+// a number outside the range, or one too large for a real, stays in the field for the user to
+// mend, is refused as out of range and never reaches the object.
 void CZVRT_EditDoubleControl::WriteValue() {
     double result = 0.0;
-    if (!zvrt_parse_real(WindowText(kTextCapacity).c_str(), &result)) {
+    modified_ = false;
+    verdict_ = RangeVerdict::None;
+    switch (zvrt_parse_real(WindowText(kTextCapacity).c_str(), &result)) {
+    case ZvrtRealText::TooLarge:
+        verdict_ = RangeVerdict::Refused;
+        return;
+    case ZvrtRealText::NoNumber:
         zvrt_refuse_beep();
-        modified_ = false;
-    } else {
-        modified_ = result < value_ || result > value_;
-        if (modified_ && !RangeTakes(EditRealGroup, zvrt_truncate_real(result), RealRangeTexts())) {
-            modified_ = false;
+        break;
+    case ZvrtRealText::Number:
+        if (!(result < value_ || result > value_))
+            break;
+        if (!RangeTakes(EditRealGroup, zvrt_truncate_real(result), RealRangeTexts()))
             return;
-        }
-        if (modified_) {
-            value_ = result;
-            zvrt_set_double(object_, valueExpression_, value_);
-            if (zvrt_exception_pending())
-                ReportException("Edit Double Control Exception (update data - set value)");
-        }
+        modified_ = true;
+        value_ = result;
+        zvrt_set_double(object_, valueExpression_, value_);
+        if (zvrt_exception_pending())
+            ReportException("Edit Double Control Exception (update data - set value)");
+        break;
     }
     Update(this);
 }

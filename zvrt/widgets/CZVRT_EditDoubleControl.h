@@ -14,13 +14,17 @@ public:
     void WriteValue() override;
     bool Validate() override;
 
+protected:
+    void ReadHeld() override;
+
 private:
     std::string format_;
     double value_ = 0.0;
 };
 
-// The number at the start of a typed real, after any characters that cannot begin one; false when
-// there is none or it is out of range.
-bool zvrt_parse_real(const char* text, double* value);
+enum class ZvrtRealText { Number, NoNumber, TooLarge };
+// The number at the start of a typed real, after any characters that cannot begin one; the value
+// is set only for a number.
+ZvrtRealText zvrt_parse_real(const char* text, double* value);
 // A real truncated toward zero into the 32-bit range.
 int zvrt_truncate_real(double value);

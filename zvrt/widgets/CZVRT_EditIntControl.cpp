@@ -108,11 +108,15 @@ const CZVRT_EditControl::RangeTexts& IntRangeTexts() {
 
 } // namespace
 
-bool CZVRT_EditIntControl::Update(CZVRT_AbstractWidget*) {
-    verdict_ = RangeVerdict::None;
+void CZVRT_EditIntControl::ReadHeld() {
     value_ = zvrt_get_integer(object_, valueExpression_);
     if (zvrt_exception_pending())
         ReportException("Edit Integer Exception (update)");
+}
+
+bool CZVRT_EditIntControl::Update(CZVRT_AbstractWidget*) {
+    verdict_ = RangeVerdict::None;
+    ReadHeld();
     SetWindowTextA(window_, zvrt_int_text(value_, base_).c_str());
     return true;
 }
@@ -135,25 +139,20 @@ bool zvrt_int_from_text(const std::string& text, int base, int& value) {
     return true;
 }
 
-// A number that was refused gives way to the program's value, so the field never shows a value
-// that the object does not hold. A number outside the range stays in the field for the user to
-// mend, but never reaches the object.
+// A number outside the range, or one the field cannot hold, stays in the field for the user to
+// mend, is refused as out of range and never reaches the object.
 void CZVRT_EditIntControl::WriteValue() {
     int result = 0;
+    modified_ = false;
+    verdict_ = RangeVerdict::None;
     if (!zvrt_int_from_text(WindowText(kTextCapacity), base_, result)) {
         errno = 0;
-        zvrt_refuse_beep();
-        modified_ = false;
-        Update(this);
+        verdict_ = RangeVerdict::Refused;
         return;
     }
-    modified_ = result != value_;
-    if (!modified_)
+    if (result == value_ || !RangeTakes(EditIntGroup, result, IntRangeTexts()))
         return;
-    if (!RangeTakes(EditIntGroup, result, IntRangeTexts())) {
-        modified_ = false;
-        return;
-    }
+    modified_ = true;
     value_ = result;
     zvrt_set_integer(object_, valueExpression_, value_);
     if (zvrt_exception_pending())

@@ -17,6 +17,9 @@ public:
 
     int NumberBase() const { return base_; }
 
+protected:
+    void ReadHeld() override;
+
 private:
     static LRESULT CALLBACK FilterProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     bool AcceptsChar(char character) const;

@@ -44,11 +44,15 @@ bool CZVRT_EditStrControl::GetProperties() {
     return true;
 }
 
-bool CZVRT_EditStrControl::Update(CZVRT_AbstractWidget*) {
+void CZVRT_EditStrControl::ReadHeld() {
     const char* text = zvrt_get_string(object_, valueExpression_);
     if (zvrt_exception_pending())
         ReportException("Edit String Control Exception (update - Value)");
     lastValue_ = text ? std::optional<std::string>(text) : std::nullopt;
+}
+
+bool CZVRT_EditStrControl::Update(CZVRT_AbstractWidget*) {
+    ReadHeld();
     SetWindowTextA(window_, lastValue_ ? lastValue_->c_str() : "");
     return true;
 }

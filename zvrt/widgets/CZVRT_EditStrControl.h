@@ -14,6 +14,9 @@ public:
     bool Update(CZVRT_AbstractWidget* changed) override;
     void WriteValue() override;
 
+protected:
+    void ReadHeld() override;
+
 private:
     // What the widget last showed or wrote; none for a Void string.
     std::optional<std::string> lastValue_;

@@ -21,7 +21,7 @@ void CZVRT_InplaceDoubleField::Load() {
 
 bool CZVRT_InplaceDoubleField::Store() {
     double value = 0.0;
-    if (!zvrt_parse_real(Text().c_str(), &value)) {
+    if (zvrt_parse_real(Text().c_str(), &value) != ZvrtRealText::Number) {
         zvrt_refuse_beep();
         return false;
     }

@@ -1,6 +1,7 @@
 // Opening and closing of the in-place editors.
 #include "CZVRT_InplaceField.h"
 
+#include "CZVRT_ButtonControl.h"
 #include "CZVRT_ListViewControl.h"
 #include "ErrorBoxes.h"
 #include "ZvrtModule.h"
@@ -52,11 +53,11 @@ void CZVRT_InplaceField::Unhook() {
     previousProc_ = nullptr;
 }
 
-bool CZVRT_InplaceField::Close() {
+bool CZVRT_InplaceField::Close(bool write) {
     if (!window_)
         return false;
     Unhook();
-    bool wrote = IsWindow(window_) && Store();
+    bool wrote = write && IsWindow(window_) && Store();
     if (IsWindow(window_))
         DestroyWindow(window_);
     window_ = nullptr;
@@ -75,7 +76,8 @@ WPARAM AskedKey(LPARAM lparam) {
 
 // Closing on the focus loss runs in the editor's own window procedure: nothing of the editor is
 // touched after the list view has closed it. A key that ends the edit hands the focus back to the
-// list view, whose taking it closes the editor as any focus loss does.
+// list view, whose taking it closes the editor as any focus loss does: Enter with the write,
+// Escape without.
 LRESULT CALLBACK CZVRT_InplaceField::EditorProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     CZVRT_InplaceField* editor = FromWindow(window);
     if (!editor)
@@ -83,7 +85,7 @@ LRESULT CALLBACK CZVRT_InplaceField::EditorProc(HWND window, UINT message, WPARA
     WNDPROC previous = editor->previousProc_;
     switch (message) {
     case WM_KILLFOCUS:
-        editor->owner_->CloseEditor();
+        editor->owner_->CloseEditor(!editor->Abandons(reinterpret_cast<HWND>(wparam)));
         return 1;
     case WM_GETDLGCODE: {
         LRESULT code = CallWindowProcA(previous, window, message, wparam, lparam);
@@ -92,6 +94,7 @@ LRESULT CALLBACK CZVRT_InplaceField::EditorProc(HWND window, UINT message, WPARA
     case WM_KEYDOWN:
         if (!editor->EndsEdit(wparam))
             break;
+        editor->escaped_ = wparam == VK_ESCAPE;
         SetFocus(editor->owner_->WindowHandle());
         return 0;
     case WM_CHAR:
@@ -110,6 +113,10 @@ bool CZVRT_InplaceField::AcceptChar(char) {
 
 bool CZVRT_InplaceField::EndsEdit(WPARAM key) {
     return key == VK_RETURN || key == VK_ESCAPE;
+}
+
+bool CZVRT_InplaceField::Abandons(HWND target) const {
+    return escaped_ || CZVRT_ButtonControl::IsCancelButton(CZVRT_AbstractWidget::FromWindow(target));
 }
 
 std::string CZVRT_InplaceField::Text() const {

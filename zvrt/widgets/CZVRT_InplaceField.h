@@ -37,13 +37,15 @@ public:
     // Creates the window over the cell, shows the value and takes the focus; false when the window
     // could not be made.
     bool Open();
-    // Gives the window back to the system, writes the value and destroys the window; true when a
-    // changed value was written.
-    bool Close();
+    // Gives the window back to the system, writes the value when asked and destroys the window;
+    // true when a changed value was written.
+    bool Close(bool write);
 
     HWND WindowHandle() const { return window_; }
     int Row() const { return row_; }
     int Column() const { return column_; }
+    jobject Element() const { return element_; }
+    stobject* ColumnItem() const { return columnItem_; }
 
 protected:
     virtual void Load() = 0;
@@ -52,6 +54,9 @@ protected:
     virtual bool AcceptChar(char character);
     // Whether the key ends the cell's edit: Enter and Escape do, instead of reaching the form.
     virtual bool EndsEdit(WPARAM key);
+    // Whether the edit ends without a write: Escape abandons it, and so does the focus moving to a
+    // cancel button, which writes no cell as it writes no field.
+    bool Abandons(HWND target) const;
 
     std::string Text() const;
     void SelectAll();
@@ -68,6 +73,7 @@ protected:
     int column_;
     stobject* columnItem_;
     jobject element_;
+    bool escaped_ = false;
 
 private:
     static LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -458,30 +458,49 @@ void CZVRT_ListViewControl::OpenEditor(int row, int index, const RECT& cell) {
         editor_.reset();
 }
 
-void CZVRT_ListViewControl::CloseEditor() {
+void CZVRT_ListViewControl::CloseEditor(bool write) {
     if (!editor_)
         return;
     std::unique_ptr<CZVRT_InplaceField> editor = std::move(editor_);
-    bool wrote = editor->Close();
+    // A cell that cannot be read now cannot be given back; the editor's own write meets the same
+    // failure, which is reported.
+    jvalue held = zvrt_get_eif_field_value(editor->Element(), editor->ColumnItem());
+    bool known = !zvrt_exception_pending();
+    zvrt_clear_exception();
+    bool wrote = editor->Close(write);
     if (zvrt_exception_pending())
         ReportException("Inplace Field Exception (update - value)");
-    else if (wrote)
-        AfterEdit(editor->Column());
-    if (window_ && IsWindow(window_))
+    else if (wrote && !AfterEdit(editor->Column()) && known)
+        GiveBack(*editor, held);
+    if (write && window_ && IsWindow(window_))
         RefreshAfterEdit(editor->Row());
 }
 
-void CZVRT_ListViewControl::AfterEdit(int index) {
+// The column's actions ran for the refused value already; they are not run again for the one given
+// back, which the refresh after the edit shows.
+void CZVRT_ListViewControl::GiveBack(const CZVRT_InplaceField& editor, jvalue held) {
+    zvrt_set_field_value(editor.Element(), editor.ColumnItem(), held);
+    if (zvrt_exception_pending())
+        ReportException("Inplace Field Exception (give back value)");
+}
+
+void CZVRT_ListViewControl::OnClose() {
+    CloseEditor(false);
+    CZVRT_ArrayControl::OnClose();
+}
+
+bool CZVRT_ListViewControl::AfterEdit(int index) {
     stobject* settings = zvf_get_prop(columns_[index].item, Properties);
     if (!settings)
-        return;
+        return true;
     RunAction(zvf_get_prop(settings, Actions));
     if (EvaluateCondition(zvf_get_prop(settings, IsValid)))
-        return;
+        return true;
     if (stobject* validation = zvf_get_prop(settings, zvid::Validate))
         ReportInvalid(validation);
     else
         MarkInvalid("Invalid value", true);
+    return false;
 }
 
 void CZVRT_ListViewControl::RefreshAfterEdit(int row) {

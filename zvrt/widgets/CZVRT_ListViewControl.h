@@ -42,10 +42,14 @@ public:
     // The format text at position 1 or 2 of a column's format, read on the program's object; empty
     // for none.
     std::string FormatText(const Column& column, int position);
-    // Closes the open editor, which writes its value, and refreshes as the update mode says.
-    void CloseEditor();
-    // After an editor wrote: the column's actions, then its validity check.
-    void AfterEdit(int column);
+    // Closes the open editor; one that writes its value refreshes as the update mode says.
+    void CloseEditor(bool write = true);
+    // A form that closes ends an edit still open without its write: an accepting close has written
+    // it as the focus left, a cancel writes no cell.
+    void OnClose() override;
+    // After an editor wrote: the column's actions, then its validity check; false when refused, and
+    // the cell then gets its earlier value back.
+    bool AfterEdit(int column);
 
 private:
     bool ReadColumns();
@@ -55,6 +59,7 @@ private:
     void RefreshRow(int row);
     bool ColumnEnabled(const Column& column);
     void OpenEditor(int row, int column, const RECT& cell);
+    void GiveBack(const CZVRT_InplaceField& editor, jvalue held);
     void DrawRow(DRAWITEMSTRUCT* data);
     static LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 

@@ -16,6 +16,10 @@ public:
 
     int OwnValue() const { return ownValue_; }
 
+protected:
+    // Every click writes.
+    bool Wrote() const override { return true; }
+
 private:
     stobject* ownValueExpression_ = nullptr;
     bool firstRead_ = true;

@@ -77,9 +77,16 @@ LRESULT CZVRT_TrackbarControl::OnScroll(WPARAM wparam, HWND) {
     int position = static_cast<int>(SendMessageA(window_, TBM_GETPOS, 0, 0));
     if (position == held_)
         return 0;
-    held_ = position;
-    zvrt_widget_write_integer(*this, valueExpression_, position,
-                              "Track Bar Control Exception (OnScroll - set value)");
+    bool taken = WriteChecked([&] {
+        held_ = position;
+        zvrt_widget_write_integer(*this, valueExpression_, position,
+                                  "Track Bar Control Exception (OnScroll - set value)");
+        return true;
+    });
+    if (!taken) {
+        ::SetFocus(window_);
+        return 0;
+    }
     RunEvent(Mouse, OnClick);
     AfterValueStored();
     return 0;

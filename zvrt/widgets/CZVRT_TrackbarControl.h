@@ -12,8 +12,9 @@ public:
     // The range is required: without it the trackbar cannot be shown and its window is not made.
     bool GetProperties() override;
     bool Update(CZVRT_AbstractWidget* changed) override;
-    // A move that ends away from the value last read writes it, runs the click and change actions
-    // and reads the forms again.
+    // A move that ends away from the value last read writes it and checks it; a position the check
+    // takes runs the click and change actions and reads the forms again, a refused one moves the
+    // thumb back.
     LRESULT OnScroll(WPARAM wparam, HWND control) override;
 
 private:

@@ -220,15 +220,23 @@ LRESULT CZVRT_TreeViewControl::OnNotify(int, NMHDR* header) {
     auto* change = reinterpret_cast<NMTREEVIEWA*>(header);
     if (header->code == TVN_ITEMEXPANDINGA)
         OnExpanding(change->itemNew.hItem);
-    else if (header->code == TVN_SELCHANGEDA && !rebuilding_)
+    else if (header->code == TVN_SELCHANGEDA && !rebuilding_ && ChosenByUser(change->action))
         OnSelectionChanged(change->itemNew.hItem);
     return 0;
+}
+
+// The system selects a node of its own as the tree takes the focus without one; only a click, a
+// key or the expansion of a node is the user's choice.
+bool CZVRT_TreeViewControl::ChosenByUser(UINT action) const {
+    return action == TVC_BYMOUSE || action == TVC_BYKEYBOARD || expanding_;
 }
 
 // Expanding selects the node; its children are listed the first time only.
 void CZVRT_TreeViewControl::OnExpanding(HTREEITEM node) {
     WaitCursor wait;
+    expanding_ = true;
     SendMessageA(window_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(node));
+    expanding_ = false;
     if (SendMessageA(window_, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(node)))
         return;
     ListChildren(NodeObject(node), node);
@@ -237,10 +245,16 @@ void CZVRT_TreeViewControl::OnExpanding(HTREEITEM node) {
 void CZVRT_TreeViewControl::OnSelectionChanged(HTREEITEM node) {
     if (!selectedItem_)
         return;
-    jvalue selected = zvrt_zero_cell();
-    selected.l = NodeObject(node);
-    zvrt_set_field_value(object_, selectedItem_, selected);
-    if (zvrt_exception_pending())
-        ReportException("tree View Control Exception (OnNotify - current selection)");
-    AfterValueStored();
+    WriteChange([&] {
+        jvalue selected = zvrt_zero_cell();
+        selected.l = NodeObject(node);
+        zvrt_set_field_value(object_, selectedItem_, selected);
+        if (zvrt_exception_pending())
+            ReportException("tree View Control Exception (OnNotify - current selection)");
+        return true;
+    });
+}
+
+std::vector<stobject*> CZVRT_TreeViewControl::WrittenTargets() {
+    return {selectedItem_};
 }

@@ -24,6 +24,12 @@ public:
     bool Update(CZVRT_AbstractWidget* changed) override;
     LRESULT OnNotify(int controlId, NMHDR* header) override;
 
+protected:
+    std::vector<stobject*> WrittenTargets() override;
+    // The system's selection change is still under way: a refused node stays selected in the tree,
+    // which shows no selection of the object's, while the object gets its earlier node back.
+    void Unwritten() override {}
+
 private:
     // Lists the children of the object under the parent node.
     void ListChildren(jobject object, HTREEITEM parent);
@@ -42,6 +48,7 @@ private:
     void ReplaceImages();
     jobject NodeObject(HTREEITEM node);
     void OnExpanding(HTREEITEM node);
+    bool ChosenByUser(UINT action) const;
     void OnSelectionChanged(HTREEITEM node);
     // A Java program's local references end when display returns, so a node kept in an item is
     // held by a global reference of its own until the tree is refilled or goes.
@@ -53,4 +60,6 @@ private:
     std::vector<jobject> held_;
     // Set while the tree is refilled: what the control tells then is no choice of the user.
     bool rebuilding_ = false;
+    // Set while an expansion the user asked for selects its node.
+    bool expanding_ = false;
 };

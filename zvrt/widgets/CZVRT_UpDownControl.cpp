@@ -74,9 +74,11 @@ LRESULT CZVRT_UpDownControl::OnScroll(WPARAM wparam, HWND) {
     if (position == held_)
         return 0;
     ::SetFocus(window_);
-    held_ = position;
-    zvrt_widget_write_integer(*this, valueExpression_, position,
-                              "Up Down Control Exception (OnScroll - set value)");
-    AfterValueStored();
+    WriteChange([&] {
+        held_ = position;
+        zvrt_widget_write_integer(*this, valueExpression_, position,
+                                  "Up Down Control Exception (OnScroll - set value)");
+        return true;
+    });
     return 0;
 }

@@ -1,10 +1,7 @@
 // A shown form's window as the user meets it on the desktop: its menu opened by a click, a
 // validation box answered by a click, its caption's maximise button.
-#include "CustomerModel.h"
+#include "FormSteps.h"
 
-#include "InputQueue.h"
-#include "ThreadWindows.h"
-#include "UserHands.h"
 #include "zvfileio/zvfileio.h"
 
 #include <algorithm>
@@ -13,6 +10,7 @@
 #include <string>
 #include <vector>
 
+using namespace formsteps;
 using namespace zvhost;
 
 namespace {
@@ -29,30 +27,6 @@ void AddAgeAndMenu(Customer& customer) {
                   zvtest::Literal{zvid::IntegerTag, "150"});
     stobject* entry = zvtest::AddMenuEntry(zvtest::FormMenu(customer.form), "&Customer", MF_POPUP);
     zvtest::MenuEntryActions(zvtest::AddMenuEntry(entry, "&Accept")).Call(customer.Calling("ok"));
-}
-
-std::string TextOf(HWND window) {
-    char text[64] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-// A menu of the thread is being tracked or shows its pop-up.
-bool InMenu() {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    GetGUIThreadInfo(GetCurrentThreadId(), &info);
-    return (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) != 0 ||
-           hands::ThreadWindow("#32768", nullptr) != nullptr;
-}
-
-HWND ValidationBox() {
-    return hands::ThreadWindow("#32770", "Validation Error");
-}
-
-// A step that lets the thread's loop run for that many ticks.
-hands::Steps::Step Pause(int ticks) {
-    return [ticks, waited = 0]() mutable { return ++waited > ticks; };
 }
 
 // Where the window's caption shows its maximise button, found by the window's own hit test.
@@ -111,52 +85,8 @@ std::string Describe(const RECT& rect) {
            std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
 }
 
-// The user clicks into a field, which is then the focused window of the active form.
-hands::Steps::Step FocusField(int index, HWND& field) {
-    return [index, &field] {
-        field = Customer::Control(index);
-        ::SetFocus(field);
-        return GetForegroundWindow() == Customer::FormWindow() && GetFocus() == field;
-    };
-}
-
 hands::Steps::Step FocusAge(HWND& age) {
     return FocusField(kAge, age);
-}
-
-// The text a message box shows.
-std::string BoxText(HWND box) {
-    for (HWND child = FindWindowExA(box, nullptr, "Static", nullptr); child;
-         child = FindWindowExA(box, child, "Static", nullptr))
-        if (std::string text = TextOf(child); !text.empty())
-            return text;
-    return "";
-}
-
-// A click on the button of a box of this thread, once the box shows; its text is kept, and the box
-// itself when asked.
-hands::Steps::Step AnswerBox(const char* caption, int button, std::vector<std::string>& texts,
-                             HWND* answered = nullptr) {
-    return [caption, button, &texts, answered] {
-        HWND box = hands::ThreadWindow("#32770", caption);
-        HWND answer = box ? GetDlgItem(box, button) : nullptr;
-        if (!answer || !IsWindowVisible(answer))
-            return false;
-        texts.push_back(BoxText(box));
-        if (answered)
-            *answered = box;
-        RECT rect;
-        GetWindowRect(answer, &rect);
-        hands::Click(hands::Centre(rect));
-        return true;
-    };
-}
-
-// A click on a control of the form.
-void ClickControl(int index) {
-    RECT rect;
-    GetWindowRect(Customer::Control(index), &rect);
-    hands::Click(hands::Centre(rect));
 }
 
 // Keys pressed with Ctrl held.
@@ -164,13 +94,6 @@ void PressWithCtrl(WORD key) {
     zvtest::SendKey(VK_CONTROL, false);
     zvtest::PressKey(key);
     zvtest::SendKey(VK_CONTROL, true);
-}
-
-hands::Steps::Step Typing(const char* text) {
-    return [text] {
-        zvtest::TypeKeys(text);
-        return true;
-    };
 }
 
 // Once the field shows what was typed, a click on the form's menu bar opens its first menu.
@@ -184,44 +107,6 @@ hands::Steps::Step ClickMenuOnceShown(const HWND& field, std::string shown) {
         hands::Click(hands::Centre(item));
         return true;
     };
-}
-
-// Whatever the form left open is closed, and the form cancelled.
-std::vector<hands::Steps::Step> CancelEverything() {
-    return {[] {
-                EndMenu();
-                if (HWND box = ValidationBox())
-                    PostMessageA(box, WM_COMMAND, IDOK, 0);
-                return true;
-            },
-            [] {
-                if (ValidationBox() || InMenu())
-                    return false;
-                PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
-                return true;
-            }};
-}
-
-// A last look at the form, after which the user cancels it.
-hands::Steps::Step LastLook(std::function<void()> look) {
-    return [look] {
-        look();
-        PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
-        return true;
-    };
-}
-
-// Shows the customer's form, the user's steps run from its loop, and tells which step did not
-// finish in time (empty when all did); whatever they leave open is closed, the form cancelled. The
-// display answers the result given.
-std::string StuckStep(Customer& customer, const std::vector<std::string>& names,
-                      std::vector<hands::Steps::Step> user, unsigned char result = 0) {
-    std::unique_ptr<hands::Steps> steps;
-    customer.script = [&] { steps = std::make_unique<hands::Steps>(std::move(user), CancelEverything()); };
-    EXPECT_EQ(result, customer.Display());
-    if (!steps)
-        return "the form's first step";
-    return steps->Finished() ? "" : names.at(std::min(steps->Stuck(), names.size() - 1));
 }
 
 // Customer's form with Age and Weight fields that take up to 150 (the object holds 30 and 72.5),

@@ -197,20 +197,21 @@ TEST(FormFocus, ACancelLeavesTheFocusedFieldUnwrittenAndKeepsWhatEarlierFieldsWr
     }
 }
 
-// A number too large for the object is refused as the focus leaves its field for OK: the field
-// then shows the value the object holds, and the form is accepted with that value.
-TEST(FormFocus, ANumberTooLargeToHoldGivesWayToTheHeldValueBeforeOkAccepts) {
+// A number too large for the object is refused as the focus leaves its field for OK, as one outside
+// the range is: the box says so, the field keeps the number, and OK does not accept the form.
+TEST(FormFocus, ANumberTooLargeToHoldIsRefusedAndOkDoesNotAccept) {
     struct Case {
         int field;
         const char* typed;
-        const char* shown;
+        const char* message;
     };
-    const Case cases[] = {{CustomerFields::kAge, "99999999999", "30"},
-                          {CustomerFields::kWeight, "1e999", "72.500"}};
+    const Case cases[] = {{CustomerFields::kAge, "99999999999", "Integer value is out of range"},
+                          {CustomerFields::kWeight, "1e999", "Real value is out of range"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         CustomerFields customer;
         customer.Save();
+        MessageBoxHook hook;
         std::string shown;
         HWND ok = nullptr;
         zvinput::Steps steps({[&] {
@@ -220,14 +221,16 @@ TEST(FormFocus, ANumberTooLargeToHoldGivesWayToTheHeldValueBeforeOkAccepts) {
                                   zvinput::Type(field, c.typed);
                                   PostMessageA(ok, WM_LBUTTONDOWN, MK_LBUTTON, zvinput::Middle(ok));
                               },
+                              [&] { PostMessageA(ok, WM_LBUTTONUP, 0, zvinput::Middle(ok)); },
                               [&] {
                                   shown = TextOf(Customer::Control(c.field));
-                                  PostMessageA(ok, WM_LBUTTONUP, 0, zvinput::Middle(ok));
+                                  zvinput::Press(Customer::Control(c.field), VK_ESCAPE);
                               }});
         customer.script = [&] { steps.Start(); };
-        EXPECT_EQ(1, customer.Display());
+        EXPECT_EQ(0, customer.Display());
         EXPECT_EQ(steps.Count(), steps.Ran());
-        EXPECT_EQ(c.shown, shown);
+        EXPECT_EQ(c.typed, shown);
+        EXPECT_EQ(std::vector<std::string>{c.message}, hook.Texts());
         EXPECT_EQ(30, customer.Age());
         EXPECT_EQ(72.5, customer.Weight());
     }

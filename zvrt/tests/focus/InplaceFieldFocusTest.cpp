@@ -12,7 +12,7 @@ namespace {
 // A customer whose form lists the customer's orders, whose amounts are 5 and 7, with the amount
 // as the list view's one column.
 struct CustomerOrders : Customer {
-    enum { kOk = 1, kOrders = 3 };
+    enum { kOk = 1, kCancel = 2, kOrders = 3 };
 
     CustomerOrders() : Customer(HostKind::Java) {
         host.DefineClass("ORDER").AddField("amount", "I");
@@ -41,17 +41,32 @@ struct CustomerOrders : Customer {
 
 } // namespace
 
-// Enter and Escape typed into a cell's editor end that cell's edit, which writes as every close of
-// the editor does, and go no further: the form stays open until OK is clicked.
-TEST(InplaceFieldFocus, EnterAndEscapeEndTheCellsEditAndLeaveTheFormOpen) {
-    for (UINT key : {VK_RETURN, VK_ESCAPE}) {
-        SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Escape");
+// Enter and leaving the cell end the cell's edit with its write; Escape abandons it, and so does
+// the form's cancel, which writes no cell as it writes no field. Only the cancel closes the form;
+// the keys go no further than the editor.
+TEST(InplaceFieldFocus, EnterAndLeavingTheCellWriteItEscapeAndTheFormsCancelDoNot) {
+    struct End {
+        const char* how;
+        void (*give)(HWND editor);
+        bool written;
+        bool cancels;
+    };
+    const End ends[] = {
+        {"Enter", [](HWND editor) { zvinput::Press(editor, VK_RETURN); }, true, false},
+        {"a click on VIP", [](HWND) { zvinput::Click(Customer::Control(0)); }, true, false},
+        {"Escape", [](HWND editor) { zvinput::Press(editor, VK_ESCAPE); }, false, false},
+        {"a click on Cancel", [](HWND) { zvinput::Click(Customer::Control(CustomerOrders::kCancel)); }, false,
+         true},
+        {"the close box", [](HWND) { PostMessageA(Customer::FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); },
+         false, true},
+    };
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.how);
         CustomerOrders customer;
         customer.Save();
         bool editing = false;
         bool open = false;
         CZVRT_InplaceField* editorAfter = nullptr;
-        bool listFocused = false;
         int written = 0;
         zvinput::Steps steps({[&] {
                                   HWND view = CustomerOrders::View()->WindowHandle();
@@ -62,25 +77,25 @@ TEST(InplaceFieldFocus, EnterAndEscapeEndTheCellsEditAndLeaveTheFormOpen) {
                                   CZVRT_InplaceField* editor = CustomerOrders::View()->Editor();
                                   editing = editor && GetFocus() == editor->WindowHandle();
                                   zvinput::Type(GetFocus(), "42");
-                                  zvinput::Press(GetFocus(), key);
+                                  end.give(GetFocus());
                               },
                               [&] {
                                   open = IsWindow(Customer::FormWindow()) != 0;
                                   editorAfter = CustomerOrders::View()->Editor();
-                                  listFocused = GetFocus() == CustomerOrders::View()->WindowHandle();
                                   written = customer.Amount(0);
                                   zvinput::Click(Customer::Control(CustomerOrders::kOk));
                               }});
         customer.script = [&] { steps.Start(); };
-        EXPECT_EQ(1, customer.Display());
-        EXPECT_EQ(steps.Count(), steps.Ran()) << "the form closed on the key";
+        EXPECT_EQ(end.cancels ? 0 : 1, customer.Display());
         EXPECT_TRUE(editing);
-        EXPECT_TRUE(open);
-        EXPECT_EQ(nullptr, editorAfter);
-        EXPECT_TRUE(listFocused) << "the focus is back in the list view";
-        EXPECT_EQ(42, written);
-        EXPECT_EQ(42, customer.Amount(0));
+        if (!end.cancels) {
+            EXPECT_EQ(steps.Count(), steps.Ran()) << "the form closed on the key";
+            EXPECT_TRUE(open);
+            EXPECT_EQ(nullptr, editorAfter);
+            EXPECT_EQ(end.written ? 42 : 5, written);
+        }
+        EXPECT_EQ(end.written ? 42 : 5, customer.Amount(0));
         EXPECT_EQ(7, customer.Amount(1));
-        EXPECT_TRUE(customer.Get("data_was_accepted"));
+        EXPECT_EQ(!end.cancels, customer.Get("data_was_accepted"));
     }
 }

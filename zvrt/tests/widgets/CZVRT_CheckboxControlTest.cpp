@@ -39,13 +39,16 @@ TEST(Checkbox, AClickWritesTheFieldRunsTheChangeListAndReadsTheFormAgain) {
     EXPECT_EQ(BST_CHECKED, Check(form, 1));
 }
 
-TEST(Checkbox, AnInvalidStateIsWrittenAndMarkedAndTheFormIsNotRead) {
+// The check reads the state from the object, so it is written first; refused, it gives way to what
+// the object held, which the check box shows again.
+TEST(Checkbox, AnInvalidStateIsTakenBackAndMarkedAndTheFormIsNotRead) {
     Account account;
     account.AddInvalidCheckbox(false);
     account.Add(zvkind::Checkbox).Bind(Account::Field("active", "Z"));
     WidgetTestForm& form = account.Show();
     Click(form, 0);
-    EXPECT_TRUE(account.Get("active").z);
+    EXPECT_FALSE(account.Get("active").z);
+    EXPECT_EQ(BST_UNCHECKED, Check(form, 0));
     EXPECT_EQ(form.Child(0), form.InvalidWidget());
     EXPECT_EQ(BST_UNCHECKED, Check(form, 1));
     WidgetTestForm::Pump();

@@ -37,18 +37,21 @@ TEST(EditDouble, TheValueIsShownInItsFormatAndAFormatThatDoesNotFitOneRealGivesT
     }
 }
 
+// A number too large for a real is refused as one outside the range is: it stays in the field, and
+// the field may not be left.
 TEST(EditDouble, TheTypedNumberIsWrittenAndTheTextShowsTheProgramsValueAgain) {
     struct Case {
         const char* typed;
         double written;
         bool modified;
         const char* shown;
+        bool taken;
     };
-    const Case cases[] = {{"EUR 3.75", 3.75, true, "3.8"},
-                          {"letters", 2.5, false, "2.5"},
-                          {"2.50", 2.5, false, "2.5"},
-                          {"1e999", 2.5, false, "2.5"},
-                          {"-.5x", -0.5, true, "-0.5"}};
+    const Case cases[] = {{"EUR 3.75", 3.75, true, "3.8", true},
+                          {"letters", 2.5, false, "2.5", true},
+                          {"2.50", 2.5, false, "2.5", true},
+                          {"1e999", 2.5, false, "1e999", false},
+                          {"-.5x", -0.5, true, "-0.5", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Ledger ledger;
@@ -57,10 +60,13 @@ TEST(EditDouble, TheTypedNumberIsWrittenAndTheTextShowsTheProgramsValueAgain) {
         WidgetTestForm& form = ledger.Show();
         SetWindowTextA(form.Child(0)->WindowHandle(), c.typed);
         auto* edit = dynamic_cast<CZVRT_EditControl*>(form.Child(0));
-        EXPECT_TRUE(edit->CanLoseFocus(nullptr));
+        zvtest::MessageBoxHook hook;
+        EXPECT_EQ(c.taken, edit->CanLoseFocus(nullptr));
         EXPECT_EQ(c.modified, edit->Modified());
         EXPECT_EQ(c.written, ledger.Get("rate").d);
         EXPECT_EQ(c.shown, WindowTextOf(form.Child(0)->WindowHandle()));
+        WidgetTestForm::Pump();
+        EXPECT_EQ(c.taken ? 0u : 1u, hook.Boxes().size());
     }
 }
 

@@ -73,14 +73,18 @@ TEST(EditInt, OnlyTheCharactersOfTheBaseCanBeTyped) {
     }
 }
 
-TEST(EditInt, TheTypedTextIsWrittenUpToItsFirstNonDigitAndAnOutOfRangeNumberWritesNothing) {
+// A number more than the field can hold is refused as one outside its range is: nothing is written
+// and the field may not be left.
+TEST(EditInt, TheTypedTextIsWrittenUpToItsFirstNonDigitAndANumberTooLargeIsRefused) {
     struct Case {
         const char* typed;
         int written;
         bool modified;
+        bool taken;
     };
-    const Case cases[] = {{"12abc", 12, true},       {"  -5", -5, true},         {"7", 7, false},
-                          {"99999999999", 7, false}, {"-99999999999", 7, false}, {"", 0, true}};
+    const Case cases[] = {
+        {"12abc", 12, true, true},        {"  -5", -5, true, true},          {"7", 7, false, true},
+        {"99999999999", 7, false, false}, {"-99999999999", 7, false, false}, {"", 0, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Ledger ledger;
@@ -89,9 +93,14 @@ TEST(EditInt, TheTypedTextIsWrittenUpToItsFirstNonDigitAndAnOutOfRangeNumberWrit
         WidgetTestForm& form = ledger.Show();
         SetWindowTextA(form.Child(0)->WindowHandle(), c.typed);
         auto* edit = dynamic_cast<CZVRT_EditControl*>(form.Child(0));
-        EXPECT_TRUE(edit->CanLoseFocus(nullptr));
+        zvtest::MessageBoxHook hook;
+        EXPECT_EQ(c.taken, edit->CanLoseFocus(nullptr));
         EXPECT_EQ(c.modified, edit->Modified());
         EXPECT_EQ(c.written, ledger.Get("count").i);
+        WidgetTestForm::Pump();
+        EXPECT_EQ(c.taken ? std::vector<std::string>{}
+                          : std::vector<std::string>{"Integer value is out of range"},
+                  hook.Texts());
     }
 }
 

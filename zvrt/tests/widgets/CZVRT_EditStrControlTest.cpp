@@ -76,7 +76,9 @@ TEST(EditStr, AChangedTextRunsTheChangeListAndEveryWidgetShowsTheNewValue) {
     EXPECT_EQ("Savings", WindowTextOf(form.Child(1)->WindowHandle()));
 }
 
-TEST(EditStr, AnInvalidTextIsWrittenButKeepsTheFocusAndTheFormIsNotReadAgain) {
+// The check reads the text from the object, so it is written first; refused, it gives way to what
+// the object held, and stays in the field for the user to mend.
+TEST(EditStr, AnInvalidTextIsTakenBackFromTheObjectKeepsTheFocusAndTheFormIsNotReadAgain) {
     Ledger ledger;
     ledger.Set("ok", MakeBoolean(false));
     ledger.Add(zvkind::EditStr)
@@ -88,7 +90,8 @@ TEST(EditStr, AnInvalidTextIsWrittenButKeepsTheFocusAndTheFormIsNotReadAgain) {
     WidgetTestForm& form = ledger.Show();
     SetWindowTextA(form.Child(0)->WindowHandle(), "x");
     EXPECT_FALSE(EditAt(form, 0)->CanLoseFocus(nullptr));
-    EXPECT_EQ("x", ledger.Text("name"));
+    EXPECT_EQ("<Void>", ledger.Text("name"));
+    EXPECT_EQ("x", WindowTextOf(form.Child(0)->WindowHandle()));
     EXPECT_EQ(form.Child(0), form.InvalidWidget());
     EXPECT_EQ("", WindowTextOf(form.Child(1)->WindowHandle()));
     WidgetTestForm::Pump();

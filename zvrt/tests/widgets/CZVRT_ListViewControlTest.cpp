@@ -183,7 +183,9 @@ TEST(ListView, AnIntegerEditThatChangesNothingWritesNothingAndOneThatChangesTheC
     }
 }
 
-TEST(ListView, AnEditThatFailsTheColumnsCheckMarksTheListViewInvalid) {
+// The column's check may read the element, so the cell is written first; refused, it gives way to
+// what the element held.
+TEST(ListView, AnEditThatFailsTheColumnsCheckMarksTheListViewInvalidAndIsTakenBack) {
     Rows rows;
     rows.ledger.Set("ok", MakeBoolean(false));
     stobject* column = AddColumn(rows.list, {EntryField("note", "Ljava/lang/String;"), "STRING", {}});
@@ -196,7 +198,8 @@ TEST(ListView, AnEditThatFailsTheColumnsCheckMarksTheListViewInvalid) {
         0);
     CZVRT_ListViewControl& view = rows.Show();
     rows.Leave(rows.DoubleClick(view, 1, 0), "paid");
-    EXPECT_EQ("paid", rows.ledger.host.Text(rows.ledger.host.FieldValue(rows.entries[1], "note").l));
+    EXPECT_EQ("n1", rows.ledger.host.Text(rows.ledger.host.FieldValue(rows.entries[1], "note").l));
+    EXPECT_EQ("n1", view.CellText(rows.entries[1], 0));
     EXPECT_EQ(&view, rows.shown->InvalidWidget());
     WidgetTestForm::Pump();
 }

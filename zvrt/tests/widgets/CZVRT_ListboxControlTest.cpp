@@ -156,15 +156,21 @@ TEST(Listbox, ALiteralSelectionIsNeverWrittenAndTheLineSelectedBeforeTheRefillSt
     EXPECT_EQ(0, ledger.Get("selection").i);
 }
 
-TEST(Listbox, AComboBoxTellsTheProgramItsSelectedElementAfterEveryRefill) {
+// A refill shows the program's selection and writes nothing: the selected element is written only
+// when the user chooses it.
+TEST(Listbox, AComboBoxWritesItsSelectedElementOnlyWhenTheUserChoosesIt) {
     Ledger ledger;
     jobject array = ledger.SetStrings("items", {"a", "b", "c"});
     ledger.Set("selection", MakeInt(2));
     AddItems(ledger, zvkind::Combobox)
         .SetValue({zvid::Properties, zvid::ComboBoxGroup, zvid::SelectedItem},
                   Ledger::Field("picked", "Ljava/lang/Object;"));
-    ledger.Show();
-    EXPECT_EQ(ledger.host.Elements(array)[2].l, ledger.Get("picked").l);
+    WidgetTestForm& form = ledger.Show();
+    form.Refresh(nullptr, true);
+    EXPECT_EQ(2, ArrayAt(form, 0)->GetCurrentIndex());
+    EXPECT_EQ(nullptr, ledger.Get("picked").l);
+    Pick(form, 0, zvkind::Combobox, 1);
+    EXPECT_EQ(ledger.host.Elements(array)[1].l, ledger.Get("picked").l);
 }
 
 TEST(Listbox, AMultiSelectListBoxShowsTheProgramsSelectionAndHandsAllItsIndicesToFromC) {
