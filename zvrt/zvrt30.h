@@ -33,8 +33,11 @@ ZVRT30_API JNIEnv* set_ni_table(JNIEnv* env);
 
 /* Shows form number n of the class for the object and runs its loop until it closes: 1 accepted, 0
    cancelled. The class name is rewritten in place, "." becoming "/". No resource file, or no form
-   of that number in any, is a fatal box. Each value the user changes is written into the object at
-   once, so after Cancel the object holds the values changed before it, and data_was_accepted 0. */
+   of that number in any, is a fatal box. Each value the user changes is written into the object
+   once its field's checks take it (a refused one is given back at once), so after a cancel (Cancel,
+   Escape, the close box) the object holds the values the user left earlier fields with; the field
+   being edited and an open list-view cell write nothing, the form is not checked, and
+   data_was_accepted is 0. */
 ZVRT30_API unsigned char zvrt_display_form(jobject object, char* className, int formNumber);
 /* The same set-up and lookup, but the form is shown without a loop of its own and the call returns
    at once; the program's own message loop drives the form. */
@@ -46,7 +49,8 @@ ZVRT30_API unsigned char zvrt_independed_display_form(jobject object, char* clas
 ZVRT30_API int zvrt_close_form(jobject object, unsigned char accept);
 /* Reads again from the program the widgets that show the identity (or, for the identity of a form,
    those of its widgets that update themselves, every one when flag is non-zero), anywhere under
-   the top form. No form: the assertion box "No form active". */
+   the top form. The field the user is typing in is written (or refused) first, as when the focus
+   leaves it, and keeps its text and caret. No form: the assertion box "No form active". */
 ZVRT30_API void zvrt_update_widget(jobject identity, int flag);
 /* Binds the top form and every widget under it (not its child forms) to another object. No form:
    the assertion box "No form active". */
