@@ -484,16 +484,6 @@ bool CZVRT_Form::CommitFocusedField() {
     return true;
 }
 
-namespace {
-
-std::string TextOf(HWND window) {
-    std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1);
-    GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
-    return text.data();
-}
-
-} // namespace
-
 void CZVRT_Form::UpdateFromProgram(jobject identity, int flag) {
     HWND focus = GetFocus();
     const TextSelection selection = SelectionOf(focus);
@@ -501,12 +491,12 @@ void CZVRT_Form::UpdateFromProgram(jobject identity, int flag) {
         UpdateWidget(identity, flag);
         return;
     }
-    const std::string typed = TextOf(focus);
+    const std::string typed = zvrt_window_text(focus);
     CommitFocusedField();
     UpdateWidget(identity, flag);
     if (GetFocus() != focus)
         return;
-    if (TextOf(focus) != typed)
+    if (zvrt_window_text(focus) != typed)
         SetWindowTextA(focus, typed.c_str());
     SendMessageA(focus, EM_SETSEL, selection.start, selection.end);
 }

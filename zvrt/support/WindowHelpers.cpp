@@ -1,5 +1,7 @@
-// Dialog units and window centring.
+// Dialog units, window centring and window texts.
 #include "WindowHelpers.h"
+
+#include <vector>
 
 int zvrt_to_dialog_x(int pixels) {
     return pixels * 4 / LOWORD(GetDialogBaseUnits());
@@ -28,4 +30,13 @@ void zvrt_center_window(HWND window, HWND other) {
     int x = Centred(width, hasOther, around.left, around.right - around.left, GetSystemMetrics(SM_CXSCREEN));
     int y = Centred(height, hasOther, around.top, around.bottom - around.top, GetSystemMetrics(SM_CYSCREEN));
     SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::string zvrt_window_text(HWND window, int limit) {
+    int length = GetWindowTextLengthA(window);
+    if (limit > 0 && length > limit)
+        length = limit;
+    std::vector<char> text(static_cast<std::size_t>(length) + 1);
+    GetWindowTextA(window, text.data(), length + 1);
+    return text.data();
 }

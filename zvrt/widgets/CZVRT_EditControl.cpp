@@ -6,9 +6,8 @@
 #include "GuardedEntries.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
+#include "WindowHelpers.h"
 #include "zvfileio/zvfileio.h"
-
-#include <vector>
 
 using namespace zvid;
 
@@ -110,12 +109,7 @@ bool CZVRT_EditControl::CanLoseFocus(HWND target) {
 }
 
 std::string CZVRT_EditControl::WindowText(int limit) const {
-    int length = GetWindowTextLengthA(window_);
-    if (limit > 0 && length > limit)
-        length = limit;
-    std::vector<char> text(static_cast<std::size_t>(length) + 1);
-    GetWindowTextA(window_, text.data(), length + 1);
-    return text.data();
+    return zvrt_window_text(window_, limit);
 }
 
 bool CZVRT_EditControl::CheckRange(int group, int value, const RangeTexts& texts) {

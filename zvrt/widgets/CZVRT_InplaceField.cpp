@@ -4,9 +4,8 @@
 #include "CZVRT_ButtonControl.h"
 #include "CZVRT_ListViewControl.h"
 #include "ErrorBoxes.h"
+#include "WindowHelpers.h"
 #include "ZvrtModule.h"
-
-#include <vector>
 
 CZVRT_InplaceField::CZVRT_InplaceField(const Placement& place, const char* className, DWORD style,
                                        int heightFactor, std::string format)
@@ -120,10 +119,7 @@ bool CZVRT_InplaceField::Abandons(HWND target) const {
 }
 
 std::string CZVRT_InplaceField::Text() const {
-    int length = GetWindowTextLengthA(window_);
-    std::vector<char> text(static_cast<std::size_t>(length) + 1);
-    GetWindowTextA(window_, text.data(), length + 1);
-    return text.data();
+    return zvrt_window_text(window_);
 }
 
 void CZVRT_InplaceField::SelectAll() {
