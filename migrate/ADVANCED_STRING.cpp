@@ -1,6 +1,8 @@
 // Quote state for sign_index is counted from the start position on.
 #include "ADVANCED_STRING.h"
 
+#include <cctype>
+
 size_t ADVANCED_STRING::chars_index(const std::string& s, const std::string& chars, size_t start) {
     if (start < 1)
         start = 1;
@@ -31,4 +33,10 @@ string_list ADVANCED_STRING::to_tokens(const std::string& s, const std::string& 
         start = end + 1;
     }
     return pieces;
+}
+
+std::string ADVANCED_STRING::to_lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }

@@ -10,4 +10,6 @@ public:
     static size_t sign_index(const std::string& s, char c, size_t start);
     // The non-empty pieces of s between delimiter characters.
     static string_list to_tokens(const std::string& s, const std::string& delimiters);
+    // s with its ASCII letters in lower case.
+    static std::string to_lower(std::string s);
 };

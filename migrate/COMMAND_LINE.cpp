@@ -1,20 +1,13 @@
 // The first check of a command line starts its error state afresh.
 #include "COMMAND_LINE.h"
 
-#include <cctype>
-
-namespace {
-std::string lower(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-} // namespace
+#include "ADVANCED_STRING.h"
 
 size_t COMMAND_LINE::find(const std::string& sw, const string_list& allowed, const std::vector<bool>& exact) {
     for (size_t k = 0; k < allowed.size(); ++k) {
         bool is_exact = k < exact.size() && exact[k];
-        if (is_exact ? allowed[k] == sw : lower(allowed[k]) == lower(sw))
+        if (is_exact ? allowed[k] == sw
+                     : ADVANCED_STRING::to_lower(allowed[k]) == ADVANCED_STRING::to_lower(sw))
             return k + 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 // file saved as text, renamed by the resource passes, read back and saved in the binary format.
 #include "D_ZV.h"
 
+#include "ADVANCED_STRING.h"
 #include "FILE_SYSTEM.h"
 #include "MESSAGE_CODE.h"
 #include "MESSAGE_SERVER.h"
@@ -105,12 +106,6 @@ std::string current_directory() {
     return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string(".");
 }
 
-std::string lower_case(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The store writes each file as a temporary file in its folder first, named "zvf" and up to four
 // hexadecimal digits by the system's temporary-name call.
 bool is_store_temporary(const std::string& file) {
@@ -124,7 +119,7 @@ bool is_store_temporary(const std::string& file) {
 // Whether a file that the search of the leftover names found is one that a run leaves when it is
 // stopped before it puts a file in place (the search also matches the system's short names).
 bool is_leftover(const std::string& path) {
-    std::string file = lower_case(path.substr(FILE_SYSTEM::folder_of(path).size()));
+    std::string file = ADVANCED_STRING::to_lower(path.substr(FILE_SYSTEM::folder_of(path).size()));
     return file == FILE_SYSTEM::temporary_name || file == temporary_text_name || is_store_temporary(file);
 }
 
