@@ -6,6 +6,7 @@
 #include "dbg_class_lookup.h"
 #include "dbg_errors.h"
 #include "dbg_target.h"
+#include "dbg_unwinder.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +14,8 @@
 
 namespace {
 constexpr std::uint16_t kExpandedCurrent = 0x20;
+// Frames of code outside the program's routines passed in a row before the walk gives up.
+constexpr std::size_t kLongestForeignRun = 256;
 
 std::atomic<bool> next_unstarted_is_four{true};
 } // namespace
@@ -81,7 +84,15 @@ dbg_frame dbg_call_stack::top(bool counting) const {
     }
     if (target_.in_runtime_range(ip))
         return {target_.in_first_runtime_range(ip) ? kFirstRange : kSecondRange, ip};
-    return {context.Rbp, ip};
+    return {own_code(ip) ? context.Rbp : context.Rsp, ip};
+}
+
+bool dbg_call_stack::own_code(std::uint64_t address) const {
+    return target_.routine_entry_of(address) != 0 || target_.in_runtime_range(address);
+}
+
+bool dbg_call_stack::own_frame(const dbg_frame& frame) const {
+    return (frame.word >= kUnstartedCounted && frame.word <= kUnstarted) || own_code(frame.code);
 }
 
 std::uint64_t dbg_call_stack::base(std::uint64_t word) const {
@@ -95,20 +106,75 @@ std::uint64_t dbg_call_stack::base(std::uint64_t word) const {
     return context.Rbp;
 }
 
-// A saved frame pointer that is not above the current one, cannot be read or lies outside the
-// stop thread's stack ends the stack: the start-up code below the program's first routine keeps
-// no frame pointer, so the register holds whatever it last held (a heap address, text).
-std::uint64_t dbg_call_stack::next_word(std::uint64_t word, const stack_image& stack) const {
-    if (word == 0)
-        return 0;
-    if (word <= kUnstarted) {
+namespace {
+dbg_unwind_frame registers_of(const CONTEXT& context) {
+    dbg_unwind_frame frame;
+    const DWORD64 registers[16] = {context.Rax, context.Rcx, context.Rdx, context.Rbx,
+                                   context.Rsp, context.Rbp, context.Rsi, context.Rdi,
+                                   context.R8,  context.R9,  context.R10, context.R11,
+                                   context.R12, context.R13, context.R14, context.R15};
+    for (unsigned reg = 0; reg < 16; ++reg)
+        frame.set(reg, registers[reg]);
+    frame.rip = context.Rip;
+    return frame;
+}
+} // namespace
+
+// The caller of a frame of the program's own: its return address and saved frame pointer lie in
+// the frame. A routine's caller is shown whatever it is; the frame word of one of the program's
+// routines is its saved frame pointer, which ends the stack when it is not above the frame's, cannot
+// be read or lies outside the stop thread's stack: the start-up code below the program's first
+// routine keeps no frame pointer, so the register holds whatever it last held (a heap address,
+// text). Code outside the program's routines has no frame pointer of its own to give: its frame
+// word is its stack pointer, which no other frame shares.
+bool dbg_call_stack::caller_by_frame_word(dbg_frame& frame, dbg_unwind_frame& registers,
+                                          const stack_image& stack) const {
+    std::uint64_t at = base(frame.word), saved = 0, code = 0;
+    if (frame.word == 0 || at == 0 || !stack.read(at + SW_FRAME_RETURN, code))
+        return false;
+    if (frame.word <= kUnstarted) {
         CONTEXT context;
-        return this->context(context) ? context.Rbp : 0;
+        saved = this->context(context) ? context.Rbp : 0;
+    } else if (!stack.read(at + SW_FRAME_SAVED_FP, saved)) {
+        return false;
     }
-    std::uint64_t saved = 0;
-    if (!stack.read(word + SW_FRAME_SAVED_FP, saved))
-        return 0;
-    return saved > word && stack.contains(saved) ? saved : 0;
+    registers = dbg_unwind_frame{};
+    registers.rip = code;
+    registers.set(dbg_unwind_frame::kRsp, at + SW_FRAME_RETURN + sizeof code);
+    registers.set(dbg_unwind_frame::kRbp, saved);
+    if (!own_code(code)) {
+        frame = {registers.rsp(), code};
+        return true;
+    }
+    bool above = frame.word <= kUnstarted ? saved != 0 : saved > frame.word && stack.contains(saved);
+    frame = {saved, code};
+    return above;
+}
+
+// Code outside the program's routines (a C routine, a system library, a wait) need not keep a
+// frame pointer: its frames are unwound by their images' tables down to the next routine of the
+// program, whose frame pointer the unwinding restores. Frames below which no routine of the
+// program lies are left out.
+bool dbg_call_stack::callers_by_unwinding(dbg_unwind_frame& registers, dbg_unwinder& unwinder,
+                                          const stack_image& stack, std::vector<dbg_frame>& walked) const {
+    dbg_unwinder::stack_reader read = [&stack](std::uint64_t address, std::uint64_t& value) {
+        return stack.read(address, value);
+    };
+    std::vector<dbg_frame> passed;
+    for (std::size_t n = 0; n < kLongestForeignRun; ++n) {
+        if (!unwinder.unwind(registers, read) || !stack.contains(registers.rsp()))
+            return false;
+        if (own_code(registers.rip)) {
+            std::uint64_t word = registers.registers[dbg_unwind_frame::kRbp];
+            if (!registers.knows(dbg_unwind_frame::kRbp) || word <= registers.rsp() || !stack.contains(word))
+                return false;
+            walked.insert(walked.end(), passed.begin(), passed.end());
+            walked.push_back({word, registers.rip});
+            return true;
+        }
+        passed.push_back({registers.rsp(), registers.rip});
+    }
+    return false;
 }
 
 // The whole stack, walked once for the stop.
@@ -119,15 +185,25 @@ const std::vector<dbg_frame>& dbg_call_stack::walk() const {
     snapshot.walked = true;
     std::vector<dbg_frame>& walked = snapshot.frames;
     CONTEXT context;
-    stack_image stack(target_.process(), this->context(context) ? context.Rsp : 0);
+    bool has_context = this->context(context);
+    stack_image stack(target_.process(), has_context ? context.Rsp : 0);
+    dbg_unwinder& unwinder = target_.unwinder();
+    unwinder.prepare(target_.process(), target_.images());
     dbg_frame frame = top(true);
+    dbg_unwind_frame registers;
+    if (has_context && frame.code == context.Rip)
+        registers = registers_of(context);
+    walked.push_back(frame);
     for (;;) {
-        walked.push_back(frame);
-        std::uint64_t word = next_word(frame.word, stack);
-        std::uint64_t code = 0;
-        if (word == 0 || !stack.read(base(frame.word) + SW_FRAME_RETURN, code))
+        if (own_frame(frame)) {
+            if (!caller_by_frame_word(frame, registers, stack))
+                break;
+            walked.push_back(frame);
+        } else if (callers_by_unwinding(registers, unwinder, stack, walked)) {
+            frame = walked.back();
+        } else {
             break;
-        frame = {word, code};
+        }
     }
     return walked;
 }
@@ -223,7 +299,8 @@ std::uint64_t dbg_call_stack::line_address(const dbg_frame& frame) const {
     if (frame.code == 0)
         return 0;
     dbg_frame top = this->top(true);
-    bool is_top = frame.word == top.word || (unstarted(frame.word) && unstarted(top.word));
+    bool is_top =
+        frame.code == top.code && (frame.word == top.word || (unstarted(frame.word) && unstarted(top.word)));
     const dbg_thread* stopped = target_.stop_thread();
     bool exception = target_.status() == dbg_exception && stopped != nullptr;
     if (exception && frame.word == stopped->raised_from_word && frame.code == stopped->raised_from_code)

@@ -1,5 +1,6 @@
-// The call stack of a stopped program's stop thread, walked along the saved frame pointers: frame
-// words and code addresses, 100 frames at a time. The walk and what it reads are kept for the stop.
+// The call stack of a stopped program's stop thread: frame words and code addresses, 100 frames at a
+// time. The program's own routines are walked along their saved frame pointers, other code by its
+// images' unwind tables. The walk and what it reads are kept for the stop.
 #pragma once
 
 #include "stepwick.h"
@@ -9,6 +10,8 @@
 
 class dbg_class_descriptor;
 class dbg_target;
+class dbg_unwinder;
+struct dbg_unwind_frame;
 
 class dbg_call_stack {
 public:
@@ -56,7 +59,14 @@ private:
     bool context(CONTEXT& context) const;
     dbg_frame top(bool counting) const;
     bool follows_call(std::uint64_t address) const;
-    std::uint64_t next_word(std::uint64_t word, const stack_image& stack) const;
+    // Code of the program's routines and of its run time, whose frames keep the engine's layout.
+    bool own_code(std::uint64_t address) const;
+    bool own_frame(const dbg_frame& frame) const;
+    // Steps to the caller of a frame of the program's own; false at the end of the stack.
+    bool caller_by_frame_word(dbg_frame& frame, dbg_unwind_frame& registers, const stack_image& stack) const;
+    // Appends the frames down to the next of the program's own; false when there is none.
+    bool callers_by_unwinding(dbg_unwind_frame& registers, dbg_unwinder& unwinder, const stack_image& stack,
+                              std::vector<dbg_frame>& walked) const;
 
     const dbg_target& target_;
 };

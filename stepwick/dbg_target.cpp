@@ -610,6 +610,7 @@ void dbg_target::dispatch_event() {
         on_debug_string();
         break;
     case UNLOAD_DLL_DEBUG_EVENT:
+        note_image(reinterpret_cast<std::uint64_t>(last_event_.u.UnloadDll.lpBaseOfDll), false);
         run_mode_ = dbg_mode_go;
         continue_event();
         break;
@@ -624,6 +625,7 @@ void dbg_target::dispatch_event() {
 void dbg_target::on_create_process() {
     const CREATE_PROCESS_DEBUG_INFO& info = last_event_.u.CreateProcessInfo;
     executable_file_.reset(info.hFile);
+    note_image(reinterpret_cast<std::uint64_t>(info.lpBaseOfImage), true);
     lines_ = dbg_line_table::from_file(info.hFile, reinterpret_cast<std::uint64_t>(info.lpBaseOfImage));
     dbg_library::get().last_boolean = lines_.has_entries() ? 1 : 0;
     if (lines_.has_entries()) {
@@ -650,11 +652,28 @@ void dbg_target::on_exit_process() {
 
 void dbg_target::on_load_library() {
     const LOAD_DLL_DEBUG_INFO& info = last_event_.u.LoadDll;
+    note_image(reinterpret_cast<std::uint64_t>(info.lpBaseOfDll), true);
     lines_.merge(dbg_line_table::from_file(info.hFile, reinterpret_cast<std::uint64_t>(info.lpBaseOfDll)));
     if (info.hFile != nullptr)
         CloseHandle(info.hFile);
     run_mode_ = dbg_mode_go;
     continue_event();
+}
+
+void dbg_target::note_image(std::uint64_t base, bool loaded) {
+    std::lock_guard<std::mutex> lock(images_mutex_);
+    auto at = std::lower_bound(images_.begin(), images_.end(), base,
+                               [](const dbg_image_load& load, std::uint64_t key) { return load.base < key; });
+    bool known = at != images_.end() && at->base == base;
+    if (loaded && !known)
+        images_.insert(at, {base, ++image_loads_});
+    else if (!loaded && known)
+        images_.erase(at);
+}
+
+std::vector<dbg_image_load> dbg_target::images() const {
+    std::lock_guard<std::mutex> lock(images_mutex_);
+    return images_;
 }
 
 void dbg_target::on_create_thread() {

@@ -9,6 +9,7 @@
 #include "dbg_module.h"
 #include "dbg_stop_snapshot.h"
 #include "dbg_thread.h"
+#include "dbg_unwinder.h"
 #include "stepwick.h"
 
 #include <windows.h>
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,11 @@ public:
     dbg_stop_snapshot& snapshot() const;
     void invalidate_snapshot() const { ++changes_; }
     const std::vector<std::unique_ptr<dbg_module>>& modules() const { return modules_; }
+    // Where the program's executable and libraries are loaded, ascending, as its load and unload
+    // events told.
+    std::vector<dbg_image_load> images() const;
+    // The unwinder of the inspection, which keeps what it read of the images from stop to stop.
+    dbg_unwinder& unwinder() const { return unwinder_; }
     // A breakpoint being destroyed is no longer carried over by any thread.
     void forget_carried(const dbg_breakpoint* breakpoint);
 
@@ -178,6 +185,7 @@ private:
     void add_user_breakpoints();
     std::string routine_name_at(const dbg_process_memory& memory, std::uint64_t address) const;
     void on_create_thread();
+    void note_image(std::uint64_t base, bool loaded);
     void on_exit_thread();
     void handle_announcement(const std::string& text);
     void register_tables(std::uint64_t address, bool main);
@@ -222,6 +230,10 @@ private:
     bool event_pending_ = false;
     std::vector<std::unique_ptr<dbg_module>> modules_; // newest first; the last is the main module
     std::vector<std::uint64_t> routines_;              // entry addresses of all modules, ascending
+    mutable std::mutex images_mutex_;                  // the thread notes images, the inspection reads them
+    std::vector<dbg_image_load> images_;               // ascending by address
+    std::uint64_t image_loads_ = 0;
+    mutable dbg_unwinder unwinder_;
     std::atomic<bool> tables_announced_{false};
     std::uint64_t root_routine_ = 0;
     dbg_line_table lines_;

@@ -31,7 +31,9 @@ typedef struct dbg_target dbg_target;
 typedef struct dbg_class_descriptor dbg_class_descriptor;
 #endif
 
-/* One frame of a stopped program's call stack: its frame word and the code address in it. */
+/* One frame of a stopped program's call stack: its frame word and the code address in it. The
+   frame word of a routine of the program is its frame pointer; code outside the program's routines
+   (a C routine, a system library) has none of its own, and its frame word is its stack pointer. */
 typedef struct dbg_frame {
     uint64_t word;
     uint64_t code;
@@ -205,7 +207,9 @@ void STEPWICK_ENTRY(set_last_double, stepwick_set_last_double)(uint32_t low, uin
 void STEPWICK_ENTRY(set_last_string, stepwick_set_last_string)(const char* text);
 
 /* ---- The call stack of the thread of the stop. A stop reads the stack once: the frames and
-   their names and lines cost little after the first of these calls. -------------------------- */
+   their names and lines cost little after the first of these calls. It holds every routine of the
+   program on the thread's stack, also below C routines, system libraries and waits; frames below
+   the last routine of the program and its caller are left out. ---------------------------------- */
 
 /* The number of frames, at most 100; 0 on failure. */
 int STEPWICK_ENTRY(dbg_get_stack_frames_count, stepwick_get_stack_frames_count)(dbg_target* target);

@@ -1280,3 +1280,84 @@ TEST_F(DebugTarget, AStackOf300FramesIsReadOnPastTheHundredthFrame) {
     EXPECT_EQ(sw.last_integer(), 0);
     run_to_exit(target);
 }
+
+namespace {
+// The routines of the program on the stack, from the top, each as "routine file:line".
+std::vector<std::string> routines_on(Stepwick& sw, Target target, const StackView& stack) {
+    std::vector<std::string> shown;
+    for (int i = 0; i < stack.count; ++i) {
+        const char* routine = sw.routine_name(target, &stack.frames[i]);
+        if (routine == nullptr)
+            continue;
+        const char* file = sw.file_by_bp(target, &stack.frames[i]);
+        shown.push_back(std::string(routine) + " " + (file != nullptr ? file : "?") + ":" +
+                        std::to_string(sw.line_by_bp(target, &stack.frames[i])));
+    }
+    return shown;
+}
+
+// Each frame lies above the one it called, so no two frames share a frame word.
+void expect_words_ascend(const StackView& stack) {
+    for (int i = 1; i < stack.count; ++i)
+        EXPECT_LT(stack.frames[i - 1].word, stack.frames[i].word) << "frame " << i;
+}
+} // namespace
+
+// A C routine that keeps no frame pointer, at its first instruction (nothing pushed yet) and in its
+// middle (its frame set up), in the main thread and in a worker: below it stands call_native, which
+// called it, then the routines below that in the thread that stopped there.
+TEST_F(DebugTarget, AStopInACRoutineShowsEveryRoutineOfTheProgramBelowIt) {
+    const std::vector<std::string> in_main = {"call_native calls.e:11", "make root_class.e:32"};
+    const std::vector<std::string> in_worker = {"call_native calls.e:11", "native_loop calls.e:32"};
+    struct Case {
+        const char* state;
+        const char* mode;
+        int line;
+        const std::vector<std::string>& routines;
+    } cases[] = {
+        {"entry", "calls", 10, in_main},
+        {"middle", "calls", 12, in_main},
+        {"entry in a worker", "calls thread", 10, in_worker},
+        {"middle in a worker", "calls thread", 12, in_worker},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        Target target = run_to(c.mode, "native.c", c.line, 0); // every line counts
+        ASSERT_NE(target, nullptr);
+        StackView stack = read_stack(sw, target);
+        EXPECT_EQ(sw.routine_name(target, &stack.frames[0]), nullptr) << "not a routine of the program";
+        EXPECT_EQ(routines_on(sw, target, stack), c.routines);
+        expect_words_ascend(stack);
+        Frame after[100];
+        sw.stack_after(target, &stack.frames[0], after);
+        ASSERT_EQ(sw.last_integer(), stack.count - 1);
+        EXPECT_EQ(std::memcmp(after, stack.frames + 1, sizeof(Frame) * (stack.count - 1)), 0);
+        EXPECT_EQ(sw.terminate(target), 1);
+    }
+}
+
+// A break while the main thread sleeps or waits in the system stops it in the system's code, which
+// keeps no frame of the engine's layout: the routines that called into the system are shown.
+TEST_F(DebugTarget, ABreakIntoAProgramThatSleepsOrWaitsShowsTheRoutinesThatCalledTheSystem) {
+    struct Case {
+        const char* mode;
+        std::vector<std::string> routines;
+    } cases[] = {
+        {"worker", {"watch worker.e:13", "make root_class.e:30"}},
+        {"waits", {"waiter waits.e:14", "make root_class.e:34"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), c.mode, nullptr, 0, 1, 0);
+        ASSERT_NE(target, nullptr);
+        sw.go(target);
+        Sleep(300); // the main thread sleeps or waits from here on
+        ASSERT_EQ(sw.break_(target), 1);
+        ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+        StackView stack = read_stack(sw, target);
+        EXPECT_EQ(sw.routine_name(target, &stack.frames[0]), nullptr) << "in the system's code";
+        EXPECT_EQ(routines_on(sw, target, stack), c.routines);
+        expect_words_ascend(stack);
+        EXPECT_EQ(sw.terminate(target), 1);
+    }
+}

@@ -21,6 +21,11 @@
      native             a C routine outside the Eiffel code, called from make, then exit 0
      worker             a worker thread calls tick in a loop while the main thread sleeps in watch
                         for 10 seconds, then exit 0
+     calls              call_native calls a C routine that keeps no frame pointer, then exit 0;
+                        with the argument "thread" a worker thread does so in a loop while the main
+                        thread sleeps for 10 seconds
+     waits              two worker threads and the main thread wait on an event that no one sets,
+                        for 10 seconds, then exit 0
    Before anything else it sends "cmdline=[...]" and "cwd=[...]" as debug strings. */
 #include "DebuggeeLayout.h"
 
@@ -47,8 +52,15 @@ ROUTINE void* greeting(void* Current);
 ROUTINE void watch(void* Current);
 ROUTINE void ticker(void* Current);
 ROUTINE long long tick(void* Current, long long count);
+ROUTINE long long call_native(void* Current);
+ROUTINE void calls_in_thread(void* Current);
+ROUTINE void native_loop(void* Current);
+ROUTINE void waiter(void* Current);
+ROUTINE void wait_worker(void* Current);
 RUNTIME void rt_serve(void* Current, void* pushed, void* kept);
 __attribute__((noinline, used)) long long native_twice(long long x);
+/* C code built as a C compiler builds it by default: without a frame pointer. */
+__attribute__((noinline, used, optimize("omit-frame-pointer"))) long long native_bare(long long x);
 
 enum {
     TYPE_ROOT = 1,
@@ -290,6 +302,11 @@ static const struct routine routines[] = {
     {(void*)watch, "watch", NULL, 0, 0, NULL, 0, 0, 0},
     {(void*)ticker, "ticker", NULL, 0, 0, NULL, 0, 0, 0},
     {(void*)tick, "tick", tick_entries, 1, TYPE_INTEGER, NULL, 0, 0, 0},
+    {(void*)call_native, "call_native", NULL, 0, TYPE_INTEGER, NULL, 0, 0, 0},
+    {(void*)calls_in_thread, "calls_in_thread", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)native_loop, "native_loop", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)waiter, "waiter", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)wait_worker, "wait_worker", NULL, 0, 0, NULL, 0, 0, 0},
 };
 enum { ROUTINE_COUNT = sizeof routines / sizeof routines[0] };
 
@@ -452,12 +469,17 @@ static LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
+static void (*worker_routine)(void* Current);
+static HANDLE never_set; /* the event the waits wait on */
+
 static DWORD WINAPI worker_main(void* Current) {
-    ticker(Current);
+    worker_routine(Current);
     return 0;
 }
 
-static void start_worker(void* Current) {
+/* Every worker of a run runs the same routine. */
+static void start_worker(void* Current, void (*routine)(void*)) {
+    worker_routine = routine;
     HANDLE worker = CreateThread(NULL, 0, worker_main, Current, 0, NULL);
     if (worker == NULL)
         ExitProcess(97);
@@ -517,6 +539,10 @@ ROUTINE void make(void* Current, const char* mode, const char* argument) {
         native_twice(21);
     if (strcmp(mode, "worker") == 0)
         watch(Current);
+    if (strcmp(mode, "calls") == 0)
+        strcmp(argument, "thread") == 0 ? calls_in_thread(Current) : (void)call_native(Current);
+    if (strcmp(mode, "waits") == 0)
+        waiter(Current);
 }
 
 #line 40 "root_class.e"
@@ -581,7 +607,7 @@ ROUTINE void* greeting(void* Current) {
 
 #line 10 "worker.e"
 ROUTINE void watch(void* Current) {
-    start_worker(Current);
+    start_worker(Current, ticker);
     for (int round = 0; round < 400; ++round)
         Sleep(25);
 }
@@ -601,11 +627,52 @@ ROUTINE long long tick(void* Current, long long count) {
     return Result;
 }
 
-/* A routine of the program's C code, outside the Eiffel code. */
+#line 10 "calls.e"
+ROUTINE long long call_native(void* Current) {
+    long long Result = native_bare(20);
+    return Result;
+}
+
+#line 20 "calls.e"
+ROUTINE void calls_in_thread(void* Current) {
+    start_worker(Current, native_loop);
+    for (int round = 0; round < 400; ++round)
+        Sleep(25);
+}
+
+#line 30 "calls.e"
+ROUTINE void native_loop(void* Current) {
+    for (;;) {
+        call_native(Current);
+        Sleep(1);
+    }
+}
+
+#line 10 "waits.e"
+ROUTINE void waiter(void* Current) {
+    never_set = CreateEventA(NULL, TRUE, FALSE, NULL);
+    start_worker(Current, wait_worker);
+    start_worker(Current, wait_worker);
+    WaitForSingleObject(never_set, 10000);
+}
+
+#line 20 "waits.e"
+ROUTINE void wait_worker(void* Current) {
+    WaitForSingleObject(never_set, 10000);
+}
+
+/* Routines of the program's C code, outside the Eiffel code. */
 #line 1 "native.c"
 long long native_twice(long long x) {
     long long doubled = x * 2;
     return doubled;
+}
+
+#line 10 "native.c"
+long long native_bare(long long x) {
+    long long values[4] = {x, x + 1, x + 2, x + 3};
+    long long sum = native_twice(values[0]) + values[3];
+    return sum;
 }
 
 /* The run time serving a routine: while it saves rbx the routine's descriptor lies on the stack,
