@@ -124,7 +124,9 @@ int STEPWICK_ENTRY(dbg_get_exit_code, stepwick_get_exit_code)(void);
 /* ---- Run commands: each returns once the engine has the command; its end comes as a
    notification. The last boolean says 1 when the command went, 0 when the status refused it. --- */
 
-/* From a stop, an exception stop or the start. */
+/* From a stop, an exception stop or the start. The breakpoints the program must meet from its start
+   go in at the start (status 6), before the first program_go: a short program may be past them by
+   the time breakpoints added after it go in. */
 void STEPWICK_ENTRY(program_go, stepwick_program_go)(dbg_target* target);
 /* Runs to the next line start, into called routines. From a stop or an exception stop. */
 void STEPWICK_ENTRY(program_step_into, stepwick_program_step_into)(dbg_target* target);
