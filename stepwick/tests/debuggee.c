@@ -19,11 +19,11 @@
      runtime N          a STRING function, then a routine on an expanded Current that calls into the
                         run time, which lies in its first run-time range (N = 2) or its second (N = 3)
      native             a C routine outside the Eiffel code, called from make, then exit 0
-     worker             a worker thread calls tick in a loop while the main thread sleeps in watch
-                        for 10 seconds, then exit 0
+     worker             a worker thread calls tick in a loop (ticker) while the main thread sleeps in
+                        watch for 10 seconds, then exit 0
      calls              call_native calls a C routine that keeps no frame pointer, then exit 0;
-                        with the argument "thread" a worker thread does so in a loop while the main
-                        thread sleeps for 10 seconds
+                        with the argument "thread" a worker thread does so in a loop (native_loop)
+                        while the main thread sleeps in watch for 10 seconds
      waits              two worker threads and the main thread wait on an event that no one sets,
                         for 10 seconds, then exit 0
    Before anything else it sends "cmdline=[...]" and "cwd=[...]" as debug strings. */
@@ -49,11 +49,10 @@ ROUTINE void attempt_rescue(void* Current);
 ROUTINE long long long_named(void* Current);
 ROUTINE void expanded_work(void* Current);
 ROUTINE void* greeting(void* Current);
-ROUTINE void watch(void* Current);
+ROUTINE void watch(void* Current, void (*worker)(void*));
 ROUTINE void ticker(void* Current);
 ROUTINE long long tick(void* Current, long long count);
 ROUTINE long long call_native(void* Current);
-ROUTINE void calls_in_thread(void* Current);
 ROUTINE void native_loop(void* Current);
 ROUTINE void waiter(void* Current);
 ROUTINE void wait_worker(void* Current);
@@ -303,7 +302,6 @@ static const struct routine routines[] = {
     {(void*)ticker, "ticker", NULL, 0, 0, NULL, 0, 0, 0},
     {(void*)tick, "tick", tick_entries, 1, TYPE_INTEGER, NULL, 0, 0, 0},
     {(void*)call_native, "call_native", NULL, 0, TYPE_INTEGER, NULL, 0, 0, 0},
-    {(void*)calls_in_thread, "calls_in_thread", NULL, 0, 0, NULL, 0, 0, 0},
     {(void*)native_loop, "native_loop", NULL, 0, 0, NULL, 0, 0, 0},
     {(void*)waiter, "waiter", NULL, 0, 0, NULL, 0, 0, 0},
     {(void*)wait_worker, "wait_worker", NULL, 0, 0, NULL, 0, 0, 0},
@@ -538,9 +536,9 @@ ROUTINE void make(void* Current, const char* mode, const char* argument) {
     if (strcmp(mode, "native") == 0)
         native_twice(21);
     if (strcmp(mode, "worker") == 0)
-        watch(Current);
+        watch(Current, ticker);
     if (strcmp(mode, "calls") == 0)
-        strcmp(argument, "thread") == 0 ? calls_in_thread(Current) : (void)call_native(Current);
+        strcmp(argument, "thread") == 0 ? watch(Current, native_loop) : (void)call_native(Current);
     if (strcmp(mode, "waits") == 0)
         waiter(Current);
 }
@@ -606,8 +604,8 @@ ROUTINE void* greeting(void* Current) {
 }
 
 #line 10 "worker.e"
-ROUTINE void watch(void* Current) {
-    start_worker(Current, ticker);
+ROUTINE void watch(void* Current, void (*worker)(void*)) {
+    start_worker(Current, worker);
     for (int round = 0; round < 400; ++round)
         Sleep(25);
 }
@@ -631,13 +629,6 @@ ROUTINE long long tick(void* Current, long long count) {
 ROUTINE long long call_native(void* Current) {
     long long Result = native_bare(20);
     return Result;
-}
-
-#line 20 "calls.e"
-ROUTINE void calls_in_thread(void* Current) {
-    start_worker(Current, native_loop);
-    for (int round = 0; round < 400; ++round)
-        Sleep(25);
 }
 
 #line 30 "calls.e"
