@@ -84,15 +84,11 @@ dbg_frame dbg_call_stack::top(bool counting) const {
     }
     if (target_.in_runtime_range(ip))
         return {target_.in_first_runtime_range(ip) ? kFirstRange : kSecondRange, ip};
-    return {own_code(ip) ? context.Rbp : context.Rsp, ip};
-}
-
-bool dbg_call_stack::own_code(std::uint64_t address) const {
-    return target_.routine_entry_of(address) != 0 || target_.in_runtime_range(address);
+    return {target_.in_own_code(ip) ? context.Rbp : context.Rsp, ip};
 }
 
 bool dbg_call_stack::own_frame(const dbg_frame& frame) const {
-    return (frame.word >= kUnstartedCounted && frame.word <= kUnstarted) || own_code(frame.code);
+    return (frame.word >= kUnstartedCounted && frame.word <= kUnstarted) || target_.in_own_code(frame.code);
 }
 
 std::uint64_t dbg_call_stack::base(std::uint64_t word) const {
@@ -142,7 +138,7 @@ bool dbg_call_stack::caller_by_frame_word(dbg_frame& frame, dbg_unwind_frame& re
     registers.rip = code;
     registers.set(dbg_unwind_frame::kRsp, at + SW_FRAME_RETURN + sizeof code);
     registers.set(dbg_unwind_frame::kRbp, saved);
-    if (!own_code(code)) {
+    if (!target_.in_own_code(code)) {
         frame = {registers.rsp(), code};
         return true;
     }
@@ -164,7 +160,7 @@ bool dbg_call_stack::callers_by_unwinding(dbg_unwind_frame& registers, dbg_unwin
     for (std::size_t n = 0; n < kLongestForeignRun; ++n) {
         if (!unwinder.unwind(registers, read) || !stack.contains(registers.rsp()))
             return false;
-        if (own_code(registers.rip)) {
+        if (target_.in_own_code(registers.rip)) {
             std::uint64_t word = registers.registers[dbg_unwind_frame::kRbp];
             if (!registers.knows(dbg_unwind_frame::kRbp) || word <= registers.rsp() || !stack.contains(word))
                 return false;

@@ -59,8 +59,6 @@ private:
     bool context(CONTEXT& context) const;
     dbg_frame top(bool counting) const;
     bool follows_call(std::uint64_t address) const;
-    // Code of the program's routines and of its run time, whose frames keep the engine's layout.
-    bool own_code(std::uint64_t address) const;
     bool own_frame(const dbg_frame& frame) const;
     // Steps to the caller of a frame of the program's own; false at the end of the stack.
     bool caller_by_frame_word(dbg_frame& frame, dbg_unwind_frame& registers, const stack_image& stack) const;

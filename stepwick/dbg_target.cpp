@@ -863,6 +863,10 @@ std::uint64_t dbg_target::routine_descriptor_at(std::uint64_t address) const {
     }
 }
 
+bool dbg_target::in_own_code(std::uint64_t address) const {
+    return routine_entry_of(address) != 0 || in_runtime_range(address);
+}
+
 bool dbg_target::in_first_runtime_range(std::uint64_t address) const {
     return std::any_of(modules_.begin(), modules_.end(),
                        [address](const auto& module) { return module->in_first_runtime_range(address); });
@@ -1102,7 +1106,8 @@ int dbg_target::on_system_exception(DWORD code) {
     report.text = dbg_texts::windows_exception(code);
     report.code = kSystemExceptionCode;
     if (GetThreadContext(faulted->handle(), &context)) {
-        faulted->exception_frame_word = context.Rbp;
+        // Code outside the program's routines keeps no frame pointer of its own.
+        faulted->exception_frame_word = in_own_code(context.Rip) ? context.Rbp : context.Rsp;
         faulted->exception_code_address = context.Rip;
         faulted->raised_by_call = false;
         if (in_code(context.Rip)) {

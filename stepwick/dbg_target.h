@@ -104,6 +104,8 @@ public:
     bool in_first_runtime_range(std::uint64_t address) const;
     bool in_code(std::uint64_t address) const;
     bool in_routine_range(std::uint64_t address) const;
+    // Code of the program's routines and of its run time, whose frames keep a frame pointer.
+    bool in_own_code(std::uint64_t address) const;
     // The stop thread's context as the debugger thread reads it while it handles an event.
     bool read_context(CONTEXT& context, DWORD flags) const;
     // What the inspection of the present stop has read of the program; made anew after the

@@ -1361,3 +1361,23 @@ TEST_F(DebugTarget, ABreakIntoAProgramThatSleepsOrWaitsShowsTheRoutinesThatCalle
         EXPECT_EQ(sw.terminate(target), 1);
     }
 }
+
+// An integer division by zero in a C routine that keeps no frame pointer stops the program there:
+// the routines below it are shown, and the C routine's frame has a word of its own.
+TEST_F(DebugTarget, AnExceptionStopInACRoutineShowsEveryRoutineOfTheProgramBelowIt) {
+    Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "calls fault", nullptr, 0, 1, 0);
+    ASSERT_NE(target, nullptr);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyException));
+    sw.exception_text(target);
+    EXPECT_STREQ(sw.last_string(), "Integer divide by zero.");
+    StackView stack = read_stack(sw, target);
+    EXPECT_EQ(sw.routine_name(target, &stack.frames[0]), nullptr) << "not a routine of the program";
+    EXPECT_EQ(routines_on(sw, target, stack),
+              (std::vector<std::string>{"call_native calls.e:11", "make root_class.e:32"}));
+    expect_words_ascend(stack);
+    sw.go(target);
+    ASSERT_TRUE(front_end.wait_for(kNotifyExited));
+    EXPECT_EQ(sw.terminate(target), 1);
+    EXPECT_EQ(sw.exit_code(), 4); // the program got the exception back
+}

@@ -23,7 +23,8 @@
                         watch for 10 seconds, then exit 0
      calls              call_native calls a C routine that keeps no frame pointer, then exit 0;
                         with the argument "thread" a worker thread does so in a loop (native_loop)
-                        while the main thread sleeps in watch for 10 seconds
+                        while the main thread sleeps in watch for 10 seconds; with "fault" the C
+                        routine divides by zero (the program exits 4 when it gets it back)
      waits              two worker threads and the main thread wait on an event that no one sets,
                         for 10 seconds, then exit 0
    Before anything else it sends "cmdline=[...]" and "cwd=[...]" as debug strings. */
@@ -77,6 +78,7 @@ enum { EIFFEL_CHECK_VIOLATION = 10006 };
 static _Alignas(16) unsigned char arena[1 << 16];
 static size_t arena_used;
 static int program_exit_code;
+static volatile long long native_divisor = 1; /* 0 makes the C routine divide by zero */
 
 /* Variables of the run time whose addresses the tables give. */
 static int32_t av_handled;
@@ -487,6 +489,8 @@ static void start_worker(void* Current, void (*routine)(void*)) {
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "run";
     const char* argument = argc > 2 ? argv[2] : "0";
+    if (strcmp(mode, "calls") == 0 && strcmp(argument, "fault") == 0)
+        native_divisor = 0;
     char directory[MAX_PATH];
     echo("cmdline", GetCommandLineA());
     echo("cwd", GetCurrentDirectoryA(sizeof directory, directory) ? directory : "");
@@ -662,7 +666,7 @@ long long native_twice(long long x) {
 #line 10 "native.c"
 long long native_bare(long long x) {
     long long values[4] = {x, x + 1, x + 2, x + 3};
-    long long sum = native_twice(values[0]) + values[3];
+    long long sum = native_twice(values[0]) + values[3] / native_divisor;
     return sum;
 }
 
