@@ -101,6 +101,7 @@ dbg_unwinder::image* dbg_unwinder::image_at(std::uint64_t address) {
     for (auto& known : images_)
         if (known->load.base == load.base)
             return address - load.base < known->size ? known.get() : nullptr;
+    static_assert(sizeof(function_entry) == kEntrySize, "entries are read as they lie in the image");
     constexpr std::uint64_t kLargestHeaderOffset = 4096;
     auto made = std::make_unique<image>();
     image& in = *made;
@@ -119,9 +120,12 @@ dbg_unwinder::image* dbg_unwinder::image_at(std::uint64_t address) {
         const IMAGE_DATA_DIRECTORY& table =
             headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXCEPTION];
         std::uint64_t count = table.Size / kEntrySize;
-        in.functions.resize(count <= kLargestTable ? static_cast<std::size_t>(count) : 0);
+        // Without its table an image's functions would all pass for leaves, giving wrong callers.
+        if (count > kLargestTable)
+            return nullptr;
+        in.functions.resize(static_cast<std::size_t>(count));
         if (!read_image(in, table.VirtualAddress, in.functions.data(), in.functions.size() * kEntrySize))
-            in.functions.clear();
+            return nullptr;
         auto by_begin = [](const function_entry& a, const function_entry& b) { return a.begin < b.begin; };
         if (!std::is_sorted(in.functions.begin(), in.functions.end(), by_begin))
             std::sort(in.functions.begin(), in.functions.end(), by_begin);
