@@ -4,6 +4,7 @@
 
 #include "ADVANCED_STRING.h"
 #include "FILE_SYSTEM.h"
+#include "LONG_PATH.h"
 #include "MESSAGE_CODE.h"
 #include "MESSAGE_SERVER.h"
 
@@ -13,6 +14,7 @@
 #include <cctype>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 namespace {
 const char* const source_passes[] = {
@@ -101,9 +103,48 @@ std::string answer_line() {
 }
 
 std::string current_directory() {
-    char path[MAX_PATH];
-    DWORD length = GetCurrentDirectoryA(MAX_PATH, path);
-    return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string(".");
+    DWORD needed = GetCurrentDirectoryW(0, nullptr);
+    std::vector<wchar_t> path(needed + 1);
+    DWORD length = GetCurrentDirectoryW(needed + 1, path.data());
+    return length > 0 && length <= needed ? LONG_PATH::narrow(std::wstring(path.data(), length))
+                                          : std::string(".");
+}
+
+UINT console_code_page() {
+    UINT page = GetConsoleOutputCP();
+    return page ? page : GetOEMCP();
+}
+
+// One character (a code point of one or two UTF-16 units) in the console's code page, or
+// <U+hhhh> where the code page lacks it: no file name can hold "<" or ">", so the name stays apart
+// from every other name of the tree, and the user can still tell which file it is.
+std::string shown_character(const wchar_t* units, int count, UINT page) {
+    BOOL lost = FALSE;
+    char bytes[16];
+    int length =
+        WideCharToMultiByte(page, WC_NO_BEST_FIT_CHARS, units, count, bytes, sizeof bytes, nullptr, &lost);
+    if (length > 0 && !lost)
+        return std::string(bytes, length);
+    unsigned code = count == 2 ? 0x10000u + ((units[0] - 0xD800u) << 10) + (units[1] - 0xDC00u) : units[0];
+    char escaped[16];
+    std::snprintf(escaped, sizeof escaped, "<U+%04X>", code);
+    return escaped;
+}
+
+// A name of the tree as the console shows it, character by character.
+std::string shown(const std::string& name) {
+    UINT page = console_code_page();
+    if (page == CP_UTF8)
+        return name;
+    std::wstring wide = LONG_PATH::wide(name);
+    std::string text;
+    for (size_t i = 0; i < wide.size(); ++i) {
+        bool pair = wide[i] >= 0xD800 && wide[i] < 0xDC00 && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
+                    wide[i + 1] < 0xE000;
+        text += shown_character(&wide[i], pair ? 2 : 1, page);
+        i += pair ? 1 : 0;
+    }
+    return text;
 }
 
 // The store writes each file as a temporary file in its folder first, named "zvf" and up to four
@@ -179,7 +220,7 @@ bool D_ZV::confirmed() {
         "It is strongly recommended to backup your files before the conversion.\n"
         "All files (*.e, *.esd, *.eld, cluster.es, *.zvf) will be processed recursively\n"
         "starting from the folder\n   " +
-        current_directory() + "\n\nWould you like to continue? (y/n) ");
+        shown(current_directory()) + "\n\nWould you like to continue? (y/n) ");
     // The first character of the line decides, in either case; an empty line has none to show.
     std::string answer = answer_line().substr(0, 1);
     if (!answer.empty())
@@ -226,7 +267,7 @@ void D_ZV::report_unconverted_sources(size_t seen, std::set<std::string>& not_co
         const MESSAGE& m = *messages[k];
         const char* told = told_failure(m);
         if (told && not_converted.insert(*m.parameters[0]).second)
-            report(std::string(told) + " \"" + *m.parameters[0] + "\"\r\n");
+            report(std::string(told) + " \"" + shown(*m.parameters[0]) + "\"\r\n");
     }
 }
 
@@ -269,18 +310,18 @@ bool D_ZV::convert_resource_file(const std::string& path, int i, int file_count,
 bool D_ZV::save_as_text(const std::string& path, const std::string& text_copy) {
     zvbase* base = zvf_open_base(path);
     if (!base) {
-        say("\nCannot process ZVF file \"" + path + "\"\r\n");
+        say("\nCannot process ZVF file \"" + shown(path) + "\"\r\n");
         return false;
     }
     bool failed = false;
     zvf_saveastext_base(base, text_copy);
     if (zvf_last_operation_failed) {
-        report("Cannot save to temporary file \"" + text_copy + "\"\r\n");
+        report("Cannot save to temporary file \"" + shown(text_copy) + "\"\r\n");
         failed = true;
     }
     zvf_close_base(base);
     if (zvf_last_operation_failed) {
-        report("Cannot close \"" + path + "\"\r\n");
+        report("Cannot close \"" + shown(path) + "\"\r\n");
         failed = true;
     }
     return !failed;
@@ -291,17 +332,17 @@ bool D_ZV::save_as_text(const std::string& path, const std::string& text_copy) {
 bool D_ZV::save_converted(const std::string& path, const std::string& text_copy) {
     zvbase* base = zvf_open_base(text_copy);
     if (!base) {
-        say("\nCannot process converted file for \"" + path + "\"\r\n");
+        say("\nCannot process converted file for \"" + shown(path) + "\"\r\n");
         return false;
     }
     std::string binary_copy = FILE_SYSTEM::temporary_beside(path);
     zvf_saveasbinary_base(base, binary_copy);
     bool saved = !zvf_last_operation_failed;
     if (!saved)
-        report("Cannot save to \"" + path + "\"\r\n");
+        report("Cannot save to \"" + shown(path) + "\"\r\n");
     zvf_close_base(base);
     if (zvf_last_operation_failed)
-        report("Cannot close \"" + path + "\"\r\n");
+        report("Cannot close \"" + shown(path) + "\"\r\n");
     if (!saved) {
         FILE_SYSTEM::fs().discard(binary_copy);
         return false;
@@ -309,7 +350,7 @@ bool D_ZV::save_converted(const std::string& path, const std::string& text_copy)
     try {
         FILE_SYSTEM::fs().put_in_place(binary_copy, path);
     } catch (const FAILURE&) {
-        report("Cannot save to \"" + path + "\"\r\n");
+        report("Cannot save to \"" + shown(path) + "\"\r\n");
         return false;
     }
     return true;

@@ -1,4 +1,4 @@
-// The directory search over FindFirstFileA/FindNextFileA: matches first, then each subdirectory.
+// The directory search over FindFirstFileW/FindNextFileW: matches first, then each subdirectory.
 #include "FIND_FILES.h"
 
 #include "FILE_NAME.h"
@@ -7,7 +7,6 @@
 #include <algorithm>
 
 bool FIND_FILE_DATAA::is_real_directory() const {
-    std::string name = data.cFileName;
     return is_directory() && !name.empty() && name != "." && name != "..";
 }
 
@@ -22,7 +21,7 @@ void FIND_FILES::make(const std::string& path, bool recursive_find, bool include
 
 void FIND_FILE_DATAA::take(const WIN32_FIND_DATAW& found) {
     data.dwFileAttributes = found.dwFileAttributes;
-    std::string name = LONG_PATH::narrow(found.cFileName);
+    name = LONG_PATH::narrow(found.cFileName);
     size_t length = std::min(name.size(), sizeof data.cFileName - 1);
     name.copy(data.cFileName, length);
     data.cFileName[length] = '\0';
@@ -50,7 +49,7 @@ string_list FIND_FILES::find_files(const std::string& path) {
     for_each_entry(path, [&](const FIND_FILE_DATAA& entry) {
         if (entry.is_directory() && !(is_include_directories && entry.is_real_directory()))
             return;
-        result.push_back((name_with_directory ? prefix : "") + entry.data.cFileName);
+        result.push_back((name_with_directory ? prefix : "") + entry.name);
     });
     if (!is_recursive_find)
         return result;
@@ -58,7 +57,7 @@ string_list FIND_FILES::find_files(const std::string& path) {
     std::string mask = parts.filename().value_or("") + parts.extension().value_or("");
     for_each_entry(prefix + "*.*", [&](const FIND_FILE_DATAA& entry) {
         if (entry.is_real_directory())
-            sub_paths.push_back(prefix + entry.data.cFileName + "\\" + mask);
+            sub_paths.push_back(prefix + entry.name + "\\" + mask);
     });
     for (const std::string& sub_path : sub_paths) {
         string_list found = find_files(sub_path);

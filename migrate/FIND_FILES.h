@@ -6,10 +6,12 @@
 #include <windows.h>
 
 // The record of one entry of the system's directory search; the search reads the attributes and
-// the name. The entries come from the wide search, which reaches folders past MAX_PATH characters.
+// the name. The entries come from the wide search, which reaches folders past MAX_PATH characters;
+// the name is kept whole beside the record, whose field is too short for a long name in UTF-8.
 class FIND_FILE_DATAA {
 public:
     WIN32_FIND_DATAA data{};
+    std::string name;
 
     void take(const WIN32_FIND_DATAW& found);
     DWORD* file_attributes_ptr() { return &data.dwFileAttributes; }

@@ -1,19 +1,20 @@
-// Conversions between the tool's ANSI names and the wide long-path names of the file calls.
+// Conversions between the tool's names (UTF-8, so that every name the system gives is kept whole)
+// and the wide long-path names of the file calls.
 #include "LONG_PATH.h"
 
 #include <windows.h>
 
 #include <vector>
 
-namespace {
-std::wstring widen(const std::string& name) {
-    int length = MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
+std::wstring LONG_PATH::wide(const std::string& name) {
+    int length = MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
     std::wstring wide(static_cast<size_t>(length), L'\0');
     if (length > 0)
-        MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), &wide[0], length);
+        MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), &wide[0], length);
     return wide;
 }
 
+namespace {
 std::wstring full_path(const std::wstring& name) {
     DWORD needed = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
     if (needed == 0)
@@ -38,7 +39,7 @@ std::wstring full_path_keeping_name(const std::wstring& name) {
 } // namespace
 
 std::wstring LONG_PATH::of(const std::string& name) {
-    std::wstring wide = widen(name);
+    std::wstring wide = LONG_PATH::wide(name);
     if (wide.rfind(L"\\\\?\\", 0) == 0)
         return wide;
     std::wstring full = full_path_keeping_name(wide);
@@ -50,11 +51,11 @@ std::wstring LONG_PATH::of(const std::string& name) {
 }
 
 std::string LONG_PATH::narrow(const std::wstring& name) {
-    int length = WideCharToMultiByte(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0,
+    int length = WideCharToMultiByte(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), nullptr, 0,
                                      nullptr, nullptr);
     std::string text(static_cast<size_t>(length), '\0');
     if (length > 0)
-        WideCharToMultiByte(CP_ACP, 0, name.data(), static_cast<int>(name.size()), &text[0], length, nullptr,
+        WideCharToMultiByte(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), &text[0], length, nullptr,
                             nullptr);
     return text;
 }

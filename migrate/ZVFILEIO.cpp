@@ -2,6 +2,8 @@
 // error code; each is freed here and counts as a failed operation.
 #include "ZVFILEIO.h"
 
+#include "STORE_NAME.h"
+
 #include "zvfileio/exceptions/file_exception.h"
 #include "zvfileio/exceptions/mexception.h"
 #include "zvfileio/zvfileio.h"
@@ -23,18 +25,22 @@ template <class CALL> bool raised(CALL call) {
 }
 } // namespace
 
+// A file that no ANSI name reaches fails as a file the store cannot open or write.
 zvbase* ZVFILEIO::zvf_open_base(const std::string& path) {
+    STORE_NAME name(path, true);
     zvbase* base = nullptr;
-    zvf_last_operation_failed = raised([&] { base = ::zvf_open_base(path.c_str()); });
+    zvf_last_operation_failed = !name.name() || raised([&] { base = ::zvf_open_base(name.name()); });
     return zvf_last_operation_failed ? nullptr : base;
 }
 
 void ZVFILEIO::zvf_saveasbinary_base(zvbase* base, const std::string& path) {
-    zvf_last_operation_failed = raised([&] { ::zvf_saveas_base(base, path.c_str()); });
+    STORE_NAME name(path, false);
+    zvf_last_operation_failed = !name.name() || raised([&] { ::zvf_saveas_base(base, name.name()); });
 }
 
 void ZVFILEIO::zvf_saveastext_base(zvbase* base, const std::string& path) {
-    zvf_last_operation_failed = raised([&] { ::zvf_saveastext_base(base, path.c_str()); });
+    STORE_NAME name(path, false);
+    zvf_last_operation_failed = !name.name() || raised([&] { ::zvf_saveastext_base(base, name.name()); });
 }
 
 void ZVFILEIO::zvf_close_base(zvbase* base) {

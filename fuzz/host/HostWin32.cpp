@@ -305,6 +305,6 @@ LPSTR GetCommandLineA() {
     return line;
 }
 
-DWORD GetModuleFileNameA(HANDLE, LPSTR, DWORD) {
+DWORD GetModuleFileNameW(HANDLE, LPWSTR, DWORD) {
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -119,6 +120,15 @@ private:
     std::optional<std::string> previous_;
 };
 
+// A name of the tests (UTF-8) as the wide calls take it.
+std::wstring wide_name(const std::string& name) {
+    std::wstring wide(name.size(), L'\0');
+    int length = MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), &wide[0],
+                                     static_cast<int>(wide.size()));
+    wide.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return wide;
+}
+
 // zvmigrate.exe started in folder with input as its standard input and its standard output in
 // a file of its own.
 class MigrationProcess {
@@ -132,18 +142,18 @@ public:
                                  CREATE_ALWAYS, 0, nullptr);
         EXPECT_NE(in, INVALID_HANDLE_VALUE);
         EXPECT_NE(out, INVALID_HANDLE_VALUE);
-        STARTUPINFOA startup = {};
+        STARTUPINFOW startup = {};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = in;
         startup.hStdOutput = out;
         startup.hStdError = out;
-        std::string command = "\"" + module_folder() + "\\zvmigrate.exe\"";
-        started_ = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
-                                  &startup, &process_);
+        std::wstring command = wide_name("\"" + module_folder() + "\\zvmigrate.exe\"");
+        started_ = CreateProcessW(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr,
+                                  wide_name(folder).c_str(), &startup, &process_);
         CloseHandle(in);
         CloseHandle(out);
-        EXPECT_TRUE(started_) << "cannot start " << command;
+        EXPECT_TRUE(started_) << "cannot start zvmigrate.exe in " << folder;
     }
     ~MigrationProcess() {
         if (!started_)
@@ -508,6 +518,123 @@ TEST_F(Migration, ASourceWithANulByteIsConvertedLineByLine) {
         EXPECT_EQ(text.find(name), std::string::npos) << text;
     }
     EXPECT_EQ(snapshot(tree.Path()).size(), before.size()) << "a temporary file was left behind";
+}
+
+namespace {
+
+// A name as a user reads it on the console: each character in the console's code page where it
+// has one, else as <U+hhhh>, which no file name can hold.
+std::string as_the_console_shows(const std::string& name) {
+    UINT page = GetConsoleOutputCP() ? GetConsoleOutputCP() : GetOEMCP();
+    std::string shown;
+    for (wchar_t c : wide_name(name)) {
+        char bytes[8];
+        BOOL lost = FALSE;
+        int length =
+            WideCharToMultiByte(page, WC_NO_BEST_FIT_CHARS, &c, 1, bytes, sizeof bytes, nullptr, &lost);
+        char escaped[16];
+        std::snprintf(escaped, sizeof escaped, "<U+%04X>", static_cast<unsigned>(c));
+        shown += length > 0 && !lost ? std::string(bytes, length) : std::string(escaped);
+    }
+    return shown;
+}
+
+// Names in the ANSI code page and outside it, in three scripts, for files and for folders.
+const char* const named_sources[] = {"ascii.e", "ñandú.e", "Ωmega.e", "日本.e", "данные\\модуль.e"};
+const char* const named_resource_files[] = {"plain.zvf", "ñandú.zvf", "данные.zvf", "Ωmega\\forms.zvf",
+                                            "漢字\\表.zvf"};
+const std::string old_named_source = "class NAMED inherit BITMAP end\r\n";
+
+} // namespace
+
+class MigrationOfNamesInEveryScript : public Migration {
+protected:
+    // The tree's files under the names above, resource files copied from one that the store wrote
+    // under a plain name; bad.zvf of the fixture goes, so that every resource file converts.
+    void SetUp() override {
+        Migration::SetUp();
+        DeleteFileA(tree.File("sub\\bad.zvf").c_str());
+        for (const char* name : named_sources) {
+            make_parent_folders(tree.File(name));
+            write_file(tree.File(name), old_named_source);
+        }
+        write_old_resource_file(tree.File("seed.zvf"));
+        old_forms = read_file(tree.File("seed.zvf"));
+        DeleteFileA(tree.File("seed.zvf").c_str());
+        for (const char* name : named_resource_files) {
+            make_parent_folders(tree.File(name));
+            write_file(tree.File(name), old_forms);
+        }
+    }
+    // The classes of a resource file that may lie under any name, read from a plain copy.
+    RESOURCE_CONTENT content_of(const std::string& name) {
+        write_file(tree.File("read.zvf"), read_file(tree.File(name)));
+        RESOURCE_CONTENT content = read_resource_file(tree.File("read.zvf"));
+        DeleteFileA(tree.File("read.zvf").c_str());
+        return content;
+    }
+    void make_read_only(const std::string& name) {
+        ASSERT_TRUE(SetFileAttributesW(long_form(tree.File(name)).c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+
+    std::string old_forms;
+};
+
+TEST_F(MigrationOfNamesInEveryScript, EveryFileIsConvertedWhateverItsName) {
+    std::vector<std::string> names = list_tree(tree.Path());
+    std::string text = transcript("y");
+    for (const char* name : named_sources) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read_file(tree.File(name)), "class NAMED inherit ZV_BITMAP end\r\n");
+    }
+    for (const char* name : named_resource_files) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(content_of(name).classes,
+                  (std::set<std::string>{"APPLICATION", "ZV_BITMAP", "ZV_DND_TARGET", "ZV_RUNTIME"}));
+    }
+    EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... Done.\n")) << text;
+    EXPECT_NE(text.find("\rConverting source texts... Done.\n"), std::string::npos) << text;
+    EXPECT_EQ(list_tree(tree.Path()), names) << "a temporary file was left behind";
+}
+
+// Read-only files keep their bytes and are each named in a line a user can read: the console's
+// own characters where it has them, and a form no other name of the tree has where it has not.
+// The tree's own folder, in the first lines, too.
+TEST_F(MigrationOfNamesInEveryScript, EveryFileThatStaysIsNamedAsTheConsoleShowsIt) {
+    for (const char* name : named_sources)
+        make_read_only(name);
+    for (const char* name : named_resource_files)
+        make_read_only(name);
+    std::vector<std::string> names = list_tree(tree.Path());
+    std::string text = run_migration(tree.Path(), "y");
+    for (const char* name : named_sources) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read_file(tree.File(name)), old_named_source);
+        EXPECT_NE(text.find("\nCannot save to \"" + as_the_console_shows(name) + "\"\r\n"), std::string::npos)
+            << text;
+    }
+    for (const char* name : named_resource_files) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read_file(tree.File(name)), old_forms);
+        EXPECT_NE(text.find("\nCannot save to \"" + as_the_console_shows(name) + "\"\r\n"), std::string::npos)
+            << text;
+    }
+    EXPECT_NE(text.find("\rConverting ZVF files... 5 files were not converted.\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\rConverting source texts... 5 files were not converted.\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("temporary file"), std::string::npos) << text;
+    EXPECT_EQ(list_tree(tree.Path()), names) << "a temporary file was left behind";
+}
+
+TEST_F(MigrationOfNamesInEveryScript, TheTreesFolderIsShownAsTheConsoleShowsIt) {
+    std::string root = tree.File("Проект Ω");
+    make_parent_folders(root + "\\a.e");
+    write_file(root + "\\a.e", old_named_source);
+    std::string text = run_migration(root, "n");
+    EXPECT_NE(text.find("starting from the folder\n   " + as_the_console_shows(root) + "\n"),
+              std::string::npos)
+        << text;
 }
 
 namespace {

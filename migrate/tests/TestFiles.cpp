@@ -12,8 +12,8 @@ namespace migrate_test {
 
 namespace {
 std::string narrow(const wchar_t* name) {
-    char text[MAX_PATH * 2];
-    int length = WideCharToMultiByte(CP_ACP, 0, name, -1, text, sizeof text, nullptr, nullptr);
+    char text[MAX_PATH * 4];
+    int length = WideCharToMultiByte(CP_UTF8, 0, name, -1, text, sizeof text, nullptr, nullptr);
     return length > 0 ? std::string(text, length - 1) : std::string();
 }
 
@@ -44,10 +44,13 @@ void list_into(const std::string& root, const std::string& relative, std::vector
 } // namespace
 
 std::wstring long_form(const std::string& path) {
-    std::wstring wide = L"\\\\?\\";
-    for (char c : path)
-        wide += c == '/' ? L'\\' : static_cast<wchar_t>(static_cast<unsigned char>(c));
-    return wide;
+    std::wstring name(path.size(), L'\0');
+    int length = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), &name[0],
+                                     static_cast<int>(name.size()));
+    name.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    for (wchar_t& c : name)
+        c = c == L'/' ? L'\\' : c;
+    return L"\\\\?\\" + name;
 }
 
 void make_parent_folders(const std::string& path) {

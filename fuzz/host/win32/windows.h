@@ -53,6 +53,7 @@ using HGLOBAL = void*;
 #define GMEM_SHARE 0x2000u
 
 #define CP_ACP 0u
+#define CP_UTF8 65001u
 
 #define MOVEFILE_REPLACE_EXISTING 1u
 #define MOVEFILE_WRITE_THROUGH 8u
@@ -143,4 +144,4 @@ UINT RegisterClipboardFormatA(LPCSTR name);
 
 int lstrcmpiA(LPCSTR a, LPCSTR b);
 LPSTR GetCommandLineA();
-DWORD GetModuleFileNameA(HANDLE module, LPSTR path, DWORD size);
+DWORD GetModuleFileNameW(HANDLE module, LPWSTR path, DWORD size);
