@@ -229,10 +229,13 @@ LRESULT CZVRT_TreeViewControl::OnNotify(int, NMHDR* header) {
         OnExpanding(change->itemNew.hItem);
     else if (header->code == TVN_SELCHANGEDA && !rebuilding_ && ChosenByUser(change->action))
         OnSelectionChanged(change->itemNew.hItem);
+    else if (header->code == TVN_SELCHANGEDA && !rebuilding_ && change->itemNew.hItem)
+        SendMessageA(window_, TVM_SELECTITEM, TVGN_CARET, 0);
     return 0;
 }
 
-// The system selects a node of its own as the tree takes the focus without one; only a click, a
+// The system selects a node of its own as the tree takes the focus without one, which nobody chose
+// and the object does not hold: it is taken back, so the tree shows no node chosen. Only a click, a
 // key or the expansion of a node is the user's choice.
 bool CZVRT_TreeViewControl::ChosenByUser(UINT action) const {
     return action == TVC_BYMOUSE || action == TVC_BYKEYBOARD || expanding_;
