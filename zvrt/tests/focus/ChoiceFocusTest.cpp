@@ -1,7 +1,8 @@
 // What the user chooses in the widgets that write as the user clicks, moves or picks: only the
 // user's own choice is written, and one the widget's check refuses gives way to what the object
-// held, in the trackbar, the radio button, the up-down control, the list box, the combo box, the
-// tree view, the date-time picker and a list view's cell, however the user then leaves the form.
+// held, in the trackbar, the radio button, the up-down control (alone and with its buddy edit), the
+// list box, the combo box, the tree view, the date-time picker and a list view's cell, however the
+// user then leaves the form.
 #include "CZVRT_Form.h"
 #include "GaugeModel.h"
 #include "ListViewColumns.h"
@@ -11,6 +12,7 @@
 #include "ScratchFolder.h"
 #include "UserInput.h"
 #include "WidgetTestForm.h"
+#include "zvfileio/zvfileio.h"
 #include "zvrt30.h"
 
 #include <commctrl.h>
@@ -162,6 +164,28 @@ std::vector<Choice> RefusedChoices() {
          },
          [](HWND updown) { zvinput::Click(updown, MAKELPARAM(10, 4)); },
          [](HWND updown) { return static_cast<LRESULT>(LOWORD(SendMessageA(updown, UDM_GETPOS, 0, 0))); }, 3},
+        {"up-down control with its buddy edit",
+         [](Choices& c) {
+             c.gauge.Add(zvkind::EditInt, {10, 10, 60, 22}).Bind(Gauge::Field("level"));
+             c.Checked(c.gauge.Add(zvkind::UpDown, {70, 10, 20, 22}), "level_fits")
+                 .Bind(Gauge::Field("level"))
+                 .SetInt({Properties, Window, Style}, WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT)
+                 .SetValue({Properties, UpDownGroup, Range, RangeMin}, Gauge::Number(0))
+                 .SetValue({Properties, UpDownGroup, Range, RangeMax}, Gauge::Number(10));
+         },
+         [](HWND edit) {
+             zvinput::Click(edit);
+             HWND updown = GetWindow(edit, GW_HWNDNEXT);
+             RECT arrows = {};
+             GetClientRect(updown, &arrows);
+             zvinput::Click(updown, MAKELPARAM(arrows.right / 2, 3));
+         },
+         [](HWND edit) {
+             char text[16] = "";
+             GetWindowTextA(edit, text, sizeof text);
+             return static_cast<LRESULT>(atoi(text));
+         },
+         3},
         {"list box",
          [](Choices& c) {
              c.Checked(c.gauge.Add(zvkind::Listbox, {10, 10, 120, 90}), "low_fits")
@@ -268,7 +292,7 @@ namespace {
 // The gauge's form shown by the run time with a Cancel button (the escape one) and a Drop button,
 // whose action cancels the form too, after the widget of the case.
 struct ShownChoices : Choices {
-    enum { kWidget = 0, kCancel = 1, kDrop = 2 };
+    enum { kWidget = 0 };
 
     ShownChoices() {
         gauge.host.DefineClass("GAUGE")
@@ -287,6 +311,7 @@ struct ShownChoices : Choices {
     }
 
     unsigned char Display() {
+        buttons = zvf_get_children_count(zvf_get_prop(gauge.form.Item(), Children));
         gauge.Add(zvkind::Button, {220, 10, 80, 24}, "Cancel")
             .SetBool({Properties, ButtonGroup, InvokeOnEscape}, true)
             .Bound()
@@ -304,11 +329,14 @@ struct ShownChoices : Choices {
         return form ? form->WindowHandle() : nullptr;
     }
     static HWND Control(int index) { return GetDlgItem(FormWindow(), 100 + index); }
+    HWND CancelButton() const { return Control(buttons); }
+    HWND DropButton() const { return Control(buttons + 1); }
     // Where the user's keys go.
     static HWND Focused() { return GetFocus() ? GetFocus() : FormWindow(); }
 
     zvtest::ScratchFolder folder;
     std::function<void()> script;
+    int buttons = 0; // the index of the first button, after the widgets of the case
 };
 
 struct WayOut {
@@ -317,15 +345,13 @@ struct WayOut {
 };
 
 const WayOut kWaysOut[] = {
-    {"a click on Cancel",
-     [](ShownChoices&) { zvinput::Click(ShownChoices::Control(ShownChoices::kCancel)); }},
+    {"a click on Cancel", [](ShownChoices& c) { zvinput::Click(c.CancelButton()); }},
     {"Escape", [](ShownChoices&) { zvinput::Press(ShownChoices::Focused(), VK_ESCAPE); }},
     {"the close box",
      [](ShownChoices&) { PostMessageA(ShownChoices::FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
     {"Alt+F4", [](ShownChoices&) { zvinput::Press(ShownChoices::Focused(), VK_F4, true); }},
     {"the program's cancel", [](ShownChoices& c) { zvrt_close_form(c.gauge.object, 0); }},
-    {"a button whose action cancels",
-     [](ShownChoices&) { zvinput::Click(ShownChoices::Control(ShownChoices::kDrop)); }},
+    {"a button whose action cancels", [](ShownChoices& c) { zvinput::Click(c.DropButton()); }},
 };
 
 } // namespace
