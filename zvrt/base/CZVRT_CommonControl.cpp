@@ -2,6 +2,7 @@
 #include "CZVRT_CommonControl.h"
 
 #include "CZVRT_AbstractForm.h"
+#include "CZVRT_ButtonControl.h"
 #include "DrawingHelpers.h"
 #include "ErrorBoxes.h"
 #include "GuardedEntries.h"
@@ -10,6 +11,8 @@
 #include "ValidationMessages.h"
 #include "ZvrtModule.h"
 #include "zvfileio/zvfileio.h"
+
+#include <utility>
 
 using namespace zvid;
 
@@ -81,6 +84,43 @@ void CZVRT_CommonControl::MarkInvalid(const char* text, bool beep) {
 }
 
 bool CZVRT_CommonControl::CanLoseFocus(HWND) {
+    return true;
+}
+
+bool CZVRT_CommonControl::ValidUnlessCancelling(HWND target) {
+    return CZVRT_ButtonControl::IsCancelButton(FromWindow(target)) || Validate();
+}
+
+// A target that cannot be read cannot be given back; its failure is reported, and the write's own
+// report follows.
+bool CZVRT_CommonControl::WriteChecked(const std::function<bool()>& write) {
+    std::vector<std::pair<stobject*, jvalue>> held;
+    for (stobject* target : WrittenTargets()) {
+        jvalue value = zvrt_get_eif_field_value(object_, target);
+        if (zvrt_exception_pending())
+            ReportException("Exception (validate - held value)");
+        else
+            held.emplace_back(target, value);
+    }
+    if (!write())
+        return Validate();
+    if (Validate())
+        return true;
+    for (const auto& [target, value] : held) {
+        zvrt_set_field_value(object_, target, value);
+        if (zvrt_exception_pending())
+            ReportException("Exception (validate - give back held value)");
+    }
+    Unwritten();
+    return false;
+}
+
+bool CZVRT_CommonControl::WriteChange(const std::function<bool()>& write) {
+    if (!WriteChecked(write)) {
+        ::SetFocus(window_);
+        return false;
+    }
+    AfterValueStored();
     return true;
 }
 

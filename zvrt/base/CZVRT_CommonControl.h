@@ -4,7 +4,9 @@
 
 #include "CZVRT_AbstractWidget.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class CZVRT_CommonControl : public CZVRT_AbstractWidget {
 public:
@@ -31,6 +33,23 @@ protected:
     // Focus and key messages count only while the form is active (or the widget sits on a child
     // form drawn in its parent's window) and no invalid widget of the container waits.
     bool FocusHandlingOn();
+    // The focus rule of the controls that check what they hold: moving to a cancel button needs
+    // no valid value, since a cancel accepts nothing; anything else does.
+    bool ValidUnlessCancelling(HWND target);
+
+    // The write of what the user gave (answering whether it wrote anything), then the check, which
+    // may read the object and so follows the write. A value the check refuses gives way in the
+    // object to what each target held before, so that the object keeps only what a check took;
+    // false then.
+    bool WriteChecked(const std::function<bool()>& write);
+    // A change the user made, written by the write: checked, then the change action runs and the
+    // forms are read again; a refused value keeps the focus on the widget. True when taken.
+    bool WriteChange(const std::function<bool()>& write);
+    // What a write of the widget changes in the object.
+    virtual std::vector<stobject*> WrittenTargets() { return {}; }
+    // The object holds its earlier value again: the widget shows it. An edit keeps the refused
+    // text instead, for the user to mend.
+    virtual void Unwritten() { Update(this); }
 
     const char* fontName_ = "";
     std::string ownedFontName_;

@@ -6,5 +6,6 @@
 class CZVRT_IndependentControl : public CZVRT_CommonControl {
 public:
     jobject GetIdentity() override { return nullptr; }
-    bool CanLoseFocus(HWND) override { return Validate(); }
+    // Moving to a cancel button needs no valid value, as for the editable controls.
+    bool CanLoseFocus(HWND target) override { return ValidUnlessCancelling(target); }
 };

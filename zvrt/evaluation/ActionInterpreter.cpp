@@ -129,19 +129,21 @@ void CActionInterpreter::RunCall(stobject* instruction) {
         throw new CWidgetException("Exception (call)");
 }
 
-// A loop yields the flag of its From list; the flags of its passes are not used.
+// A loop and an IF let the list go on after them: the designer writes every part of them, so an
+// empty From or branch is the common case and no failure. A failure inside them leaves as an
+// exception, for the rescue clause and the report.
 int CActionInterpreter::RunLoop(stobject* instruction) {
-    int flag = RunInstructions(zvf_get_prop(instruction, zvid::From));
+    RunInstructions(zvf_get_prop(instruction, zvid::From));
     stobject* until = zvf_get_prop(instruction, zvid::Until);
     while (!zvrt_condition_holds(site_.HostObject(), until))
         RunInstructions(zvf_get_prop(instruction, zvid::Loop));
-    return flag;
+    return 1;
 }
 
-// An IF yields the flag of the branch it took.
 int CActionInterpreter::RunIf(stobject* instruction) {
     bool holds = zvrt_condition_holds(site_.HostObject(), zvf_get_prop(instruction, zvid::Until));
-    return RunInstructions(zvf_get_prop(instruction, holds ? zvid::Then : zvid::Else));
+    RunInstructions(zvf_get_prop(instruction, holds ? zvid::Then : zvid::Else));
+    return 1;
 }
 
 int CActionInterpreter::RunSetFocus(stobject* instruction) {

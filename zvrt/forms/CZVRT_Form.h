@@ -128,6 +128,8 @@ private:
     void SetSysId(HWND window);
     void SetIcons();
     void DestroyOwnWindow();
+    // The checks of a close and the closing of the child forms; false when one refused.
+    bool CloseChecked(bool accept);
 
     // Window creation by form type.
     bool CreateDialogForm();
@@ -169,6 +171,9 @@ private:
     bool modal_ = true;
     bool separate_ = false;
     bool closed_ = false;
+    // Where a close has got: a close asked for meanwhile joins it.
+    enum class Closing { No, Checking, Decided };
+    Closing closing_ = Closing::No;
     bool active_ = false;
     bool displayOnce_ = false;
     bool ownedByWindow_ = false;

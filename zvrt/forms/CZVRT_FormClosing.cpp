@@ -57,20 +57,32 @@ void CZVRT_Form::SetSysId(HWND window) {
 
 // Child forms that close themselves may leave the list while it is walked: a copy is walked. A
 // cancel accepts nothing, so nothing then needs to be valid: a form whose own check fails can be
-// left by Cancel, Escape or the close box.
+// left by Cancel, Escape or the close box. A close asked for while the form is closing (an accept
+// in OnClose, or in a check) joins that close and answers whether it has got past its checks, so
+// the form closes once, as the first close decided.
 int CZVRT_Form::Close(bool accept) {
+    if (closing_ != Closing::No)
+        return closing_ == Closing::Decided;
+    closing_ = Closing::Checking;
     result_ = accept;
     SetAcceptedField(accept);
-    if (accept && (!PreValidate() || !Validate()))
+    if (!CloseChecked(accept)) {
+        closing_ = Closing::No;
         return 0;
-    bool all = true;
-    for (CZVRT_Form* child : std::vector<CZVRT_Form*>(childForms_))
-        all = child->Close(accept) != 0 && all;
-    if (!all)
-        return 0;
+    }
+    closing_ = Closing::Decided;
     OnClose();
     DestroyOwnWindow();
     return 1;
+}
+
+bool CZVRT_Form::CloseChecked(bool accept) {
+    if (accept && (!PreValidate() || !Validate()))
+        return false;
+    bool all = true;
+    for (CZVRT_Form* child : std::vector<CZVRT_Form*>(childForms_))
+        all = child->Close(accept) != 0 && all;
+    return all;
 }
 
 void CZVRT_Form::DestroyOwnWindow() {

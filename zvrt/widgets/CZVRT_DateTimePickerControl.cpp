@@ -85,13 +85,21 @@ LRESULT CZVRT_DateTimePickerControl::OnNotify(int, NMHDR* header) {
     if (header->code != static_cast<UINT>(DTN_DATETIMECHANGE))
         return 0;
     auto* change = reinterpret_cast<NMDATETIMECHANGE*>(header);
-    if (change->dwFlags != GDT_VALID)
+    if (change->dwFlags != GDT_VALID || WrittenTargets().empty())
         return 0;
-    record_ = change->st;
-    if (!WriteFields())
-        return 0;
-    AfterValueStored();
+    WriteChange([&] {
+        record_ = change->st;
+        return WriteFields();
+    });
     return 0;
+}
+
+std::vector<stobject*> CZVRT_DateTimePickerControl::WrittenTargets() {
+    std::vector<stobject*> targets;
+    for (stobject* field : fields_)
+        if (field)
+            targets.push_back(field);
+    return targets;
 }
 
 bool CZVRT_DateTimePickerControl::WriteFields() {

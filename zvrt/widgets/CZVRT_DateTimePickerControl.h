@@ -1,9 +1,11 @@
 // The date-time picker: shows up to eight integers of the program's object (year, month, day of
 // the week, day, hour, minute, second, milliseconds) as one date and time and writes every valid
-// change the user makes.
+// change the user makes; a change its check refuses gives way to the date the object held.
 #pragma once
 
 #include "CZVRT_IndependentControl.h"
+
+#include <vector>
 
 class CZVRT_DateTimePickerControl : public CZVRT_IndependentControl {
 public:
@@ -16,6 +18,10 @@ public:
     LRESULT OnNotify(int controlId, NMHDR* header) override;
 
     static constexpr int kFieldCount = 8;
+
+protected:
+    // The fields the program supplies.
+    std::vector<stobject*> WrittenTargets() override;
 
 private:
     // Writes the fields the program supplies from the record; false when it supplies none.

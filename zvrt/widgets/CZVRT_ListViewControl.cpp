@@ -166,7 +166,10 @@ void CZVRT_ListViewControl::InsertRow(int index, jobject element) {
     }
 }
 
+// A refill the program asks for while a cell is open may move the cell's row: the cell is written
+// (or refused) into its own row's element first, as when the focus leaves it, and closes.
 bool CZVRT_ListViewControl::Update(CZVRT_AbstractWidget*) {
+    EndEdit(true);
     SendMessageA(window_, WM_SETREDRAW, FALSE, 0);
     int remembered = GetCurrentIndex();
     SendMessageA(window_, LVM_DELETEALLITEMS, 0, 0);
@@ -459,21 +462,29 @@ void CZVRT_ListViewControl::OpenEditor(int row, int index, const RECT& cell) {
 }
 
 void CZVRT_ListViewControl::CloseEditor(bool write) {
+    int row = EndEdit(write);
+    if (row >= 0 && write && window_ && IsWindow(window_))
+        RefreshAfterEdit(row);
+}
+
+int CZVRT_ListViewControl::EndEdit(bool write) {
     if (!editor_)
-        return;
+        return -1;
     std::unique_ptr<CZVRT_InplaceField> editor = std::move(editor_);
+    const bool refocus = write && GetFocus() == editor->WindowHandle();
     // A cell that cannot be read now cannot be given back; the editor's own write meets the same
     // failure, which is reported.
     jvalue held = zvrt_get_eif_field_value(editor->Element(), editor->ColumnItem());
     bool known = !zvrt_exception_pending();
     zvrt_clear_exception();
     bool wrote = editor->Close(write);
+    if (refocus && window_ && IsWindow(window_))
+        ::SetFocus(window_);
     if (zvrt_exception_pending())
         ReportException("Inplace Field Exception (update - value)");
     else if (wrote && !AfterEdit(editor->Column()) && known)
         GiveBack(*editor, held);
-    if (write && window_ && IsWindow(window_))
-        RefreshAfterEdit(editor->Row());
+    return editor->Row();
 }
 
 // The column's actions ran for the refused value already; they are not run again for the one given

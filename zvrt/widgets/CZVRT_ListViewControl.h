@@ -55,6 +55,10 @@ private:
     bool ReadColumns();
     void InsertRow(int index, jobject element);
     jobject RowElement(int row);
+    // Writes the open cell when asked (a refused value gives way to the element's earlier one) and
+    // closes its editor, a written one's focus going back to the list; the cell's row, or -1 with
+    // none open.
+    int EndEdit(bool write);
     void RefreshAfterEdit(int row);
     void RefreshRow(int row);
     bool ColumnEnabled(const Column& column);

@@ -98,6 +98,7 @@ void CZVRT_TreeViewControl::ReplaceImages() {
     if (images_)
         ImageList_Destroy(images_);
     images_ = images;
+    imageOf_.clear();
 }
 
 // Children are asked for by 1-based indices of an Eiffel program and 0-based ones of a Java program.
@@ -179,12 +180,18 @@ bool CZVRT_TreeViewControl::AskHandle(jobject node, const CAgreedMethod (&signat
     return asked != nullptr;
 }
 
-// A handle that is no bitmap adds nothing.
+// A handle that is no bitmap adds nothing. The nodes of a tree mostly share a few bitmaps: each is
+// added once, and its image serves every node that gives it.
 int CZVRT_TreeViewControl::AddBitmap(jlong bitmap, int image) {
     if (!bitmap)
         return image;
+    if (auto known = imageOf_.find(bitmap); known != imageOf_.end())
+        return known->second;
     int added = ImageList_Add(images_, reinterpret_cast<HBITMAP>(static_cast<INT_PTR>(bitmap)), nullptr);
-    return added >= 0 ? added : image;
+    if (added < 0)
+        return image;
+    imageOf_.emplace(bitmap, added);
+    return added;
 }
 
 // Without a global reference the node stays local: an Eiffel program's objects are its own.
@@ -222,10 +229,13 @@ LRESULT CZVRT_TreeViewControl::OnNotify(int, NMHDR* header) {
         OnExpanding(change->itemNew.hItem);
     else if (header->code == TVN_SELCHANGEDA && !rebuilding_ && ChosenByUser(change->action))
         OnSelectionChanged(change->itemNew.hItem);
+    else if (header->code == TVN_SELCHANGEDA && !rebuilding_ && change->itemNew.hItem)
+        SendMessageA(window_, TVM_SELECTITEM, TVGN_CARET, 0);
     return 0;
 }
 
-// The system selects a node of its own as the tree takes the focus without one; only a click, a
+// The system selects a node of its own as the tree takes the focus without one, which nobody chose
+// and the object does not hold: it is taken back, so the tree shows no node chosen. Only a click, a
 // key or the expansion of a node is the user's choice.
 bool CZVRT_TreeViewControl::ChosenByUser(UINT action) const {
     return action == TVC_BYMOUSE || action == TVC_BYKEYBOARD || expanding_;

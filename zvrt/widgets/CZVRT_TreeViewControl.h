@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ private:
 
     stobject* selectedItem_ = nullptr;
     HIMAGELIST images_ = nullptr;
+    // The image of each bitmap handle in the list.
+    std::map<jlong, int> imageOf_;
     std::vector<jobject> held_;
     // Set while the tree is refilled: what the control tells then is no choice of the user.
     bool rebuilding_ = false;

@@ -69,12 +69,15 @@ void CZVRT_UpDownControl::UpdateRange() {
                  MAKELPARAM(static_cast<WORD>(maximum), static_cast<WORD>(minimum)));
 }
 
+// The focus moves inside the write: a buddy edit that had it has been shown the new position
+// already and writes it as it loses the focus, so what the object held before the move is taken
+// first, and a refused move gives that back.
 LRESULT CZVRT_UpDownControl::OnScroll(WPARAM wparam, HWND) {
     int position = static_cast<short>(HIWORD(wparam));
     if (position == held_)
         return 0;
-    ::SetFocus(window_);
     WriteChange([&] {
+        ::SetFocus(window_);
         held_ = position;
         zvrt_widget_write_integer(*this, valueExpression_, position,
                                   "Up Down Control Exception (OnScroll - set value)");

@@ -2,7 +2,10 @@
 
 #include "ActionLayout.h"
 #include "BankModel.h"
+#include "CustomerModel.h"
+#include "MessageBoxHook.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -168,13 +171,14 @@ TEST(ActionInterpreter, LoopsAndConditionalsRunTheirLists) {
         EXPECT_THAT(counter.reports, IsEmpty());
     }
     {
-        SCOPED_TRACE("an IF whose branch is empty stops the list");
+        SCOPED_TRACE("an empty From and an empty branch are no failure: the list goes on");
         Counter counter;
         Action action;
+        action.program.Loop();
         action.program.If().condition.Call(Asking("done"));
         action.program.Call(Calling("tick"));
-        EXPECT_EQ(0, CActionInterpreter(counter).RunAction(action.list.get()));
-        EXPECT_EQ(0, counter.ticks);
+        EXPECT_EQ(1, CActionInterpreter(counter).RunAction(action.list.get()));
+        EXPECT_EQ(1, counter.ticks);
     }
 }
 
@@ -205,4 +209,93 @@ TEST(ActionInterpreter, NoOtherExceptionLeavesTheAction) {
     EXPECT_EQ(0, CActionInterpreter(counter).RunAction(action.list.get()));
     EXPECT_THAT(counter.reports,
                 ElementsAre(Pair("Exception (action)", "Unknown exception in function \"RunAction\"")));
+}
+
+namespace {
+
+// Customer's form with an Accept button whose action the case writes as the designer does (every
+// part of an IF and of a LOOP, empty or not); the program records the orders its procedures place;
+// few() holds while fewer than three are placed, full() from then on.
+struct Orders {
+    explicit Orders(Customer& customer) : customer(customer) {
+        FakeClass& cls = customer.host.DefineClass("CUSTOMER");
+        for (const char* name : {"first", "again", "last", "rescued"})
+            cls.AddMethod(name, "()V", [this, name](FakeHost&, jobject, const jvalue*) {
+                placed.push_back(name);
+                return ZeroCell();
+            });
+        cls.AddMethod("few", "()Z",
+                      [this](FakeHost&, jobject, const jvalue*) { return MakeBoolean(placed.size() < 3); })
+            .AddMethod("full", "()Z",
+                       [this](FakeHost&, jobject, const jvalue*) { return MakeBoolean(placed.size() >= 3); })
+            .AddMethod("fail", "()V", Counter::Failing());
+        accept = customer.Add(zvkind::Button, "Accept", {190, 100, 80, 24}).Bound();
+    }
+    zvtest::Chain Placing(const char* name) const { return customer.Calling(name); }
+    zvtest::Chain Few() const { return {Function(customer.name, "few", "()Z")}; }
+
+    Customer& customer;
+    ActionList accept{nullptr};
+    std::vector<std::string> placed;
+};
+
+} // namespace
+
+// The user clicks Accept: what follows a LOOP with an empty From part and an IF whose taken branch
+// is empty runs, while a call that fails inside them still reaches the rescue clause.
+TEST(ActionInterpreter, TheInstructionsAfterAnEmptyFromOrAnEmptyBranchRun) {
+    struct Case {
+        const char* what;
+        std::function<void(Orders&)> write;
+        std::vector<std::string> placed;
+    };
+    const Case cases[] = {
+        {"a LOOP with an empty From",
+         [](Orders& o) {
+             auto loop = o.accept.Call(o.Placing("first")).Loop();
+             loop.until.Call({Function(o.customer.name, "full", "()Z")});
+             loop.body.Call(o.Placing("again"));
+             o.accept.Call(o.Placing("last"));
+         },
+         {"first", "again", "again", "last"}},
+        {"an IF that takes its empty Else",
+         [](Orders& o) {
+             auto choice = o.accept.Call(o.Placing("first")).If();
+             choice.condition.Call({Function(o.customer.name, "valid", "()Z")});
+             choice.then.Call(o.Placing("again"));
+             o.accept.Call(o.Placing("last"));
+         },
+         {"first", "last"}},
+        {"an IF that takes its empty Then",
+         [](Orders& o) {
+             auto choice = o.accept.Call(o.Placing("first")).If();
+             choice.condition.Call(o.Few());
+             choice.otherwise.Call(o.Placing("again"));
+             o.accept.Call(o.Placing("last"));
+         },
+         {"first", "last"}},
+        {"a failure inside an IF after an empty LOOP",
+         [](Orders& o) {
+             o.accept.Call(o.Placing("first")).Loop();
+             o.accept.If().then.Call(o.Placing("again")).Call({Procedure(o.customer.name, "fail", "()V")});
+             o.accept.Call(o.Placing("last"));
+             o.accept.Rescue().Call(o.Placing("rescued"));
+         },
+         {"first", "again", "rescued"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Customer customer(HostKind::Java);
+        Orders orders(customer);
+        c.write(orders);
+        customer.Save();
+        zvtest::MessageBoxHook hook;
+        hook.Answer(IDCANCEL); // a box for the failure goes on
+        customer.script = [] {
+            SendMessageA(Customer::Control(3), BM_CLICK, 0, 0);
+            PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
+        };
+        customer.Display();
+        EXPECT_EQ(c.placed, orders.placed);
+    }
 }

@@ -1,15 +1,23 @@
 // What the user chooses in the widgets that write as the user clicks, moves or picks: only the
 // user's own choice is written, and one the widget's check refuses gives way to what the object
-// held, in the trackbar, the radio button, the up-down control, the list box, the combo box and the
-// tree view.
+// held, in the trackbar, the radio button, the up-down control (alone and with its buddy edit), the
+// list box, the combo box, the tree view, the date-time picker and a list view's cell, however the
+// user then leaves the form.
+#include "CZVRT_Form.h"
 #include "GaugeModel.h"
+#include "ListViewColumns.h"
 #include "MessageBoxHook.h"
 #include "PropertyIds.h"
+#include "PropertyServer.h"
+#include "ScratchFolder.h"
 #include "UserInput.h"
 #include "WidgetTestForm.h"
+#include "zvfileio/zvfileio.h"
+#include "zvrt30.h"
 
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -20,8 +28,9 @@ using namespace zvhost;
 
 namespace {
 
-// The gauge's level starts at 3 and its low (the line picked) at 0; the check of each case takes
-// only a level up to 3, a line before the third, a node other than the last.
+// The gauge's level starts at 3, its low (the line picked) at 0, its date at 15 June 2029 and the
+// amount of its first row at 5; the check of each case takes only a level up to 3, a line before the
+// third, a node other than the last, a year before 2030, a first row's amount below 40.
 struct Choices {
     Choices() {
         gauge.host.DefineClass("GAUGE")
@@ -34,10 +43,30 @@ struct Choices {
                        [](FakeHost& h, jobject self, const jvalue*) {
                            return MakeBoolean(h.FieldValue(self, "low").i < 2);
                        })
-            .AddMethod("picked_fits", "()Z", [this](FakeHost& h, jobject self, const jvalue*) {
-                return MakeBoolean(h.LocalOf(h.FieldValue(self, "picked").l) != last);
+            .AddMethod("picked_fits", "()Z",
+                       [this](FakeHost& h, jobject self, const jvalue*) {
+                           return MakeBoolean(h.LocalOf(h.FieldValue(self, "picked").l) != last);
+                       })
+            .AddMethod("year_fits", "()Z",
+                       [](FakeHost& h, jobject self, const jvalue*) {
+                           return MakeBoolean(h.FieldValue(self, "year").i < 2030);
+                       })
+            .AddField("rows", "[LROW;")
+            .AddMethod("rows_fit", "()Z", [this](FakeHost& h, jobject, const jvalue*) {
+                return MakeBoolean(h.FieldValue(rows[0], "amount").i < 40);
             });
+        gauge.host.DefineClass("ROW").AddField("amount", "I");
+        std::vector<jvalue> elements;
+        for (int amount : {5, 7}) {
+            rows.push_back(gauge.host.NewObject("ROW"));
+            gauge.host.SetFieldValue(rows.back(), "amount", MakeInt(amount));
+            elements.push_back(MakeRef(rows.back()));
+        }
+        gauge.SetObject("rows", gauge.host.NewArray("LROW;", elements));
         gauge.Set("level", 3);
+        gauge.Set("year", 2029);
+        gauge.Set("month", 6);
+        gauge.Set("day", 15);
         gauge.SetObject("items",
                         gauge.host.NewArray("Ljava/lang/String;", {MakeRef(gauge.host.NewString("a")),
                                                                    MakeRef(gauge.host.NewString("b")),
@@ -57,8 +86,19 @@ struct Choices {
         return widget;
     }
 
+    void ExpectHeldAsGiven() {
+        EXPECT_EQ(3, gauge.Get("level"));
+        EXPECT_EQ(0, gauge.Get("low"));
+        EXPECT_EQ(nullptr, gauge.GetObject("picked"));
+        EXPECT_EQ(2029, gauge.Get("year"));
+        EXPECT_EQ(6, gauge.Get("month"));
+        EXPECT_EQ(15, gauge.Get("day"));
+        EXPECT_EQ(5, gauge.host.FieldValue(rows[0], "amount").i);
+    }
+
     Gauge gauge;
     jobject last = nullptr;
+    std::vector<jobject> rows;
 };
 
 LPARAM LinePoint(HWND list, int line) {
@@ -84,19 +124,20 @@ HTREEITEM SecondNode(HWND tree) {
     return NodeAfter(tree, NodeAfter(tree, nullptr, TVGN_ROOT), TVGN_NEXT);
 }
 
-} // namespace
+// A choice the user makes in a widget that writes as it is made, which the widget's check refuses,
+// and what the widget shows once it has given way.
+struct Choice {
+    const char* kind;
+    std::function<void(Choices&)> add;
+    std::function<void(HWND)> choose;
+    std::function<LRESULT(HWND)> shown;
+    LRESULT shownAfter;
+};
 
-// The box says why, the widget shows the object's value again (the tree keeps the node, as it shows
-// no selection of the object's), no change action runs, and the object holds what it held.
-TEST(RefusedChoiceFocus, AChoiceTheCheckRefusesGivesWayToWhatTheObjectHeld) {
-    struct Case {
-        const char* kind;
-        std::function<void(Choices&)> add;
-        std::function<void(HWND)> choose;
-        std::function<LRESULT(HWND)> shown;
-        LRESULT shownAfter;
-    };
-    const Case cases[] = {
+constexpr int kYearField = 166; // the picker's fields follow it in the record's order
+
+std::vector<Choice> RefusedChoices() {
+    return {
         {"trackbar",
          [](Choices& c) {
              c.Checked(c.gauge.Add(zvkind::Trackbar), "level_fits")
@@ -123,6 +164,28 @@ TEST(RefusedChoiceFocus, AChoiceTheCheckRefusesGivesWayToWhatTheObjectHeld) {
          },
          [](HWND updown) { zvinput::Click(updown, MAKELPARAM(10, 4)); },
          [](HWND updown) { return static_cast<LRESULT>(LOWORD(SendMessageA(updown, UDM_GETPOS, 0, 0))); }, 3},
+        {"up-down control with its buddy edit",
+         [](Choices& c) {
+             c.gauge.Add(zvkind::EditInt, {10, 10, 60, 22}).Bind(Gauge::Field("level"));
+             c.Checked(c.gauge.Add(zvkind::UpDown, {70, 10, 20, 22}), "level_fits")
+                 .Bind(Gauge::Field("level"))
+                 .SetInt({Properties, Window, Style}, WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT)
+                 .SetValue({Properties, UpDownGroup, Range, RangeMin}, Gauge::Number(0))
+                 .SetValue({Properties, UpDownGroup, Range, RangeMax}, Gauge::Number(10));
+         },
+         [](HWND edit) {
+             zvinput::Click(edit);
+             HWND updown = GetWindow(edit, GW_HWNDNEXT);
+             RECT arrows = {};
+             GetClientRect(updown, &arrows);
+             zvinput::Click(updown, MAKELPARAM(arrows.right / 2, 3));
+         },
+         [](HWND edit) {
+             char text[16] = "";
+             GetWindowTextA(edit, text, sizeof text);
+             return static_cast<LRESULT>(atoi(text));
+         },
+         3},
         {"list box",
          [](Choices& c) {
              c.Checked(c.gauge.Add(zvkind::Listbox, {10, 10, 120, 90}), "low_fits")
@@ -150,8 +213,64 @@ TEST(RefusedChoiceFocus, AChoiceTheCheckRefusesGivesWayToWhatTheObjectHeld) {
          },
          [](HWND tree) { zvinput::Click(tree, NodePoint(tree, SecondNode(tree))); },
          [](HWND) { return LRESULT(0); }, 0},
+        {"date-time picker",
+         [](Choices& c) {
+             zvtest::Widget picker = c.Checked(c.gauge.Add(zvkind::DateTime), "year_fits");
+             const char* fields[] = {"year", "month", nullptr, "day"};
+             for (int i = 0; i < 4; ++i)
+                 if (fields[i])
+                     picker.SetValue({Action, kYearField + i}, Gauge::Field(fields[i]));
+         },
+         [](HWND picker) {
+             ::SetFocus(picker);
+             for (int field = 0; field < 3; ++field) // the month, the day, then the year
+                 zvinput::Press(picker, VK_RIGHT);
+             zvinput::Press(picker, VK_UP);
+         },
+         [](HWND picker) {
+             SYSTEMTIME shown = {};
+             SendMessageA(picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown));
+             return static_cast<LRESULT>(shown.wYear);
+         },
+         2029},
+        {"list-view cell",
+         [](Choices& c) {
+             zvtest::Widget list = c.gauge.Add(zvkind::ListView, {10, 10, 200, 100})
+                                       .Bind({zvtest::Attribute("GAUGE", "rows", "[LROW;")});
+             stobject* settings = PropertyServer::GetOrAddProp(
+                 AddColumn(list, {{zvtest::Attribute("ROW", "amount", "I")}, "INTEGER", {}}), Properties,
+                 SortedTag);
+             zvtest::ActionList(PropertyServer::GetOrAddProp(settings, IsValid, OrderedTag))
+                 .Call({zvtest::Function("GAUGE", "rows_fit", "()Z")});
+             itemlayout::AppendLiteral(
+                 PropertyServer::GetOrAddProp2(settings, zvid::Validate, RescueMessage, OrderedTag),
+                 OrderedTag, StringTag, "Refused");
+             list.Event(General, OnChange).Call(Gauge::Calling("tick"));
+         },
+         [](HWND view) {
+             POINT cell = CellPoint(view, 0, 0);
+             SendMessageA(view, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
+             zvinput::Type(GetFocus(), "42");
+             zvinput::Press(GetFocus(), VK_RETURN);
+         },
+         [](HWND view) {
+             char text[16] = "";
+             LVITEMA item = {};
+             item.pszText = text;
+             item.cchTextMax = sizeof text;
+             SendMessageA(view, LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
+             return static_cast<LRESULT>(atoi(text));
+         },
+         5},
     };
-    for (const Case& c : cases) {
+}
+
+} // namespace
+
+// The box says why, the widget shows the object's value again (the tree keeps the node, as it shows
+// no selection of the object's), no change action runs, and the object holds what it held.
+TEST(RefusedChoiceFocus, AChoiceTheCheckRefusesGivesWayToWhatTheObjectHeld) {
+    for (const Choice& c : RefusedChoices()) {
         SCOPED_TRACE(c.kind);
         Choices choices;
         c.add(choices);
@@ -162,17 +281,120 @@ TEST(RefusedChoiceFocus, AChoiceTheCheckRefusesGivesWayToWhatTheObjectHeld) {
         WidgetTestForm::Pump();
         EXPECT_EQ(std::vector<std::string>{"Refused"}, hook.Texts());
         EXPECT_EQ(c.shownAfter, c.shown(window));
-        EXPECT_EQ(3, choices.gauge.Get("level"));
-        EXPECT_EQ(0, choices.gauge.Get("low"));
-        EXPECT_EQ(nullptr, choices.gauge.GetObject("picked"));
+        choices.ExpectHeldAsGiven();
         EXPECT_EQ(0, choices.gauge.ticks) << "no change action ran";
         ::SetFocus(nullptr);
     }
 }
 
-// A tree that takes the focus without a selection gets one from the system, its first node, which
-// nobody chose: nothing is written and no change action runs. A click on a node and an arrow key
-// are the user's choices, each written with its change action.
+namespace {
+
+// The gauge's form shown by the run time with a Cancel button (the escape one) and a Drop button,
+// whose action cancels the form too, after the widget of the case.
+struct ShownChoices : Choices {
+    enum { kWidget = 0 };
+
+    ShownChoices() {
+        gauge.host.DefineClass("GAUGE")
+            .AddField("data_was_accepted", "Z")
+            .AddMethod("cancel", "()V",
+                       [](FakeHost&, jobject self, const jvalue*) {
+                           zvrt_close_form(self, 0);
+                           return ZeroCell();
+                       })
+            .AddMethod("enter", "()V", [this](FakeHost&, jobject, const jvalue*) {
+                if (script)
+                    script();
+                return ZeroCell();
+            });
+        gauge.form.Event(General, OnEnter).Call(Gauge::Calling("enter"));
+    }
+
+    unsigned char Display() {
+        buttons = zvf_get_children_count(zvf_get_prop(gauge.form.Item(), Children));
+        gauge.Add(zvkind::Button, {220, 10, 80, 24}, "Cancel")
+            .SetBool({Properties, ButtonGroup, InvokeOnEscape}, true)
+            .Bound()
+            .Call(Gauge::Calling("cancel"));
+        gauge.Add(zvkind::Button, {220, 40, 80, 24}, "Drop").Bound().Call(Gauge::Calling("cancel"));
+        std::string path = folder.File("gauge.zvf");
+        gauge.fixture.SaveAs(path);
+        zvrt_add_res_file(path.c_str());
+        char name[] = "GAUGE";
+        return zvrt_display_form(gauge.object, name, 1);
+    }
+
+    static HWND FormWindow() {
+        CZVRT_Form* form = CZVRT_Form::ActiveForm() ? CZVRT_Form::ActiveForm() : CZVRT_Form::TopForm();
+        return form ? form->WindowHandle() : nullptr;
+    }
+    static HWND Control(int index) { return GetDlgItem(FormWindow(), 100 + index); }
+    HWND CancelButton() const { return Control(buttons); }
+    HWND DropButton() const { return Control(buttons + 1); }
+    // Where the user's keys go.
+    static HWND Focused() { return GetFocus() ? GetFocus() : FormWindow(); }
+
+    zvtest::ScratchFolder folder;
+    std::function<void()> script;
+    int buttons = 0; // the index of the first button, after the widgets of the case
+};
+
+struct WayOut {
+    const char* how;
+    std::function<void(ShownChoices&)> give;
+};
+
+const WayOut kWaysOut[] = {
+    {"a click on Cancel", [](ShownChoices& c) { zvinput::Click(c.CancelButton()); }},
+    {"Escape", [](ShownChoices&) { zvinput::Press(ShownChoices::Focused(), VK_ESCAPE); }},
+    {"the close box",
+     [](ShownChoices&) { PostMessageA(ShownChoices::FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    {"Alt+F4", [](ShownChoices&) { zvinput::Press(ShownChoices::Focused(), VK_F4, true); }},
+    {"the program's cancel", [](ShownChoices& c) { zvrt_close_form(c.gauge.object, 0); }},
+    {"a button whose action cancels", [](ShownChoices& c) { zvinput::Click(c.DropButton()); }},
+};
+
+} // namespace
+
+// Whatever widget the user moves and whatever way the user then leaves the form by, the change its
+// check refused is not in the object, and the form closes at once: a cancel is never refused.
+TEST(RefusedChoiceFocus, EveryWayOutClosesTheFormAndTheObjectHoldsWhatItHeldBeforeTheRefusal) {
+    for (const Choice& c : RefusedChoices())
+        for (const WayOut& out : kWaysOut) {
+            SCOPED_TRACE(std::string(c.kind) + ", " + out.how);
+            ShownChoices choices;
+            c.add(choices);
+            zvtest::MessageBoxHook hook;
+            bool stayed = false, active = false;
+            // The box answered at once leaves the form inactive here, where a desktop gives the
+            // activation back to it: the user's click on its caption does.
+            zvinput::Steps steps({[&] { c.choose(ShownChoices::Control(ShownChoices::kWidget)); },
+                                  [] {}, // the refusal's report, posted by the choice, comes first
+                                  [&] {
+                                      SetForegroundWindow(ShownChoices::FormWindow());
+                                      SetActiveWindow(ShownChoices::FormWindow());
+                                      active = CZVRT_Form::ActiveForm() != nullptr;
+                                      zvinput::Press(ShownChoices::Control(ShownChoices::kWidget), VK_TAB);
+                                  },
+                                  [&] { out.give(choices); }, [] {}, [] {}, // what the way out posts
+
+                                  [&] {
+                                      stayed = true;
+                                      DestroyWindow(ShownChoices::FormWindow());
+                                  }});
+            choices.script = [&] { steps.Start(); };
+            EXPECT_EQ(0, choices.Display());
+            EXPECT_TRUE(active);
+            EXPECT_FALSE(stayed) << "the form stayed open";
+            EXPECT_EQ(std::vector<std::string>{"Refused"}, hook.Texts());
+            choices.ExpectHeldAsGiven();
+            EXPECT_EQ(0, choices.gauge.ticks) << "no change action ran";
+        }
+}
+
+// A tree that takes the focus without a selection gets none from the system: the object holds no
+// node, so the tree shows none chosen, nothing is written and no change action runs. A click on a
+// node and an arrow key are the user's choices, each written with its change action.
 TEST(TreeViewFocus, OnlyANodeTheUserChoseIsWritten) {
     Gauge gauge;
     jobject root = gauge.AddNode(nullptr, "root");
@@ -188,7 +410,7 @@ TEST(TreeViewFocus, OnlyANodeTheUserChoseIsWritten) {
     HWND tree = gauge.Window(0);
     ::SetFocus(tree);
     WidgetTestForm::Pump();
-    EXPECT_NE(nullptr, NodeAfter(tree, nullptr, TVGN_CARET)) << "the system selected a node";
+    EXPECT_EQ(nullptr, NodeAfter(tree, nullptr, TVGN_CARET)) << "no node shown chosen";
     EXPECT_EQ(nullptr, gauge.GetObject("picked"));
     EXPECT_EQ(0, gauge.ticks);
     zvinput::Click(tree, NodePoint(tree, SecondNode(tree)));

@@ -99,3 +99,64 @@ TEST(InplaceFieldFocus, EnterAndLeavingTheCellWriteItEscapeAndTheFormsCancelDoNo
         EXPECT_EQ(!end.cancels, customer.Get("data_was_accepted"));
     }
 }
+
+// The program puts a new order into the list, or takes one out, and refreshes the form while the
+// user is typing into the second order's cell: the cell is written (or refused) into that order
+// first, as when the focus leaves it, and closes, so that no key the user gives next lands in the
+// row that has moved under it; the other orders keep what they held.
+TEST(InplaceFieldFocus, AProgramsRefreshWritesTheOpenCellIntoItsOwnRowFirstAndClosesIt) {
+    struct Case {
+        const char* change;
+        int at;       // where the new order goes, or -1
+        bool removed; // the first order taken out
+        const char* typed;
+        int written;
+    };
+    const Case cases[] = {{"a new order at the front", 0, false, "42", 42},
+                          {"a new order in the middle", 1, false, "42", 42},
+                          {"a new order at the end", 2, false, "42", 42},
+                          {"the first order taken out", -1, true, "42", 42},
+                          {"a new order at the front, a number too large", 0, false, "99999999999", 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        CustomerOrders customer;
+        customer.Save();
+        jobject added = customer.host.NewObject("ORDER");
+        customer.host.SetFieldValue(added, "amount", MakeInt(1));
+        int atTheRefresh = 0;
+        CZVRT_InplaceField* editorAfter = nullptr;
+        HWND view = nullptr, focusAfter = nullptr;
+        zvinput::Steps steps({[&] {
+                                  view = CustomerOrders::View()->WindowHandle();
+                                  POINT cell = CellPoint(view, 1, 0);
+                                  zvinput::DoubleClick(view, MAKELPARAM(cell.x, cell.y));
+                              },
+                              [&] { zvinput::Type(GetFocus(), c.typed); },
+                              [&] {
+                                  std::vector<jvalue> rows;
+                                  for (jobject order : customer.orders)
+                                      rows.push_back(MakeRef(order));
+                                  if (c.removed)
+                                      rows.erase(rows.begin());
+                                  else
+                                      rows.insert(rows.begin() + c.at, MakeRef(added));
+                                  customer.host.SetFieldValue(
+                                      customer.object, "orders",
+                                      MakeRef(customer.host.NewArray("LORDER;", rows)));
+                                  zvrt_update_widget(customer.object, 1);
+                                  atTheRefresh = customer.Amount(1);
+                                  editorAfter = CustomerOrders::View()->Editor();
+                                  focusAfter = GetFocus();
+                                  zvinput::Press(GetFocus(), VK_RETURN);
+                              },
+                              [&] { zvinput::Click(Customer::Control(CustomerOrders::kOk)); }});
+        customer.script = [&] { steps.Start(); };
+        EXPECT_EQ(1, customer.Display()) << "Enter, at the list, or the click on OK accepts";
+        EXPECT_EQ(c.written, atTheRefresh) << "written before the refill";
+        EXPECT_EQ(nullptr, editorAfter);
+        EXPECT_EQ(view, focusAfter);
+        EXPECT_EQ(5, customer.Amount(0));
+        EXPECT_EQ(c.written, customer.Amount(1));
+        EXPECT_EQ(1, customer.host.FieldValue(added, "amount").i);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "CResourceLibrary.h"
 #include "MessageBoxHook.h"
+#include "UserInput.h"
 #include "zvfileio/zvfileio.h"
 
 using namespace zvhost;
@@ -85,6 +86,37 @@ TEST(FormDisplay, AnInvalidFormStaysOpenAndTheLastCloseDecides) {
     EXPECT_EQ(1, customer.Display());
     EXPECT_EQ(0, refused);
     EXPECT_TRUE(customer.Get("data_was_accepted"));
+}
+
+// The form's OnClose accepts, as an Accept button's action does: the close it asks for joins the
+// close under way, so OnClose runs once, the form closes once and the display answers what the
+// user's OK or Cancel decided. (The program stops asking after a few rounds, so that a close that
+// starts again inside itself fails the test instead of overflowing the stack.)
+TEST(FormDisplay, AnAcceptInOnCloseJoinsTheCloseUnderWay) {
+    struct Case {
+        const char* how;
+        int button;
+        unsigned char result;
+    };
+    const Case cases[] = {{"a click on OK", 1, 1}, {"a click on Cancel", 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Customer customer(HostKind::Java);
+        int closings = 0;
+        customer.host.DefineClass("CUSTOMER")
+            .AddMethod("closing", "()V", [&closings](FakeHost&, jobject self, const jvalue*) {
+                if (++closings <= 3)
+                    zvrt_close_form(self, 1);
+                return ZeroCell();
+            });
+        customer.form.Event(zvid::General, zvid::OnClose).Call(customer.Calling("closing"));
+        customer.Save();
+        customer.script = [&] { zvinput::Click(Customer::Control(c.button)); };
+        EXPECT_EQ(c.result, customer.Display());
+        EXPECT_EQ(1, closings);
+        EXPECT_EQ(c.result != 0, customer.Get("data_was_accepted"));
+        EXPECT_EQ(nullptr, CZVRT_Form::TopForm());
+    }
 }
 
 // The program's object is held by a global reference for as long as a form that outlives its
