@@ -112,19 +112,19 @@ std::string CZVRT_EditControl::WindowText(int limit) const {
     return zvrt_window_text(window_, limit);
 }
 
-bool CZVRT_EditControl::CheckRange(int group, int value, const RangeTexts& texts) {
+bool CZVRT_EditControl::CheckRange(int group, std::int64_t value, const RangeTexts& texts) {
     if (InRange(group, value, texts))
         return true;
     MarkOutOfRange(group, texts);
     return false;
 }
 
-bool CZVRT_EditControl::RangeTakes(int group, int value, const RangeTexts& texts) {
+bool CZVRT_EditControl::RangeTakes(int group, std::int64_t value, const RangeTexts& texts) {
     verdict_ = InRange(group, value, texts) ? RangeVerdict::Taken : RangeVerdict::Refused;
     return verdict_ == RangeVerdict::Taken;
 }
 
-bool CZVRT_EditControl::ValidateRange(int group, int value, const RangeTexts& texts) {
+bool CZVRT_EditControl::ValidateRange(int group, std::int64_t value, const RangeTexts& texts) {
     switch (verdict_) {
     case RangeVerdict::Refused:
         MarkOutOfRange(group, texts);
@@ -137,7 +137,7 @@ bool CZVRT_EditControl::ValidateRange(int group, int value, const RangeTexts& te
     }
 }
 
-bool CZVRT_EditControl::InRange(int group, int value, const RangeTexts& texts) {
+bool CZVRT_EditControl::InRange(int group, std::int64_t value, const RangeTexts& texts) {
     if (!ItemAt({Properties, group, Range}))
         return true;
     bool valid = true;
