@@ -7,6 +7,7 @@
 #include "PendingException.h"
 #include "PropertyIds.h"
 #include "WidgetKind.h"
+#include "WindowHelpers.h"
 #include "zvfileio/zvfileio.h"
 
 #include <cerrno>
@@ -90,8 +91,7 @@ bool CZVRT_EditIntControl::GetProperties() {
 bool CZVRT_EditIntControl::Create(HWND parentWindow, int controlId) {
     if (!CZVRT_EditControl::Create(parentWindow, controlId))
         return false;
-    filterPreviousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_EditIntControl::FilterProc)));
+    filterPreviousProc_ = zvrt_subclass_window(window_, &CZVRT_EditIntControl::FilterProc);
     return true;
 }
 
@@ -100,17 +100,17 @@ LRESULT CALLBACK CZVRT_EditIntControl::FilterProc(HWND window, UINT message, WPA
     if (!widget)
         return 1;
     WNDPROC previous = widget->filterPreviousProc_;
-    if (message == WM_CHAR && wparam >= 32 && !widget->AcceptsChar(static_cast<char>(wparam))) {
+    if (message == WM_CHAR && wparam >= 32 && !widget->AcceptsChar(zvrt_typed_char(wparam))) {
         zvrt_refuse_beep();
         return 0;
     }
-    return CallWindowProcA(previous, window, message, wparam, lparam);
+    return zvrt_call_previous(previous, window, message, wparam, lparam);
 }
 
 bool CZVRT_EditIntControl::AcceptsChar(char character) const {
     DWORD start = 0;
     SendMessageA(window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-    return zvrt_int_char_fits(character, base_, GetWindowTextLengthA(window_) == 0 || start == 0);
+    return zvrt_int_char_fits(character, base_, zvrt_window_text_length(window_) == 0 || start == 0);
 }
 
 namespace {
