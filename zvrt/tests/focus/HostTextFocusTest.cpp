@@ -78,6 +78,32 @@ std::string AsKept(HostKind kind, const std::string& codePage) {
     return kind == HostKind::Java ? kForeignTextUtf8 : codePage;
 }
 
+// The customer's name, its one interest and the caption of its one department are the string; an
+// Eiffel program's array starts at 1.
+void HoldEverywhere(Customer& customer, jstring name) {
+    customer.host.SetFieldValue(customer.object, "name", MakeRef(name));
+    jobject interests = customer.host.NewArray("Ljava/lang/String;", {MakeRef(name)});
+    customer.host.SetFieldValue(interests, "lower", MakeInt(1));
+    customer.host.SetFieldValue(customer.object, "interests", MakeRef(interests));
+    jobject root = customer.host.NewObject("NODE");
+    jobject department = customer.host.NewObject("NODE");
+    customer.host.SetFieldValue(root, "child", MakeRef(department));
+    customer.host.SetFieldValue(department, "caption", MakeRef(name));
+    customer.host.SetFieldValue(customer.object, "departments", MakeRef(root));
+}
+
+// Shows the form, reads what each window shows from the form's loop and accepts the form.
+template <typename Seen, std::size_t N> auto ReadWhileShown(Customer& customer, const Seen (&seen)[N]) {
+    std::vector<decltype(seen[0].read())> shown;
+    customer.script = [&] {
+        for (const Seen& s : seen)
+            shown.push_back(s.read());
+        PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0);
+    };
+    EXPECT_EQ(1, customer.Display());
+    return shown;
+}
+
 } // namespace
 
 // What the user types into an edit, and a text literal of an action that a click runs, reach the
@@ -136,16 +162,7 @@ TEST(HostTextFocus, TheProgramsTextsAreShownInTheCodePage) {
         SCOPED_TRACE(KindName(kind));
         Customer customer(kind);
         DefineTexts(customer);
-        jstring name = customer.host.NewString(AsKept(kind, codePage));
-        customer.host.SetFieldValue(customer.object, "name", MakeRef(name));
-        jobject interests = customer.host.NewArray("Ljava/lang/String;", {MakeRef(name)});
-        customer.host.SetFieldValue(interests, "lower", MakeInt(1));
-        customer.host.SetFieldValue(customer.object, "interests", MakeRef(interests));
-        jobject root = customer.host.NewObject("NODE");
-        jobject department = customer.host.NewObject("NODE");
-        customer.host.SetFieldValue(root, "child", MakeRef(department));
-        customer.host.SetFieldValue(department, "caption", MakeRef(name));
-        customer.host.SetFieldValue(customer.object, "departments", MakeRef(root));
+        HoldEverywhere(customer, customer.host.NewString(AsKept(kind, codePage)));
         zvtest::Chain bound = customer.Field("name", "Ljava/lang/String;");
         customer.form.BindProperty(zvid::binding::Title, bound);
         customer.Add(zvkind::Label, "", {10, 40, 120, 20}).BindProperty(zvid::binding::Title, bound);
@@ -156,13 +173,7 @@ TEST(HostTextFocus, TheProgramsTextsAreShownInTheCodePage) {
         customer.Add(zvkind::TreeView, "", {10, 90, 120, 60})
             .Bind(customer.Field("departments", "Ljava/lang/Object;"));
         customer.Save();
-        std::vector<std::string> shown;
-        customer.script = [&] {
-            for (const Seen& s : seen)
-                shown.push_back(s.read());
-            PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0);
-        };
-        EXPECT_EQ(1, customer.Display());
+        std::vector<std::string> shown = ReadWhileShown(customer, seen);
         ASSERT_EQ(std::size(seen), shown.size());
         for (std::size_t i = 0; i < shown.size(); ++i)
             EXPECT_EQ(codePage, shown[i]) << seen[i].what;
@@ -250,14 +261,7 @@ TEST(HostTextFocus, AJavaProgramsTextIsShownWholeInEveryKindOfTextWindow) {
     Customer customer(HostKind::Java);
     DefineTexts(customer);
     jstring name = customer.host.NewString(kWorldTextUtf8);
-    customer.host.SetFieldValue(customer.object, "name", MakeRef(name));
-    customer.host.SetFieldValue(customer.object, "interests",
-                                MakeRef(customer.host.NewArray("Ljava/lang/String;", {MakeRef(name)})));
-    jobject root = customer.host.NewObject("NODE");
-    jobject department = customer.host.NewObject("NODE");
-    customer.host.SetFieldValue(root, "child", MakeRef(department));
-    customer.host.SetFieldValue(department, "caption", MakeRef(name));
-    customer.host.SetFieldValue(customer.object, "departments", MakeRef(root));
+    HoldEverywhere(customer, name);
     DefineOrders(customer, name);
     zvtest::Chain bound = customer.Field("name", "Ljava/lang/String;");
     customer.form.BindProperty(zvid::binding::Title, bound);
@@ -273,13 +277,7 @@ TEST(HostTextFocus, AJavaProgramsTextIsShownWholeInEveryKindOfTextWindow) {
         customer.Add(zvkind::ListView, "", {140, 100, 150, 50}).Bind(customer.Field("orders", "[LORDER;"));
     AddColumn(list, {{zvtest::Attribute("ORDER", "note", "Ljava/lang/String;")}, "java/lang/String", {}});
     customer.Save();
-    std::vector<std::wstring> shown;
-    customer.script = [&] {
-        for (const Seen& s : seen)
-            shown.push_back(s.read());
-        PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0);
-    };
-    EXPECT_EQ(1, customer.Display());
+    std::vector<std::wstring> shown = ReadWhileShown(customer, seen);
     ASSERT_EQ(std::size(seen), shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_TRUE(shown[i] == kWorldText) << seen[i].what;
