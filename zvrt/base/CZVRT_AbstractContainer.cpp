@@ -10,6 +10,7 @@
 #include "PropertyIds.h"
 #include "TextHelpers.h"
 #include "ValidationMessages.h"
+#include "WindowHelpers.h"
 #include "zvfileio/zvfileio.h"
 
 using namespace zvid;
@@ -231,8 +232,7 @@ void CZVRT_AbstractContainer::Refresh(CZVRT_AbstractWidget* changed, bool force)
 }
 
 void CZVRT_AbstractContainer::SubclassEmbedded() {
-    previousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_AbstractContainer::EmbeddedProc)));
+    previousProc_ = zvrt_subclass_window(window_, &CZVRT_AbstractContainer::EmbeddedProc);
 }
 
 LRESULT CALLBACK CZVRT_AbstractContainer::EmbeddedProc(HWND window, UINT message, WPARAM wparam,

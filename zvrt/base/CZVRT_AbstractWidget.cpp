@@ -9,7 +9,7 @@
 #include "GuardedEntries.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
-#include "ZvrtModule.h"
+#include "WindowHelpers.h"
 #include "zvfileio/zvfileio.h"
 
 #include <cctype>
@@ -105,8 +105,8 @@ bool CZVRT_AbstractWidget::CreateMarkedWindow(HWND parentWindow, int controlId, 
                                               const char* title, DWORD style) {
     parentWindow_ = parentWindow;
     window_ =
-        CreateWindowExA(exStyle, className_, title, style, x_, y_, width_, height_, parentWindow,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), zvrt_module(), nullptr);
+        zvrt_create_window(exStyle, className_, title, style, {x_, y_, x_ + width_, y_ + height_},
+                           parentWindow, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), nullptr);
     if (!window_) {
         zvrt_assert_msg("Error opening form (Cannot create widget)", ZVRT_SOURCE_FILE, __LINE__);
         return false;
@@ -293,7 +293,7 @@ void CZVRT_AbstractWidget::UpdateTitle() {
     if (zvrt_exception_pending())
         ReportException("Exception (update title - Title)");
     title_ = text ? text : "";
-    SetWindowTextA(window_, title_.c_str());
+    zvrt_set_window_text(window_, title_);
 }
 
 int CZVRT_AbstractWidget::UpdateView(CZVRT_AbstractWidget* changed) {
@@ -412,7 +412,7 @@ void CZVRT_AbstractWidget::OnActivate() {
 void CZVRT_AbstractWidget::OnKeyDown(WPARAM, LPARAM) {}
 
 LRESULT CZVRT_AbstractWidget::OnChar(WPARAM character, LPARAM flags) {
-    return previousProc_ ? CallWindowProcA(previousProc_, window_, WM_CHAR, character, flags) : 0;
+    return previousProc_ ? zvrt_call_previous(previousProc_, window_, WM_CHAR, character, flags) : 0;
 }
 
 void CZVRT_AbstractWidget::OnEnter() {

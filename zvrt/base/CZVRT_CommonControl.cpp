@@ -6,9 +6,11 @@
 #include "DrawingHelpers.h"
 #include "ErrorBoxes.h"
 #include "GuardedEntries.h"
+#include "HostText.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
 #include "ValidationMessages.h"
+#include "WindowHelpers.h"
 #include "ZvrtModule.h"
 #include "zvfileio/zvfileio.h"
 
@@ -45,7 +47,7 @@ bool CZVRT_CommonControl::ReadFont() {
         const char* text = zvrt_get_string(object_, bound);
         if (zvrt_exception_pending())
             ReportException("Set Font Exception (font name)");
-        ownedFontName_ = text ? text : "";
+        ownedFontName_ = zvrt_code_page_of_host(text ? text : "");
         fontName_ = ownedFontName_.c_str();
     }
     BindInt(bindings_, binding::FontSize, fontSize_, "Set Font Exception (font size)");
@@ -64,8 +66,7 @@ bool CZVRT_CommonControl::Create(HWND parentWindow, int controlId) {
     if (!CreateMarkedWindow(parentWindow, controlId, exStyle_, title_.c_str(), style_))
         return false;
     font_ = zvrt_make_font(window_, fontName_, fontSize_, fontStyle_);
-    previousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_CommonControl::WidgetWndProc)));
+    previousProc_ = zvrt_subclass_window(window_, &CZVRT_CommonControl::WidgetWndProc);
     return true;
 }
 
@@ -169,7 +170,7 @@ LRESULT CZVRT_CommonControl::Dispatch(UINT message, WPARAM wparam, LPARAM lparam
         break;
     case WM_GETDLGCODE:
         if (lparam && FocusHandlingOn() && TakesKey(*reinterpret_cast<const MSG*>(lparam)))
-            return CallWindowProcA(previousProc_, window_, message, wparam, lparam) | DLGC_WANTMESSAGE;
+            return zvrt_call_previous(previousProc_, window_, message, wparam, lparam) | DLGC_WANTMESSAGE;
         break;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -187,14 +188,14 @@ LRESULT CZVRT_CommonControl::Dispatch(UINT message, WPARAM wparam, LPARAM lparam
     // An event's actions may have closed the form, and the window with it.
     if (!window_)
         return 0;
-    return CallWindowProcA(previousProc_, window_, message, wparam, lparam);
+    return zvrt_call_previous(previousProc_, window_, message, wparam, lparam);
 }
 
 // The handle may be given to another window once this one is gone: the widget lets go of it.
 LRESULT CZVRT_CommonControl::OnWindowGone(WPARAM wparam, LPARAM lparam) {
     HWND window = window_;
     UnmarkWindow(window);
-    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc_));
+    zvrt_subclass_window(window, previousProc_);
     window_ = nullptr;
-    return CallWindowProcA(previousProc_, window, WM_NCDESTROY, wparam, lparam);
+    return zvrt_call_previous(previousProc_, window, WM_NCDESTROY, wparam, lparam);
 }

@@ -5,6 +5,7 @@
 #include "CZVRT_Form.h"
 #include "NativeInterface.h"
 #include "WaitCursor.h"
+#include "WindowHelpers.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ LRESULT zvrt_embedded_message(CZVRT_AbstractContainer& container, HWND window, U
         if (LRESULT result = container.HandleMessage(message, wparam, lparam))
             return result;
     }
-    return CallWindowProcA(previous, window, message, wparam, lparam);
+    return zvrt_call_previous(previous, window, message, wparam, lparam);
 }
 
 void zvrt_embedded_window_gone(HWND window, WNDPROC previous) {
     CZVRT_AbstractWidget::UnmarkWindow(window);
-    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    zvrt_subclass_window(window, previous);
 }
 
 bool zvrt_embedded_refresh(CZVRT_AbstractContainer& container, CZVRT_AbstractWidget* changed,

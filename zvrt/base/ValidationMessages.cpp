@@ -3,6 +3,7 @@
 
 #include "ZvrtModule.h"
 #include "resource.h"
+#include "HostText.h"
 
 namespace {
 
@@ -27,5 +28,6 @@ void zvrt_set_validation_messages(bool on) {
 void zvrt_show_validation_error(HWND owner, const char* text) {
     if (!text)
         return;
-    MessageBoxA(owner, text, ValidationCaption(), MB_SETFOREGROUND | MB_TASKMODAL | MB_ICONERROR);
+    MessageBoxA(owner, zvrt_code_page_of_host(text).c_str(), ValidationCaption(),
+                MB_SETFOREGROUND | MB_TASKMODAL | MB_ICONERROR);
 }

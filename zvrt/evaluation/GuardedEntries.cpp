@@ -33,18 +33,33 @@ char* BufferFor(std::size_t length) {
     return stringBuffer.get();
 }
 
-const char* ConvertedString(jstring string) {
-    std::string text;
-    if (!zvrt_host_string_text(string, text))
-        throw new CDescriptionException("Can't get string");
+const char* Buffered(const std::string& text) {
     char* buffer = BufferFor(text.size());
     std::memcpy(buffer, text.c_str(), text.size() + 1);
     return buffer;
 }
 
+const char* ConvertedString(jstring string) {
+    std::string text;
+    if (!zvrt_host_string_text(string, text))
+        throw new CDescriptionException("Can't get string");
+    return Buffered(text);
+}
+
+// A literal is written in the code page: where the program's strings take another form, the text
+// is given in that form, so that the windows show both alike.
+const char* LiteralString(stobject* item) {
+    auto* stored =
+        reinterpret_cast<const char*>(zvrt_internal_get_literal_value(item, zvid::StringTag, false).l);
+    if (!stored)
+        return nullptr;
+    std::string text = zvrt_host_text_of_resource(stored);
+    return text == stored ? stored : Buffered(text);
+}
+
 const char* StringOf(jobject object, stobject* item) {
     if (zvrt_internal_is_literal(item))
-        return reinterpret_cast<const char*>(zvrt_internal_get_literal_value(item, zvid::StringTag, false).l);
+        return LiteralString(item);
     jobject string = zvrt_evaluate(object, object, item).l;
     return string ? ConvertedString(static_cast<jstring>(string)) : nullptr;
 }

@@ -12,9 +12,9 @@ class stobject;
 int zvrt_get_integer(jobject object, stobject* item);
 bool zvrt_get_boolean(jobject object, stobject* item);
 char zvrt_get_character(jobject object, stobject* item);
-// A literal's stored text, or the program's string in the code page, copied into one buffer that
-// the next converted string reuses or replaces: callers copy it before they call again. Null for a
-// Void string.
+// A literal's stored text, or the program's string in its own form (HostText.h), copied into one
+// buffer that the next converted string reuses or replaces: callers copy it before they call again.
+// Null for a Void string.
 const char* zvrt_get_string(jobject object, stobject* item);
 double zvrt_get_double(jobject object, stobject* item);
 

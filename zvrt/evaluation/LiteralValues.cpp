@@ -11,7 +11,9 @@ namespace {
 
 // A stored text as a new string of the program; a text the item holds as null stays Void.
 jobject HostString(const char* text) {
-    return text ? zvrt_new_host_string(text, "Can't get literal ") : nullptr;
+    if (!text)
+        return nullptr;
+    return zvrt_new_host_string(zvrt_host_text_of_resource(text).c_str(), "Can't get literal ");
 }
 
 } // namespace

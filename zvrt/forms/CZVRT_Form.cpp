@@ -16,6 +16,7 @@
 #include "WidgetKind.h"
 #include "ZvrtModule.h"
 #include "zvfileio/zvfileio.h"
+#include "HostText.h"
 
 #include <algorithm>
 
@@ -298,9 +299,11 @@ bool CZVRT_Form::RunLoop() {
     }
     if (!CZVAccelerators::Current())
         CZVAccelerators::MakeCurrent(CZVAccelerators::LibraryTable());
+    // A Unicode window's typed characters reach it whole only through the loop of that form.
+    const bool wide = zvrt_host_texts_wide();
     MSG msg;
     while (!closed_) {
-        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        BOOL got = wide ? GetMessageW(&msg, nullptr, 0, 0) : GetMessageA(&msg, nullptr, 0, 0);
         if (got == 0) {
             // The loops around this one and the program's own end on it as well.
             PostQuitMessage(static_cast<int>(msg.wParam));
@@ -311,15 +314,20 @@ bool CZVRT_Form::RunLoop() {
         if (formType_ == kMdiFrameForm && MdiClient() && TranslateMDISysAccel(MdiClient(), &msg))
             continue;
         HACCEL table = CZVAccelerators::Current();
-        if (table && window_ && TranslateAcceleratorA(window_, table, &msg))
+        if (table && window_ &&
+            (wide ? TranslateAcceleratorW(window_, table, &msg)
+                  : TranslateAcceleratorA(window_, table, &msg)))
             continue;
         if (CZVRT_TabsControl::TakePageKey(msg, ActiveForm()))
             continue;
         HWND active = ActiveWindow();
-        if (active && IsDialogMessageA(active, &msg))
+        if (active && (wide ? IsDialogMessageW(active, &msg) : IsDialogMessageA(active, &msg)))
             continue;
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        if (wide)
+            DispatchMessageW(&msg);
+        else
+            DispatchMessageA(&msg);
     }
     if (disabled) {
         EnableWindow(parent, TRUE);

@@ -5,12 +5,14 @@
 #include "CZVAccelerators.h"
 #include "CZVMenu.h"
 #include "ErrorBoxes.h"
+#include "HostText.h"
 #include "PropertyIds.h"
 #include "TextHelpers.h"
 #include "WindowHelpers.h"
 #include "ZvrtModule.h"
 #include "resource.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -49,8 +51,10 @@ void GiveFocusBack(HWND window, const TextSelection& selection) {
     // A window that closed as it lost the focus (a list view's cell editor) has no focus to take.
     if (GetFocus() != window)
         return;
-    auto control = reinterpret_cast<WNDPROC>(GetClassLongPtrA(window, GCLP_WNDPROC));
-    CallWindowProcA(control, window, WM_SETFOCUS, 0, 0);
+    auto control =
+        reinterpret_cast<WNDPROC>(IsWindowUnicode(window) ? GetClassLongPtrW(window, GCLP_WNDPROC)
+                                                          : GetClassLongPtrA(window, GCLP_WNDPROC));
+    zvrt_call_previous(control, window, WM_SETFOCUS, 0, 0);
     if (selection.edit)
         SendMessageA(window, EM_SETSEL, selection.start, selection.end);
 }
@@ -128,7 +132,8 @@ bool CZVRT_Form::Create(HWND parentWindow, int) {
 // The template carries no font, so a stored font flag would make the system read past its end.
 bool CZVRT_Form::CreateDialogForm() {
     style_ = ((style_ | WS_POPUP | WS_SYSMENU | DS_NOFAILCREATE) & ~WS_VISIBLE) & ~(DS_SETFONT | DS_FIXEDSYS);
-    std::vector<WORD> data(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3 + title_.size(), 0);
+    const std::wstring caption = zvrt_wide_of_host(title_);
+    std::vector<WORD> data(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3 + caption.size(), 0);
     auto* dialog = reinterpret_cast<DLGTEMPLATE*>(data.data());
     dialog->style = style_;
     dialog->dwExtendedStyle = exStyle_;
@@ -138,10 +143,12 @@ bool CZVRT_Form::CreateDialogForm() {
     dialog->cx = static_cast<short>(zvrt_to_dialog_x(width_));
     dialog->cy = static_cast<short>(zvrt_to_dialog_y(height_));
     WORD* title = data.data() + sizeof(DLGTEMPLATE) / sizeof(WORD) + 2; // after no menu and no class
-    for (size_t i = 0; i < title_.size(); ++i)
-        title[i] = static_cast<unsigned char>(title_[i]);
-    HWND made = CreateDialogIndirectParamA(zvrt_module(), dialog, parentWindow_, DialogProc,
-                                           reinterpret_cast<LPARAM>(this));
+    for (size_t i = 0; i < caption.size(); ++i)
+        title[i] = static_cast<WORD>(caption[i]);
+    auto parameter = reinterpret_cast<LPARAM>(this);
+    HWND made = zvrt_host_texts_wide()
+                    ? CreateDialogIndirectParamW(zvrt_module(), dialog, parentWindow_, DialogProc, parameter)
+                    : CreateDialogIndirectParamA(zvrt_module(), dialog, parentWindow_, DialogProc, parameter);
     return made != nullptr;
 }
 
@@ -155,7 +162,13 @@ std::string CZVRT_Form::RegisterFormClass(const char* pattern, WNDPROC proc) {
     cls.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     cls.hbrBackground = brush_ ? brush_ : reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     cls.lpszClassName = name.c_str();
-    if (!RegisterClassA(&cls)) {
+    // The class's form decides the form of its windows' messages: a Unicode class for a program
+    // whose texts are wide. The two structures differ only in the type of the names' pointers.
+    std::wstring wideName = zvrt_wide_of_host(name);
+    WNDCLASSW wide = {};
+    std::memcpy(&wide, &cls, sizeof wide);
+    wide.lpszClassName = wideName.c_str();
+    if (!(zvrt_host_texts_wide() ? RegisterClassW(&wide) : RegisterClassA(&cls))) {
         zvrt_assert_msg("Error opening form (Can't register form class)", ZVRT_SOURCE_FILE, __LINE__);
         return {};
     }
@@ -184,17 +197,15 @@ bool CZVRT_Form::CreateFormWindow(const char* pattern, WNDPROC proc) {
         return false;
     RECT rect = {x_, y_, x_ + width_, y_ + height_};
     AdjustCreationStyle(rect);
-    HWND made = CreateWindowExA(exStyle_, cls.c_str(), title_.c_str(), style_, rect.left, rect.top,
-                                rect.right - rect.left, rect.bottom - rect.top, parentWindow_, nullptr,
-                                zvrt_module(), static_cast<CZVRT_Form*>(this));
+    HWND made = zvrt_create_window(exStyle_, cls.c_str(), title_, style_, rect, parentWindow_, nullptr,
+                                   static_cast<CZVRT_Form*>(this));
     if (!made) {
         CannotCreate(title_);
         return false;
     }
     if (formType_ == kMdiFrameForm && mdiClient) {
         ShowWindow(mdiClient, SW_SHOW);
-        previousClientProc = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(mdiClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MdiClientProc)));
+        previousClientProc = zvrt_subclass_window(mdiClient, MdiClientProc);
     }
     return true;
 }
@@ -205,9 +216,14 @@ bool CZVRT_Form::CreateMdiChild() {
         return false;
     RECT size = {0, 0, width_, height_};
     AdjustWindowRectEx(&size, style_, FALSE, exStyle_);
+    // The two forms of the structure differ only in the type of the names' pointers.
+    const bool wide = IsWindowUnicode(mdiClient);
+    std::wstring wideClass = zvrt_wide_of_host(cls);
+    std::wstring wideTitle = zvrt_wide_of_host(title_);
+    std::string title = zvrt_code_page_of_host(title_);
     MDICREATESTRUCTA create = {};
-    create.szClass = cls.c_str();
-    create.szTitle = title_.c_str();
+    create.szClass = wide ? reinterpret_cast<const char*>(wideClass.c_str()) : cls.c_str();
+    create.szTitle = wide ? reinterpret_cast<const char*>(wideTitle.c_str()) : title.c_str();
     create.hOwner = zvrt_module();
     create.x = CW_USEDEFAULT;
     create.y = CW_USEDEFAULT;
@@ -215,7 +231,9 @@ bool CZVRT_Form::CreateMdiChild() {
     create.cy = size.bottom - size.top;
     create.style = style_;
     create.lParam = reinterpret_cast<LPARAM>(static_cast<CZVRT_Form*>(this));
-    if (!SendMessageA(mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create))) {
+    auto created = reinterpret_cast<LPARAM>(&create);
+    if (!(wide ? SendMessageW(mdiClient, WM_MDICREATE, 0, created)
+               : SendMessageA(mdiClient, WM_MDICREATE, 0, created))) {
         CannotCreate(title_);
         return false;
     }
@@ -230,10 +248,9 @@ bool CZVRT_Form::CreateMdiClient() {
     } else {
         zvrt_assert_msg("MDI Frame must contain menu", ZVRT_SOURCE_FILE, __LINE__);
     }
-    mdiClient = CreateWindowExA(
-        0, "MDICLIENT", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | MDIS_ALLCHILDSTYLES,
-        0, 0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kMdiClientId)), zvrt_module(),
-        &client);
+    mdiClient = zvrt_create_window(
+        0, "MDICLIENT", "", WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | MDIS_ALLCHILDSTYLES,
+        {0, 0, 0, 0}, window_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kMdiClientId)), &client);
     if (!mdiClient)
         zvrt_assert_msg2("Error opening form (Can't create MDI client window)", title_.c_str(),
                          ZVRT_SOURCE_FILE, __LINE__);
@@ -336,8 +353,20 @@ CZVRT_Form* MdiCreationForm(LPARAM lparam) {
     return reinterpret_cast<CZVRT_Form*>(create->lParam);
 }
 
+// The default handling in the form of the window's messages.
+LRESULT CALLBACK DefaultFormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return IsWindowUnicode(window) ? DefWindowProcW(window, message, wparam, lparam)
+                                   : DefWindowProcA(window, message, wparam, lparam);
+}
+
 LRESULT CALLBACK DefaultFrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    return DefFrameProcA(window, mdiClient, message, wparam, lparam);
+    return IsWindowUnicode(window) ? DefFrameProcW(window, mdiClient, message, wparam, lparam)
+                                   : DefFrameProcA(window, mdiClient, message, wparam, lparam);
+}
+
+LRESULT CALLBACK DefaultMdiChildProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return IsWindowUnicode(window) ? DefMDIChildProcW(window, message, wparam, lparam)
+                                   : DefMDIChildProcA(window, message, wparam, lparam);
 }
 
 } // namespace
@@ -360,7 +389,7 @@ LRESULT CZVRT_Form::Route(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 }
 
 LRESULT CALLBACK CZVRT_Form::FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    return Route(window, message, wparam, lparam, CreationForm, DefWindowProcA);
+    return Route(window, message, wparam, lparam, CreationForm, DefaultFormProc);
 }
 
 LRESULT CALLBACK CZVRT_Form::FrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -368,7 +397,7 @@ LRESULT CALLBACK CZVRT_Form::FrameProc(HWND window, UINT message, WPARAM wparam,
 }
 
 LRESULT CALLBACK CZVRT_Form::MdiChildProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    return Route(window, message, wparam, lparam, MdiCreationForm, DefMDIChildProcA);
+    return Route(window, message, wparam, lparam, MdiCreationForm, DefaultMdiChildProc);
 }
 
 LRESULT CALLBACK CZVRT_Form::MdiClientProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -379,7 +408,7 @@ LRESULT CALLBACK CZVRT_Form::MdiClientProc(HWND window, UINT message, WPARAM wpa
             PostMessageA(MdiFrame()->WindowHandle(), WM_ZVRT_MDI_CHILD_GONE, reinterpret_cast<WPARAM>(form),
                          0);
     }
-    return CallWindowProcA(previousClientProc, window, message, wparam, lparam);
+    return zvrt_call_previous(previousClientProc, window, message, wparam, lparam);
 }
 
 // Messages.
@@ -497,7 +526,7 @@ void CZVRT_Form::UpdateFromProgram(jobject identity, int flag) {
     if (GetFocus() != focus)
         return;
     if (zvrt_window_text(focus) != typed)
-        SetWindowTextA(focus, typed.c_str());
+        zvrt_set_window_text(focus, typed);
     SendMessageA(focus, EM_SETSEL, selection.start, selection.end);
 }
 

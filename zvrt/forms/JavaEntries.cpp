@@ -13,13 +13,13 @@ bool classFileNamed = false;
 // A file name for the file system, in the code page; empty when the program gives none.
 std::string FileName(jstring name) {
     std::string text;
-    return zvrt_host_string_text(name, text) ? text : std::string();
+    return zvrt_host_string_text(name, text) ? zvrt_code_page_of_host(text) : std::string();
 }
 
 // A class name as the program spells it, which is how the resources name its classes.
 std::string ClassName(jstring name) {
     std::string text;
-    return zvrt_host_string_name(name, text) ? text : std::string();
+    return zvrt_host_string_text(name, text) ? text : std::string();
 }
 
 } // namespace

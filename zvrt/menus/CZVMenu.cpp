@@ -11,6 +11,7 @@
 #include "ZvrtModule.h"
 #include "resource.h"
 #include "zvfileio/zvfileio.h"
+#include "HostText.h"
 
 #include <memory>
 
@@ -105,7 +106,8 @@ std::string CZVMenu::Caption(stobject* entry) {
     if (!callback)
         return {};
     const char* text = zvrt_get_string(form_.FormActions().HostObject(), callback);
-    std::string caption = text ? text : "";
+    // The menus hold their entries in the code page.
+    std::string caption = zvrt_code_page_of_host(text ? text : "");
     zvrt_report_widget_exception(&form_.FormActions(), kMenuTitle,
                                  "Menu Exception (get item caption - Title)");
     return caption;

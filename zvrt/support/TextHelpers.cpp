@@ -2,6 +2,7 @@
 #include "TextHelpers.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -21,29 +22,51 @@ bool Extent(HDC dc, const char* text, int length, int* width) {
     return true;
 }
 
+bool Extent(HDC dc, const wchar_t* text, int length, int* width) {
+    SIZE size;
+    if (!GetTextExtentPoint32W(dc, text, length, &size))
+        return false;
+    *width = size.cx;
+    return true;
+}
+
+// How much of the text's start goes before "..." to fit the width (less a margin of 4) and the
+// buffer; -1 when the text fits as it is, or no start fits, or a text cannot be measured.
+template <typename Char>
+int FittingLength(HDC dc, const std::basic_string<Char>& text, const Char* dots, int bufferSize, int width) {
+    const int room = width - 4;
+    int full = 0;
+    int dotsWidth = 0;
+    if (!Extent(dc, text.c_str(), static_cast<int>(text.size()), &full) || full <= room ||
+        !Extent(dc, dots, 3, &dotsWidth))
+        return -1;
+    for (int length = static_cast<int>(text.size()) - 1; length >= 0; --length) {
+        int extent = 0;
+        if (!Extent(dc, text.c_str(), length, &extent))
+            return -1;
+        if (extent + dotsWidth <= room && length + 4 <= bufferSize)
+            return length;
+    }
+    return -1;
+}
+
 } // namespace
 
 int zvrt_shorten_text(HDC dc, char* text, int bufferSize, int width) {
     if (!text)
         return 0;
     const std::string original = text;
-    const int room = width - 4;
-    int full = 0;
-    int dots = 0;
-    if (!Extent(dc, original.c_str(), static_cast<int>(original.size()), &full) || full <= room ||
-        !Extent(dc, "...", 3, &dots))
+    int length = FittingLength(dc, original, "...", bufferSize, width);
+    if (length < 0)
         return 0;
-    for (int length = static_cast<int>(original.size()) - 1; length >= 0; --length) {
-        int extent = 0;
-        if (!Extent(dc, original.c_str(), length, &extent))
-            return 0;
-        if (extent + dots <= room && length + 4 <= bufferSize) {
-            std::memcpy(text, original.c_str(), length);
-            std::memcpy(text + length, "...", 4);
-            return 1;
-        }
-    }
-    return 0;
+    std::memcpy(text, original.c_str(), static_cast<std::size_t>(length));
+    std::memcpy(text + length, "...", 4);
+    return 1;
+}
+
+std::wstring zvrt_shortened_text(HDC dc, const std::wstring& text, int width) {
+    int length = FittingLength(dc, text, L"...", INT_MAX, width);
+    return length < 0 ? text : text.substr(0, static_cast<std::size_t>(length)) + L"...";
 }
 
 std::string zvrt_format(const char* format, ...) {

@@ -9,6 +9,7 @@
 #include "NativeInterface.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
+#include "WindowHelpers.h"
 
 using namespace zvid;
 
@@ -66,7 +67,7 @@ void CZVRT_ArrayControl::AddStringItems(jobject array, UINT addMessage, const ch
     zvrt_guarded("AddStringItems", [&] {
         for (int i = 0; i < itemCount_; ++i) {
             std::string text = zvrt_element_text(zvrt_array_object(array, i), nullText);
-            SendMessageA(window_, addMessage, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            zvrt_send_text(window_, addMessage, 0, text);
         }
     });
     if (zvrt_exception_pending())

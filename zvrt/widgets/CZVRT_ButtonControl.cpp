@@ -8,6 +8,7 @@
 #include "PropertyIds.h"
 #include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
+#include "HostText.h"
 
 using namespace zvid;
 
@@ -147,16 +148,17 @@ void CZVRT_ButtonControl::OnDrawItem(int, DRAWITEMSTRUCT* data) {
 
 // A disabled title is engraved: a white copy two pixels off, the grey text over it.
 void CZVRT_ButtonControl::DrawTitle(HDC dc, RECT rect, UINT format, bool disabled) {
+    const std::wstring title = zvrt_wide_of_host(title_);
     if (!disabled) {
-        DrawTextA(dc, title_.c_str(), -1, &rect, format);
+        DrawTextW(dc, title.c_str(), -1, &rect, format);
         return;
     }
     RECT engraved = rect;
     engraved.left += 2;
     engraved.top += 2;
     COLORREF previous = SetTextColor(dc, RGB(255, 255, 255));
-    DrawTextA(dc, title_.c_str(), -1, &engraved, format);
+    DrawTextW(dc, title.c_str(), -1, &engraved, format);
     SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    DrawTextA(dc, title_.c_str(), -1, &rect, format);
+    DrawTextW(dc, title.c_str(), -1, &rect, format);
     SetTextColor(dc, previous);
 }

@@ -70,7 +70,7 @@ int CZVRT_EditControl::UpdateView(CZVRT_AbstractWidget* changed) {
     DWORD start = 0, end = 0;
     SendMessageA(window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const bool whole =
-        GetFocus() == window_ && start == 0 && end == static_cast<DWORD>(GetWindowTextLengthA(window_));
+        GetFocus() == window_ && start == 0 && end == static_cast<DWORD>(zvrt_window_text_length(window_));
     int result = CZVRT_EditableControl::UpdateView(changed);
     if (whole)
         SendMessageA(window_, EM_SETSEL, 0, -1);
@@ -79,7 +79,7 @@ int CZVRT_EditControl::UpdateView(CZVRT_AbstractWidget* changed) {
 
 LRESULT CZVRT_EditControl::OnChar(WPARAM character, LPARAM flags) {
     LRESULT result = CZVRT_EditableControl::OnChar(character, flags);
-    if (textLimit_ == 0 || GetWindowTextLengthA(window_) < textLimit_ || !autoTab_)
+    if (textLimit_ == 0 || zvrt_window_text_length(window_) < textLimit_ || !autoTab_)
         return result;
     if (HWND next = GetNextDlgTabItem(::GetParent(window_), window_, FALSE); next && next != window_)
         ::SetFocus(next);
@@ -112,19 +112,19 @@ std::string CZVRT_EditControl::WindowText(int limit) const {
     return zvrt_window_text(window_, limit);
 }
 
-bool CZVRT_EditControl::CheckRange(int group, int value, const RangeTexts& texts) {
+bool CZVRT_EditControl::CheckRange(int group, std::int64_t value, const RangeTexts& texts) {
     if (InRange(group, value, texts))
         return true;
     MarkOutOfRange(group, texts);
     return false;
 }
 
-bool CZVRT_EditControl::RangeTakes(int group, int value, const RangeTexts& texts) {
+bool CZVRT_EditControl::RangeTakes(int group, std::int64_t value, const RangeTexts& texts) {
     verdict_ = InRange(group, value, texts) ? RangeVerdict::Taken : RangeVerdict::Refused;
     return verdict_ == RangeVerdict::Taken;
 }
 
-bool CZVRT_EditControl::ValidateRange(int group, int value, const RangeTexts& texts) {
+bool CZVRT_EditControl::ValidateRange(int group, std::int64_t value, const RangeTexts& texts) {
     switch (verdict_) {
     case RangeVerdict::Refused:
         MarkOutOfRange(group, texts);
@@ -137,7 +137,7 @@ bool CZVRT_EditControl::ValidateRange(int group, int value, const RangeTexts& te
     }
 }
 
-bool CZVRT_EditControl::InRange(int group, int value, const RangeTexts& texts) {
+bool CZVRT_EditControl::InRange(int group, std::int64_t value, const RangeTexts& texts) {
     if (!ItemAt({Properties, group, Range}))
         return true;
     bool valid = true;

@@ -5,6 +5,8 @@
 
 #include "CZVRT_EditableControl.h"
 
+#include <cstdint>
+
 class CZVRT_EditControl : public CZVRT_EditableControl {
 public:
     // The failure texts and the default message of one numeric edit's range check.
@@ -37,10 +39,10 @@ protected:
     virtual void ReadHeld() = 0;
     // Whether a value the user gave may be written: one the range refuses never reaches the
     // program's object, and the next validation reports it without asking the bounds again.
-    bool RangeTakes(int group, int value, const RangeTexts& texts);
+    bool RangeTakes(int group, std::int64_t value, const RangeTexts& texts);
     // The range check of the value shown: the verdict on what the user gave when it was refused or
     // just taken, else the check of the value held.
-    bool ValidateRange(int group, int value, const RangeTexts& texts);
+    bool ValidateRange(int group, std::int64_t value, const RangeTexts& texts);
     // The window's text, at most limit characters when a limit is given.
     std::string WindowText(int limit = 0) const;
 
@@ -54,8 +56,8 @@ protected:
 
 private:
     // The range item of the settings group bounds the value; outside it marks the widget invalid.
-    bool CheckRange(int group, int value, const RangeTexts& texts);
-    bool InRange(int group, int value, const RangeTexts& texts);
+    bool CheckRange(int group, std::int64_t value, const RangeTexts& texts);
+    bool InRange(int group, std::int64_t value, const RangeTexts& texts);
     void MarkOutOfRange(int group, const RangeTexts& texts);
 };
 

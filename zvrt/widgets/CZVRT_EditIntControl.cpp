@@ -3,13 +3,17 @@
 
 #include "CWidgetServer.h"
 #include "GuardedEntries.h"
+#include "NativeInterface.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
 #include "WidgetKind.h"
+#include "WindowHelpers.h"
+#include "zvfileio/zvfileio.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 using namespace zvid;
 
@@ -23,13 +27,26 @@ bool InRange(char c, char low, char high) {
     return c >= low && c <= high;
 }
 
+// The type letter of the feature at the end of the chain: a field's signature, or a function's
+// result after ')'.
+char LastSignatureLetter(stobject* expression) {
+    stobject* last = expression;
+    while (stobject* next = last ? zvf_get_prop(last, Callback) : nullptr)
+        last = next;
+    stobject* signature = last ? zvf_get_prop(last, Signature) : nullptr;
+    const char* text = signature ? zvf_get_prop_str(signature) : nullptr;
+    return text && *text ? text[std::strlen(text) - 1] : '\0';
+}
+
 } // namespace
 
-std::string zvrt_int_text(int value, int base) {
+std::string zvrt_int_text(std::int64_t value, int base, int bits) {
     if (base == 10 || base < 2 || base > 16)
         return std::to_string(value);
     static const char digits[] = "0123456789ABCDEF";
-    auto rest = static_cast<unsigned>(value);
+    auto rest = static_cast<std::uint64_t>(value);
+    if (bits < 64)
+        rest &= (std::uint64_t(1) << bits) - 1;
     std::string text;
     do {
         text.insert(text.begin(), digits[rest % static_cast<unsigned>(base)]);
@@ -67,14 +84,14 @@ bool CZVRT_EditIntControl::GetProperties() {
     base_ = base ? GetPropInt(base) : 10;
     if (base_ < 2 || base_ > 16)
         base_ = 10;
+    long_ = !zvrt_is_eiffel_host() && LastSignatureLetter(valueExpression_) == 'J';
     return true;
 }
 
 bool CZVRT_EditIntControl::Create(HWND parentWindow, int controlId) {
     if (!CZVRT_EditControl::Create(parentWindow, controlId))
         return false;
-    filterPreviousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_EditIntControl::FilterProc)));
+    filterPreviousProc_ = zvrt_subclass_window(window_, &CZVRT_EditIntControl::FilterProc);
     return true;
 }
 
@@ -83,17 +100,17 @@ LRESULT CALLBACK CZVRT_EditIntControl::FilterProc(HWND window, UINT message, WPA
     if (!widget)
         return 1;
     WNDPROC previous = widget->filterPreviousProc_;
-    if (message == WM_CHAR && wparam >= 32 && !widget->AcceptsChar(static_cast<char>(wparam))) {
+    if (message == WM_CHAR && wparam >= 32 && !widget->AcceptsChar(zvrt_typed_char(wparam))) {
         zvrt_refuse_beep();
         return 0;
     }
-    return CallWindowProcA(previous, window, message, wparam, lparam);
+    return zvrt_call_previous(previous, window, message, wparam, lparam);
 }
 
 bool CZVRT_EditIntControl::AcceptsChar(char character) const {
     DWORD start = 0;
     SendMessageA(window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-    return zvrt_int_char_fits(character, base_, GetWindowTextLengthA(window_) == 0 || start == 0);
+    return zvrt_int_char_fits(character, base_, zvrt_window_text_length(window_) == 0 || start == 0);
 }
 
 namespace {
@@ -108,8 +125,10 @@ const CZVRT_EditControl::RangeTexts& IntRangeTexts() {
 
 } // namespace
 
+// A long is read as the whole cell that the program answers; an int, as its 32 bits with their sign.
 void CZVRT_EditIntControl::ReadHeld() {
-    value_ = zvrt_get_integer(object_, valueExpression_);
+    value_ = long_ ? zvrt_get_eif_field_value(object_, valueExpression_).j
+                   : zvrt_get_integer(object_, valueExpression_);
     if (zvrt_exception_pending())
         ReportException("Edit Integer Exception (update)");
 }
@@ -117,35 +136,36 @@ void CZVRT_EditIntControl::ReadHeld() {
 bool CZVRT_EditIntControl::Update(CZVRT_AbstractWidget*) {
     verdict_ = RangeVerdict::None;
     ReadHeld();
-    SetWindowTextA(window_, zvrt_int_text(value_, base_).c_str());
+    SetWindowTextA(window_, zvrt_int_text(value_, base_, Bits()).c_str());
     return true;
 }
 
-// Other bases show a value as its 32 bits unsigned, so they read it back the same way: a negative
+// Other bases show a value as its bits unsigned, so they read it back the same way: a negative
 // value shown as FFFFFFFF is written back as -1, not refused.
-bool zvrt_int_from_text(const std::string& text, int base, int& value) {
+bool zvrt_int_from_text(const std::string& text, int base, std::int64_t& value, int bits) {
     errno = 0;
     if (base == 10) {
         long long result = std::strtoll(text.c_str(), nullptr, 10);
-        if (errno == ERANGE || result < INT32_MIN || result > INT32_MAX)
+        if (errno == ERANGE || (bits < 64 && (result < INT32_MIN || result > INT32_MAX)))
             return false;
-        value = static_cast<int>(result);
+        value = result;
         return true;
     }
     unsigned long long result = std::strtoull(text.c_str(), nullptr, base);
-    if (errno == ERANGE || result > UINT32_MAX || text.find('-') != std::string::npos)
+    if (errno == ERANGE || (bits < 64 && result > UINT32_MAX) || text.find('-') != std::string::npos)
         return false;
-    value = static_cast<int>(static_cast<std::uint32_t>(result));
+    value = bits < 64 ? static_cast<std::int32_t>(static_cast<std::uint32_t>(result))
+                      : static_cast<std::int64_t>(result);
     return true;
 }
 
 // A number outside the range, or one the field cannot hold, stays in the field for the user to
 // mend, is refused as out of range and never reaches the object.
 void CZVRT_EditIntControl::WriteValue() {
-    int result = 0;
+    std::int64_t result = 0;
     modified_ = false;
     verdict_ = RangeVerdict::None;
-    if (!zvrt_int_from_text(WindowText(kTextCapacity), base_, result)) {
+    if (!zvrt_int_from_text(WindowText(kTextCapacity), base_, result, Bits())) {
         errno = 0;
         verdict_ = RangeVerdict::Refused;
         return;
@@ -154,9 +174,19 @@ void CZVRT_EditIntControl::WriteValue() {
         return;
     modified_ = true;
     value_ = result;
-    zvrt_set_integer(object_, valueExpression_, value_);
+    WriteHeld();
     if (zvrt_exception_pending())
         ReportException("Edit Integer Control Exception (update data - Value)");
+}
+
+void CZVRT_EditIntControl::WriteHeld() {
+    if (!long_) {
+        zvrt_set_integer(object_, valueExpression_, static_cast<int>(value_));
+        return;
+    }
+    jvalue cell = zvrt_zero_cell();
+    cell.j = value_;
+    zvrt_set_field_value(object_, valueExpression_, cell);
 }
 
 bool CZVRT_EditIntControl::Validate() {

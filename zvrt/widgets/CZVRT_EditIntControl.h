@@ -4,6 +4,7 @@
 
 #include "CZVRT_EditControl.h"
 
+#include <cstdint>
 #include <string>
 
 class CZVRT_EditIntControl : public CZVRT_EditControl {
@@ -23,16 +24,21 @@ protected:
 private:
     static LRESULT CALLBACK FilterProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     bool AcceptsChar(char character) const;
+    void WriteHeld();
+    int Bits() const { return long_ ? 64 : 32; }
 
-    int value_ = 0;
+    std::int64_t value_ = 0;
     int base_ = 10;
+    // The value is a Java long, shown, read and written with all its 64 bits.
+    bool long_ = false;
     WNDPROC filterPreviousProc_ = nullptr;
 };
 
-// The value's text in the base: signed decimal for 10, else its 32 bits unsigned, without prefix.
-std::string zvrt_int_text(int value, int base);
-// Reads a text as zvrt_int_text writes it; false when it holds no 32-bit value.
-bool zvrt_int_from_text(const std::string& text, int base, int& value);
+// The value's text in the base: signed decimal for 10, else its bits (32 or 64) unsigned, without
+// prefix.
+std::string zvrt_int_text(std::int64_t value, int base, int bits = 32);
+// Reads a text as zvrt_int_text writes it; false when it holds no value of that many bits.
+bool zvrt_int_from_text(const std::string& text, int base, std::int64_t& value, int bits = 32);
 // Whether a character may be typed into a text in the base; atStart when the text is empty or the
 // selection starts at its beginning.
 bool zvrt_int_char_fits(char character, int base, bool atStart);

@@ -5,6 +5,7 @@
 #include "GuardedEntries.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
+#include "WindowHelpers.h"
 #include "WidgetKind.h"
 
 using namespace zvid;
@@ -53,7 +54,7 @@ void CZVRT_EditStrControl::ReadHeld() {
 
 bool CZVRT_EditStrControl::Update(CZVRT_AbstractWidget*) {
     ReadHeld();
-    SetWindowTextA(window_, lastValue_ ? lastValue_->c_str() : "");
+    zvrt_set_window_text(window_, lastValue_ ? *lastValue_ : std::string());
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "CZVRT_InplaceBooleanField.h"
 
 #include "GuardedEntries.h"
+#include "WindowHelpers.h"
 
 CZVRT_InplaceBooleanField::CZVRT_InplaceBooleanField(const Placement& place, std::string trueText,
                                                      std::string falseText)
@@ -11,8 +12,8 @@ CZVRT_InplaceBooleanField::CZVRT_InplaceBooleanField(const Placement& place, std
 
 void CZVRT_InplaceBooleanField::Load() {
     held_ = zvrt_get_boolean(element_, columnItem_);
-    SendMessageA(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(format_.c_str()));
-    SendMessageA(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(falseText_.c_str()));
+    zvrt_send_text(window_, CB_ADDSTRING, 0, format_);
+    zvrt_send_text(window_, CB_ADDSTRING, 0, falseText_);
     SendMessageA(window_, CB_SETCURSEL, held_ ? 0 : 1, 0);
 }
 

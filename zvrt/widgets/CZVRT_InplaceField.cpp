@@ -5,7 +5,6 @@
 #include "CZVRT_ListViewControl.h"
 #include "ErrorBoxes.h"
 #include "WindowHelpers.h"
-#include "ZvrtModule.h"
 
 CZVRT_InplaceField::CZVRT_InplaceField(const Placement& place, const char* className, DWORD style,
                                        int heightFactor, std::string format)
@@ -28,8 +27,8 @@ CZVRT_InplaceField* CZVRT_InplaceField::FromWindow(HWND window) {
 }
 
 bool CZVRT_InplaceField::Open() {
-    window_ = CreateWindowExA(exStyle_, className_, "", style_, x_, y_, width_, height_,
-                              owner_->WindowHandle(), nullptr, zvrt_module(), nullptr);
+    window_ = zvrt_create_window(exStyle_, className_, "", style_, {x_, y_, x_ + width_, y_ + height_},
+                                 owner_->WindowHandle(), nullptr, nullptr);
     if (!window_) {
         zvrt_assert_msg("Error opening form (Cannot create inplace widget)", ZVRT_SOURCE_FILE, __LINE__);
         return false;
@@ -37,8 +36,7 @@ bool CZVRT_InplaceField::Open() {
     SetPropA(window_, kZvrtInplaceRespProp, this);
     if (HFONT font = owner_->FontHandle())
         SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    previousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_InplaceField::EditorProc)));
+    previousProc_ = zvrt_subclass_window(window_, &CZVRT_InplaceField::EditorProc);
     ShowWindow(window_, SW_SHOW);
     Load();
     SetFocus(window_);
@@ -48,7 +46,7 @@ bool CZVRT_InplaceField::Open() {
 void CZVRT_InplaceField::Unhook() {
     RemovePropA(window_, kZvrtInplaceRespProp);
     if (previousProc_)
-        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc_));
+        zvrt_subclass_window(window_, previousProc_);
     previousProc_ = nullptr;
 }
 
@@ -87,7 +85,7 @@ LRESULT CALLBACK CZVRT_InplaceField::EditorProc(HWND window, UINT message, WPARA
         editor->owner_->CloseEditor(!editor->Abandons(reinterpret_cast<HWND>(wparam)));
         return 1;
     case WM_GETDLGCODE: {
-        LRESULT code = CallWindowProcA(previous, window, message, wparam, lparam);
+        LRESULT code = zvrt_call_previous(previous, window, message, wparam, lparam);
         return editor->EndsEdit(AskedKey(lparam)) ? code | DLGC_WANTALLKEYS : code;
     }
     case WM_KEYDOWN:
@@ -97,13 +95,13 @@ LRESULT CALLBACK CZVRT_InplaceField::EditorProc(HWND window, UINT message, WPARA
         SetFocus(editor->owner_->WindowHandle());
         return 0;
     case WM_CHAR:
-        if (!editor->AcceptChar(static_cast<char>(wparam)))
+        if (!editor->AcceptChar(zvrt_typed_char(wparam)))
             return 0;
         break;
     default:
         break;
     }
-    return CallWindowProcA(previous, window, message, wparam, lparam);
+    return zvrt_call_previous(previous, window, message, wparam, lparam);
 }
 
 bool CZVRT_InplaceField::AcceptChar(char) {

@@ -3,6 +3,7 @@
 
 #include "CZVRT_EditControl.h"
 #include "GuardedEntries.h"
+#include "WindowHelpers.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -35,7 +36,7 @@ bool CZVRT_InplaceIntField::AcceptChar(char character) {
         return true;
     DWORD start = 0;
     SendMessageA(window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-    if ((character == '+' || character == '-') && (GetWindowTextLengthA(window_) == 0 || start == 0))
+    if ((character == '+' || character == '-') && (zvrt_window_text_length(window_) == 0 || start == 0))
         return true;
     zvrt_refuse_beep();
     return false;

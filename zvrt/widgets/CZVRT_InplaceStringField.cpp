@@ -2,11 +2,12 @@
 #include "CZVRT_InplaceStringField.h"
 
 #include "GuardedEntries.h"
+#include "WindowHelpers.h"
 
 void CZVRT_InplaceStringField::Load() {
     const char* text = zvrt_get_string(element_, columnItem_);
     held_ = text ? std::optional<std::string>(text) : std::nullopt;
-    SetWindowTextA(window_, held_ ? held_->c_str() : "");
+    zvrt_set_window_text(window_, held_ ? *held_ : std::string());
     SelectAll();
 }
 

@@ -12,12 +12,14 @@
 #include "ErrorBoxes.h"
 #include "GuardedEntries.h"
 #include "HostArrays.h"
+#include "HostText.h"
 #include "NativeInterface.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
 #include "TextHelpers.h"
 #include "ValueFormats.h"
 #include "WidgetKind.h"
+#include "WindowHelpers.h"
 #include "zvfileio/zvfileio.h"
 
 #include <commctrl.h>
@@ -119,17 +121,20 @@ bool CZVRT_ListViewControl::Create(HWND parentWindow, int controlId) {
                 ReportException("List View Control Exception (create - Title)");
             caption = std::string(text ? text : "").substr(0, kCaptionLimit);
         }
+        // The two forms of the column differ only in the type of the caption's pointer.
+        const bool wide = IsWindowUnicode(window_);
+        std::wstring wideCaption = zvrt_wide_of_host(caption);
         LVCOLUMNA column = {};
         column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
         column.fmt = LVCFMT_LEFT;
         column.cx = columns_[i].width;
-        column.pszText = caption.data();
+        column.pszText = wide ? reinterpret_cast<char*>(wideCaption.data()) : caption.data();
         column.iSubItem = static_cast<int>(i);
-        if (SendMessageA(window_, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column)) < 0)
+        if (SendMessageA(window_, wide ? LVM_INSERTCOLUMNW : LVM_INSERTCOLUMNA, i,
+                         reinterpret_cast<LPARAM>(&column)) < 0)
             zvrt_assert(ZVRT_SOURCE_FILE, __LINE__);
     }
-    listPreviousProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVRT_ListViewControl::ListViewProc)));
+    listPreviousProc_ = zvrt_subclass_window(window_, &CZVRT_ListViewControl::ListViewProc);
     return true;
 }
 
@@ -142,7 +147,7 @@ LRESULT CALLBACK CZVRT_ListViewControl::ListViewProc(HWND window, UINT message, 
     if (message == WM_COMMAND && HIWORD(wparam) == EN_MAXTEXT &&
         CZVRT_InplaceField::FromWindow(reinterpret_cast<HWND>(lparam)))
         zvrt_refuse_beep();
-    return CallWindowProcA(previous, window, message, wparam, lparam);
+    return zvrt_call_previous(previous, window, message, wparam, lparam);
 }
 
 // Rows.
@@ -301,7 +306,15 @@ LRESULT CZVRT_ListViewControl::OnNotify(int, NMHDR* header) {
         if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0)
             return 0;
         std::string text = CellText(RowElement(info->item.iItem), info->item.iSubItem);
-        lstrcpynA(info->item.pszText, text.c_str(), info->item.cchTextMax);
+        lstrcpynA(info->item.pszText, zvrt_code_page_of_host(text).c_str(), info->item.cchTextMax);
+        return 0;
+    }
+    case LVN_GETDISPINFOW: {
+        auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
+        if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0)
+            return 0;
+        std::string text = CellText(RowElement(info->item.iItem), info->item.iSubItem);
+        lstrcpynW(info->item.pszText, zvrt_wide_of_host(text).c_str(), info->item.cchTextMax);
         return 0;
     }
     case NM_CLICK:
@@ -376,18 +389,28 @@ void CZVRT_ListViewControl::DrawRow(DRAWITEMSTRUCT* data) {
         } else if (columns_[i].align != 0) {
             zvrt_assert_msg("Bad alignmet tag", ZVRT_SOURCE_FILE, __LINE__);
         }
-        char text[kCellTextLimit + 1];
-        lstrcpynA(text, CellText(element, static_cast<int>(i)).c_str(), sizeof text);
-        zvrt_shorten_text(dc, text, sizeof text, cell.right - cell.left);
         SetTextAlign(dc, align);
-        ExtTextOutA(dc, x, cell.top, ETO_CLIPPED | ETO_OPAQUE, &cell, text,
-                    static_cast<UINT>(std::strlen(text)), nullptr);
+        DrawCell(dc, x, cell, CellText(element, static_cast<int>(i)));
     }
     SetTextAlign(dc, oldAlign);
     if (selected) {
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     }
+}
+
+void CZVRT_ListViewControl::DrawCell(HDC dc, int x, const RECT& cell, const std::string& hostText) {
+    if (IsWindowUnicode(window_)) {
+        std::wstring text = zvrt_shortened_text(dc, zvrt_wide_of_host(hostText), cell.right - cell.left);
+        ExtTextOutW(dc, x, cell.top, ETO_CLIPPED | ETO_OPAQUE, &cell, text.c_str(),
+                    static_cast<UINT>(text.size()), nullptr);
+        return;
+    }
+    char text[kCellTextLimit + 1];
+    lstrcpynA(text, hostText.c_str(), sizeof text);
+    zvrt_shorten_text(dc, text, sizeof text, cell.right - cell.left);
+    ExtTextOutA(dc, x, cell.top, ETO_CLIPPED | ETO_OPAQUE, &cell, text, static_cast<UINT>(std::strlen(text)),
+                nullptr);
 }
 
 // In-place editing.

@@ -65,6 +65,7 @@ private:
     void OpenEditor(int row, int column, const RECT& cell);
     void GiveBack(const CZVRT_InplaceField& editor, jvalue held);
     void DrawRow(DRAWITEMSTRUCT* data);
+    void DrawCell(HDC dc, int x, const RECT& cell, const std::string& hostText);
     static LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
     std::vector<Column> columns_;

@@ -4,6 +4,7 @@
 #include "CWidgetServer.h"
 #include "ErrorBoxes.h"
 #include "WidgetKind.h"
+#include "HostText.h"
 
 #include <commctrl.h>
 
@@ -74,11 +75,15 @@ bool CZVRT_TabsControl::Create(HWND parentWindow, int controlId) {
 
 bool CZVRT_TabsControl::InsertTabs() {
     for (int i = 0; i < PageCount(); ++i) {
-        std::string caption = Page(i)->Caption();
+        // The two forms of the tab differ only in the type of the caption's pointer.
+        const bool wide = IsWindowUnicode(window_);
+        std::string caption = zvrt_code_page_of_host(Page(i)->Caption());
+        std::wstring wideCaption = zvrt_wide_of_host(Page(i)->Caption());
         TCITEMA tab{};
         tab.mask = TCIF_TEXT;
-        tab.pszText = caption.data();
-        if (SendMessageA(window_, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&tab)) < 0) {
+        tab.pszText = wide ? reinterpret_cast<char*>(wideCaption.data()) : caption.data();
+        if (SendMessageA(window_, wide ? TCM_INSERTITEMW : TCM_INSERTITEMA, i,
+                         reinterpret_cast<LPARAM>(&tab)) < 0) {
             zvrt_assert_msg("Cannot insert new tab page", ZVRT_SOURCE_FILE, __LINE__);
             return false;
         }

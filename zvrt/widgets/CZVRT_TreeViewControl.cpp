@@ -139,16 +139,19 @@ void CZVRT_TreeViewControl::ListChild(jobject child, HTREEITEM parent, int& imag
         return;
     image = AddBitmap(bitmap, image);
     selectedImage = AddBitmap(selectedBitmap, selectedImage);
+    // The two forms of the node differ only in the type of the caption's pointer.
+    const bool wide = IsWindowUnicode(window_);
+    std::wstring wideText = zvrt_wide_of_host(text);
     TVINSERTSTRUCTA insert = {};
     insert.hParent = parent;
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_PARAM | TVIF_SELECTEDIMAGE | TVIF_CHILDREN;
-    insert.item.pszText = const_cast<char*>(text.c_str());
+    insert.item.pszText = wide ? reinterpret_cast<char*>(wideText.data()) : const_cast<char*>(text.c_str());
     insert.item.iImage = image;
     insert.item.iSelectedImage = selectedImage;
     insert.item.lParam = reinterpret_cast<LPARAM>(Hold(child));
     insert.item.cChildren = grandchildren.i > 0 ? 1 : 0;
-    SendMessageA(window_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert));
+    SendMessageA(window_, wide ? TVM_INSERTITEMW : TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert));
 }
 
 bool CZVRT_TreeViewControl::Ask(jobject node, const CAgreedMethod& method, const char* missing,
@@ -224,10 +227,12 @@ jobject CZVRT_TreeViewControl::NodeObject(HTREEITEM node) {
 }
 
 LRESULT CZVRT_TreeViewControl::OnNotify(int, NMHDR* header) {
+    // A Unicode tree tells in the other form, whose structure differs only in its texts.
     auto* change = reinterpret_cast<NMTREEVIEWA*>(header);
-    if (header->code == TVN_ITEMEXPANDINGA)
+    if (header->code == TVN_ITEMEXPANDINGA || header->code == TVN_ITEMEXPANDINGW)
         OnExpanding(change->itemNew.hItem);
-    else if (header->code == TVN_SELCHANGEDA && !rebuilding_ && ChosenByUser(change->action))
+    else if ((header->code == TVN_SELCHANGEDA || header->code == TVN_SELCHANGEDW) && !rebuilding_ &&
+             ChosenByUser(change->action))
         OnSelectionChanged(change->itemNew.hItem);
     else if (header->code == TVN_SELCHANGEDA && !rebuilding_ && change->itemNew.hItem)
         SendMessageA(window_, TVM_SELECTITEM, TVGN_CARET, 0);

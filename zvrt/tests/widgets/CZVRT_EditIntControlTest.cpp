@@ -4,6 +4,7 @@
 #include "MessageBoxHook.h"
 #include "PropertyIds.h"
 
+#include <cstdint>
 #include <cstring>
 
 using namespace zvhost;
@@ -108,13 +109,50 @@ TEST(EditInt, EveryValueShownInABaseReadsBackAsItself) {
     for (int base : {2, 8, 10, 16})
         for (int value : {0, 1, -1, 255, INT32_MIN, INT32_MAX}) {
             SCOPED_TRACE(std::to_string(base) + " " + std::to_string(value));
-            int read = 12345;
+            std::int64_t read = 12345;
             ASSERT_TRUE(zvrt_int_from_text(zvrt_int_text(value, base), base, read));
             EXPECT_EQ(value, read);
         }
-    int read = 0;
+    std::int64_t read = 0;
     EXPECT_FALSE(zvrt_int_from_text("100000000", 16, read));
     EXPECT_FALSE(zvrt_int_from_text("-1", 16, read));
+}
+
+// A Java long is shown with all its bits, and a digit typed after it is written back into all of
+// them; a text beyond 64 bits is refused as one beyond an int's 32 is.
+TEST(EditInt, AJavaLongIsShownAndWrittenBackWhole) {
+    struct Case {
+        int base;
+        std::int64_t value;
+        const char* shown;
+        std::int64_t written; // after a "1" typed at the end
+    };
+    const Case cases[] = {{10, 5000000000, "5000000000", 50000000001},
+                          {10, -5000000000, "-5000000000", -50000000001},
+                          {16, 0x12A05F200, "12A05F200", 0x12A05F2001},
+                          {16, -1, "FFFFFFFFFFFFFFFF", -1},
+                          {10, INT64_MAX, "9223372036854775807", INT64_MAX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Ledger ledger;
+        ledger.host.DefineClass("LEDGER").AddField("total", "J");
+        ledger.Set("total", MakeLong(c.value));
+        ledger.Add(zvkind::EditInt)
+            .Bind(Ledger::Field("total", "J"))
+            .SetInt({zvid::Properties, zvid::EditIntGroup, zvid::Base}, c.base);
+        ledger.Add(zvkind::EditStr, {10, 40, 80, 24}).Bind(Ledger::Field("name", "Ljava/lang/String;"));
+        WidgetTestForm& form = ledger.Show();
+        HWND edit = form.Child(0)->WindowHandle();
+        EXPECT_EQ(c.shown, WindowTextOf(edit));
+        ::SetFocus(edit);
+        SendMessageA(edit, WM_KEYDOWN, VK_END, 0);
+        SendMessageA(edit, WM_CHAR, '1', 0);
+        zvtest::MessageBoxHook hook;
+        ::SetFocus(form.Child(1)->WindowHandle());
+        WidgetTestForm::Pump();
+        EXPECT_EQ(c.written, ledger.Get("total").j);
+        ::SetFocus(nullptr);
+    }
 }
 
 TEST(EditInt, AValueOutsideTheRangeMarksTheWidgetInvalid) {
