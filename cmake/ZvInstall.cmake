@@ -39,7 +39,7 @@ install(FILES ${CMAKE_BINARY_DIR}/include/zvnames.h DESTINATION include)
 install(FILES cmake/mingw-w64-x86_64.cmake DESTINATION cmake)
 install(PROGRAMS tools/wine-run tools/register-designer DESTINATION tools)
 # A first program of one's own, which builds from the installed set with the README's lines.
-install(DIRECTORY examples/first_form DESTINATION examples)
+install(DIRECTORY package/examples/first_form DESTINATION examples)
 
 install(EXPORT ZorvelTargets NAMESPACE Zorvel:: DESTINATION lib/cmake/Zorvel)
 configure_package_config_file(cmake/ZorvelConfig.cmake.in ${CMAKE_BINARY_DIR}/ZorvelConfig.cmake

@@ -4,14 +4,7 @@
 # folder holds the DLLs it needs and no others, and runs each from there under Wine: the C++
 # program on a form written as the designer writes it, the C program on a form it builds by code,
 # and the test host's program on that same form. Any failing step fails the test.
-function(run_step what)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    message("${output}")
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${what} failed (${status})")
-    endif()
-    set(step_output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunStep.cmake)
 
 function(windows_path out path)
     string(REPLACE "/" "\\" path "Z:${path}")

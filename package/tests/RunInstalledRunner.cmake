@@ -3,6 +3,7 @@
 # and, for the last row, fails the first start as Wine does under load. A program that ran (failed
 # quietly, failed with errors, passed or crashed) is started once and its line is written once;
 # only the start that Wine failed is tried again, and the runner says so.
+cmake_policy(SET CMP0007 NEW)
 set(runner ${WORK}/installed/tools/wine-run)
 set(once ${WORK}/program/once/once.exe)
 set(here ${WORK}/runner)
