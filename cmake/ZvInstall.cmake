@@ -1,8 +1,9 @@
 # The set as a user gets it from `cmake --install build --prefix DIR`: the DLLs and programs in
 # bin/ (the designer with its installation folder beside it, the console library the debugger
 # engine loads, and the migration tool with its message file), the import and static libraries in
-# lib/, the public headers in include/, the CMake package in lib/cmake/Zorvel, and the toolchain
-# file with the Wine runner it names in cmake/ and tools/.
+# lib/, the public headers in include/, the CMake package in lib/cmake/Zorvel, the toolchain file
+# with the Wine runner it names and the designer's registration step in cmake/ and tools/, and a
+# first program of one's own in examples/.
 include(CMakePackageConfigHelpers)
 
 # What is installed, and what a build with ZORVEL_BUILD_TESTS off makes.
@@ -36,7 +37,9 @@ install(FILES platform/hosts/FakeHost.h platform/hosts/MachineText.h DESTINATION
 install(FILES ${CMAKE_BINARY_DIR}/include/zvnames.h DESTINATION include)
 
 install(FILES cmake/mingw-w64-x86_64.cmake DESTINATION cmake)
-install(PROGRAMS tools/wine-run DESTINATION tools)
+install(PROGRAMS tools/wine-run tools/register-designer DESTINATION tools)
+# A first program of one's own, which builds from the installed set with the README's lines.
+install(DIRECTORY package/examples/first_form DESTINATION examples)
 
 install(EXPORT ZorvelTargets NAMESPACE Zorvel:: DESTINATION lib/cmake/Zorvel)
 configure_package_config_file(cmake/ZorvelConfig.cmake.in ${CMAKE_BINARY_DIR}/ZorvelConfig.cmake

@@ -3,8 +3,9 @@
    keep plain pointers and free nothing.
 
    A null handle where a function names one (zvb, own, stobj, p, pFile, class_frm, cfrms, idsi, ns)
-   fails a contract check: a box names the argument, the source file and the line, and the process
-   stops. Lookups that find nothing return null or 0 and never raise.
+   fails a contract check: a box names the function and the argument ("zvf_get_prop: NULL was
+   given for the argument own"), and the process stops. Lookups that find nothing return null or 0 and never
+   raise.
 
    Failures that leave a function, for C++ callers (a C caller cannot catch them: it calls these
    only where they cannot fail, or through a C++ layer of its own), in three kinds:
@@ -45,7 +46,9 @@ zvbase* zvf_open_base(const char* path);
 int zvf_is_text_base(zvbase* zvb);
 int zvf_get_project_type(zvbase* zvb);
 int zvf_has_prefixes(zvbase* zvb);
-/* Saves in the binary format to the file it was read from; raises unsigned or file_exception*. */
+/* Saves in the binary format to the file it was read from, whatever format that file had: a file
+   read from text becomes binary (zvf_saveastext_base keeps it text); raises unsigned or
+   file_exception*. */
 void zvf_save_base(zvbase* zvb);
 /* Saves in the binary format to path; raises unsigned or file_exception*. */
 void zvf_saveas_base(zvbase* zvb, const char* path);
@@ -159,8 +162,11 @@ void zvf_set_prop_char(stobject* p, char value);
 void zvf_set_prop_double(stobject* p, double value);
 /* A simple item's value as text; null for a container. */
 const char* zvf_get_simple_item_value(stobject* p);
-/* Sets a simple item's value from its text: 1 stored, 0 refused (text of another kind, or a
-   container). A null text stops the process. */
+/* Sets a simple item's value from its text: 1 stored, 0 refused. A string takes any text; an
+   integer, a boolean, a character or a double refuses an empty text; an integer takes any other
+   text, one that is no number as 0 ("abc" stores 0 and gives 1), and refuses one out of range; a
+   boolean takes "true" or "false" in any case alone; a character its first one; a double refuses a
+   number out of range. A container refuses every text. A null text stops the process. */
 int zvf_set_simple_item_value(stobject* p, const char* value);
 
 /* Items: editing. An item outside every container is the caller's until it is added or deleted. */

@@ -15,7 +15,9 @@
 
 #include "zvjni.h"
 
-#include <windows.h>
+/* The handle and number types alone: the whole <windows.h> would bring sockets and much else into
+   the program's own names. */
+#include <windef.h>
 
 #ifdef ZVRT30_BUILD
 #define ZVRT30_API __declspec(dllexport)
@@ -28,20 +30,23 @@ extern "C" {
 #endif
 
 /* Registers the program's table for the whole process (the later of this and the Java init wins);
-   Eiffel programs call it first. Gives the table back. */
+   Eiffel programs call it first. Gives the table back. A table whose GetVersion answers neither
+   ZV_EIFFEL_HOST_VERSION nor a Java machine's interface version (JNI_VERSION_1_1 and later) is told
+   in a box, and then taken for a Java machine's. */
 ZVRT30_API JNIEnv* set_ni_table(JNIEnv* env);
 
 /* Shows form number n of the class for the object and runs its loop until it closes: 1 accepted, 0
-   cancelled. The class name is rewritten in place, "." becoming "/". No resource file, or no form
-   of that number in any, is a fatal box. Each value the user changes is written into the object
+   cancelled. The class name is looked up with each "." read as "/"; the caller's text is only read.
+   A null object is refused with a box naming the export, and 0. No resource file, or no form of
+   that number in any, is a fatal box. Each value the user changes is written into the object
    once its field's checks take it (a refused one is given back at once), so after a cancel (Cancel,
    Escape, the close box) the object holds the values the user left earlier fields with; the field
    being edited and an open list-view cell write nothing, the form is not checked, and
    data_was_accepted is 0. */
-ZVRT30_API unsigned char zvrt_display_form(jobject object, char* className, int formNumber);
+ZVRT30_API unsigned char zvrt_display_form(jobject object, const char* className, int formNumber);
 /* The same set-up and lookup, but the form is shown without a loop of its own and the call returns
    at once; the program's own message loop drives the form. */
-ZVRT30_API unsigned char zvrt_independed_display_form(jobject object, char* className, int formNumber);
+ZVRT30_API unsigned char zvrt_independed_display_form(jobject object, const char* className, int formNumber);
 /* Closes the form that shows the object, accepting (1: every widget and the form are validated
    first) or cancelling (0), with its child forms: 1 closed, 0 when validation refused. A form of
    the object below the active one gives non-zero when found. No such form: the assertion box

@@ -114,6 +114,7 @@ public:
     ~WindowsFolderWithoutNameFiles() {
         SetEnvironmentVariableA("windir", previous_ ? previous_->c_str() : nullptr);
     }
+    std::string Path() const { return folder_.Path(); }
 
 private:
     zvtest::ScratchFolder folder_;
@@ -187,6 +188,7 @@ public:
         return output();
     }
     std::string output() const { return read_file(io_.File("out.txt")); }
+    std::string windows_folder() const { return windows_folder_.Path(); }
 
 private:
     WindowsFolderWithoutNameFiles windows_folder_;
@@ -194,11 +196,6 @@ private:
     PROCESS_INFORMATION process_ = {};
     BOOL started_ = FALSE;
 };
-
-// Runs zvmigrate.exe in folder with input as its standard input; gives its standard output.
-std::string run_migration(const std::string& folder, const std::string& input) {
-    return MigrationProcess(folder, input).finish();
-}
 
 struct FILE_STATE {
     std::string bytes;
@@ -221,6 +218,13 @@ std::string replace_all(std::string text, const std::string& from, const std::st
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
+}
+
+// Runs zvmigrate.exe in folder with input as its standard input; gives its standard output, with
+// its Windows folder written <windir>.
+std::string run_migration(const std::string& folder, const std::string& input) {
+    MigrationProcess process(folder, input);
+    return replace_all(process.finish(), process.windows_folder(), "<windir>");
 }
 
 } // namespace
@@ -375,7 +379,9 @@ TEST_F(Migration, ResourceFilesAreConvertedThroughTheirTextForm) {
     // folder has no name files, which the store tells once, on a line of its own, at the first
     // text copy; all else is the migration's own.
     std::string expected_end =
-        "\rConverting source texts... Done.\nThe file was not opened\n" +
+        "\rConverting source texts... Done.\nThe name file <windir>\\zv_const was not opened: text resource "
+        "files name their items through the name files zv_const and zvlib_const, which go in the Windows "
+        "folder <windir>.\n" +
         zvf_progress({0, 1, 3, 5, 7, 8, 10, 12, 14, 15, 17, 19, 21, 22, 24, 26, 28, 29, 31}) +
         "\nCannot process ZVF file \"sub\\bad.zvf\"\r\n" +
         zvf_progress({66, 67, 69, 71, 73, 74, 76, 78, 80, 81, 83, 85, 87, 88, 90, 92, 94, 95, 97}) +

@@ -1,17 +1,10 @@
 # Run by CTest (cmake -P): installs the build into a folder of its own, checks the layout a user
-# gets, asks for the package in a version it is not, configures and builds the programs of one's
+# gets, asks for the package in a version it is not and for its components, configures and builds the programs of one's
 # own against it as a user would (with the installed toolchain file), checks that each program's
 # folder holds the DLLs it needs and no others, and runs each from there under Wine: the C++
 # program on a form written as the designer writes it, the C program on a form it builds by code,
 # and the test host's program on that same form. Any failing step fails the test.
-function(run_step what)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    message("${output}")
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${what} failed (${status})")
-    endif()
-    set(step_output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunStep.cmake)
 
 function(windows_path out path)
     string(REPLACE "/" "\\" path "Z:${path}")
@@ -52,6 +45,19 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${VERSION_CHECK} -B ${WORK}/version 
 string(REGEX MATCH "compatible[ \n]+with requested version \"99\"" refused "${output}")
 if(status EQUAL 0 OR NOT refused)
     message(FATAL_ERROR "find_package(Zorvel 99) was not refused for its version:\n${output}")
+endif()
+
+# Every target is a component; one the set lacks is named with the list of those it has.
+run_step("Asking for every component" ${CMAKE_COMMAND} -S ${VERSION_CHECK} -B ${WORK}/components -D WANTED=3.0
+    "-D COMPONENTS=zvfileio;zvrt30;stepwick;zvstreams;testhost" -D CMAKE_PREFIX_PATH=${installed})
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${VERSION_CHECK} -B ${WORK}/unknown-component -D WANTED=3.0
+    "-D COMPONENTS=zvrt30;zvwidgets" -D CMAKE_PREFIX_PATH=${installed}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+string(REGEX REPLACE "[ \n]+" " " flat "${output}")
+string(FIND "${flat}" "no component zvwidgets; its components are zvfileio, zvrt30, stepwick, zvstreams, testhost"
+    named)
+if(status EQUAL 0 OR named EQUAL -1)
+    message(FATAL_ERROR "find_package(Zorvel COMPONENTS zvwidgets) was not refused by name:\n${output}")
 endif()
 
 run_step("Configuring the programs" ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/program -G Ninja

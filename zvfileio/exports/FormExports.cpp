@@ -5,11 +5,11 @@
 #include "zvfileio/zvbase.h"
 
 #define REQUIRE_BASE_AND_CLASS(zvb, class_name)                                                              \
-    ZV_REQUIRE(zvb, "zvb");                                                                                  \
-    ZV_REQUIRE(class_name, "class_name")
+    ZV_REQUIRE_ARG(zvb);                                                                                     \
+    ZV_REQUIRE_ARG(class_name)
 
 stobject* zvf_get_form_root(zvbase* zvb) {
-    ZV_REQUIRE(zvb, "zvb");
+    ZV_REQUIRE_ARG(zvb);
     return &zvb->root;
 }
 
@@ -34,8 +34,8 @@ void zvf_set_new_id(zvbase* zvb, const char* class_name, int old_id, int new_id)
 }
 
 void zvf_set_new_class_name(zvbase* zvb, const char* old_class_name, const char* new_class_name) {
-    ZV_REQUIRE(zvb, "zvb");
-    ZV_REQUIRE(old_class_name, "old_class_name");
+    ZV_REQUIRE_ARG(zvb);
+    ZV_REQUIRE_ARG(old_class_name);
     zvb->classes.rename_class(old_class_name, new_class_name);
 }
 
@@ -50,8 +50,8 @@ stobject* zvf_add_form(zvbase* zvb, const char* class_name, int id, const char* 
 }
 
 void zvf_remove_form(zvbase* zvb, stobject* frm) {
-    ZV_REQUIRE(zvb, "zvb");
-    ZV_REQUIRE(frm, "frm");
+    ZV_REQUIRE_ARG(zvb);
+    ZV_REQUIRE_ARG(frm);
     zvb->remove_form(frm);
 }
 
@@ -61,7 +61,7 @@ const char* zvf_get_form_alias(zvbase* zvb, const char* class_name, int id) {
 }
 
 const char* zvf_get_class_by_sign(zvbase* zvb, int sign) {
-    ZV_REQUIRE(zvb, "zvb");
+    ZV_REQUIRE_ARG(zvb);
     return zvb->classes.class_of_sign(sign);
 }
 
@@ -71,7 +71,7 @@ int zvf_get_form_id(zvbase* zvb, const char* class_name, int sign) {
 }
 
 class_forms* zvf_get_class_forms(zvbase* zvb, const char* class_name) {
-    ZV_REQUIRE(zvb, "zvb");
+    ZV_REQUIRE_ARG(zvb);
     return class_name ? zvb->classes.class_entry(class_name) : nullptr;
 }
 
@@ -80,72 +80,72 @@ class_forms* zvf_get_class_handle(zvbase* zvb, const char* class_name) {
 }
 
 int zvf_get_class_forms_count(class_forms* class_frm) {
-    ZV_REQUIRE(class_frm, "class_frm");
+    ZV_REQUIRE_ARG(class_frm);
     return class_frm->id_list.count();
 }
 
 int zvf_get_class_forms_sign(class_forms* class_frm, int pos) {
-    ZV_REQUIRE(class_frm, "class_frm");
+    ZV_REQUIRE_ARG(class_frm);
     return class_frm->id_list.item(pos)->id;
 }
 
 int zvf_get_class_count(zvbase* zvb) {
-    ZV_REQUIRE(zvb, "zvb");
+    ZV_REQUIRE_ARG(zvb);
     return zvb->classes.count();
 }
 
 int zvf_get_first_class(zvbase* zvb) {
-    ZV_REQUIRE(zvb, "zvb");
+    ZV_REQUIRE_ARG(zvb);
     return zvb->classes.count() > 0 ? 1 : 0;
 }
 
 int zvf_get_next_class(zvbase* zvb, int pos) {
-    ZV_REQUIRE(zvb, "zvb");
+    ZV_REQUIRE_ARG(zvb);
     return pos >= 0 && pos < zvb->classes.count() ? pos + 1 : 0;
 }
 
 class_forms* zvf_class_item(zvbase* zvb, int pos) {
-    ZV_REQUIRE(zvb, "zvb");
+    ZV_REQUIRE_ARG(zvb);
     return zvb->classes.class_at(pos);
 }
 
 const char* zvf_class_item_name(class_forms* cfrms) {
-    ZV_REQUIRE(cfrms, "cfrms");
+    ZV_REQUIRE_ARG(cfrms);
     return cfrms->name();
 }
 
 int zvf_get_first_class_form(class_forms* cfrms) {
-    ZV_REQUIRE(cfrms, "cfrms");
+    ZV_REQUIRE_ARG(cfrms);
     return cfrms->id_list.count() > 0 ? 1 : 0;
 }
 
 int zvf_get_next_class_form(class_forms* cfrms, int pos) {
-    ZV_REQUIRE(cfrms, "cfrms");
+    ZV_REQUIRE_ARG(cfrms);
     return pos >= 0 && pos < cfrms->id_list.count() ? pos + 1 : 0;
 }
 
 IdSign* zvf_class_form_item(class_forms* cfrms, int pos) {
-    ZV_REQUIRE(cfrms, "cfrms");
+    ZV_REQUIRE_ARG(cfrms);
     return cfrms->id_list.item(pos);
 }
 
 int zvf_class_form_item_id(IdSign* idsi) {
-    ZV_REQUIRE(idsi, "idsi");
+    ZV_REQUIRE_ARG(idsi);
     return idsi->id;
 }
 
 int zvf_class_form_item_sign(IdSign* idsi) {
-    ZV_REQUIRE(idsi, "idsi");
+    ZV_REQUIRE_ARG(idsi);
     return idsi->sign;
 }
 
 const char* zvf_class_form_item_alias(IdSign* idsi) {
-    ZV_REQUIRE(idsi, "idsi");
+    ZV_REQUIRE_ARG(idsi);
     return idsi->alias.text();
 }
 
 void zvf_remove_class(zvbase* zvb, const char* class_name) {
-    ZV_REQUIRE(zvb, "zvb");
-    ZV_REQUIRE(class_name && zvb->classes.class_entry(class_name), "ndx > 0");
+    ZV_REQUIRE_ARG(zvb);
+    ZV_EXPORT_REQUIRE(class_name && zvb->classes.class_entry(class_name), "ndx > 0");
     zvb->classes.remove_class(class_name);
 }

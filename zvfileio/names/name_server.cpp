@@ -25,12 +25,18 @@ bool IsBlank(char c) {
 }
 
 // Every text read and write loads both name files again, so a program that converts many files
-// would repeat the line at each of them, in the middle of its own output: the line is told once.
-void TellNameFileMissing() {
+// would repeat the line at each of them, in the middle of its own output: the line is told once. It
+// says which file is missing, which the text format needs and where they go, since the one who reads
+// it has to put them there.
+void TellNameFileMissing(const char* path) {
     static std::atomic<bool> told{false};
     if (told.exchange(true))
         return;
-    std::fputs("The file was not opened\n", stdout);
+    std::string folder = path;
+    folder.erase(std::min(folder.size(), folder.find_last_of('\\')));
+    std::printf("The name file %s was not opened: text resource files name their items through the name "
+                "files zv_const and zvlib_const, which go in the Windows folder %s.\n",
+                path, folder.empty() ? "(windir)" : folder.c_str());
     std::fflush(stdout);
 }
 
@@ -114,7 +120,7 @@ name_server* name_server::load_text_file(const char* path) {
     try {
         text = read_whole_file(path);
     } catch (unsigned) {
-        TellNameFileMissing();
+        TellNameFileMissing(path);
         return server.release();
     }
     std::vector<FileEntry> entries;

@@ -15,6 +15,35 @@ namespace {
 constexpr const char* kDefaultFileName = "ZV.ZVF";
 constexpr const char* kEmptyName = "Empty resource file name.";
 
+// The name files missing from the Windows folder ("zv_const and zvlib_const"), and the folder. A
+// text resource file names its items through them: without them it cannot be read, and what the
+// program's developer has to do is put them there.
+std::string MissingNameFiles(std::string& folder) {
+    char windir[MAX_PATH];
+    DWORD length = GetEnvironmentVariableA("windir", windir, sizeof windir);
+    folder = length > 0 && length < sizeof windir ? windir : "";
+    std::string missing;
+    for (const char* name : {"zv_const", "zvlib_const"})
+        if (!zvrt_file_exists((folder + "\\" + name).c_str()))
+            missing += (missing.empty() ? "" : " and ") + std::string(name);
+    return missing;
+}
+
+void TellUnreadable(const std::string& path) {
+    std::string folder;
+    std::string missing = MissingNameFiles(folder);
+    if (missing.empty()) {
+        zvrt_assert_msg2("Error reading resource file\n", path.c_str(), ZVRT_SOURCE_FILE, __LINE__);
+        return;
+    }
+    std::string text =
+        "Error reading resource file\n\"" + path + "\"\n\nA text resource file names its items " +
+        "through the name files zv_const and zvlib_const; " + missing +
+        (missing.find(" and ") == std::string::npos ? " is" : " are") + " missing from the Windows folder " +
+        folder + ". Copy them there from the designer's installation folder (bin\\zvbuilder).";
+    zvrt_assert_msg(text.c_str(), ZVRT_SOURCE_FILE, __LINE__);
+}
+
 std::string Upper(const char* name) {
     std::string text(name);
     for (char& c : text)
@@ -135,7 +164,7 @@ CResourceLibraryEntry* CResourceLibrary::Add(const char* name, bool isDefault) {
 CResourceLibraryEntry* CResourceLibrary::Open(const char* name, const std::string& path, bool isDefault) {
     zvbase* base = zvf_open_base(path.c_str());
     if (!base) {
-        zvrt_assert_msg2("Error reading resource file\n", path.c_str(), ZVRT_SOURCE_FILE, __LINE__);
+        TellUnreadable(path);
         return nullptr;
     }
     zvf_remove_anchors_references(base);

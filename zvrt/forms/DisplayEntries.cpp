@@ -4,6 +4,7 @@
 #include "CResourceLibrary.h"
 #include "CTracer.h"
 #include "CZVRT_Form.h"
+#include "EntryChecks.h"
 #include "ErrorBoxes.h"
 #include "NativeInterface.h"
 #include "TextHelpers.h"
@@ -12,7 +13,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -30,12 +33,13 @@ void SetUpOnce() {
     zvrt_wait_cursor();
 }
 
-// The form, ready to be shown; the process ends when there is none.
-CZVRT_Form* MakeForm(jobject object, char* className, int formNumber) {
-    for (char* c = className; c && *c; ++c)
-        if (*c == '.')
-            *c = '/';
-    const char* name = className ? className : "";
+// The form, ready to be shown; the process ends when there is none. The resources name a class
+// with "/" where the program may write "."; the program's own text is left as it is, since it may
+// be a literal in read-only memory.
+CZVRT_Form* MakeForm(jobject object, const char* className, int formNumber) {
+    std::string slashed = className ? className : "";
+    std::replace(slashed.begin(), slashed.end(), '.', '/');
+    const char* name = slashed.c_str();
     SetUpOnce();
     CResourceLibrary& library = zvrt_resource_library();
     if (library.IsEmpty())
@@ -58,11 +62,15 @@ bool NoForm(CZVRT_Form* form, const char* text) {
 
 } // namespace
 
-unsigned char zvrt_display_form(jobject object, char* className, int formNumber) {
+unsigned char zvrt_display_form(jobject object, const char* className, int formNumber) {
+    if (!zvrt_entry_has_object("zvrt_display_form", object))
+        return 0;
     return MakeForm(object, className, formNumber)->DisplayModal();
 }
 
-unsigned char zvrt_independed_display_form(jobject object, char* className, int formNumber) {
+unsigned char zvrt_independed_display_form(jobject object, const char* className, int formNumber) {
+    if (!zvrt_entry_has_object("zvrt_independed_display_form", object))
+        return 0;
     return MakeForm(object, className, formNumber)->DisplayIndependent();
 }
 

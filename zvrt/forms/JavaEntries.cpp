@@ -34,7 +34,7 @@ ZVRT_EXPORT jboolean JNICALL Java_bk_zvlocal_DisplayManager_display(JNIEnv*, jcl
         classFileNamed = true;
     }
     std::string name = ClassName(className);
-    return zvrt_display_form(object, name.data(), formNumber);
+    return zvrt_display_form(object, name.c_str(), formNumber);
 }
 
 ZVRT_EXPORT jint JNICALL Java_bk_zvlocal_DisplayManager_accept(JNIEnv*, jclass, jobject object) {

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
+#include <string>
+
 using zvtest::MessageBoxHook;
 
 TEST(ResourceLibrary, TheDefaultFileIsTheLastEqualsArgumentOfTheCommandLine) {
@@ -121,4 +124,32 @@ TEST(ResourceLibrary, AFileThatIsNoResourceFileIsReported) {
     EXPECT_EQ(nullptr, library.Add(folder.File("broken.zvf").c_str(), false));
     ASSERT_EQ(1u, hook.Texts().size());
     EXPECT_EQ(0u, hook.Texts()[0].find("Error reading resource file\n"));
+}
+
+// A file the program cannot read, in a process whose Windows folder lacks the name files: the box
+// names the file, the missing name files and where they go, since a designer's text file may be
+// what they would have read. The store looks for the name files in the folder its process started
+// with, so the program is a child started with an empty Windows folder.
+TEST(ResourceLibraryDeathTest, AnUnreadableFileWithoutTheNameFilesNamesThemAndTheirFolder) {
+    zvtest::ScratchFolder folder;
+    zvtest::ScratchFolder windows;
+    zvtest::WriteBytes(folder.File("designed.zvt"), {'n', 'o', ' ', 'f', 'o', 'r', 'm'});
+    char previous[MAX_PATH] = "";
+    GetEnvironmentVariableA("windir", previous, sizeof previous);
+    SetEnvironmentVariableA("windir", windows.Path().c_str());
+    // The child makes folders of its own: the pattern leaves their names open.
+    const char* pattern =
+        "Error reading resource file\n\".*\\\\designed\\.zvt\"\n\nA text resource file names "
+        "its items through the name files zv_const and zvlib_const; zv_const and zvlib_const "
+        "are missing from the Windows folder .*\\. Copy them there";
+    EXPECT_EXIT(
+        {
+            CResourceLibrary library("prog.exe");
+            MessageBoxHook hook(true);
+            hook.Answer(IDNO);
+            library.Add(folder.File("designed.zvt").c_str(), false);
+            std::exit(library.IsEmpty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), pattern);
+    SetEnvironmentVariableA("windir", previous);
 }

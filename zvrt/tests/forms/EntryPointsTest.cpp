@@ -4,6 +4,7 @@
 #include "CResourceLibrary.h"
 #include "MessageBoxHook.h"
 
+#include <gmock/gmock.h>
 #include <windows.h>
 
 using namespace zvhost;
@@ -73,13 +74,34 @@ TEST(JavaEntries, AFileNamedInTheProgramsCharactersIsFoundUnderItsCodePageName) 
     EXPECT_EQ(nullptr, zvrt_resource_library().Find(file.c_str()));
 }
 
-TEST(DisplayEntries, TheClassNameIsRewrittenInPlace) {
+// The resources name the class with slashes; the program's text, a literal in read-only memory as
+// often as not, is only read.
+TEST(DisplayEntries, TheClassNameIsLookedUpWithSlashesAndLeftAsItWas) {
     Customer customer(HostKind::Eiffel, "a/b/C");
     customer.Save();
     customer.script = [] { PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0); };
     char name[] = "a.b.C";
     EXPECT_EQ(1, zvrt_display_form(customer.object, name, 1));
-    EXPECT_STREQ("a/b/C", name);
+    EXPECT_STREQ("a.b.C", name);
+    EXPECT_EQ(1, zvrt_display_form(customer.object, "a.b.C", 1));
+}
+
+TEST(DisplayEntries, ANullObjectIsRefusedInOneBoxNamingTheExport) {
+    Customer customer(HostKind::Eiffel);
+    customer.Save();
+    struct Case {
+        const char* name;
+        unsigned char (*display)(jobject, const char*, int);
+    } cases[] = {{"zvrt_display_form", zvrt_display_form},
+                 {"zvrt_independed_display_form", zvrt_independed_display_form}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxHook hook;
+        EXPECT_EQ(0, c.display(nullptr, "CUSTOMER", 1));
+        EXPECT_THAT(hook.Texts(), ::testing::ElementsAre(std::string(c.name) +
+                                                         ": the object is NULL, so no form is shown."));
+        EXPECT_EQ(nullptr, Customer::FormWindow());
+    }
 }
 
 // The display does not return when there is nothing to show: the process ends after the box.

@@ -1,11 +1,12 @@
 #include "FakeHost.h"
 #include "zvrt30.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
 // The library as a program loads it: the registration functions are exported under their plain
-// names and hand the environment back.
+// names and hand the environment back, having asked the table its version alone.
 TEST(ZvrtLibrary, ExportsTheTwoWaysOfRegisteringTheTable) {
     HMODULE library = LoadLibraryA("zvrt30.dll");
     ASSERT_NE(nullptr, library);
@@ -18,7 +19,7 @@ TEST(ZvrtLibrary, ExportsTheTwoWaysOfRegisteringTheTable) {
     zvhost::FakeHost java(zvhost::HostKind::Java);
     EXPECT_EQ(eiffel.Env(), setTable(eiffel.Env()));
     EXPECT_EQ(java.Env(), init(java.Env(), java.ClassHandle("bk/zvlocal/DisplayManager")));
-    EXPECT_TRUE(eiffel.Log().empty());
-    EXPECT_TRUE(java.Log().empty());
+    EXPECT_THAT(eiffel.Slots(), ::testing::ElementsAre(4));
+    EXPECT_THAT(java.Slots(), ::testing::ElementsAre(4));
     EXPECT_TRUE(FreeLibrary(library));
 }

@@ -1,6 +1,10 @@
 #include "NativeInterface.h"
 
+#include "MessageBoxHook.h"
 #include "RegisteredHost.h"
+#include "zvrt30.h"
+
+#include <string>
 
 #include <stdexcept>
 #include <vector>
@@ -21,6 +25,50 @@ TEST(NativeInterface, OnlyVersion0xEFFEIsAnEiffelProgramAndTheVersionIsAskedEver
         EXPECT_EQ(c.eiffel, zvrt_is_eiffel_host());
         EXPECT_THAT(host.Slots(), ElementsAre(4, 4));
     }
+}
+
+// Either entry that registers a table tells a version that is neither the Eiffel one nor a Java
+// machine's, once, and the table is still taken for a Java machine's.
+TEST(NativeInterface, ATableOfAnUnknownVersionIsToldOnceAndTakenForAJavaMachine) {
+    struct Case {
+        jint version;
+        const char* told; // the start of the box's text, or null for no box
+    } cases[] = {
+        {ZV_EIFFEL_HOST_VERSION, nullptr},
+        {JNI_VERSION_1_1, nullptr},
+        {JNI_VERSION_1_2, nullptr},
+        {0x00010008, nullptr},
+        {0x00150000, nullptr},
+        {0, "the table answers GetVersion with 0x00000000, which the run time does not know"},
+        {0xEFFF, "the table answers GetVersion with 0x0000EFFF, which the run time does not know"},
+        {0x12345678, "the table answers GetVersion with 0x12345678, which the run time does not know"},
+    };
+    struct Entry {
+        const char* name;
+        void (*call)(JNIEnv*);
+    } entries[] = {
+        {"set_ni_table", [](JNIEnv* env) { set_ni_table(env); }},
+        {"Java_bk_zvlocal_DisplayManager_init",
+         [](JNIEnv* env) { Java_bk_zvlocal_DisplayManager_init(env, nullptr); }},
+    };
+    for (const Entry& entry : entries)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(entry.name) + " " + std::to_string(c.version));
+            RegisteredHost host(HostKind::Java);
+            host.SetVersion(c.version);
+            zvtest::MessageBoxHook hook;
+            entry.call(host.Env());
+            std::vector<std::string> texts = hook.Texts();
+            if (!c.told) {
+                EXPECT_THAT(texts, ::testing::IsEmpty());
+                continue;
+            }
+            ASSERT_EQ(1u, texts.size());
+            EXPECT_EQ(0u, texts[0].find(std::string(entry.name) + ": " + c.told)) << texts[0];
+            for (const char* known : {"ZV_EIFFEL_HOST_VERSION (0xEFFE)", "JNI_VERSION_1_2 (0x00010002)"})
+                EXPECT_NE(std::string::npos, texts[0].find(known)) << texts[0];
+            EXPECT_FALSE(zvrt_is_eiffel_host());
+        }
 }
 
 namespace {

@@ -1,0 +1,194 @@
+// A designed form tried without a program of one's own: the run time shows form FORM of CLASS from
+// a resource file for an object of the test host whose classes have the features the form's
+// bindings and actions name. Each call of a routine is logged; accept and cancel close the form.
+// When it has closed, the object's attributes are written.
+//   form_tryout FILE LOG [CLASS [FORM]]   (CLASS: the file's first class; FORM: its first form)
+#include "FakeHost.h"
+#include "zvfileio/zvfileio.h"
+#include "PropertyIds.h"
+#include "WidgetKind.h"
+#include "zvrt/zvrt30.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace zvhost;
+using namespace zvid;
+
+FILE* logFile = stdout;
+
+void Say(const std::string& line) {
+    std::fprintf(logFile, "%s\n", line.c_str());
+    std::fflush(logFile);
+    if (logFile != stdout)
+        std::printf("%s\n", line.c_str());
+}
+
+struct Feature {
+    char kind;
+    std::string signature;
+};
+// Class name -> feature name -> what the form asks of it.
+using Features = std::map<std::string, std::map<std::string, Feature>>;
+
+std::string Text(stobject* owner, int sign) {
+    stobject* item = zvf_get_prop(owner, sign);
+    const char* text = item && zvf_get_item_tag(item) == StringTag ? zvf_get_prop_str(item) : nullptr;
+    return text ? text : "";
+}
+
+bool IsRoutine(char kind) {
+    return kind == 'P' || kind == 'p' || kind == 'F' || kind == 'f';
+}
+
+// What an Eiffel program's feature is declared as in the test host: its routines by their kind, its
+// attributes by the type the designer stored (an Eiffel class name), else by the kind of widget that
+// shows them. The run time asks an Eiffel program's table for each under "I" or "D" whatever it is.
+std::string EiffelSignature(char kind, const std::string& type, int widget) {
+    switch (kind) {
+    case 'P':
+    case 'p':
+        return "()V";
+    case 'F':
+        return "()I";
+    case 'f':
+        return "()D";
+    case 'v':
+    case 'c':
+        return "D";
+    default:
+        break;
+    }
+    if (type == "STRING")
+        return "Ljava/lang/String;";
+    if (type == "BOOLEAN")
+        return "Z";
+    if (!type.empty())
+        return "I";
+    switch (widget) {
+    case zvkind::Label:
+    case zvkind::EditStr:
+    case zvkind::Memo:
+        return "Ljava/lang/String;";
+    case zvkind::Checkbox:
+    case zvkind::SecondCheckbox:
+    case zvkind::RadioButton:
+        return "Z";
+    default:
+        return "I";
+    }
+}
+
+// Every feature link under the item: an ordered Callback with a kind, a class and a name. widget is
+// the kind of the widget the item belongs to (a child of a Children list), 0 for the form's own.
+void Collect(stobject* item, bool eiffel, int widget, Features& features) {
+    if (zvf_get_item_sign(item) == Callback && zvf_get_item_tag(item) == OrderedTag) {
+        stobject* kindItem = zvf_get_prop(item, FeatureKind);
+        char kind = kindItem && zvf_get_item_tag(kindItem) == CharacterTag ? zvf_get_prop_char(kindItem) : 0;
+        std::string cls = Text(item, ClassName);
+        std::string name = Text(item, FeatureName);
+        std::string signature = Text(item, Signature);
+        if (eiffel)
+            signature = EiffelSignature(kind, signature, widget);
+        if (kind && std::string("VvCcPpFf").find(kind) != std::string::npos && !cls.empty() &&
+            !name.empty() && !signature.empty())
+            features[cls].emplace(name, Feature{kind, signature});
+    }
+    const bool children = zvf_get_item_sign(item) == Children;
+    for (int at = zvf_get_first_prop_position(item); at; at = zvf_get_next_prop_position(item, at)) {
+        stobject* child = zvf_item_by_position(item, at);
+        Collect(child, eiffel, children ? zvf_get_item_sign(child) : widget, features);
+    }
+}
+
+MethodBody Logged(const std::string& cls, const std::string& name) {
+    return [cls, name](FakeHost&, jobject self, const jvalue*) {
+        Say("call " + cls + "." + name);
+        if (name == "accept" || name == "cancel")
+            zvrt_close_form(self, name == "accept" ? 1 : 0);
+        return ZeroCell();
+    };
+}
+
+void Define(FakeHost& host, const Features& features, const std::string& shown) {
+    if (host.Kind() == HostKind::Java)
+        host.DefineClass("bk/zvlocal/DisplayManager").AddStaticField("curObject", "Ljava/lang/Object;");
+    for (const auto& [cls, members] : features) {
+        FakeClass& defined = host.DefineClass(cls);
+        for (const auto& [name, feature] : members) {
+            if (IsRoutine(feature.kind))
+                defined.AddMethod(name, feature.signature, Logged(cls, name));
+            else
+                defined.AddField(name, feature.signature);
+        }
+    }
+    // What the run time writes into a form's object when its class has them.
+    FakeClass& shownClass = host.DefineClass(shown);
+    shownClass.AddField("data_was_accepted", "Z");
+    if (host.Kind() == HostKind::Eiffel)
+        shownClass.AddField("sys_id", "I");
+}
+
+std::string ValueText(FakeHost& host, jvalue value, const std::string& signature) {
+    switch (signature[0]) {
+    case 'Z':
+        return value.z ? "true" : "false";
+    case 'D':
+        return std::to_string(value.d);
+    case 'J':
+        return std::to_string(value.j);
+    case 'L':
+        return value.l ? "\"" + host.Text(value.l) + "\"" : "Void";
+    default:
+        return std::to_string(value.i);
+    }
+}
+
+int Usage() {
+    std::fputs("usage: form_tryout FILE LOG [CLASS [FORM]]\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 5)
+        return Usage();
+    if (!(logFile = std::fopen(argv[2], "w")))
+        return Usage();
+    zvbase* file = zvf_open_base(argv[1]);
+    if (!file || !zvf_get_class_count(file)) {
+        Say(std::string("No resource file with a form: ") + argv[1]);
+        return 1;
+    }
+    class_forms* first = zvf_class_item(file, 1);
+    std::string cls = argc > 3 ? argv[3] : zvf_class_item_name(first);
+    int form = argc > 4 ? std::atoi(argv[4]) : 0;
+    if (!form && zvf_get_class_forms(file, cls.c_str()))
+        form = zvf_class_form_item_id(zvf_class_form_item(zvf_get_class_forms(file, cls.c_str()), 1));
+    stobject* item = zvf_get_form(file, cls.c_str(), form);
+    if (!item) {
+        Say("No form " + std::to_string(form) + " of the class " + cls + " in " + argv[1]);
+        return 1;
+    }
+    bool eiffel = zvf_get_project_type(file) == ZV_EIFFEL_HOST_VERSION;
+    FakeHost host(eiffel ? HostKind::Eiffel : HostKind::Java);
+    Features features;
+    Collect(item, eiffel, 0, features);
+    zvf_close_base(file);
+    Define(host, features, cls);
+    jobject object = host.NewObject(cls);
+    set_ni_table(host.Env());
+    zvrt_add_res_file(argv[1]);
+    Say("Form " + std::to_string(form) + " of " + cls + " for an object of the test host");
+    unsigned char accepted = zvrt_display_form(object, cls.c_str(), form);
+    Say(std::string("accepted: ") + (accepted ? "1" : "0"));
+    for (const auto& [name, feature] : features[cls])
+        if (!IsRoutine(feature.kind))
+            Say(name + ": " + ValueText(host, host.FieldValue(object, name), feature.signature));
+    return 0;
+}
