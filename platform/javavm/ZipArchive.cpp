@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace javavm {
 namespace {
@@ -17,6 +18,7 @@ constexpr uint32_t kMaxCommentSize = 0xFFFF;
 constexpr uint32_t kCentralHeaderSize = 46;
 constexpr uint32_t kLocalHeaderSize = 30;
 constexpr size_t kInflateStep = 0x10000;
+constexpr uint64_t kHeaderWindowSize = 0x10000;
 
 uint16_t Le16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
@@ -125,6 +127,7 @@ int ZipArchive::ReadDirectory() {
 
 int ZipArchive::ReadEntries(const std::vector<uint8_t>& directory, uint16_t count) {
     size_t pos = 0;
+    HeaderWindow window;
     for (uint16_t i = 0; i < count; ++i) {
         if (directory.size() - pos < kCentralHeaderSize)
             return kUnreadable;
@@ -140,7 +143,7 @@ int ZipArchive::ReadEntries(const std::vector<uint8_t>& directory, uint16_t coun
         entry.storedSize = Le32(p + 20);
         entry.size = Le32(p + 24);
         entry.name.assign(reinterpret_cast<const char*>(p + kCentralHeaderSize), Le16(p + 28));
-        int result = LocateData(entry, Le32(p + 42));
+        int result = LocateData(entry, Le32(p + 42), window);
         if (result != kRead)
             return result;
         entries_.push_back(std::move(entry));
@@ -149,11 +152,11 @@ int ZipArchive::ReadEntries(const std::vector<uint8_t>& directory, uint16_t coun
     return kRead;
 }
 
-int ZipArchive::LocateData(ZipEntry& entry, uint32_t localHeader) {
+int ZipArchive::LocateData(ZipEntry& entry, uint32_t localHeader, HeaderWindow& window) const {
     uint8_t header[kLocalHeaderSize];
     if (uint64_t{localHeader} + kLocalHeaderSize > length_)
         return kUnreadable;
-    if (!ReadAt(localHeader, header, kLocalHeaderSize))
+    if (!ReadHeader(window, localHeader, header))
         return kReadFailed;
     if (Le32(header) != kLocalSignature)
         return kUnreadable;
@@ -161,6 +164,20 @@ int ZipArchive::LocateData(ZipEntry& entry, uint32_t localHeader) {
     if (entry.dataOffset + entry.storedSize > length_)
         return kUnreadable;
     return kRead;
+}
+
+// The header lies inside the file (the caller checked), so the window read holds it whole.
+bool ZipArchive::ReadHeader(HeaderWindow& window, uint64_t offset, uint8_t* header) const {
+    if (offset < window.start || offset + kLocalHeaderSize > window.start + window.bytes.size()) {
+        window.start = offset;
+        window.bytes.resize(static_cast<size_t>(std::min(kHeaderWindowSize, length_ - offset)));
+        if (!ReadAt(offset, window.bytes.data(), static_cast<uint32_t>(window.bytes.size()))) {
+            window.bytes.clear();
+            return false;
+        }
+    }
+    std::memcpy(header, window.bytes.data() + (offset - window.start), kLocalHeaderSize);
+    return true;
 }
 
 const ZipEntry* ZipArchive::Find(const std::string& name) const {

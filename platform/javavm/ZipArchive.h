@@ -41,9 +41,16 @@ public:
     bool Read(const ZipEntry& entry, std::vector<uint8_t>* out) const;
 
 private:
+    // A stretch of the file that the local headers are read from. Entries lie mostly in file
+    // order, so an archive of thousands of entries opens in a few hundred reads.
+    struct HeaderWindow {
+        uint64_t start = 0;
+        std::vector<uint8_t> bytes;
+    };
     int ReadDirectory();
     int ReadEntries(const std::vector<uint8_t>& directory, uint16_t count);
-    int LocateData(ZipEntry& entry, uint32_t localHeader);
+    int LocateData(ZipEntry& entry, uint32_t localHeader, HeaderWindow& window) const;
+    bool ReadHeader(HeaderWindow& window, uint64_t offset, uint8_t* header) const;
     bool ReadAt(uint64_t offset, void* buffer, uint32_t size) const;
     void Close();
 
