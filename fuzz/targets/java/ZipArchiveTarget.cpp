@@ -66,7 +66,8 @@ void CheckClassPaths(const std::string& path, const ZipArchive& archive) {
                      "the machine's class path loads the class files that read only");
         fuzz_require(!reads || loaded == read, "the machine loads a class file's bytes");
         std::unique_ptr<ClassFileRecord> record = repository.FindClassFile(entry.name.c_str());
-        fuzz_require((record != nullptr) == reads, "the repositories' class path finds the class files that read");
+        fuzz_require((record != nullptr) == reads,
+                     "the repositories' class path finds the class files that read");
         fuzz_require(!reads || (static_cast<std::size_t>(record->size) == read.size() &&
                                 std::equal(read.begin(), read.end(), record->data)),
                      "the repositories' class path gives a class file's bytes");

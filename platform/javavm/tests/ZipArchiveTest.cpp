@@ -49,7 +49,8 @@ std::vector<uint8_t> BytesOf(const std::string& path) {
 // Where the central directory's entry of that name starts.
 size_t CentralEntryOf(const std::vector<uint8_t>& bytes, const std::string& name) {
     for (size_t at = 0; at + 46 + name.size() <= bytes.size(); ++at)
-        if (Get32(bytes, at) == 0x02014b50 && std::memcmp(bytes.data() + at + 46, name.data(), name.size()) == 0)
+        if (Get32(bytes, at) == 0x02014b50 &&
+            std::memcmp(bytes.data() + at + 46, name.data(), name.size()) == 0)
             return at;
     return std::string::npos;
 }
@@ -175,7 +176,8 @@ TEST(ZipArchive, AnEntryThatDoesNotGiveWhatItsDirectorySaysDoesNotRead) {
         {"a size far beyond what the data yields", central + 24, 4, 0xFFFFFFFF},
         {"a checksum of other bytes", central + 16, 4, crc ^ 1},
         {"the deflated data cut short", central + 20, 4, stored / 2},
-        {"the deflated data spoiled", static_cast<size_t>(data + stored / 2), 1, valid[data + stored / 2] ^ 0x5Au},
+        {"the deflated data spoiled", static_cast<size_t>(data + stored / 2), 1,
+         valid[data + stored / 2] ^ 0x5Au},
         {"deflated bytes taken as stored", central + 10, 2, ZipArchive::kStored},
         {"a method no jar writes", central + 10, 2, 12},
     };
