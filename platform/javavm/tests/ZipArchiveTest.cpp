@@ -19,6 +19,14 @@ StoredZipWriter TwoEntries() {
     return StoredZipWriter().Add("pkg/").Add("pkg/A.class", kData);
 }
 
+// One field of an archive's bytes set to another value, and what that makes of the archive.
+struct Patch {
+    const char* what;
+    size_t at;
+    int width;
+    uint32_t value;
+};
+
 void Put(std::vector<uint8_t>& bytes, size_t at, int width, uint32_t v) {
     for (int i = 0; i < width; ++i)
         bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
@@ -95,13 +103,7 @@ TEST(ZipArchive, RefusesSizesAndOffsetsBeyondTheFile) {
     const std::vector<uint8_t> valid = StoredZipWriter().Add("A", kData).Bytes();
     const size_t central = 30 + 1 + kData.size();
     const size_t end = valid.size() - 22;
-    struct Case {
-        const char* what;
-        size_t at;
-        int width;
-        uint32_t value;
-    };
-    const Case cases[] = {
+    const Patch cases[] = {
         {"directory size larger than what precedes the end record", end + 12, 4, 0x10000},
         {"entry count beyond the directory", end + 10, 2, 2},
         {"file name longer than the directory", central + 28, 2, 0x40},
@@ -112,7 +114,7 @@ TEST(ZipArchive, RefusesSizesAndOffsetsBeyondTheFile) {
         {"local header without its signature", 0, 4, 0x12345678},
     };
     TempFolder folder;
-    for (const Case& c : cases) {
+    for (const Patch& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<uint8_t> bytes = valid;
         Put(bytes, c.at, c.width, c.value);
@@ -164,13 +166,7 @@ TEST(ZipArchive, AnEntryThatDoesNotGiveWhatItsDirectorySaysDoesNotRead) {
     }
     const uint32_t crc = Get32(valid, central + 16), stored = Get32(valid, central + 20),
                    size = Get32(valid, central + 24);
-    struct Case {
-        const char* what;
-        size_t at;
-        int width;
-        uint32_t value;
-    };
-    const Case cases[] = {
+    const Patch cases[] = {
         {"a size one short: the data yields more", central + 24, 4, size - 1},
         {"a size one long: the data yields less", central + 24, 4, size + 1},
         {"a size far beyond what the data yields", central + 24, 4, 0xFFFFFFFF},
@@ -181,7 +177,7 @@ TEST(ZipArchive, AnEntryThatDoesNotGiveWhatItsDirectorySaysDoesNotRead) {
         {"deflated bytes taken as stored", central + 10, 2, ZipArchive::kStored},
         {"a method no jar writes", central + 10, 2, 12},
     };
-    for (const Case& c : cases) {
+    for (const Patch& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<uint8_t> bytes = valid;
         Put(bytes, c.at, c.width, c.value);
