@@ -15,7 +15,8 @@ zv_picture_folder() {
     mkdir -p "$ZV_BUILD/pictures/$1" && echo "$ZV_BUILD/pictures/$1"
 }
 
-ZV_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 xvfb xauth fonts-wine googletest imagemagick xdotool)
+ZV_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 xvfb xauth fonts-wine googletest imagemagick xdotool
+    libz-mingw-w64-dev openjdk-17-jdk-headless)
 
 zv_install_packages() {
     local missing=() p

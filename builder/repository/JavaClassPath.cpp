@@ -49,8 +49,14 @@ const javavm::ZipArchive* JavaClassPath::ReadArchive(Entry& entry) {
         auto archive = std::make_unique<javavm::ZipArchive>();
         if (archive->Open(entry.name.c_str()) == javavm::ZipArchive::kRead)
             entry.archive = std::move(archive);
+        else
+            unreadable_.push_back(entry.name);
     }
     return entry.archive.get();
+}
+
+std::vector<std::string> JavaClassPath::TakeUnreadableArchives() {
+    return std::move(unreadable_);
 }
 
 std::unique_ptr<ClassFileRecord> JavaClassPath::FindClassFile(const char* name) {

@@ -40,6 +40,9 @@ public:
     std::vector<Entry>& GetEntries() { return entries_; }
     // The archive's entries, its central directory read on first use; null when it is broken.
     const javavm::ZipArchive* ReadArchive(Entry& entry);
+    // The archives found broken since the last call. An archive is read once per process, so
+    // each is named once.
+    std::vector<std::string> TakeUnreadableArchives();
     // A '/'-separated relative name ending in ".class"; null when no entry holds it.
     std::unique_ptr<ClassFileRecord> FindClassFile(const char* name);
 
@@ -50,4 +53,5 @@ private:
     MyList<MyString> elements_;
     std::vector<Entry> entries_;
     std::vector<uint8_t> data_;
+    std::vector<std::string> unreadable_;
 };

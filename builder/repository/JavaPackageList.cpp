@@ -204,3 +204,7 @@ JavaPackageList* OpenJavaRepository(const char* projectDirectory, const char* ki
 std::unique_ptr<ClassFileRecord> FindClassFile(const char* name) {
     return ProcessClassPath().FindClassFile(name);
 }
+
+std::vector<std::string> TakeUnreadableArchives() {
+    return ProcessClassPath().TakeUnreadableArchives();
+}

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class JavaPackageList : public PackageList {
 public:
@@ -49,3 +50,6 @@ JavaPackageList* OpenJavaRepository(const char* projectDirectory, const char* ki
 // The bytes of a class file ('/'-separated relative name ending in ".class") from the first
 // class-path entry that holds it; null when none does.
 std::unique_ptr<ClassFileRecord> FindClassFile(const char* name);
+
+// The class path's archives that could not be read since the last call; each is named once.
+std::vector<std::string> TakeUnreadableArchives();

@@ -54,7 +54,7 @@ bool VmClassPath::LoadFromArchive(Element& element, const std::string& relative,
     if (element.archive == nullptr)
         return false;
     const ZipEntry* entry = element.archive->Find(relative);
-    return entry != nullptr && entry->method == 0 && element.archive->Read(*entry, bytes);
+    return entry != nullptr && element.archive->Read(*entry, bytes);
 }
 
 } // namespace javavm

@@ -1,6 +1,6 @@
 // The stand-in machine's class path: ';'-separated directories and zip archives, searched in
-// order for "name.class". Archives are read once, on first use; compressed entries are not
-// inflated and so count as absent.
+// order for "name.class". Archives are read once, on first use; an entry that does not read (a
+// broken or unknown compression) counts as absent.
 #pragma once
 
 #include "ZipArchive.h"

@@ -2,8 +2,10 @@
 #include "ZipArchive.h"
 
 #include <windows.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace javavm {
 namespace {
@@ -15,6 +17,8 @@ constexpr uint32_t kEndRecordSize = 22;
 constexpr uint32_t kMaxCommentSize = 0xFFFF;
 constexpr uint32_t kCentralHeaderSize = 46;
 constexpr uint32_t kLocalHeaderSize = 30;
+constexpr size_t kInflateStep = 0x10000;
+constexpr uint64_t kHeaderWindowSize = 0x10000;
 
 uint16_t Le16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
@@ -32,6 +36,36 @@ long FindEndRecord(const std::vector<uint8_t>& tail) {
             return static_cast<long>(i);
     }
     return -1;
+}
+
+// Zip keeps deflated data raw, without zlib's header. The output never grows past one byte more
+// than the entry claims, so an entry that yields more is refused without inflating the rest, and
+// a forged size costs no more memory than the bytes really inflated.
+bool Inflate(const std::vector<uint8_t>& stored, uint32_t size, std::vector<uint8_t>* out) {
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return false;
+    stream.next_in = const_cast<Bytef*>(stored.data());
+    stream.avail_in = static_cast<uInt>(stored.size());
+    out->clear();
+    int status = Z_OK;
+    while (status == Z_OK) {
+        size_t made = out->size();
+        size_t room = std::min(kInflateStep, size_t{size} + 1 - made);
+        out->resize(made + room);
+        stream.next_out = out->data() + made;
+        stream.avail_out = static_cast<uInt>(room);
+        status = inflate(&stream, Z_NO_FLUSH);
+        out->resize(made + room - stream.avail_out);
+        if (out->size() > size)
+            status = Z_DATA_ERROR;
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END;
+}
+
+uint32_t Checksum(const std::vector<uint8_t>& bytes) {
+    return static_cast<uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(bytes.size())));
 }
 
 } // namespace
@@ -93,6 +127,7 @@ int ZipArchive::ReadDirectory() {
 
 int ZipArchive::ReadEntries(const std::vector<uint8_t>& directory, uint16_t count) {
     size_t pos = 0;
+    HeaderWindow window;
     for (uint16_t i = 0; i < count; ++i) {
         if (directory.size() - pos < kCentralHeaderSize)
             return kUnreadable;
@@ -104,10 +139,11 @@ int ZipArchive::ReadEntries(const std::vector<uint8_t>& directory, uint16_t coun
             return kUnreadable;
         ZipEntry entry;
         entry.method = Le16(p + 10);
+        entry.crc = Le32(p + 16);
         entry.storedSize = Le32(p + 20);
         entry.size = Le32(p + 24);
         entry.name.assign(reinterpret_cast<const char*>(p + kCentralHeaderSize), Le16(p + 28));
-        int result = LocateData(entry, Le32(p + 42));
+        int result = LocateData(entry, Le32(p + 42), window);
         if (result != kRead)
             return result;
         entries_.push_back(std::move(entry));
@@ -116,11 +152,11 @@ int ZipArchive::ReadEntries(const std::vector<uint8_t>& directory, uint16_t coun
     return kRead;
 }
 
-int ZipArchive::LocateData(ZipEntry& entry, uint32_t localHeader) {
+int ZipArchive::LocateData(ZipEntry& entry, uint32_t localHeader, HeaderWindow& window) const {
     uint8_t header[kLocalHeaderSize];
     if (uint64_t{localHeader} + kLocalHeaderSize > length_)
         return kUnreadable;
-    if (!ReadAt(localHeader, header, kLocalHeaderSize))
+    if (!ReadHeader(window, localHeader, header))
         return kReadFailed;
     if (Le32(header) != kLocalSignature)
         return kUnreadable;
@@ -128,6 +164,20 @@ int ZipArchive::LocateData(ZipEntry& entry, uint32_t localHeader) {
     if (entry.dataOffset + entry.storedSize > length_)
         return kUnreadable;
     return kRead;
+}
+
+// The header lies inside the file (the caller checked), so the window read holds it whole.
+bool ZipArchive::ReadHeader(HeaderWindow& window, uint64_t offset, uint8_t* header) const {
+    if (offset < window.start || offset + kLocalHeaderSize > window.start + window.bytes.size()) {
+        window.start = offset;
+        window.bytes.resize(static_cast<size_t>(std::min(kHeaderWindowSize, length_ - offset)));
+        if (!ReadAt(offset, window.bytes.data(), static_cast<uint32_t>(window.bytes.size()))) {
+            window.bytes.clear();
+            return false;
+        }
+    }
+    std::memcpy(header, window.bytes.data() + (offset - window.start), kLocalHeaderSize);
+    return true;
 }
 
 const ZipEntry* ZipArchive::Find(const std::string& name) const {
@@ -138,8 +188,18 @@ const ZipEntry* ZipArchive::Find(const std::string& name) const {
 }
 
 bool ZipArchive::Read(const ZipEntry& entry, std::vector<uint8_t>* out) const {
-    out->resize(entry.storedSize);
-    return file_ != nullptr && ReadAt(entry.dataOffset, out->data(), entry.storedSize);
+    out->clear();
+    bool known = entry.method == kDeflated || (entry.method == kStored && entry.storedSize == entry.size);
+    if (file_ == nullptr || !known)
+        return false;
+    std::vector<uint8_t> stored(entry.storedSize);
+    if (!ReadAt(entry.dataOffset, stored.data(), entry.storedSize))
+        return false;
+    if (entry.method == kStored)
+        *out = std::move(stored);
+    else if (!Inflate(stored, entry.size, out))
+        return false;
+    return out->size() == entry.size && Checksum(*out) == entry.crc;
 }
 
 bool ZipArchive::ReadAt(uint64_t offset, void* buffer, uint32_t size) const {

@@ -1,6 +1,8 @@
 // A zip archive read through its central directory, as the class path uses it: entry names,
 // sizes and where each entry's stored bytes begin. Every size and offset is checked against the
-// file's length; an archive that fails a check contributes no entry at all.
+// file's length; an archive that fails a check contributes no entry at all. Entries are stored or
+// deflated (what `jar` and `zip` write); an entry whose bytes do not give exactly what its
+// directory entry says (size and checksum) does not read.
 #pragma once
 
 #include <cstdint>
@@ -13,13 +15,15 @@ struct ZipEntry {
     std::string name;  // as stored: '/'-separated, directories ending in '/'
     uint32_t size = 0; // uncompressed
     uint32_t storedSize = 0;
-    uint16_t method = 0; // 0 stored; anything else is not inflated here
+    uint32_t crc = 0;    // of the uncompressed bytes
+    uint16_t method = 0; // kStored or kDeflated; any other does not read
     uint64_t dataOffset = 0;
 };
 
 class ZipArchive {
 public:
     enum Result { kRead = 0, kUnreadable = -1, kReadFailed = -2 };
+    enum Method { kStored = 0, kDeflated = 8 };
 
     ZipArchive() = default;
     ~ZipArchive();
@@ -32,13 +36,21 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
     const std::vector<ZipEntry>& Entries() const { return entries_; }
     const ZipEntry* Find(const std::string& name) const;
-    // The entry's bytes as stored (a compressed entry is not inflated); false on a failed read.
+    // The entry's uncompressed bytes; false on a failed read, a method other than stored or
+    // deflated, or bytes that do not match the entry's size and checksum.
     bool Read(const ZipEntry& entry, std::vector<uint8_t>* out) const;
 
 private:
+    // A stretch of the file that the local headers are read from. Entries lie mostly in file
+    // order, so an archive of thousands of entries opens in a few hundred reads.
+    struct HeaderWindow {
+        uint64_t start = 0;
+        std::vector<uint8_t> bytes;
+    };
     int ReadDirectory();
     int ReadEntries(const std::vector<uint8_t>& directory, uint16_t count);
-    int LocateData(ZipEntry& entry, uint32_t localHeader);
+    int LocateData(ZipEntry& entry, uint32_t localHeader, HeaderWindow& window) const;
+    bool ReadHeader(HeaderWindow& window, uint64_t offset, uint8_t* header) const;
     bool ReadAt(uint64_t offset, void* buffer, uint32_t size) const;
     void Close();
 

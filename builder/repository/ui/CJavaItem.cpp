@@ -20,9 +20,11 @@
 #include "zvfileio/zvfileio.h"
 
 #include "AfxGlobals.h"
+#include "CFrameWnd.h"
 #include "CWnd.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -78,8 +80,20 @@ const char* InstallationCompilerFormat() {
     return g_szHvDll[0] ? g_szHvDll : nullptr;
 }
 
+// An archive of the class path that cannot be read is named on the status line; the rest of the
+// class path is listed without it.
+void ReportUnreadableArchives() {
+    std::string names;
+    for (const std::string& name : TakeUnreadableArchives())
+        names += (names.empty() ? "" : ", ") + name;
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    if (!names.empty() && frame)
+        frame->SetMessageText(("Cannot read the class path's archive " + names + ".").c_str());
+}
+
 PackageList* OpenJava(const char* projectName) {
     JavaPackageList* repository = OpenJavaRepository(projectName, InstallationJavaHome());
+    ReportUnreadableArchives();
     if (repository->IsEmpty())
         ShowMessage("There is no Java packages found.\nPlease ckeck the JDKPATH environment variable.",
                     "Error", MB_OK | MB_ICONERROR);

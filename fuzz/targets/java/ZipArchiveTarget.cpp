@@ -1,8 +1,9 @@
 // A zip archive on the class path, read through its central directory by the archive reader, the
 // machine stand-in's class path and the class repositories' class path. An archive that opens
-// opens again to the same entries; every entry's stored bytes lie inside the file and read as the
-// file holds them; a name finds its first entry; and both class paths hand out, for a stored
-// class file, the bytes of that first entry. A refused archive has no entries.
+// opens again to the same entries; every entry's stored bytes lie inside the file; an entry that
+// reads gives as many bytes as its directory entry says, a stored one those the file holds; a
+// name finds its first entry; and both class paths hand out, for a class file, what its first
+// entry reads, and nothing when it does not read. A refused archive has no entries.
 #include "FuzzFiles.h"
 #include "FuzzRequire.h"
 
@@ -37,17 +38,19 @@ void CheckEntry(const ZipArchive& archive, const ZipEntry& entry, const std::uin
                 std::size_t size) {
     fuzz_require(entry.dataOffset <= size && entry.storedSize <= size - entry.dataOffset,
                  "an entry's stored bytes lie inside the archive");
-    std::vector<std::uint8_t> stored;
-    fuzz_require(archive.Read(entry, &stored), "an entry of a read archive reads");
-    fuzz_require(stored.size() == entry.storedSize &&
-                     std::equal(stored.begin(), stored.end(), data + entry.dataOffset),
-                 "an entry reads as the archive holds it");
+    std::vector<std::uint8_t> read;
+    if (archive.Read(entry, &read)) {
+        fuzz_require(read.size() == entry.size, "an entry gives as many bytes as it says");
+        fuzz_require(entry.method != ZipArchive::kStored ||
+                         std::equal(read.begin(), read.end(), data + entry.dataOffset),
+                     "a stored entry reads as the archive holds it");
+    }
     const ZipEntry* found = archive.Find(entry.name);
     fuzz_require(found != nullptr && found->name == entry.name && found <= &entry,
                  "a name finds its first entry");
 }
 
-// The bytes both class paths give for the class of a stored ".class" entry: its first entry's.
+// The bytes both class paths give for the class of a ".class" entry: what its first entry reads.
 // A name with a zero byte cannot be asked for.
 void CheckClassPaths(const std::string& path, const ZipArchive& archive) {
     javavm::VmClassPath machine(path);
@@ -56,16 +59,18 @@ void CheckClassPaths(const std::string& path, const ZipArchive& archive) {
         if (!EndsWith(entry.name, ".class") || archive.Find(entry.name) != &entry ||
             entry.name.find('\0') != std::string::npos)
             continue;
-        std::vector<std::uint8_t> stored, loaded;
-        archive.Read(entry, &stored);
+        std::vector<std::uint8_t> read, loaded;
+        bool reads = archive.Read(entry, &read);
         std::string internal = entry.name.substr(0, entry.name.size() - 6);
-        fuzz_require(machine.Load(internal, &loaded) == (entry.method == 0),
-                     "the machine's class path loads the stored class files only");
-        fuzz_require(entry.method != 0 || loaded == stored, "the machine loads a class file's stored bytes");
+        fuzz_require(machine.Load(internal, &loaded) == reads,
+                     "the machine's class path loads the class files that read only");
+        fuzz_require(!reads || loaded == read, "the machine loads a class file's bytes");
         std::unique_ptr<ClassFileRecord> record = repository.FindClassFile(entry.name.c_str());
-        fuzz_require(record != nullptr && static_cast<std::size_t>(record->size) == stored.size() &&
-                         std::equal(stored.begin(), stored.end(), record->data),
-                     "the repositories' class path gives a class file's stored bytes");
+        fuzz_require((record != nullptr) == reads,
+                     "the repositories' class path finds the class files that read");
+        fuzz_require(!reads || (static_cast<std::size_t>(record->size) == read.size() &&
+                                std::equal(read.begin(), read.end(), record->data)),
+                     "the repositories' class path gives a class file's bytes");
     }
 }
 

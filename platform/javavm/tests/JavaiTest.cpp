@@ -52,8 +52,9 @@ struct Machine {
             reinterpret_cast<void*>(GetProcAddress(library, "JNI_GetDefaultJavaVMInitArgs")));
         create = reinterpret_cast<JNI_CreateJavaVM_t>(
             reinterpret_cast<void*>(GetProcAddress(library, "JNI_CreateJavaVM")));
-        std::string classPath =
-            kit.RuntimeArchive() + ";" + kit.Folder() + "\\classes;" + kit.Folder() + "\\user.zip";
+        // Last the shop sample as `jar cf` compresses it.
+        std::string classPath = kit.RuntimeArchive() + ";" + kit.Folder() + "\\classes;" + kit.Folder() +
+                                "\\user.zip;" + ZV_JAVA_SAMPLE_DIR + "/shop.jar";
         JavaVMClassPathArgs args{JNI_VERSION_1_2, &classPath[0]};
         if (create != nullptr && create(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK)
             env = nullptr;
@@ -142,6 +143,8 @@ TEST_F(Javai, FindClassAnswersFromFoldersArchivesAndItsOwnClasses) {
     const Case cases[] = {
         {"pkg/Shape", "pkg.Shape"},
         {"pkg2/InZip", "pkg2.InZip"},
+        {"shop/util/Money", "shop.util.Money"},
+        {"Store$Till", "Store$Till"},
         {"java/lang/String", "java.lang.String"},
         {"java/lang/Class", "java.lang.Class"},
         {"java/lang/reflect/Method", "java.lang.reflect.Method"},

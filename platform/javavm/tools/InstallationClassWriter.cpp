@@ -1,10 +1,8 @@
 // Writes the Java classes of the builder's installation: bk/zvlocal's compiler class and the
-// run time's Java face in the installation folder, and the development kit's runtime archive. The
-// Java machine's stand-in runs the compiler class's methods itself and answers for the runtime
-// classes on its own, but the builder's class repository and the machine find classes only on the
-// class path.
+// run time's Java face in the installation folder. The Java machine's stand-in runs the compiler
+// class's methods itself, but the builder's class repository and the machine find classes only on
+// the class path.
 #include "ClassFileWriter.h"
-#include "FixtureClasses.h"
 
 #include <cstdio>
 #include <string>
@@ -59,7 +57,6 @@ int main(int argc, char** argv) {
     } files[] = {
         {folder + "/bk/zvlocal/CmpInputStream.class", CompilerClass()},
         {folder + "/bk/zvlocal/DisplayManager.class", DisplayManagerClass()},
-        {folder + "/jdk/lib/classes.zip", javafixtures::RuntimeClassesArchive()},
     };
     for (const auto& file : files)
         if (!javafixtures::WriteFileBytes(file.path, file.bytes)) {

@@ -1,0 +1,189 @@
+// The Java sample as a person opens it: a Java resource file whose program's classes the class
+// path finds in the sample's class folder, in the archive `jar cf` makes (deflated) or in a stored
+// one, over the Java kit's class library from the machine's JDK. The class view lists the packages
+// and classes, an enum shows its constants and values(), a class its java.util fields and the
+// type of its nested class; an archive of the class path that cannot be read is named once on the
+// status line, and the rest of the class path is listed.
+#include "BuilderAppFixture.h"
+
+#include "CClassTree.h"
+#include "CJavaItem.h"
+#include "CProjBar.h"
+#include "CurrentRepository.h"
+#include "PackageEntry.h"
+#include "FormFixture.h"
+#include "TreeFixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+
+namespace {
+
+using shoptest::ChildNamed;
+using shoptest::ChildTexts;
+using shoptest::UserExpand;
+
+const int kJavaProject = 0xCAFE;
+
+// Built from samples/java by javac and jar.
+std::string Sample(const std::string& relative) {
+    std::string path = std::string(ZV_JAVA_SAMPLE_DIR) + "\\" + relative;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+bool Holds(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+class JavaSampleTest : public BuilderAppTest {
+protected:
+    // The class path the builder's Java machine and its class view are made with.
+    virtual std::string ClassPath() const = 0;
+
+    void SetUp() override {
+        char directory[MAX_PATH] = "";
+        ::GetCurrentDirectoryA(sizeof directory, directory);
+        directory_ = directory;
+        ::SetEnvironmentVariableA("CLASSPATH", ClassPath().c_str());
+        BuilderAppTest::SetUp();
+    }
+    void TearDown() override {
+        BuilderAppTest::TearDown();
+        ::SetEnvironmentVariableA("CLASSPATH", nullptr);
+        // Opening a Java file made its program's folder, in the scratch folder, the current one.
+        ::SetCurrentDirectoryA(directory_.c_str());
+    }
+
+    // Opens a Java resource file of a program in a folder of the scratch folder.
+    void OpenJavaFile(const std::string& program) {
+        const std::string folder = scratch_.File(program);
+        ::CreateDirectoryA(folder.c_str(), nullptr);
+        zvtest::ResourceFixture file(kJavaProject, folder.c_str());
+        const std::string path = folder + "\\" + program + ".zvf";
+        file.SaveAs(path);
+        ASSERT_NE(app_->OpenDocumentFile(path.c_str()), nullptr) << path;
+        Pump();
+    }
+
+    // The class view's item at the end of the path of texts, each item on the way expanded as the
+    // user expands it.
+    HTREEITEM ClassViewItem(std::initializer_list<const char*> path) {
+        CClassTree& view = *g_pClassView;
+        HTREEITEM item = TVI_ROOT;
+        for (const char* text : path) {
+            if (item != TVI_ROOT)
+                UserExpand(view, item);
+            item = ChildNamed(view, item, text);
+            if (item == nullptr) {
+                ADD_FAILURE() << "the class view shows no " << text;
+                return nullptr;
+            }
+        }
+        UserExpand(view, item);
+        return item;
+    }
+
+    // The texts of the class's features in the bar's own features tree, as an open form of it
+    // shows them.
+    std::vector<std::string> FeatureTexts(const char* className) {
+        CClassTree& tree = g_pProjBar->GetOwnFeaturesTree();
+        tree.DeleteAllItems();
+        ClassEntry* entry = CurrentRepository ? CurrentRepository->FindClass(className) : nullptr;
+        if (entry == nullptr) {
+            ADD_FAILURE() << "no class " << className;
+            return {};
+        }
+        auto* root = new CJavaClass(entry, RootClassIndex, 0);
+        root->InsertIntoTree(&tree, TVI_ROOT);
+        root->ExpandWithCurrent(&tree);
+        return ChildTexts(tree, root->GetHandle());
+    }
+
+    std::string StatusText() const {
+        CString text;
+        Frame()->GetMessageBar()->GetWindowText(text);
+        return static_cast<LPCSTR>(text);
+    }
+
+    std::string directory_;
+};
+
+// Where the class path finds the sample's classes.
+struct Where {
+    const char* name;
+    const char* path;
+};
+const Where kWheres[] = {
+    {"Folder", "classes"}, {"CompressedJar", "shop.jar"}, {"StoredJar", "shop-stored.jar"}};
+
+class JavaSampleClassesTest : public JavaSampleTest, public ::testing::WithParamInterface<Where> {
+protected:
+    std::string ClassPath() const override { return Sample(GetParam().path); }
+};
+
+TEST_P(JavaSampleClassesTest, TheClassViewShowsThePackagesAnEnumAndJavaUtilFields) {
+    OpenJavaFile("shop");
+    ASSERT_FALSE(HasFatalFailure());
+    CClassTree& view = *g_pClassView;
+    const std::vector<std::string> top = ChildTexts(view);
+    for (const char* listed : {"java", "shop", "Store", "Store$Till"})
+        EXPECT_TRUE(Holds(top, listed)) << listed << " at the class view's top";
+    HTREEITEM model = ClassViewItem({"shop", "shop.model"});
+    ASSERT_NE(nullptr, model);
+    std::vector<std::string> classes = ChildTexts(view, model);
+    std::sort(classes.begin(), classes.end());
+    EXPECT_EQ((std::vector<std::string>{"Customer", "Customer$Address", "Status"}), classes);
+
+    HTREEITEM status = ClassViewItem({"shop", "shop.model", "Status"});
+    ASSERT_NE(nullptr, status);
+    const std::vector<std::string> constants = ChildTexts(view, status);
+    for (const char* feature : {"public static final shop.model.Status shop.model.Status.NEW",
+                                "public static final shop.model.Status shop.model.Status.FORMER",
+                                "public static shop.model.Status[] shop.model.Status.values()"})
+        EXPECT_TRUE(Holds(constants, feature)) << feature;
+
+    const std::vector<std::string> customer = FeatureTexts("shop.model.Customer");
+    for (const char* feature : {"public java.util.Date shop.model.Customer.since",
+                                "public java.util.List shop.model.Customer.orders",
+                                "public shop.model.Status shop.model.Customer.status",
+                                "public shop.model.Customer$Address shop.model.Customer.address",
+                                "public int shop.model.Customer.orderCount()"})
+        EXPECT_TRUE(Holds(customer, feature)) << feature;
+    EXPECT_TRUE(Holds(FeatureTexts("Store$Till"), "public void Store$Till.take(shop.util.Money)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Where, JavaSampleClassesTest, ::testing::ValuesIn(kWheres),
+                         [](const ::testing::TestParamInfo<Where>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class JavaSampleBrokenArchiveTest : public JavaSampleTest {
+protected:
+    std::string Broken() const { return scratch_.File("broken.jar"); }
+    std::string ClassPath() const override { return Broken() + ";" + Sample("shop.jar"); }
+    void SetUp() override {
+        // Where a jar ends is not an archive's end record.
+        std::vector<char> bytes(4096, 'P');
+        std::ofstream(Broken(), std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        JavaSampleTest::SetUp();
+    }
+};
+
+TEST_F(JavaSampleBrokenArchiveTest, IsNamedOnceOnTheStatusLineAndTheRestOfTheClassPathIsListed) {
+    OpenJavaFile("shop");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ("Cannot read the class path's archive " + Broken() + ".", StatusText());
+
+    // Each class read later looks through the class path again; the archive is not named again.
+    Frame()->SetMessageText("");
+    EXPECT_NE(nullptr, ClassViewItem({"shop", "shop.model", "Status"}));
+    EXPECT_TRUE(
+        Holds(FeatureTexts("shop.model.Customer"), "public java.util.Date shop.model.Customer.since"));
+    Pump();
+    EXPECT_EQ("", StatusText());
+}
+
+} // namespace
