@@ -241,7 +241,9 @@ TEST_P(WhenBeyondTest, TheChoiceGoesToTheEditedFieldOrToEveryField) {
     Activate(25);
     EXPECT_EQ(0, P::GetPropInt(ItemAt(first->GetNode(), kWhenBeyond)));
 
-    stobject* binding = FindBindingNode(first->GetNode(), 200);
+    const int beyondBinding = 200;
+    EnsureBindings(first->GetNode(), &beyondBinding, 1);
+    stobject* binding = FindBindingNode(first->GetNode(), beyondBinding);
     zvtest::WriteChain(binding, {zvtest::Attribute("CUSTOMER", "jump", "INTEGER")});
     SelectCode(TreePage(), 24);
     ClickDefinedChange(c.page == EditRealPage ? IDC_DEFINED_CHANGE_REAL : IDC_DEFINED_CHANGE);
@@ -294,7 +296,9 @@ TEST_F(EditPageTest, TheRangeFlagsChangeTheEditedFieldAndAMessageWithoutErrorTex
 
 TEST_F(EditPageTest, ABoundValueCannotBeTyped) {
     Open(zvkind::EditInt, EditIntPage);
-    stobject* binding = FindBindingNode(first->GetNode(), 202);
+    const int minBinding = 202;
+    EnsureBindings(first->GetNode(), &minBinding, 1);
+    stobject* binding = FindBindingNode(first->GetNode(), minBinding);
     zvtest::WriteChain(binding, {zvtest::Attribute("CUSTOMER", "lowest", "INTEGER")});
     SelectCode(TreePage(), 34);
     ClickDefinedChange(IDC_DEFINED_CHANGE);

@@ -189,7 +189,9 @@ TEST_F(FormPageTest, ATypeOptionWritesItsNumberAndAStrangeTypeMarksNone) {
 
 TEST_F(FormPageTest, ABoundTypeIsNotChangedByItsOptionsUntilItsBindingIsSwitchedOff) {
     form.Form().SetPropInt(3, Properties, FormGroup, Type);
-    stobject* binding = FindBindingNode(Node(), 234);
+    const int typeBinding = 234;
+    EnsureBindings(Node(), &typeBinding, 1);
+    stobject* binding = FindBindingNode(Node(), typeBinding);
     ASSERT_NE(nullptr, binding);
     zvtest::WriteChain(binding, {zvtest::Attribute("CUSTOMER", "kind", "INTEGER")});
     AddDefinedChange(binding);
