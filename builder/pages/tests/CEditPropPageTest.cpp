@@ -353,15 +353,16 @@ TEST_F(StrPageTest, TheCaseIsOneFieldOfEveryField) {
     EXPECT_EQ(1, State(20)) << "both bits read as upper case";
 }
 
-TEST_F(StrPageTest, TrimmingIsAddedSwitchedOffOnlyToFieldsWithoutIt) {
+TEST_F(StrPageTest, TrimmingIsAddedSwitchedOffOnlyWhenTheUserSetsItAndOnlyToFieldsWithoutIt) {
     const Path trim = {Properties, Action, AllowTrim};
-    EXPECT_FALSE(P::GetPropBool(ItemAt(first->GetNode(), trim)));
-    EXPECT_FALSE(P::GetPropBool(ItemAt(second->GetNode(), trim)));
-    zvf_set_prop_boo(ItemAt(second->GetNode(), trim), 1);
+    EXPECT_EQ(nullptr, ItemAt(first->GetNode(), trim)) << "looking makes no switch";
+    EXPECT_EQ(nullptr, ItemAt(second->GetNode(), trim));
+    stobject* settings = P::GetOrAddProp(P::GetProp(second->GetNode(), Properties), Action, OrderedTag);
+    zvf_set_prop_boo(zvf_add_property(settings, BooleanTag, AllowTrim, nullptr), 1);
     CZVUsedWidget* third = form.Place(zvkind::EditStr, {10, 120, 80, 20}, "Third");
     CreateWidgetWindows();
     Select({second, third, first});
-    EXPECT_FALSE(P::GetPropBool(ItemAt(third->GetNode(), trim)));
+    EXPECT_EQ(nullptr, ItemAt(third->GetNode(), trim));
     EXPECT_TRUE(P::GetPropBool(ItemAt(second->GetNode(), trim))) << "a field that trims keeps it";
     EXPECT_EQ(0, Image(7));
     Activate(7);

@@ -106,15 +106,13 @@ TEST_F(FormPageTest, EverySwitchShowsItsPlaceInTheFormAndWritesIt) {
     }
 }
 
-TEST_F(FormPageTest, ALoadAddsTheTwoSwitchesThatTheFormLacksWithTheirDefaults) {
+TEST_F(FormPageTest, ALoadShowsTheTwoSwitchesThatTheFormLacksWithTheirDefaultsAndAddsNothing) {
     for (int sign : {DisplayOnce, AllEditEnabled})
         zvf_delete_property(P::GetProp3(Node(), Properties, FormGroup, sign));
     document.SetModifiedFlag(FALSE);
     page->LoadProperties();
-    ASSERT_NE(nullptr, P::GetProp3(Node(), Properties, FormGroup, DisplayOnce));
-    ASSERT_NE(nullptr, P::GetProp3(Node(), Properties, FormGroup, AllEditEnabled));
-    EXPECT_EQ(0, P::GetPropBool(P::GetProp3(Node(), Properties, FormGroup, DisplayOnce)));
-    EXPECT_EQ(1, P::GetPropBool(P::GetProp3(Node(), Properties, FormGroup, AllEditEnabled)));
+    EXPECT_EQ(nullptr, P::GetProp3(Node(), Properties, FormGroup, DisplayOnce));
+    EXPECT_EQ(nullptr, P::GetProp3(Node(), Properties, FormGroup, AllEditEnabled));
     EXPECT_EQ(0, Image(93));
     EXPECT_EQ(1, Image(104));
     EXPECT_EQ(nullptr, P::GetProp3(Node(), Properties, FormGroup, Modal)) << "Modal is read as true";
