@@ -108,7 +108,8 @@ TEST_F(FormPageTest, EverySwitchShowsItsPlaceInTheFormAndWritesIt) {
 
 TEST_F(FormPageTest, ALoadShowsTheTwoSwitchesThatTheFormLacksWithTheirDefaultsAndAddsNothing) {
     for (int sign : {DisplayOnce, AllEditEnabled})
-        zvf_delete_property(P::GetProp3(Node(), Properties, FormGroup, sign));
+        if (stobject* present = P::GetProp3(Node(), Properties, FormGroup, sign))
+            zvf_delete_property(present);
     document.SetModifiedFlag(FALSE);
     page->LoadProperties();
     EXPECT_EQ(nullptr, P::GetProp3(Node(), Properties, FormGroup, DisplayOnce));
