@@ -107,6 +107,8 @@ void MessageBoxHook::Handle(void* handle) {
     windows_.push_back(handle);
     echoed_.push_back(false);
     Echo(boxes_.size() - 1);
+    if (watch_)
+        watch_();
     // Posted, not sent: the box's own loop takes it once the box is up.
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));

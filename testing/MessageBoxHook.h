@@ -6,7 +6,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zvtest {
@@ -30,6 +32,8 @@ public:
     // OK, Yes, Abort, Retry, Ignore, No, Cancel that they have.
     void Answer(int button) { answers_.push_back(button); }
     const std::vector<RecordedBox>& Boxes() const { return boxes_; }
+    // Runs at each box while it is up, so a test can see what the user sees behind it.
+    void WatchEachBox(std::function<void()> watch) { watch_ = std::move(watch); }
     std::vector<std::string> Texts() const;
     // Forgets the recorded boxes together with their windows, so a later box's text goes to it.
     void Clear() {
@@ -51,6 +55,7 @@ private:
     std::vector<void*> windows_; // of the recorded boxes
     std::vector<bool> echoed_;
     std::deque<int> answers_;
+    std::function<void()> watch_;
     std::vector<RecordedBox> boxes_;
 };
 

@@ -23,6 +23,7 @@
 #include "CFileDialog.h"
 #include "CFrameWnd.h"
 #include "CTreeCtrl.h"
+#include "CDocument.h"
 #include "CView.h"
 #include "CWaitCursor.h"
 #include "zvfileio/zvfileio.h"
@@ -55,6 +56,9 @@ public:
 
 const char kChangedOutsideQuestion[] = "The file\n%s\nhas been changed by another program since it was "
                                        "read or saved here.\n\nReplace it with this document?";
+const char kOpenWithChangesQuestion[] = "The file\n%s\nis open in another window with unsaved changes, which "
+                                        "are lost when this document replaces it.\n\nReplace it with this "
+                                        "document?";
 
 std::string::size_type ExtensionStart(const std::string& path) {
     const std::string::size_type nameStart = path.find_last_of("\\/:");
@@ -282,7 +286,7 @@ BOOL CResourceProject::SaveAsDialog() {
     BOOL asText = FALSE;
     const CString path =
         SaveAsTarget(dialog.GetPathName(), static_cast<int>(dialog.m_ofn.nFilterIndex), asText);
-    if (!ConfirmReplace(path))
+    if (!ConfirmReplace(path) || !ConfirmDropOpenChanges(path))
         return FALSE;
     try {
         SaveAs(path, asText);
@@ -312,6 +316,18 @@ BOOL CResourceProject::ConfirmReplace(const char* path) const {
         return TRUE;
     return ShowMessageFmt(kChangedOutsideQuestion, m_strPath, "Zorvel Builder", MB_YESNO | MB_ICONWARNING) ==
            IDYES;
+}
+
+// Saving over another known project closes its document, so its unsaved changes would go unasked.
+BOOL CResourceProject::ConfirmDropOpenChanges(const char* path) const {
+    CResourceProject* other =
+        g_pResourceProjectManager ? g_pResourceProjectManager->FindProject(path) : nullptr;
+    CProjectDocuments* documents = GetProjectDocuments();
+    CDocument* document = other && other != this && documents ? documents->FindDocument(other) : nullptr;
+    if (!document || !document->IsModified())
+        return TRUE;
+    return ShowMessageFmt(kOpenWithChangesQuestion, other->GetPath(), "Zorvel Builder",
+                          MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 int CResourceProject::AddClass(const char* name, CDisplayableClass* cls) {

@@ -56,6 +56,9 @@ public:
     // Asked before a save writes to the path: the project's own file, changed by another program
     // since, is replaced only when the user says so; FALSE leaves it as it is.
     BOOL ConfirmReplace(const char* path) const;
+    // Asked before a save writes to the file of another open document with unsaved changes, which
+    // the save closes: FALSE leaves both documents and both files as they are.
+    BOOL ConfirmDropOpenChanges(const char* path) const;
     // What the Save As dialog's choice saves to: the path as chosen, with ".zvf" (first filter) or
     // ".zvt" (second filter, text) added when it holds no "." at all.
     static CString SaveAsTarget(const char* chosenPath, int filterIndex, BOOL& asText);
@@ -75,7 +78,7 @@ public:
     CZVDefaultWidget* FindWidgetBySign(int sign);
     const std::map<int, CZVDefaultWidget*>& GetWidgetDefinitions() const { return m_definitions; }
 
-    // A new form's items are written at this size; its editor window opens at the system's size.
+    // A new form stands at left 0, top 0 with this size, and its editor window opens so.
     static constexpr int NewFormWidth = 400;
     static constexpr int NewFormHeight = 250;
     CZVDefaultWidget* AddForm(ClassEntry* cls, int formNumber, const char* title);

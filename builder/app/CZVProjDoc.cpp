@@ -128,7 +128,7 @@ BOOL CZVProjDoc::OnSaveDocument(LPCSTR lpszPathName) {
         if (saved)
             return TRUE;
     }
-    if (!m_pProject->ConfirmReplace(lpszPathName))
+    if (!m_pProject->ConfirmReplace(lpszPathName) || !m_pProject->ConfirmDropOpenChanges(lpszPathName))
         return FALSE;
     const std::string reason = SaveTo(lpszPathName);
     if (reason.empty())

@@ -57,9 +57,13 @@ void CDropEdit::Refresh(CWidgetSelection* selection) {
     SetNode(widget ? widget->GetNode() : nullptr);
 }
 
+// Showing the value writes nothing: the path is made only when a value is typed or dropped.
 void CDropEdit::SetNode(stobject* node) {
     m_pNode = node;
-    ShowValue(BoundItem());
+    stobject* item = m_pPath ? m_pNode : nullptr;
+    for (const int* id = m_pPath.get(); item && *id; ++id)
+        item = GetProp(item, *id);
+    ShowValue(item);
 }
 
 stobject* CDropEdit::BoundItem() {

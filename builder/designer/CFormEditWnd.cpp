@@ -105,6 +105,9 @@ void CFormEditWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeac
         m_pMenuBar->CloseAll();
 }
 
+// The form follows what happens to its window's size and place, not the size and place the
+// window first gets: the system keeps a window within the largest size it may be tracked to, so a
+// form wider than that shows clipped and keeps its own size until the user resizes the window.
 void CFormEditWnd::OnSize(UINT nType, int cx, int cy) {
     CMDIChildWnd::OnSize(nType, cx, cy);
     if (nType != SIZE_RESTORED || !m_pSurface->GetSafeHwnd())
@@ -113,14 +116,28 @@ void CFormEditWnd::OnSize(UINT nType, int cx, int cy) {
         m_pMenuBar->Relayout();
     const int strip = GetMenuStripHeight();
     m_pSurface->MoveWindow(0, strip, cx, cy - strip);
-    m_pForm->SetSize(cx, cy);
+    const CSize size(cx, cy);
+    const bool resized = m_bSized && size != m_restoredSize;
+    m_bSized = true;
+    m_restoredSize = size;
+    if (resized)
+        m_pForm->SetSize(cx, cy);
 }
 
+// A minimised or maximised window stands where the system puts it, not where the form does.
 void CFormEditWnd::OnMove(int x, int y) {
     Default();
+    if (IsIconic() || IsZoomed())
+        return;
     RECT window;
     GetWindowRect(&window);
     ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&window), 2);
+    const CPoint place(window.left, window.top);
+    const bool moved = m_bPlaced && place != m_restoredPlace;
+    m_bPlaced = true;
+    m_restoredPlace = place;
+    if (!moved)
+        return;
     m_pForm->MoveTo(window.left, window.top);
     m_pSurface->UpdateStatusBar();
 }

@@ -1,6 +1,7 @@
-// The window in which one form is edited: an MDI child holding the form's design surface. Its size
-// and position follow the form, editing commands go to the surface and file commands to the
-// document of the form's resource file.
+// The window in which one form is edited: an MDI child holding the form's design surface. It opens
+// at the form's size and position, and the form follows the user's resizes and moves of it;
+// editing commands go to the surface and file commands to the document of the form's resource
+// file.
 #pragma once
 
 #include "Framework.h"
@@ -56,6 +57,12 @@ protected:
     CZVProjDoc* m_pDocument;
     CZVDefaultWidget* m_pForm;
     HACCEL m_hAccelerators = nullptr;
+    // The window's last size and place while neither minimised nor maximised; the form follows
+    // their changes.
+    bool m_bSized = false;
+    CSize m_restoredSize;
+    bool m_bPlaced = false;
+    CPoint m_restoredPlace;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -343,8 +343,11 @@ void CFormPanelWnd::AddLibraryWidget(UINT id) {
     if (!definition || marker.IsRectEmpty())
         return;
     CZVUsedWidget* widget = m_pForm->AddUsedWidget(definition, nullptr, marker);
-    if (widget)
+    if (widget) {
+        // The user drew the widget's rectangle: it is not sized to its caption.
+        widget->SetRect(marker);
         m_pSelection->Add(widget, true, true);
+    }
     MarkModified();
     Invalidate();
 }

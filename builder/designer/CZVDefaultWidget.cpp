@@ -42,6 +42,8 @@ CZVDefaultWidget::CZVDefaultWidget(stobject* node, CDisplayableClass* pClass, CR
     : CZVWidget(node), m_pClass(pClass), m_pProject(project), m_pKind(kind), m_strName(name),
       m_nNumber(number) {
     itemlayout::WriteNewForm(node, {left, top, width, height}, name);
+    // The editor window opens at this rectangle too, so the form is what the user was given.
+    LoadRect();
 }
 
 void CZVDefaultWidget::Expand() {

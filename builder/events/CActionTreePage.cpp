@@ -153,13 +153,13 @@ void CActionTreePage::OnPasteAction() {
         return;
     }
     if (buffer->GetKind() == KindOf(m_pCurrentTree))
-        PasteInto(m_pCurrentTree->GetNode());
+        PasteInto(m_pCurrentTree->NodeForWriting());
 }
 
 void CActionTreePage::OnSetAnchor() {
     if (!m_pCurrentTree)
         return;
-    stobject* list = m_pCurrentTree->GetNode();
+    stobject* list = m_pCurrentTree->NodeForWriting();
     char kind = KindOf(m_pCurrentTree);
     if (IsPerCategory()) {
         CEventItem* view = m_pCurrentTree->GetSelectedView();
@@ -177,7 +177,7 @@ void CActionTreePage::OnSetAnchor() {
 }
 
 void CActionTreePage::OnSetReference() {
-    if (!m_pCurrentTree || !m_pCurrentTree->GetNode())
+    if (!m_pCurrentTree || !m_pCurrentTree->NodeForWriting())
         return;
     CEventItem* view = m_pCurrentTree->GetSelectedView();
     if (IsPerCategory() && !view)

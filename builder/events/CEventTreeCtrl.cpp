@@ -22,6 +22,7 @@
 #include "zvfileio/zvfileio.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 using namespace zvid;
@@ -102,6 +103,7 @@ CEventTreeCtrl::FeatureType CEventTreeCtrl::GetFeatureType() const {
 }
 
 void CEventTreeCtrl::LoadFromNode(stobject* node) {
+    m_makeNode = nullptr;
     m_hit = Hits();
     if (m_hWnd)
         DeleteAllItems();
@@ -113,6 +115,19 @@ void CEventTreeCtrl::LoadFromNode(stobject* node) {
     m_pRoot->SetTree(this);
     m_pRoot->SetTreeItem(TVI_ROOT);
     m_pRoot->Expand();
+}
+
+void CEventTreeCtrl::LoadForFirstUse(std::function<stobject*()> make) {
+    LoadFromNode(nullptr);
+    m_makeNode = std::move(make);
+}
+
+stobject* CEventTreeCtrl::NodeForWriting() {
+    if (!m_pNode && m_makeNode) {
+        const std::function<stobject*()> make = std::move(m_makeNode);
+        LoadFromNode(make());
+    }
+    return m_pNode;
 }
 
 CEventItem* CEventTreeCtrl::ViewOf(const CTreeCtrl& tree, HTREEITEM item) {
@@ -146,7 +161,7 @@ CEventItem* CEventTreeCtrl::AddFeature(CJavaAttribute* feature) {
 // Acceptance.
 
 bool CEventTreeCtrl::CanAccept(CDragData* payload) {
-    if (!m_hWnd || !IsWindowEnabled() || !m_pRoot)
+    if (!m_hWnd || !IsWindowEnabled() || (!m_pRoot && !m_makeNode))
         return false;
     if (CJavaAttribute* feature = FeatureOf(payload)) {
         if (feature->IsProcedure())
@@ -201,6 +216,7 @@ void CEventTreeCtrl::DragLeave(int, int, CDragData*) {}
 
 int CEventTreeCtrl::Drop(int, int, CDragData* payload) {
     SelectDropTarget(nullptr);
+    NodeForWriting();
     if (!m_pRoot)
         return 0;
     const DropOutcome outcome = DropPayload(payload);

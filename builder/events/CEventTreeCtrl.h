@@ -8,6 +8,7 @@
 #include "CDropTarget.h"
 #include "CTreeCtrl.h"
 
+#include <functional>
 #include <memory>
 
 class CArgument;
@@ -48,7 +49,12 @@ public:
 
     // Empties the tree and shows the node's children at its top level; null leaves it empty.
     virtual void LoadFromNode(stobject* node);
+    // Empties the tree for a list that does not exist yet: the maker adds the list where it
+    // belongs once something is put into the tree, so that looking at a page writes nothing.
+    void LoadForFirstUse(std::function<stobject*()> make);
     stobject* GetNode() const { return m_pNode; }
+    // The node, made now when the tree waits for its first use; null when there is none.
+    stobject* NodeForWriting();
     CEvent* GetRootView() const { return m_pRoot.get(); }
     bool IsEmpty() const { return GetRootItem() == nullptr; }
     static CEventItem* ViewOf(const CTreeCtrl& tree, HTREEITEM item);
@@ -83,6 +89,7 @@ protected:
 
     std::unique_ptr<CEvent> m_pRoot;
     stobject* m_pNode = nullptr;
+    std::function<stobject*()> m_makeNode;
 
 private:
     // What the last drag over found under the mouse.

@@ -17,6 +17,8 @@ void COnChangePropPage::LoadProperties() {
     stobject* general = ItemAt(SelectedWidgetNode(), {zvid::Actions, zvid::General});
     stobject* list = ItemAt(general, {zvid::OnChange});
     if (general && !list)
-        list = zvf_add_property(general, zvid::OrderedTag, zvid::OnChange, nullptr);
-    m_tree.LoadFromNode(list);
+        m_tree.LoadForFirstUse(
+            [general] { return zvf_add_property(general, zvid::OrderedTag, zvid::OnChange, nullptr); });
+    else
+        m_tree.LoadFromNode(list);
 }

@@ -18,6 +18,18 @@ stobject* FoundOrAdded(stobject* holder, int sign, int tag, const char* value) {
     return item ? item : zvf_add_property(holder, tag, sign, value);
 }
 
+// The node's clause, made with its instructions, switch and ending where missing.
+stobject* MadeClause(stobject* node) {
+    if (!node)
+        return nullptr;
+    stobject* clause = FoundOrAdded(node, OnException, SortedTag, nullptr);
+    FoundOrAdded(clause, Actions, OrderedTag, nullptr);
+    if (!zvf_get_prop(clause, Flag))
+        zvf_set_prop_boo(zvf_add_property(clause, BooleanTag, Flag, nullptr), 0);
+    FoundOrAdded(clause, Finally, IntegerTag, "0");
+    return clause;
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CRescuePropPage, CActionTreePage)
@@ -42,26 +54,25 @@ void CRescuePropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 stobject* CRescuePropPage::Clause() const {
-    stobject* node = GetEditedNode();
-    if (!node)
-        return nullptr;
-    stobject* clause = FoundOrAdded(node, OnException, SortedTag, nullptr);
-    FoundOrAdded(clause, Actions, OrderedTag, nullptr);
-    if (!zvf_get_prop(clause, Flag))
-        zvf_set_prop_boo(zvf_add_property(clause, BooleanTag, Flag, nullptr), 0);
-    FoundOrAdded(clause, Finally, IntegerTag, "0");
-    return clause;
+    return MadeClause(GetEditedNode());
 }
 
+// Looking writes nothing: a widget without a clause shows it off, and the clause is made when the
+// user first sets it.
 void CRescuePropPage::LoadProperties() {
-    stobject* clause = Clause();
-    m_tree.LoadFromNode(clause ? zvf_get_prop(clause, Actions) : nullptr);
-    if (!clause)
+    stobject* node = GetEditedNode();
+    stobject* clause = node ? zvf_get_prop(node, OnException) : nullptr;
+    stobject* actions = clause ? zvf_get_prop(clause, Actions) : nullptr;
+    if (actions || !node)
+        m_tree.LoadFromNode(actions);
+    else
+        m_tree.LoadForFirstUse([node] { return zvf_get_prop(MadeClause(node), Actions); });
+    if (!node)
         return;
-    m_bFlag = GetPropBool(zvf_get_prop(clause, Flag));
-    const int ending = GetPropInt(zvf_get_prop(clause, Finally));
+    m_bFlag = GetPropBoolDef(clause ? zvf_get_prop(clause, Flag) : nullptr, 0);
+    const int ending = GetPropIntDef(clause ? zvf_get_prop(clause, Finally) : nullptr, 0);
     m_nFinally = ending == 2 ? 1 : ending == 3 ? 2 : 0;
-    m_message.SetNode(GetEditedNode());
+    m_message.SetNode(node);
     EnableClauseControls();
 }
 

@@ -16,14 +16,6 @@ const int kMessagePath[] = {Properties, Validate, RescueMessage, 0};
 const int kValidPath[] = {Actions, State, IsValid, 0};
 const int kValidatePath[] = {Properties, Validate, 0};
 
-// A path found as it stands, or made: inner steps as sorted containers, the last with the tag.
-stobject* FoundOrMade(stobject* node, const int* path, int tag) {
-    stobject* item = node;
-    for (const int* id = path; *id && item; ++id)
-        item = zvf_get_prop(item, *id);
-    return item ? item : PropertyServer::GetOrAddPath(node, path, tag);
-}
-
 } // namespace
 
 IMPLEMENT_DYNCREATE(CValidatorsPropPage, CActionTreePage)
@@ -50,7 +42,7 @@ void CValidatorsPropPage::DoDataExchange(CDataExchange* pDX) {
 
 stobject* CValidatorsPropPage::Validation() const {
     stobject* node = GetEditedNode();
-    return node ? FoundOrMade(node, kValidatePath, OrderedTag) : nullptr;
+    return node ? GetOrAddPath(node, kValidatePath, OrderedTag) : nullptr;
 }
 
 void CValidatorsPropPage::LoadProperties() {
@@ -59,10 +51,14 @@ void CValidatorsPropPage::LoadProperties() {
         m_tree.LoadFromNode(nullptr);
         return;
     }
-    m_tree.LoadFromNode(FoundOrMade(node, kValidPath, OrderedTag));
-    stobject* validation = Validation();
-    m_bBeep = GetPropBoolDef(zvf_get_prop(validation, zvid::Beep), 1);
-    m_bMessageOn = GetPropBoolDef(zvf_get_prop(validation, MessageOn), 1);
+    // Looking writes nothing: the list and the switches are made when the user first sets them.
+    if (stobject* valid = ItemAt(node, {Actions, State, IsValid}))
+        m_tree.LoadFromNode(valid);
+    else
+        m_tree.LoadForFirstUse([node] { return GetOrAddPath(node, kValidPath, OrderedTag); });
+    stobject* validation = ItemAt(node, {Properties, Validate});
+    m_bBeep = GetPropBoolDef(validation ? zvf_get_prop(validation, zvid::Beep) : nullptr, 1);
+    m_bMessageOn = GetPropBoolDef(validation ? zvf_get_prop(validation, MessageOn) : nullptr, 1);
     m_message.SetNode(node);
     CWidgetSelection* selection = GetSelection();
     m_strLabel = selection && selection->GetCount() > 0

@@ -158,7 +158,9 @@ CAccelData* CAccelPropPage::AddRecord(stobject* entry) {
 void CAccelPropPage::LoadProperties() {
     m_list.ResetContent();
     m_records.clear();
-    stobject* accelerators = Accelerators();
+    // Looking writes nothing: the list is made with the first accelerator added.
+    CZVDefaultWidget* form = GetFormWidget();
+    stobject* accelerators = form ? GetProp(form->GetNode(), zvid::Accelerators) : nullptr;
     for (int pos = accelerators ? zvf_get_first_prop_position(accelerators) : 0; pos;
          pos = zvf_get_next_prop_position(accelerators, pos))
         AddRecord(zvf_item_by_position(accelerators, pos));

@@ -14,6 +14,7 @@
 #include "zvfileio/zvfileio.h"
 
 #include <cstring>
+#include <utility>
 
 using namespace zvid;
 
@@ -167,17 +168,25 @@ void CColumnsPropPage::ShowBooleanTexts(bool boolean) {
         ::ShowWindow(::GetDlgItem(m_hWnd, id), boolean ? SW_SHOW : SW_HIDE);
 }
 
+// Looking at a column writes nothing: its lists are made together when the first of them is used.
 void CColumnsPropPage::LoadColumnTrees() {
-    stobject* properties = m_pColumn ? GetOrAddProp(m_pColumn, Properties, OrderedTag) : nullptr;
-    if (properties)
-        for (int list : {IsValid, Validate, Actions, IsEnabled})
-            GetOrAddProp(properties, list, OrderedTag);
-    m_check.LoadFromNode(properties ? zvf_get_prop(properties, IsValid) : nullptr);
-    m_action.LoadFromNode(properties ? zvf_get_prop(properties, Actions) : nullptr);
-    m_editable.LoadFromNode(properties ? zvf_get_prop(properties, IsEnabled) : nullptr);
-    for (CTreeCtrl* tree : {static_cast<CTreeCtrl*>(&m_check), static_cast<CTreeCtrl*>(&m_action),
-                            static_cast<CTreeCtrl*>(&m_editable)})
-        tree->EnableWindow(properties != nullptr);
+    stobject* column = m_pColumn;
+    stobject* properties = column ? zvf_get_prop(column, Properties) : nullptr;
+    const std::pair<CCheckColumnsTreeCtrl*, int> trees[] = {
+        {&m_check, IsValid}, {&m_action, Actions}, {&m_editable, IsEnabled}};
+    for (const auto& [tree, sign] : trees) {
+        stobject* list = properties ? zvf_get_prop(properties, sign) : nullptr;
+        if (list || !column)
+            tree->LoadFromNode(list);
+        else
+            tree->LoadForFirstUse([column, sign = sign] {
+                stobject* made = GetOrAddProp(column, Properties, OrderedTag);
+                for (int each : {IsValid, Validate, Actions, IsEnabled})
+                    GetOrAddProp(made, each, OrderedTag);
+                return zvf_get_prop(made, sign);
+            });
+        tree->EnableWindow(column != nullptr);
+    }
 }
 
 void CColumnsPropPage::OnShowTree(UINT id) {

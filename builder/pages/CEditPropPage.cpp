@@ -138,7 +138,7 @@ bool CEditPropPage::FlagValue(int code) {
     if (!flag)
         return CStyleTreePropPage::FlagValue(code);
     stobject* node = GetEditedNode();
-    return GetPropBoolDef(node ? ItemAtPath(node, flag->path) : nullptr, flag->missing) != 0;
+    return GetPropBoolDef(ItemAtPath(node, flag->path), flag->missing) != 0;
 }
 
 void CEditPropPage::WriteFlag(int code, bool on) {
@@ -156,7 +156,7 @@ void CEditPropPage::WriteFlag(int code, bool on) {
 
 void CEditPropPage::ShowValueChoice(const ValueChoice& choice) {
     stobject* node = GetEditedNode();
-    const int value = GetPropIntDef(node ? ItemAtPath(node, choice.path) : nullptr, 0);
+    const int value = GetPropIntDef(ItemAtPath(node, choice.path), 0);
     int chosen = choice.otherCode;
     for (int i = 0; i < choice.optionCount; ++i)
         if (choice.options[i].value == value)
@@ -165,8 +165,9 @@ void CEditPropPage::ShowValueChoice(const ValueChoice& choice) {
         SelectChoiceItem(m_propertyTree, item);
 }
 
+// Showing a value writes nothing: a missing one shows as the row's label.
 void CEditPropPage::ShowValueRow(const EditValueRow& row) {
-    stobject* reference = EnsurePath(GetEditedNode(), row.path, OrderedTag);
+    stobject* reference = ItemAtPath(GetEditedNode(), row.path);
     HTREEITEM item = FindItemByCode(row.code);
     const TwoTreeItem* entry = ItemOfCode(row.code);
     if (!item || !entry)
@@ -181,12 +182,8 @@ void CEditPropPage::ShowValueRow(const EditValueRow& row) {
 
 void CEditPropPage::LoadTexts() {
     CStyleTreePropPage::LoadTexts();
-    stobject* node = GetEditedNode();
-    for (const ValueChoice& choice : m_tables.valueChoices) {
-        if (!ItemAtPath(node, choice.path))
-            EnsurePath(node, choice.path, IntegerTag);
+    for (const ValueChoice& choice : m_tables.valueChoices)
         ShowValueChoice(choice);
-    }
     for (const EditValueRow& row : m_tables.valueRows)
         ShowValueRow(row);
 }

@@ -176,7 +176,6 @@ void CEditStrPropPage::HoldMultiLineBinding(HTREEITEM multiLine) {
 }
 
 void CEditStrPropPage::LoadTexts() {
-    EnsureTrimFlags();
     CEditPropPage::LoadTexts();
     ShowMultiLineRows(ItemImage(FindItemByCode(MultiLineCode)) != kOffImage);
 }
@@ -186,6 +185,9 @@ void CEditStrPropPage::ActivateItem(HTREEITEM item, int code, int image) {
     if (code >= LeftCode && code <= RightCode && !FlagValue(MultiLineCode) &&
         ItemImage(FindItemByCode(MultiLineCode)) != kBoundFlagImage)
         return;
+    // A widget without the switch shows it off; it gets one, off, once the user sets it.
+    if (code == AllowTrimCode)
+        EnsureTrimFlags();
     CEditPropPage::ActivateItem(item, code, image);
     if (code != MultiLineCode || (image != kOffImage && image != kOnImage))
         return;

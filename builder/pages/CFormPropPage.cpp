@@ -186,26 +186,9 @@ const StyleChoice* CFormPropPage::Choices(int& count) const {
     return nullptr;
 }
 
-BOOL CFormPropPage::OnInitDialog() {
-    EnsureFormSwitches();
-    return CStyleTreePropPage::OnInitDialog();
-}
-
 void CFormPropPage::DoDataExchange(CDataExchange* pDX) {
     CStyleTreePropPage::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_LOCK_WIDGETS, m_nLocked);
-}
-
-void CFormPropPage::EnsureFormSwitches() {
-    CZVDefaultWidget* form = GetFormWidget();
-    if (!form)
-        return;
-    // Older forms lack these two switches; the run time reads them as the page shows them.
-    for (int code : {int{DisplayOnceCode}, int{AllEditEnabledCode}}) {
-        const FormFlag* flag = FormFlagOfCode(code);
-        if (!GetProp3(form->GetNode(), Properties, flag->group, flag->sign))
-            form->SetPropBool(flag->byDefault, Properties, flag->group, flag->sign);
-    }
 }
 
 bool CFormPropPage::FlagValue(int code) {
@@ -220,6 +203,7 @@ bool CFormPropPage::FlagValue(int code) {
     case InExStyle:
         return (GetPropIntDef(GetProp3(node, Properties, Window, ExStyle), 0) & flag->bit) != 0;
     case InBoolean:
+        // Older forms lack some switches; the run time reads a missing one as its default too.
         return GetPropBoolDef(GetProp3(node, Properties, flag->group, flag->sign), flag->byDefault) != 0;
     default:
         return GetProp(node, Menu) != nullptr;
@@ -300,7 +284,6 @@ void CFormPropPage::LoadTexts() {
     CZVDefaultWidget* form = GetFormWidget();
     if (!form)
         return;
-    EnsureFormSwitches();
     ShowValueStates();
     stobject* literal = FindTitleLiteral(form->GetNode());
     m_propertyTree.SetItemText(FindItemByCode(TitleCode), literal ? zvf_get_simple_item_value(literal) : "");

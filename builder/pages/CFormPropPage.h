@@ -17,7 +17,6 @@ protected:
     const UINT* StateBitmaps(int& count) const override;
     const StyleFlag* Flags(int& count) const override;
     const StyleChoice* Choices(int& count) const override;
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool FlagValue(int code) override;
     void WriteFlag(int code, bool on) override;
@@ -26,8 +25,6 @@ protected:
     bool IsEditableCode(int code) const override;
     bool WriteLabel(int code, const char* text) override;
 
-    // The form's own switches that the page adds with their defaults.
-    void EnsureFormSwitches();
     void ShowValueStates();
     void ShowType();
     void ChooseType(HTREEITEM item, int code);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kSelectedIndexPath[] = {Properties, ListViewGroup, Selection, 0};
 constexpr int kSelectedItemPath[] = {Properties, ListViewGroup, SelectedItem, 0};
-constexpr int kUpdateModePath[] = {Properties, ListViewGroup, UpdateMode, 0};
 constexpr const char* kUpdateModes[] = {"All widget", "One item"};
 
 } // namespace
@@ -60,10 +59,8 @@ void CListViewPropPage::LoadProperties() {
         m_nUpdateMode = -1;
         return;
     }
-    stobject* mode = ItemAt(node, {Properties, ListViewGroup, UpdateMode});
-    if (!mode)
-        mode = GetOrAddPath(node, kUpdateModePath, IntegerTag);
-    m_nUpdateMode = GetPropIntDef(mode, 0);
+    // A list view without a mode updates as mode 0 does; the mode is written when chosen.
+    m_nUpdateMode = GetPropIntDef(ItemAt(node, {Properties, ListViewGroup, UpdateMode}), 0);
 }
 
 void CListViewPropPage::OnUpdateMode() {

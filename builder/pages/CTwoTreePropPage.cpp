@@ -70,10 +70,6 @@ BOOL CTwoTreePropPage::OnInitDialog() {
     int count = 0;
     const TwoTreeItem* items = Items(count);
     m_nCurrentCode = count > 0 ? items[0].code : 0;
-    if (stobject* node = GetEditedNode()) {
-        const int* ids = BindingIds(count);
-        EnsureBindings(node, ids, count);
-    }
     m_bindingTree.SetPage(this);
     return TRUE;
 }
@@ -210,8 +206,6 @@ void CTwoTreePropPage::LoadProperties() {
     if (!m_hWnd || !node)
         return;
     int count = 0;
-    const int* ids = BindingIds(count);
-    EnsureBindings(node, ids, count);
     // The check box and the binding tree follow the edited node's marker of the selected property.
     const int selectedCode = CodeOf(m_propertyTree.GetSelectedItem());
     const TwoTreeItem* selected = ItemOfCode(selectedCode);
@@ -253,11 +247,20 @@ void CTwoTreePropPage::OnDefinedChange() {
     m_nDefined = m_definedChange.GetCheck() == BST_CHECKED ? 1 : 0;
     const int code = CodeOf(m_propertyTree.GetSelectedItem());
     const TwoTreeItem* entry = ItemOfCode(code);
+    // Looking at a page writes nothing: the page's binding nodes are made when the user first
+    // switches a binding on, so that the binding tree has a node to take the features dropped on it.
+    stobject* node = GetEditedNode();
+    int count = 0;
+    const int* ids = BindingIds(count);
+    if (m_nDefined && node && BindingIdOfCode(code))
+        EnsureBindings(node, ids, count);
     stobject* binding = BindingOfCode(code);
     if (!entry || !binding) {
         m_bindingTree.EnableWindow(FALSE);
         return;
     }
+    if (m_bindingTree.GetNode() != binding)
+        m_bindingTree.LoadFromNode(binding);
     m_bindingTree.EnableWindow(m_nDefined);
     if (m_nDefined && !m_bindingTree.IsEmpty())
         AddDefinedChange(binding);

@@ -178,18 +178,19 @@ TEST_F(BuilderAppTest, ClosingWithAModifiedDocumentAsksAndCancelKeepsItOpen) {
     EXPECT_EQ(OnlyDocument(), document);
 }
 
-// A form that already has its place in the file keeps it when its editor opens; only a form
-// without a size takes the new window's.
+// A form keeps its place in the file when its editor opens, whatever the window's size.
 TEST_F(BuilderAppTest, ReopeningAFormAndShowingItsPropertySheetLeavesItsFileUnmodified) {
     const std::string path = WriteResourceFile("shown.zvf", {{"CUSTOMER", 1, "Customer"}});
     auto* document = static_cast<CZVProjDoc*>(app_->OpenDocumentFile(path.c_str()));
     ASSERT_NE(document, nullptr);
     CZVDefaultWidget* form = document->GetProject()->FindDisplayableClass("CUSTOMER")->FindFormById(1);
     ASSERT_NE(form, nullptr);
+    const CRect stored = form->GetRect();
     form->ShowFormWindow();
     Pump();
     ASSERT_NE(form->FindFormWindow(), nullptr);
-    EXPECT_TRUE(document->IsModified()) << "a form without a size takes the window's";
+    EXPECT_EQ(form->GetRect(), stored);
+    EXPECT_FALSE(document->IsModified()) << "a form keeps its rectangle when its editor opens";
     document->Save();
     ASSERT_FALSE(document->IsModified());
     const CRect placed = form->GetRect();

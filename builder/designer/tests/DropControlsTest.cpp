@@ -162,12 +162,12 @@ TEST_F(DropControlsTest, ATypedLiteralIsStoredWhenItsTagCanHoldItAndRefusedWithA
     }
 }
 
-TEST_F(DropControlsTest, ShowingAWidgetMakesTheBoundPathAndTextSetByTheProgramStoresNothing) {
+TEST_F(DropControlsTest, ShowingAWidgetMakesNothingAndTextSetByTheProgramStoresNothing) {
     stobject* fresh =
         zvf_add_property(PropertyServer::GetProp(order->GetNode(), Children), SortedTag, 5, nullptr);
     MakeEdit(IntegerTag);
     edit.SetNode(fresh);
-    EXPECT_NE(nullptr, PropertyServer::GetProp3(fresh, Properties, Window, Title));
+    EXPECT_EQ(nullptr, PropertyServer::GetProp(fresh, Properties));
     EXPECT_EQ("", TextOf(edit));
     edit.SetTextSilently("5");
     EXPECT_EQ(0, edit.OnChange());

@@ -145,15 +145,17 @@ TEST_F(BasicPageTest, AnEdgeSwitchedOnTheIconGoesToEverySelectedWidget) {
 }
 
 TEST_F(BasicPageTest, DefinedChangeFollowsTheSelectedPropertysMarker) {
-    stobject* title = FindBindingNode(first->GetNode(), 211);
-    ASSERT_NE(nullptr, title) << "the page made its binding nodes";
-    for (int id : {207, 208, 209, 210, 220, 221, 222, 213, 214, 215, 216, 217, 218, 219})
-        EXPECT_NE(nullptr, FindBindingNode(first->GetNode(), id)) << id;
+    EXPECT_EQ(nullptr, FindBindingNode(first->GetNode(), 211))
+        << "looking at the page makes no binding nodes";
 
     HTREEITEM titleItem = SelectCode(*page, 41);
     EXPECT_FALSE(ChecksDefinedChange());
     EXPECT_FALSE(page->BindingTree().IsWindowEnabled());
     ClickDefinedChange();
+    stobject* title = FindBindingNode(first->GetNode(), 211);
+    ASSERT_NE(nullptr, title) << "switching a binding on made the page's binding nodes";
+    for (int id : {207, 208, 209, 210, 220, 221, 222, 213, 214, 215, 216, 217, 218, 219})
+        EXPECT_NE(nullptr, FindBindingNode(first->GetNode(), id)) << id;
     EXPECT_FALSE(IsBindingInForce(title)) << "no expression yet, so no marker";
     EXPECT_TRUE(page->BindingTree().IsWindowEnabled());
     EXPECT_EQ(6, ImageOf(Tree(), titleItem));
@@ -183,7 +185,10 @@ TEST_F(BasicPageTest, DefinedChangeFollowsTheSelectedPropertysMarker) {
 }
 
 TEST_F(BasicPageTest, DeletingTheOnlyExpressionTakesTheMarkerAway) {
-    stobject* x = FindBindingNode(first->GetNode(), 207);
+    // A file saved with the binding of X.
+    const int xBinding = 207;
+    EnsureBindings(first->GetNode(), &xBinding, 1);
+    stobject* x = FindBindingNode(first->GetNode(), xBinding);
     zvtest::WriteChain(x, {zvtest::Attribute("CUSTOMER", "left", "INTEGER")});
     AddDefinedChange(x);
     page->LoadProperties();

@@ -104,16 +104,10 @@ TEST_F(ColumnsPageTest, ABooleanColumnShowsItsTrueAndFalseTextsAndAFalseTextGoes
     EXPECT_EQ("Settled", BooleanText(1)) << "the other column keeps its texts";
 }
 
-TEST_F(ColumnsPageTest, SelectingAColumnMakesItsProgramsAndShowsItsAlignment) {
+TEST_F(ColumnsPageTest, SelectingAColumnMakesNoProgramsAndShowsItsAlignment) {
     EXPECT_EQ(nullptr, P::GetProp(name, Properties));
     SelectColumn(1);
-    stobject* properties = P::GetProp(name, Properties);
-    ASSERT_NE(nullptr, properties);
-    for (int list : {IsValid, Validate, Actions, IsEnabled})
-        EXPECT_NE(nullptr, P::GetProp(properties, list)) << list;
-    EXPECT_EQ(P::GetProp(properties, Actions), page->ActionTree().GetNode());
-    EXPECT_EQ(P::GetProp(properties, IsValid), page->CheckTree().GetNode());
-    EXPECT_EQ(P::GetProp(properties, IsEnabled), page->EditableTree().GetNode());
+    EXPECT_EQ(nullptr, P::GetProp(name, Properties)) << "the lists are made when first written";
     EXPECT_TRUE(page->ActionTree().IsWindowEnabled());
     EXPECT_EQ("Left", Text(IDC_COLUMNS_ALIGN)) << "no Align reads as left";
     ChooseAlign(2);

@@ -241,7 +241,9 @@ TEST_P(WhenBeyondTest, TheChoiceGoesToTheEditedFieldOrToEveryField) {
     Activate(25);
     EXPECT_EQ(0, P::GetPropInt(ItemAt(first->GetNode(), kWhenBeyond)));
 
-    stobject* binding = FindBindingNode(first->GetNode(), 200);
+    const int beyondBinding = 200;
+    EnsureBindings(first->GetNode(), &beyondBinding, 1);
+    stobject* binding = FindBindingNode(first->GetNode(), beyondBinding);
     zvtest::WriteChain(binding, {zvtest::Attribute("CUSTOMER", "jump", "INTEGER")});
     SelectCode(TreePage(), 24);
     ClickDefinedChange(c.page == EditRealPage ? IDC_DEFINED_CHANGE_REAL : IDC_DEFINED_CHANGE);
@@ -294,7 +296,9 @@ TEST_F(EditPageTest, TheRangeFlagsChangeTheEditedFieldAndAMessageWithoutErrorTex
 
 TEST_F(EditPageTest, ABoundValueCannotBeTyped) {
     Open(zvkind::EditInt, EditIntPage);
-    stobject* binding = FindBindingNode(first->GetNode(), 202);
+    const int minBinding = 202;
+    EnsureBindings(first->GetNode(), &minBinding, 1);
+    stobject* binding = FindBindingNode(first->GetNode(), minBinding);
     zvtest::WriteChain(binding, {zvtest::Attribute("CUSTOMER", "lowest", "INTEGER")});
     SelectCode(TreePage(), 34);
     ClickDefinedChange(IDC_DEFINED_CHANGE);
@@ -349,15 +353,16 @@ TEST_F(StrPageTest, TheCaseIsOneFieldOfEveryField) {
     EXPECT_EQ(1, State(20)) << "both bits read as upper case";
 }
 
-TEST_F(StrPageTest, TrimmingIsAddedSwitchedOffOnlyToFieldsWithoutIt) {
+TEST_F(StrPageTest, TrimmingIsAddedSwitchedOffOnlyWhenTheUserSetsItAndOnlyToFieldsWithoutIt) {
     const Path trim = {Properties, Action, AllowTrim};
-    EXPECT_FALSE(P::GetPropBool(ItemAt(first->GetNode(), trim)));
-    EXPECT_FALSE(P::GetPropBool(ItemAt(second->GetNode(), trim)));
-    zvf_set_prop_boo(ItemAt(second->GetNode(), trim), 1);
+    EXPECT_EQ(nullptr, ItemAt(first->GetNode(), trim)) << "looking makes no switch";
+    EXPECT_EQ(nullptr, ItemAt(second->GetNode(), trim));
+    stobject* settings = P::GetOrAddProp(P::GetProp(second->GetNode(), Properties), Action, OrderedTag);
+    zvf_set_prop_boo(zvf_add_property(settings, BooleanTag, AllowTrim, nullptr), 1);
     CZVUsedWidget* third = form.Place(zvkind::EditStr, {10, 120, 80, 20}, "Third");
     CreateWidgetWindows();
     Select({second, third, first});
-    EXPECT_FALSE(P::GetPropBool(ItemAt(third->GetNode(), trim)));
+    EXPECT_EQ(nullptr, ItemAt(third->GetNode(), trim));
     EXPECT_TRUE(P::GetPropBool(ItemAt(second->GetNode(), trim))) << "a field that trims keeps it";
     EXPECT_EQ(0, Image(7));
     Activate(7);

@@ -106,15 +106,14 @@ TEST_F(FormPageTest, EverySwitchShowsItsPlaceInTheFormAndWritesIt) {
     }
 }
 
-TEST_F(FormPageTest, ALoadAddsTheTwoSwitchesThatTheFormLacksWithTheirDefaults) {
+TEST_F(FormPageTest, ALoadShowsTheTwoSwitchesThatTheFormLacksWithTheirDefaultsAndAddsNothing) {
     for (int sign : {DisplayOnce, AllEditEnabled})
-        zvf_delete_property(P::GetProp3(Node(), Properties, FormGroup, sign));
+        if (stobject* present = P::GetProp3(Node(), Properties, FormGroup, sign))
+            zvf_delete_property(present);
     document.SetModifiedFlag(FALSE);
     page->LoadProperties();
-    ASSERT_NE(nullptr, P::GetProp3(Node(), Properties, FormGroup, DisplayOnce));
-    ASSERT_NE(nullptr, P::GetProp3(Node(), Properties, FormGroup, AllEditEnabled));
-    EXPECT_EQ(0, P::GetPropBool(P::GetProp3(Node(), Properties, FormGroup, DisplayOnce)));
-    EXPECT_EQ(1, P::GetPropBool(P::GetProp3(Node(), Properties, FormGroup, AllEditEnabled)));
+    EXPECT_EQ(nullptr, P::GetProp3(Node(), Properties, FormGroup, DisplayOnce));
+    EXPECT_EQ(nullptr, P::GetProp3(Node(), Properties, FormGroup, AllEditEnabled));
     EXPECT_EQ(0, Image(93));
     EXPECT_EQ(1, Image(104));
     EXPECT_EQ(nullptr, P::GetProp3(Node(), Properties, FormGroup, Modal)) << "Modal is read as true";
@@ -189,7 +188,9 @@ TEST_F(FormPageTest, ATypeOptionWritesItsNumberAndAStrangeTypeMarksNone) {
 
 TEST_F(FormPageTest, ABoundTypeIsNotChangedByItsOptionsUntilItsBindingIsSwitchedOff) {
     form.Form().SetPropInt(3, Properties, FormGroup, Type);
-    stobject* binding = FindBindingNode(Node(), 234);
+    const int typeBinding = 234;
+    EnsureBindings(Node(), &typeBinding, 1);
+    stobject* binding = FindBindingNode(Node(), typeBinding);
     ASSERT_NE(nullptr, binding);
     zvtest::WriteChain(binding, {zvtest::Attribute("CUSTOMER", "kind", "INTEGER")});
     AddDefinedChange(binding);

@@ -44,10 +44,8 @@ protected:
     CListViewPropPage* page = nullptr;
 };
 
-TEST_F(ListViewPageTest, TheUpdateModeIsMadeWhenMissingAndWrittenToEverySelectedListView) {
-    stobject* mode = P::GetProp3(Node(0), Properties, ListViewGroup, UpdateMode);
-    ASSERT_NE(nullptr, mode) << "made by the first load";
-    EXPECT_EQ(0, P::GetPropInt(mode));
+TEST_F(ListViewPageTest, TheUpdateModeIsMadeWhenChosenAndWrittenToEverySelectedListView) {
+    EXPECT_EQ(nullptr, P::GetProp3(Node(0), Properties, ListViewGroup, UpdateMode)) << "looking makes none";
     EXPECT_EQ(0, Chosen()) << "All widget";
     Choose(1);
     for (int i = 0; i < 3; ++i)

@@ -180,8 +180,13 @@ TEST_F(ButtonPageTest, TheKeyRolesAreGreyedForSeveralButtonsAndWrittenForOne) {
 }
 
 TEST_F(ButtonPageTest, ABoundAlignmentKeepsItsFieldAndShowsItAgainWhenSwitchedOff) {
+    EXPECT_EQ(nullptr, FindBindingNode(first->GetNode(), 232))
+        << "looking at the page makes no binding nodes";
+    SelectCode(TreePage(), 65);
+    ClickDefinedChange();
+    ClickDefinedChange();
     stobject* binding = FindBindingNode(first->GetNode(), 232);
-    ASSERT_NE(nullptr, binding);
+    ASSERT_NE(nullptr, binding) << "switching a binding on made the page's binding nodes";
     for (int id : {194, 229, 230, 231, 198})
         EXPECT_NE(nullptr, FindBindingNode(first->GetNode(), id)) << id;
     zvtest::WriteChain(binding, {zvtest::Attribute("CUSTOMER", "place", "INTEGER")});

@@ -8,6 +8,7 @@
 #include "CWidgetSelection.h"
 #include "CZVProjDoc.h"
 #include "CZVProjView.h"
+#include "FormEditorIds.h"
 #include "IBAppResource.h"
 #include "PropertyIds.h"
 #include "WidgetKind.h"
@@ -176,6 +177,54 @@ TEST_F(EditorAppTest, AFormOpensWhereItStandsUnchangedAndTheUsersMoveStillPlaces
     EXPECT_EQ((std::vector<int>{moved.left, moved.top, client.Width(), client.Height()}),
               StoredRect(form->GetNode()))
         << "the form stands where the user put its window";
+}
+
+// Enter on the form's row of the forms list, as the user opens it; the form's editor window.
+CFormEditWnd* OpenFromTheList(CZVProjView* list, CZVDefaultWidget* form) {
+    list->GetListCtrl().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list->GetListCtrl().SendMessage(WM_KEYDOWN, VK_RETURN, 1);
+    return form->FindFormWindow();
+}
+
+// A form wider than any window may be made shows clipped in its window and keeps its rectangle
+// through looking, maximising and restoring; the user's resizing of the window is what changes it.
+TEST_F(EditorAppTest, AFormWiderThanItsWindowKeepsItsRectangleUntilTheUserResizesTheWindow) {
+    const int wide = ::GetSystemMetrics(SM_CXMAXTRACK) + 40;
+    ASSERT_NE(nullptr, OpenCustomerFile(FillName, {12, 8, wide, 300}));
+    CFormEditWnd* editor = OpenFromTheList(ViewOf(document), form);
+    Pump();
+    ASSERT_NE(nullptr, editor);
+    CRect client;
+    editor->GetClientRect(&client);
+    ASSERT_LT(client.Width(), wide) << "the window is kept within the largest size a window may have";
+    CRect surface;
+    editor->GetSurface()->GetClientRect(&surface);
+    EXPECT_EQ(client.Size(), surface.Size()) << "the surface shows the form clipped";
+    EXPECT_EQ((std::vector<int>{12, 8, wide, 300}), StoredRect(form->GetNode()));
+    EXPECT_FALSE(document->IsModified()) << "looking at a form changes nothing";
+
+    for (WPARAM command : {SC_MAXIMIZE, SC_RESTORE, SC_MINIMIZE, SC_RESTORE}) {
+        editor->SendMessage(WM_SYSCOMMAND, command);
+        Pump();
+    }
+    EXPECT_EQ((std::vector<int>{12, 8, wide, 300}), StoredRect(form->GetNode()));
+    EXPECT_FALSE(document->IsModified()) << "nor does maximising, minimising and restoring its window";
+    Command(ID_CLOSE_FORM);
+    EXPECT_EQ(nullptr, form->FindFormWindow());
+    EXPECT_FALSE(document->IsModified()) << "closed untouched";
+
+    editor = OpenFromTheList(ViewOf(document), form);
+    Pump();
+    ASSERT_NE(nullptr, editor);
+
+    // The user arranges the windows with the Window menu's Tile.
+    Command(ID_WINDOW_TILE_VERT);
+    editor->GetClientRect(&client);
+    ASSERT_LT(client.Width(), surface.Width()) << "the user's arranging made the window narrower";
+    const CRect place = PlaceOf(*editor);
+    EXPECT_EQ((std::vector<int>{place.left, place.top, client.Width(), client.Height()}),
+              StoredRect(form->GetNode()));
+    EXPECT_TRUE(document->IsModified());
 }
 
 } // namespace

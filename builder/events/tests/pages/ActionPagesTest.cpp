@@ -1,4 +1,4 @@
-// The action pages in the property sheet over the fixture form: what opening them makes, the
+// The action pages in the property sheet over the fixture form: that opening them makes nothing, the
 // controls of the Check and Rescue pages, and the context menu's commands (the action clipboard,
 // anchors and references) on the Events page.
 #include "ActionPagesIds.h"
@@ -106,19 +106,15 @@ protected:
     zvtest::MessageBoxHook boxes;
 };
 
-TEST_F(ActionPagesTest, TheCheckPageMakesTheFormsCheckListAndItsSettings) {
+TEST_F(ActionPagesTest, TheCheckPageMakesTheFormsCheckSettingsOnlyWhenTheUserSetsThem) {
     for (stobject* made : {PropertyServer::GetProp3(form.FormItem().Item(), Actions, State, IsValid),
                            PropertyServer::GetProp2(form.FormItem().Item(), Properties, Validate)})
         if (made)
             zvf_delete_property(made);
     auto* page = Open<CValidatorsPropPage>(kCheckPage);
-    stobject* valid = PropertyServer::GetProp3(form.FormItem().Item(), Actions, State, IsValid);
-    ASSERT_NE(nullptr, valid);
-    EXPECT_EQ(OrderedTag, zvf_get_item_tag(valid));
-    stobject* validation = PropertyServer::GetProp2(form.FormItem().Item(), Properties, Validate);
-    ASSERT_NE(nullptr, validation);
-    EXPECT_EQ(OrderedTag, zvf_get_item_tag(validation));
-    EXPECT_EQ(valid, page->m_tree.GetNode());
+    // Looking makes neither the check list nor the settings; the switches show their defaults.
+    EXPECT_EQ(nullptr, PropertyServer::GetProp3(form.FormItem().Item(), Actions, State, IsValid));
+    EXPECT_EQ(nullptr, PropertyServer::GetProp2(form.FormItem().Item(), Properties, Validate));
     EXPECT_TRUE(Checked(page, IDC_BEEP));
     EXPECT_TRUE(Checked(page, IDC_MESSAGE_ON));
     char label[128] = "";
@@ -126,23 +122,28 @@ TEST_F(ActionPagesTest, TheCheckPageMakesTheFormsCheckListAndItsSettings) {
     EXPECT_STREQ("When form is about to close data these features will be checked:", label);
 
     Click(page, IDC_MESSAGE_ON);
+    stobject* validation = PropertyServer::GetProp2(form.FormItem().Item(), Properties, Validate);
+    ASSERT_NE(nullptr, validation);
+    EXPECT_EQ(OrderedTag, zvf_get_item_tag(validation));
     EXPECT_FALSE(PropertyServer::GetPropBool(zvf_get_prop(validation, MessageOn)));
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(page->GetSafeHwnd(), IDC_VALIDATION_MESSAGE)));
     Click(page, IDC_BEEP);
     EXPECT_FALSE(PropertyServer::GetPropBool(zvf_get_prop(validation, zvid::Beep)));
 }
 
-TEST_F(ActionPagesTest, TheRescuePageMakesAClauseOutOfForceUntilItIsSwitchedOn) {
+TEST_F(ActionPagesTest, TheRescuePageMakesTheClauseWhenTheUserSwitchesItOn) {
     auto* page = Open<CRescuePropPage>(kRescuePage);
-    stobject* clause = zvf_get_prop(form.FormItem().Item(), OnException);
-    ASSERT_NE(nullptr, clause);
-    EXPECT_EQ((SignList{Finally, Flag, Actions, RescueMessage}), Signs(clause));
-    EXPECT_FALSE(PropertyServer::GetPropBool(zvf_get_prop(clause, Flag)));
+    // Looking makes no clause: the page shows it off.
+    EXPECT_EQ(nullptr, zvf_get_prop(form.FormItem().Item(), OnException));
+    EXPECT_FALSE(Checked(page, IDC_MESSAGE_ON));
     EXPECT_TRUE(Checked(page, IDC_FINALLY_TERMINATE));
     EXPECT_FALSE(page->m_tree.IsWindowEnabled());
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page->GetSafeHwnd(), IDC_FINALLY_IGNORE)));
 
     Click(page, IDC_MESSAGE_ON);
+    stobject* clause = zvf_get_prop(form.FormItem().Item(), OnException);
+    ASSERT_NE(nullptr, clause);
+    EXPECT_EQ((SignList{Finally, Flag, Actions}), Signs(clause));
     EXPECT_TRUE(PropertyServer::GetPropBool(zvf_get_prop(clause, Flag)));
     EXPECT_TRUE(page->m_tree.IsWindowEnabled());
     Click(page, IDC_FINALLY_IGNORE);
