@@ -17,6 +17,7 @@
 #include "ListPagesIds.h"
 #include "PropertyIds.h"
 #include "PropertyPagesIds.h"
+#include "ShownForms.h"
 #include "TreeLabelTyping.h"
 #include "WidgetKind.h"
 #include "WindowPicture.h"
@@ -60,17 +61,6 @@ enum Page {
 std::string WindowText(HWND window) {
     char text[256] = "";
     ::GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-std::string HeaderText(HWND list, int index) {
-    char text[128] = "";
-    HDITEMA item{};
-    item.mask = HDI_TEXT;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    ::SendMessageA(ListView_GetHeader(list), HDM_GETITEMA, static_cast<WPARAM>(index),
-                   reinterpret_cast<LPARAM>(&item));
     return text;
 }
 
@@ -359,7 +349,7 @@ TEST_F(PageSurfaceTest, EditsListsRangesAndTabsShowAtOnce) {
          [](auto& t, auto& p) { Click(t, p, IDC_VERTICAL_SCROLL); }, nullptr},
         {"Columns label", zvkind::ListView, 0, ColumnsPage,
          [](auto& t, auto& p) { TypeColumnLabel(t, p, "Menge"); },
-         [](HWND w) { return HeaderText(w, 0) == "Menge"; }},
+         [](HWND w) { return pagestest::HeaderText(ListView_GetHeader(w), 0) == "Menge"; }},
         {"Trackbar vertical", zvkind::Trackbar, 0, TrackbarPage,
          [](auto& t, auto& p) { Choose(t, p, IDC_ORIENTATION, 2); }, HasStyle(TBS_VERT)},
         {"Trackbar no ticks", zvkind::Trackbar, 0, TrackbarPage,
