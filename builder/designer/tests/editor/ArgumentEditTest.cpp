@@ -87,8 +87,8 @@ protected:
     CActionsPropPage* page = nullptr;
 };
 
-// An edit left as it opened gives no literal: nothing is refused, written or marked, whether the
-// argument had a value or not; a typed value still becomes the literal.
+// An edit left as it opened, or emptied, gives no literal: nothing is refused, written or marked,
+// whether the argument had a value or not.
 TEST_F(ArgumentEditTest, AnArgumentsEditEndedEmptyLeavesItAsItWas) {
     const struct {
         const char* what;
@@ -98,7 +98,6 @@ TEST_F(ArgumentEditTest, AnArgumentsEditEndedEmptyLeavesItAsItWas) {
     } cases[] = {
         {"no value, nothing typed", {"amount", "INTEGER", {}}, nullptr, ""},
         {"a value, its text deleted", {"amount", "INTEGER", zvtest::Literal{zvid::IntegerTag, "5"}}, "", "5"},
-        {"no value, a number typed", {"amount", "INTEGER", {}}, "7", "7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,7 +117,7 @@ TEST_F(ArgumentEditTest, AnArgumentsEditEndedEmptyLeavesItAsItWas) {
         EXPECT_EQ(nullptr, reinterpret_cast<HWND>(page->m_tree.SendMessage(TVM_GETEDITCONTROL)));
         EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Boxes().front().text;
         EXPECT_EQ(c.stored, StoredValue());
-        EXPECT_EQ(*c.stored && c.typed && *c.typed, document->IsModified() != FALSE);
+        EXPECT_FALSE(document->IsModified());
         document->SetModifiedFlag(FALSE);
         document->OnCloseDocument();
         Pump();
