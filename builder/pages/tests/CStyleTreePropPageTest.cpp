@@ -9,8 +9,6 @@
 #include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
 using namespace zvid;
@@ -19,17 +17,6 @@ using pagestest::StylePageTest;
 namespace {
 
 enum PageBit { ButtonPage = 6, LabelPage = 8, GroupBoxPage = 10, CheckboxPage = 12, ComboboxPage = 13 };
-
-// The style a designer window shows: a combo box made with a vertical scroll bar gives it to its
-// list, whose bar is what the user sees.
-LONG ShownStyle(HWND window) {
-    LONG style = ::GetWindowLongA(window, GWL_STYLE);
-    COMBOBOXINFO combo{};
-    combo.cbSize = sizeof combo;
-    if (::GetComboBoxInfo(window, &combo) && combo.hwndList)
-        style |= ::GetWindowLongA(combo.hwndList, GWL_STYLE) & WS_VSCROLL;
-    return style;
-}
 
 struct FlagCase {
     const char* name;
@@ -77,7 +64,8 @@ TEST_P(StyleFlagTest, ShowsTheFirstWidgetsBitsAndWritesThemToEverySelectedWidget
     for (CZVUsedWidget* widget : {first, second})
         EXPECT_EQ(WS_VISIBLE | c.bits, StyleOf(widget));
     EXPECT_TRUE(document.IsModified());
-    EXPECT_TRUE(ShownStyle(first->GetWindow()) & (c.bits & -c.bits)) << "the designer window shows it";
+    EXPECT_TRUE(::GetWindowLongA(first->GetWindow(), GWL_STYLE) & (c.bits & -c.bits))
+        << "the designer window shows it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, StyleFlagTest, ::testing::ValuesIn(kFlags),
