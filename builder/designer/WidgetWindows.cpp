@@ -41,6 +41,14 @@ bool IsListBox(int sign) {
     return sign == zvkind::Listbox || sign == zvkind::ListboxInt;
 }
 
+// A combo box made with a scroll bar hands it to its list and keeps none itself: setting it later
+// looks the same, so the window is not made again for it.
+DWORD RestyledLive(int sign) {
+    const bool combo =
+        sign == zvkind::Combobox || sign == zvkind::ComboboxInt || sign == zvkind::EnumCombobox;
+    return combo ? static_cast<DWORD>(WS_VSCROLL) : 0;
+}
+
 // The designer shows every window, whatever the item says.
 DWORD DesignerStyle(DWORD style) {
     return style | WS_CHILD | WS_VISIBLE;
@@ -238,7 +246,7 @@ void CZVUsedWidget::ApplyProperties() {
         return;
     const DWORD exStyle =
         static_cast<DWORD>(GetPropIntDef(GetProp3(m_pNode, Properties, Window, ExStyle), 0));
-    if (ReadStyle(true) != m_dwMadeStyle || exStyle != m_dwMadeExStyle) {
+    if (((ReadStyle(true) ^ m_dwMadeStyle) & ~RestyledLive(m_nItemSign)) != 0 || exStyle != m_dwMadeExStyle) {
         MakeWindowAgain();
         return;
     }
