@@ -260,6 +260,7 @@ private:
     // The widget takes the kind that its item's sign now names.
     void FollowKind();
     DWORD ReadStyle(bool clearVisible);
+    void MakeWindowAgain();
     void RefillByKind();
     // Takes the item out of the resource file, anchors and references included.
     void DeleteItem();
@@ -273,4 +274,10 @@ private:
     // (an edit draws its border inside its own area): applying the items never puts them back.
     DWORD m_dwClassOwnedStyle = 0;
     DWORD m_dwClassOwnedExStyle = 0;
+    // Extended bits the class added for a style of its own (a static's sunken edge): applying the
+    // items keeps them.
+    DWORD m_dwClassAddedExStyle = 0;
+    // The items' styles the window was made with (without WS_VISIBLE).
+    DWORD m_dwMadeStyle = 0;
+    DWORD m_dwMadeExStyle = 0;
 };

@@ -41,6 +41,14 @@ bool IsListBox(int sign) {
     return sign == zvkind::Listbox || sign == zvkind::ListboxInt;
 }
 
+// A combo box made with a scroll bar hands it to its list and keeps none itself: setting it later
+// looks the same, so the window is not made again for it.
+DWORD RestyledLive(int sign) {
+    const bool combo =
+        sign == zvkind::Combobox || sign == zvkind::ComboboxInt || sign == zvkind::EnumCombobox;
+    return combo ? static_cast<DWORD>(WS_VSCROLL) : 0;
+}
+
 // The designer shows every window, whatever the item says.
 DWORD DesignerStyle(DWORD style) {
     return style | WS_CHILD | WS_VISIBLE;
@@ -209,6 +217,8 @@ void CZVUsedWidget::CreateWidgetWindow(HWND parent) {
                                parent, nullptr, ::GetModuleHandleA(nullptr), nullptr);
     if (!m_hWnd)
         return;
+    m_dwMadeStyle = style;
+    m_dwMadeExStyle = exStyle;
     Marked().Mark(m_hWnd, this);
     m_pSavedWindowProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
         m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CZVUsedWidget::WidgetWindowProc)));
@@ -221,6 +231,7 @@ void CZVUsedWidget::CreateWidgetWindow(HWND parent) {
         ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(style | WS_CHILD));
     m_dwClassOwnedStyle = style & ~static_cast<DWORD>(::GetWindowLongPtrA(m_hWnd, GWL_STYLE));
     m_dwClassOwnedExStyle = exStyle & ~static_cast<DWORD>(::GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE));
+    m_dwClassAddedExStyle = static_cast<DWORD>(::GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE)) & ~exStyle;
     ::ShowWindow(m_hWnd, SW_SHOW);
     if (IsListBox(m_nItemSign)) {
         ApplyProperties();
@@ -233,16 +244,21 @@ void CZVUsedWidget::ApplyProperties() {
     FollowKind();
     if (!m_hWnd)
         return;
-    const DWORD style = ReadStyle(false);
     const DWORD exStyle =
         static_cast<DWORD>(GetPropIntDef(GetProp3(m_pNode, Properties, Window, ExStyle), 0));
+    if (((ReadStyle(true) ^ m_dwMadeStyle) & ~RestyledLive(m_nItemSign)) != 0 || exStyle != m_dwMadeExStyle) {
+        MakeWindowAgain();
+        return;
+    }
+    const DWORD style = ReadStyle(false);
     if (m_hBrush) {
         ::DeleteObject(m_hBrush);
         m_hBrush = nullptr;
     }
     GetBackgroundBrush();
-    const bool restyled = SetStyleIfChanged(m_hWnd, GWL_EXSTYLE, exStyle & ~m_dwClassOwnedExStyle) |
-                          SetStyleIfChanged(m_hWnd, GWL_STYLE, DesignerStyle(style) & ~m_dwClassOwnedStyle);
+    const bool restyled =
+        SetStyleIfChanged(m_hWnd, GWL_EXSTYLE, (exStyle & ~m_dwClassOwnedExStyle) | m_dwClassAddedExStyle) |
+        SetStyleIfChanged(m_hWnd, GWL_STYLE, DesignerStyle(style) & ~m_dwClassOwnedStyle);
     SetTextIfChanged(m_hWnd, GetCaptionText());
     ReplaceFont(m_hWnd, m_pNode, m_hFont);
     // The frame is worked out again after a change of style, and always for a list box, whose
@@ -253,6 +269,20 @@ void CZVUsedWidget::ApplyProperties() {
     else
         ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     RefillByKind();
+}
+
+// Most window classes read their own style bits only when the window is made (a check box's
+// push-like look, an edit's alignment, a combo box's type, a list box's bits, a static's sunken
+// edge, a date picker's spin buttons), and some draw nothing of a style set later: a window whose
+// styles changed is made again from the items, where it stood among its siblings.
+void CZVUsedWidget::MakeWindowAgain() {
+    const HWND parent = ::GetParent(m_hWnd);
+    const HWND above = ::GetWindow(m_hWnd, GW_HWNDPREV);
+    DestroyDesignerWindow();
+    CreateWidgetWindow(parent);
+    if (m_hWnd)
+        ::SetWindowPos(m_hWnd, above ? above : HWND_TOP, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CZVUsedWidget::RefillByKind() {

@@ -497,7 +497,8 @@ void CEventTreeCtrl::OnEndLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
     CEventItem* view = ViewOf(*this, item.hItem);
     bool changed = false;
     if (auto* argument = dynamic_cast<CArgument*>(view)) {
-        changed = argument->SetLiteral(item.pszText);
+        // An edit left empty gives no literal: the argument keeps what it had, or stays without.
+        changed = *item.pszText && argument->SetLiteral(item.pszText);
     } else if (auto* comment = dynamic_cast<CLineComment*>(view)) {
         comment->SetText(item.pszText);
         changed = true;

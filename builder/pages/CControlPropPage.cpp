@@ -7,6 +7,7 @@
 #include "CWidgetSelection.h"
 #include "CZVProjDoc.h"
 #include "CZVWidget.h"
+#include "FormEditorIds.h"
 #include "PropertyIds.h"
 
 IMPLEMENT_DYNCREATE(CControlPropPage, CPropertyPage)
@@ -66,6 +67,10 @@ void CControlPropPage::MarkModified() const {
     CFormEditWnd* window = GetFormWindow();
     if (window && window->GetProjectDocument())
         window->GetProjectDocument()->SetModifiedFlag(TRUE);
+    // Some pages write after they mark (a column's label, a tab, a menu entry): the designer
+    // windows apply the items once the page's handling of the change has ended.
+    if (CWnd* main = AfxGetMainWnd())
+        main->PostMessage(WM_COMMAND, ID_UPDATE_WIDGET);
 }
 
 void CControlPropPage::WriteBits(int mask, bool on) {

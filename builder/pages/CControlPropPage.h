@@ -33,7 +33,8 @@ public:
     virtual void LoadProperties();
 
     // Every write of a page, or of the event trees it hosts, marks the form's resource file
-    // modified, so that saving writes it and closing asks.
+    // modified, so that saving writes it and closing asks, and has the selected widgets' designer
+    // windows show it.
     void MarkModified() const;
 
 protected:

@@ -40,16 +40,6 @@ std::string ClassOf(HWND window) {
     return name;
 }
 
-std::string HeaderText(HWND header, int index) {
-    char text[128] = "";
-    HDITEMA item{};
-    item.mask = HDI_TEXT;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    ::SendMessageA(header, HDM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-    return text;
-}
-
 class ListPagesDisplayTest : public pagestest::SheetTest {
 protected:
     // A form of CUSTOMER showing one label, of the type given.
@@ -136,7 +126,7 @@ TEST_F(ListPagesDisplayTest, TabsACellAndAColumnMadeOnThePagesAreWhatTheRunTimeS
     EXPECT_TRUE(pagestest::Contains(texts, "On the tab")) << "the tab page's form";
     EXPECT_TRUE(pagestest::Contains(texts, "In the cell")) << "the cell's form";
     ASSERT_NE(nullptr, header) << "the list view's columns";
-    EXPECT_EQ("Customer name", HeaderText(header, 0));
+    EXPECT_EQ("Customer name", pagestest::HeaderText(header, 0));
     pagestest::CloseWindows(shown);
     Pump();
     zvrt_remove_res_file(path.c_str());

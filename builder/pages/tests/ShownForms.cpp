@@ -3,6 +3,8 @@
 #include "CurrentRepository.h"
 #include "ThreadWindows.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 namespace pagestest {
@@ -17,6 +19,16 @@ std::vector<HWND> NewTopWindows(const std::vector<HWND>& before) {
 std::string TextOf(HWND window) {
     char text[128] = "";
     ::GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+std::string HeaderText(HWND header, int index) {
+    char text[128] = "";
+    HDITEMA item{};
+    item.mask = HDI_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    ::SendMessageA(header, HDM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
     return text;
 }
 

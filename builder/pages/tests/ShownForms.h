@@ -16,6 +16,8 @@ namespace pagestest {
 // This thread's top-level windows that are not among those.
 std::vector<HWND> NewTopWindows(const std::vector<HWND>& before);
 std::string TextOf(HWND window);
+// The text of a header control's item (a list view's column caption).
+std::string HeaderText(HWND header, int index);
 // The texts of the windows inside those windows.
 std::vector<std::string> TextsInside(const std::vector<HWND>& windows);
 bool Contains(const std::vector<std::string>& texts, const std::string& text);
