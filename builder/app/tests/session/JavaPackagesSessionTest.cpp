@@ -3,10 +3,8 @@
 // under the class's full name and found again everywhere; a file that names the class by its simple
 // name alone; the texts of features whose types the Java machine cannot load; names beyond ASCII;
 // no member that the compiler made; and the Recompile command on a class that no longer loads.
-#include "BuilderAppFixture.h"
 #include "CompileDialogWatch.h"
-#include "SessionInput.h"
-#include "SessionWindows.h"
+#include "JavaSessionTest.h"
 
 #include "CClassTree.h"
 #include "CDisplayableClass.h"
@@ -98,37 +96,15 @@ bool HoldsPart(const std::vector<std::string>& texts, const std::string& part) {
                        [&part](const std::string& text) { return text.find(part) != std::string::npos; });
 }
 
-class JavaPackagesSessionTest : public BuilderAppTest {
+class JavaPackagesSessionTest : public JavaSessionTest {
 protected:
     std::string Profile() const override {
         return "[Settings]\r\nWindowPos=0,1,-1,-1,-1,-1,0,0,1024,740\r\n[Tip]\r\nStartUp=1\r\n";
     }
 
-    void SetUp() override {
-        char directory[MAX_PATH] = "";
-        ::GetCurrentDirectoryA(sizeof directory, directory);
-        directory_ = directory;
-        ::SetEnvironmentVariableA("CLASSPATH", nullptr);
-        CopyTree(ZV_SESSION_JAVA_CLASSES, scratch_.Path());
-        BuilderAppTest::SetUp();
-        session::PutInFront(Frame()->GetSafeHwnd());
-    }
-    void TearDown() override {
-        if (HasFailure())
-            session::PhotographScreen(std::string("java-packages-") +
-                                      ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                      "-failed.png");
-        if (Frame())
-            session::LetGoOfFront(Frame()->GetSafeHwnd());
-        BuilderAppTest::TearDown();
-        ::SetCurrentDirectoryA(directory_.c_str());
-    }
+    void WriteProgram() override { CopyTree(ZV_SESSION_JAVA_CLASSES, scratch_.Path()); }
+    std::string PicturePrefix() const override { return "java-packages-"; }
 
-    void Command(UINT id) {
-        Frame()->SendMessage(WM_COMMAND, id);
-        session::Settle();
-    }
-    CResourceProject* CurrentProject() const { return g_pResourceProjectManager->GetCurrentProject(); }
     std::vector<std::string> BoxTexts() const { return boxes_->Texts(); }
 
     // A Java resource file of the program directory with those forms, opened as a person opens it.
@@ -219,7 +195,6 @@ protected:
     }
 
     FaultWatch faults_;
-    std::string directory_;
     std::string path_;
     std::vector<std::string> offered_;
 };
