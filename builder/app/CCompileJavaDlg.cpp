@@ -1,12 +1,14 @@
 // The compile dialog of a Java class.
 #include "CCompileJavaDlg.h"
 
+#include "CJavaItem.h"
 #include "JavaClassEntry.h"
 #include "JavaCompilerDriver.h"
 
 CCompileJavaDlg::CCompileJavaDlg(JavaClassEntry* pEntry, const char* lpszDirectory, CWnd* pParent)
     : CCompStatusDlg(pParent), m_lpszDirectory(lpszDirectory) {
-    m_strFileName.Format("%s.java", pEntry->GetFullName().c_str());
+    // A class that does not load is still named by its place on the class path, its source by it.
+    m_strFileName.Format("%s.java", FullNameOf(pEntry));
 }
 
 BOOL CCompileJavaDlg::OnInitDialog() {

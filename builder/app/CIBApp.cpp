@@ -1,6 +1,9 @@
 // The builder's application.
 #include "CIBApp.h"
 
+#include "ExceptionCause.h"
+#include "FailureCause.h"
+
 #include "CAboutDlg.h"
 #include "CChildFrame.h"
 #include "CMainFrame.h"
@@ -24,6 +27,7 @@ END_MESSAGE_MAP()
 CIBApp::CIBApp() : CWinApp("Zorvel Builder") {}
 
 BOOL CIBApp::InitInstance() {
+    AfxSetExceptionCause(&FailureCause);
     CCommandLineInfo startInfo;
     ParseCommandLine(startInfo);
     CSplashWnd::EnableSplashScreen(startInfo.m_bShowSplash);

@@ -8,6 +8,7 @@
 #include "CFormList.h"
 #include "CZVException.h"
 #include "ClassEntry.h"
+#include "CJavaItem.h"
 #include "EiffelProject.h"
 #include "JavaPackageList.h"
 #include "CFormEditWnd.h"
@@ -30,10 +31,11 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-constexpr int JavaProjectType = 0xCAFE;
 const char* const LibraryClassOfStaticControls = "?";
 
 // The store's anchors and references work on its current file: the saved file is made current
@@ -126,8 +128,30 @@ void CResourceProject::AddToTree(CDisplayableClass* cls) {
     cls->Expand();
 }
 
+// A Java class is known to the file by its full name ("shop/model/Customer"), which the run time
+// asks for. A file that names a packaged class by its simple name alone gets the full name of the
+// one class of the class path so named; the file on disk keeps its text until it is saved.
+void CResourceProject::NameClassesInFull() {
+    std::vector<std::pair<std::string, std::string>> renames;
+    for (int pos = zvf_get_first_class(m_pBase); pos; pos = zvf_get_next_class(m_pBase, pos)) {
+        const char* stored = zvf_class_item_name(zvf_class_item(m_pBase, pos));
+        ClassEntry* listed = FindRepositoryClass(g_pResourceProjectManager->MapJavaType(stored));
+        if (listed && listed->GetPackage())
+            continue;
+        ClassEntry* packaged = JavaPackageList::Process().FindOnlyClassNamed(stored);
+        const std::string full = packaged ? FullNameOf(packaged) : std::string();
+        if (!full.empty() && full != stored && !zvf_get_class_forms(m_pBase, full.c_str()))
+            renames.emplace_back(stored, full);
+    }
+    // Renaming reorders the table, so it waits until the walk is done.
+    for (const auto& rename : renames)
+        zvf_set_new_class_name(m_pBase, rename.first.c_str(), rename.second.c_str());
+}
+
 void CResourceProject::LoadFileClasses() {
     const bool java = GetProjectType() == JavaProjectType;
+    if (java)
+        NameClassesInFull();
     for (int pos = zvf_get_first_class(m_pBase); pos; pos = zvf_get_next_class(m_pBase, pos)) {
         class_forms* item = zvf_class_item(m_pBase, pos);
         const char* stored = zvf_class_item_name(item);
@@ -365,7 +389,9 @@ CDisplayableClass* CResourceProject::FindDisplayableClass(const char* name) {
 // A form belongs to its own class in the file: never to an ancestor's class, nor to a class of the
 // widget library (which DISPLAYABLE and ARRAY are), whose forms are not saved with the file.
 CDisplayableClass* CResourceProject::GetOrCreateDisplayableClass(ClassEntry* cls) {
-    const char* name = cls->GetName().c_str();
+    // A class is filed under the name the repository knows it by: a Java class by its full name.
+    const std::string fullName = FullNameOf(cls);
+    const char* name = fullName.c_str();
     auto found = m_classes.find(name);
     if (found != m_classes.end() && !found->second->IsFromLibrary())
         return found->second;
@@ -391,7 +417,7 @@ CZVDefaultWidget* CResourceProject::FindWidgetBySign(int sign) {
 }
 
 CZVDefaultWidget* CResourceProject::AddForm(ClassEntry* cls, int formNumber, const char* title) {
-    stobject* item = zvf_add_form(m_pBase, cls->GetName().c_str(), formNumber, title);
+    stobject* item = zvf_add_form(m_pBase, FullNameOf(cls), formNumber, title);
     const int sign = zvf_get_item_sign(item);
     CDisplayableClass* owner = GetOrCreateDisplayableClass(cls);
     auto* form = new CZVDefaultWidget(item, owner, this, g_pWidgetKinds->Lookup(sign), title, formNumber, 0,

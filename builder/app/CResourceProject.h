@@ -119,6 +119,7 @@ public:
     void SetUnnamed(BOOL unnamed) { m_bUnnamed = unnamed; }
 
 private:
+    void NameClassesInFull();
     void LoadFileClasses();
     void LoadLibraryClasses();
     void AddToTree(CDisplayableClass* cls);

@@ -14,12 +14,14 @@
 #include "FormLayout.h"
 #include "PropertyIds.h"
 #include "ReleaseAnchors.h"
+#include "ShownText.h"
 #include "Utilities.h"
 #include "WidgetKind.h"
 
 #include "zvfileio/zvfileio.h"
 
-#include <cctype>
+#include <windows.h>
+
 #include <string>
 
 using namespace zvid;
@@ -28,12 +30,14 @@ namespace {
 
 constexpr size_t kCaptionLength = 255;
 
+// A name of the program in the user's characters, its first letter a capital by the user's
+// language ("größe" gives "Größe").
 std::string CaptionFromName(const char* name) {
-    std::string text(name ? name : "");
+    std::string text = ShownText(name);
     if (text.size() > kCaptionLength)
         text.resize(kCaptionLength);
     if (!text.empty())
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        ::CharUpperBuffA(&text[0], 1);
     for (size_t i = 1; i < text.size(); ++i)
         if (text[i] == '_')
             text[i] = ' ';

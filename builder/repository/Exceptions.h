@@ -4,6 +4,9 @@
 
 #include "MyString.h"
 
+#include <cstring>
+#include <string>
+
 class Exceptions {
 public:
     explicit Exceptions(const char* message) : message_(message) {}
@@ -34,3 +37,13 @@ public:
     using Exceptions::Exceptions;
     const char* GetName() const override { return "ArrayOutOfBoundsException"; }
 };
+
+// What a person reads of a class that did not load: its class file is on no element of the class
+// path (the message is the file's name alone), or the Java machine refused it (the message goes
+// on with the machine's reason).
+inline std::string DescribeLoadFailure(const Exceptions& failure) {
+    const char* message = failure.GetMessage().c_str();
+    if (std::strstr(message, ": ") == nullptr)
+        return std::string("No element of the class path holds ") + message + ".";
+    return std::string("The Java machine did not load ") + message;
+}

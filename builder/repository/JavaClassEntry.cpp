@@ -46,6 +46,12 @@ template <typename Visit> void ForEachElement(JavaReflection& r, jobject array, 
     r.Drop(array);
 }
 
+// Members the compiler made (lambda bodies, bridges, the outer instance of an inner class) are
+// no features the program's developer wrote, so no form offers or binds them.
+bool IsCompilerMade(int modifiers, bool method) {
+    return (modifiers & ModifierSynthetic) != 0 || (method && (modifiers & ModifierBridge) != 0);
+}
+
 ClassEntry* Listed(const MyString& name) {
     return JavaPackageList::Process().FindClass(name.c_str());
 }
@@ -184,6 +190,9 @@ void JavaClassEntry::EnsureLoaded() {
         LoadArray();
         return;
     }
+    // A class that does not load is still named by its place on the class path (the compile
+    // dialog names its source by it); the machine's own name replaces it once it loads.
+    fullName_ = VmName();
     MyString classFileName = ClassFileName();
     if (FindClassFile(classFileName.c_str()) == nullptr)
         throw ClassNotFoundException(classFileName.c_str());
@@ -200,9 +209,17 @@ void JavaClassEntry::LoadArray() {
 
 void JavaClassEntry::Reflect(const MyString& classFileName) {
     JavaReflection* r = JavaReflection::Get();
-    jclass klass = r ? r->FindClass(VmName().c_str()) : nullptr;
-    if (klass == nullptr)
-        throw ClassNotFoundException(classFileName.c_str());
+    MyString reason;
+    jclass klass = r ? r->FindClass(VmName().c_str(), &reason) : nullptr;
+    if (klass == nullptr) {
+        // The file is there, so what the machine said is the reason the class did not load.
+        MyString message(classFileName);
+        if (reason.GetLength() > 0) {
+            message += ": ";
+            message += reason.c_str();
+        }
+        throw ClassNotFoundException(message.c_str());
+    }
     fullName_ = r->Name(klass);
     fullName_.Replace('.', '/');
     modifiers_ = r->CallInt(klass, r->classGetModifiers);
@@ -232,10 +249,12 @@ void JavaClassEntry::Adopt(AttributeEntry* feature) {
 
 void JavaClassEntry::ReflectFields(JavaReflection& r, jobject klass) {
     ForEachElement(r, r.CallObject(klass, r.classGetDeclaredFields), [&](jobject field) {
+        int modifiers = r.CallInt(field, r.fieldGetModifiers);
+        if (IsCompilerMade(modifiers, false))
+            return;
         MyString name = r.Text(r.CallObject(field, r.fieldGetName));
         MyString type;
         bool primitive = TypeOf(r, r.CallObject(field, r.fieldGetType), type);
-        int modifiers = r.CallInt(field, r.fieldGetModifiers);
         MyString declaration = r.Text(r.CallObject(field, r.fieldToString));
         Adopt(new JavaFieldEntry(name.c_str(), type.c_str(), modifiers, declaration.c_str(), primitive));
     });
@@ -243,6 +262,9 @@ void JavaClassEntry::ReflectFields(JavaReflection& r, jobject klass) {
 
 void JavaClassEntry::ReflectMethods(JavaReflection& r, jobject klass) {
     ForEachElement(r, r.CallObject(klass, r.classGetDeclaredMethods), [&](jobject method) {
+        int modifiers = r.CallInt(method, r.methodGetModifiers);
+        if (IsCompilerMade(modifiers, true))
+            return;
         MyString name = r.Text(r.CallObject(method, r.methodGetName));
         MyList<char*>* parameterTypes = nullptr;
         MyList<int>* parameterPrimitive = nullptr;
@@ -259,7 +281,6 @@ void JavaClassEntry::ReflectMethods(JavaReflection& r, jobject klass) {
         }
         MyString type;
         bool primitive = TypeOf(r, r.CallObject(method, r.methodGetReturnType), type);
-        int modifiers = r.CallInt(method, r.methodGetModifiers);
         MyString declaration = r.Text(r.CallObject(method, r.methodToString));
         Adopt(new JavaMethodEntry(name.c_str(), type.c_str(), modifiers, declaration.c_str(), primitive,
                                   parameterTypes, parameterPrimitive));

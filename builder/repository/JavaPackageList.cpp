@@ -2,6 +2,7 @@
 
 #include "JavaClassEntry.h"
 #include "JavaMachine.h"
+#include "PackageEntryElement.h"
 
 #include <windows.h>
 
@@ -183,6 +184,33 @@ void JavaPackageList::ScanArchive(JavaClassPath& classPath, JavaClassPath::Entry
     for (const javavm::ZipEntry& item : archive->Entries())
         if (!EndsWith(item.name, "/"))
             AddClassByPath(item.name.c_str());
+}
+
+namespace {
+
+// Counts the classes of that simple name below the package, keeping the first.
+void CountClassesNamed(PackageEntry& package, const char* name, ClassEntry*& first, int& count) {
+    for (int i = 0; i < package.GetCount(); ++i) {
+        PackageEntryElement* element = package[i];
+        if (element == nullptr)
+            continue;
+        if (PackageEntry* sub = element->GetPackage()) {
+            CountClassesNamed(*sub, name, first, count);
+        } else if (ClassEntry* cls = element->GetClass()) {
+            if (std::strcmp(cls->GetName().c_str(), name) == 0 && count++ == 0)
+                first = cls;
+        }
+    }
+}
+
+} // namespace
+
+ClassEntry* JavaPackageList::FindOnlyClassNamed(const char* simpleName) {
+    ClassEntry* first = nullptr;
+    int count = 0;
+    if (simpleName != nullptr)
+        CountClassesNamed(*this, simpleName, first, count);
+    return count == 1 ? first : nullptr;
 }
 
 JavaPackageList* OpenJavaRepository(const char* projectDirectory, const char* kitFolder) {

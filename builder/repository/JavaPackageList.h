@@ -25,6 +25,9 @@ public:
     // Adds a package under its parent, making every missing ancestor package first; false
     // (and the package stays the caller's) when its parent already lists one of that name.
     bool AddPackage(PackageEntry* package) override;
+    // The one listed class of that simple name in any package, or null when none or several are;
+    // nothing is loaded. A file may name a packaged class by its simple name alone.
+    ClassEntry* FindOnlyClassNamed(const char* simpleName);
     // A class-file path such as "java/lang/Object.class": the class goes into its listed package
     // (or the root without '/'); other extensions and unlisted packages are ignored.
     void AddClassByPath(const char* path);

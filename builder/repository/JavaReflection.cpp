@@ -93,6 +93,35 @@ jclass JavaReflection::FindClass(const char* name) const {
     return Failed() ? nullptr : klass;
 }
 
+jclass JavaReflection::FindClass(const char* name, MyString* reason) const {
+    jclass klass = (*env_)->FindClass(env_, name);
+    if (!(*env_)->ExceptionCheck(env_))
+        return klass;
+    *reason = PendingReason();
+    return nullptr;
+}
+
+MyString JavaReflection::PendingReason() const {
+    jthrowable pending = (*env_)->ExceptionOccurred(env_);
+    (*env_)->ExceptionClear(env_);
+    if (pending == nullptr)
+        return MyString();
+    jclass kind = (*env_)->GetObjectClass(env_, pending);
+    MyString reason = kind ? Name(kind) : MyString();
+    Drop(kind);
+    jmethodID getMessage =
+        kind ? (*env_)->GetMethodID(env_, kind, "getMessage", "()Ljava/lang/String;") : nullptr;
+    if (!Failed() && getMessage != nullptr) {
+        MyString message = Text(CallObject(pending, getMessage));
+        if (message.GetLength() > 0) {
+            reason += ": ";
+            reason += message.c_str();
+        }
+    }
+    Drop(pending);
+    return reason;
+}
+
 jobject JavaReflection::CallObject(jobject object, jmethodID method) const {
     if (object == nullptr)
         return nullptr;

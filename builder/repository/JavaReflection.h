@@ -13,6 +13,9 @@ public:
     static JavaReflection* Get();
 
     jclass FindClass(const char* name) const;
+    // The same; a class the machine refuses leaves the machine's reason in *reason
+    // ("java.lang.NoClassDefFoundError: java/lang/Enum").
+    jclass FindClass(const char* name, MyString* reason) const;
     jobject CallObject(jobject object, jmethodID method) const;
     int CallInt(jobject object, jmethodID method) const;
     bool CallBoolean(jobject object, jmethodID method) const;
@@ -39,6 +42,8 @@ private:
     bool Fetch(JNIEnv* env);
     // True (and the exception cleared) when the last call left one pending.
     bool Failed() const;
+    // The pending exception's class and message; the exception is cleared.
+    MyString PendingReason() const;
 
     JNIEnv* env_ = nullptr;
 };

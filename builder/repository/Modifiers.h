@@ -4,6 +4,9 @@
 
 constexpr int ModifierPublic = 0x0001;
 constexpr int ModifierStatic = 0x0008;
+// Of a method only: the same bit is volatile on a field.
+constexpr int ModifierBridge = 0x0040;
 constexpr int ModifierInterface = 0x0200;
 constexpr int ModifierAbstract = 0x0400;
+constexpr int ModifierSynthetic = 0x1000;
 constexpr int ModifierConstant = 0x2000;

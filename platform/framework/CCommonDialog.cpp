@@ -2,6 +2,7 @@
 #include "CCommonDialog.h"
 
 #include "CWinApp.h"
+#include "ExceptionCause.h"
 
 #include <exception>
 
@@ -32,7 +33,7 @@ UINT_PTR CALLBACK AfxCommDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     } catch (const std::exception& e) {
         ReportHookException(e.what());
     } catch (...) {
-        ReportHookException("unknown exception");
+        ReportHookException(AfxCurrentExceptionCause().c_str());
     }
     return TRUE;
 }

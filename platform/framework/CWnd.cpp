@@ -4,6 +4,7 @@
 #include "AfxMsgMap.h"
 #include "CFrameWnd.h"
 #include "CWinApp.h"
+#include "ExceptionCause.h"
 #include "TempMap.h"
 
 #include <exception>
@@ -85,7 +86,7 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         ReportException(e.what(), message);
         result = message == WM_CREATE ? -1 : 0;
     } catch (...) {
-        ReportException("unknown exception", message);
+        ReportException(AfxCurrentExceptionCause().c_str(), message);
         result = message == WM_CREATE ? -1 : 0;
     }
     t_currentMsg = saved;

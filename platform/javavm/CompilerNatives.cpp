@@ -1,5 +1,6 @@
 #include "CompilerNatives.h"
 
+#include "JavaCompilerProcess.h"
 #include "JavaSourceCheck.h"
 #include "Machine.h"
 
@@ -53,17 +54,18 @@ CompilerState* StateOf(Machine& vm, VmObject* self) {
     return state;
 }
 
-// The source of a class's full name: "pkg.Shape.java" is "pkg\Shape.java", declaring Shape.
+// The source of a class's full name: "pkg/Shape.java" (or "pkg.Shape.java") is
+// "pkg\Shape.java", declaring Shape.
 std::string SourcePath(const std::string& sourceName, std::string* className) {
     std::string stem = sourceName;
     const size_t extension = stem.size() - (sizeof kJavaExtension - 1);
     if (stem.size() > sizeof kJavaExtension - 1 &&
         stem.compare(extension, std::string::npos, kJavaExtension) == 0)
         stem.erase(extension);
-    const size_t dot = stem.find_last_of('.');
-    *className = dot == std::string::npos ? stem : stem.substr(dot + 1);
+    const size_t separator = stem.find_last_of("./");
+    *className = separator == std::string::npos ? stem : stem.substr(separator + 1);
     for (char& c : stem)
-        c = c == '.' ? '\\' : c;
+        c = c == '.' || c == '/' ? '\\' : c;
     return stem + kJavaExtension;
 }
 
@@ -74,10 +76,15 @@ bool IsFolder(const std::string& path) {
 
 SourceCheck Compile(const CompilerState& state) {
     std::string className;
-    std::ifstream file(state.folder + "\\" + SourcePath(state.sourceName, &className), std::ios::binary);
+    const std::string path = state.folder + "\\" + SourcePath(state.sourceName, &className);
+    std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     if (!file || !(text << file.rdbuf()))
-        return UnreadableSource(state.sourceName);
+        return UnreadableSource(state.sourceName, path);
+    // The machine's own compiler, where it has one, says what it thinks of the source.
+    const std::string compiler = FindJavaCompiler();
+    if (!compiler.empty())
+        return RunJavaCompiler(compiler, state.folder, state.sourceName, path);
     return CheckJavaSource(state.sourceName, className, text.str());
 }
 

@@ -3,6 +3,26 @@
 #include <cstring>
 
 namespace javavm {
+namespace {
+
+struct PrimitiveType {
+    char code;
+    const char* keyword;
+};
+
+const PrimitiveType kPrimitives[] = {
+    {'B', "byte"}, {'C', "char"},  {'D', "double"},  {'F', "float"}, {'I', "int"},
+    {'J', "long"}, {'S', "short"}, {'Z', "boolean"}, {'V', "void"},
+};
+
+} // namespace
+
+const char* PrimitiveKeyword(char code) {
+    for (const PrimitiveType& type : kPrimitives)
+        if (type.code == code)
+            return type.keyword;
+    return nullptr;
+}
 
 size_t FieldDescriptorLength(const std::string& text, size_t pos) {
     size_t start = pos;

@@ -12,6 +12,9 @@ size_t FieldDescriptorLength(const std::string& text, size_t pos);
 
 bool IsFieldDescriptor(const std::string& text);
 
+// The keyword of a primitive type's code ('I' "int", 'V' "void"), or null for another code.
+const char* PrimitiveKeyword(char code);
+
 // Splits "(params)result"; false for a malformed descriptor. The result may be "V".
 bool SplitMethodDescriptor(const std::string& text, std::vector<std::string>* params, std::string* result);
 

@@ -12,7 +12,14 @@ struct Fault {
     std::string message;
 };
 
-enum class Mode { Code, LineComment, BlockComment, String, Char };
+enum class Mode { Code, LineComment, BlockComment, String, Char, TextBlock };
+
+const char kTextBlockQuotes[] = "\"\"\"";
+
+// The words that declare a type: a record is a class too.
+bool IsDeclarationWord(const std::string& word) {
+    return word == "class" || word == "interface" || word == "enum" || word == "record";
+}
 
 bool IsWordCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
@@ -27,8 +34,8 @@ public:
     Scanner(const std::string& text, const std::string& className) : text_(text), className_(className) {}
 
     std::vector<Fault> Run() {
-        for (size_t i = 0; i < text_.size(); ++i)
-            i += Step(text_[i], i + 1 < text_.size() ? text_[i + 1] : '\0');
+        for (pos_ = 0; pos_ < text_.size(); ++pos_)
+            pos_ += Step(text_[pos_], pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0');
         EndOfText();
         std::stable_sort(faults_.begin(), faults_.end(),
                          [](const Fault& a, const Fault& b) { return a.line < b.line; });
@@ -51,14 +58,25 @@ private:
             return Literal(c, next, '"');
         case Mode::Char:
             return Literal(c, next, '\'');
+        case Mode::TextBlock:
+            return TextBlock(c);
         }
         return 0;
+    }
+
+    bool AtTextBlockQuotes() const { return text_.compare(pos_, 3, kTextBlockQuotes) == 0; }
+
+    // A text block runs over lines up to its closing quotes; an escape takes the next character.
+    size_t TextBlock(char c) {
+        if (c == '\\')
+            return pos_ + 1 < text_.size() && text_[pos_ + 1] != '\n' ? 1 : 0;
+        return AtTextBlockQuotes() ? Leave(2) : 0;
     }
 
     size_t NewLine() {
         if (mode_ == Mode::String || mode_ == Mode::Char)
             ReportUnclosedLiteral();
-        if (mode_ != Mode::BlockComment)
+        if (mode_ != Mode::BlockComment && mode_ != Mode::TextBlock)
             mode_ = Mode::Code;
         EndWord();
         ++line_;
@@ -90,6 +108,11 @@ private:
             openedAt_ = line_;
             return 1;
         }
+        if (c == '"' && AtTextBlockQuotes()) {
+            mode_ = Mode::TextBlock;
+            openedAt_ = line_;
+            return 2;
+        }
         if (c == '"' || c == '\'') {
             mode_ = c == '"' ? Mode::String : Mode::Char;
             openedAt_ = line_;
@@ -102,8 +125,7 @@ private:
     void EndWord() {
         if (word_.empty())
             return;
-        if ((previousWord_ == "class" || previousWord_ == "interface" || previousWord_ == "enum") &&
-            word_ == className_)
+        if (IsDeclarationWord(previousWord_) && word_ == className_)
             declared_ = true;
         previousWord_ = std::move(word_);
         word_.clear();
@@ -134,6 +156,8 @@ private:
         EndWord();
         if (mode_ == Mode::BlockComment)
             Report(openedAt_, "unclosed comment");
+        else if (mode_ == Mode::TextBlock)
+            Report(openedAt_, "unclosed text block");
         else if (mode_ == Mode::String || mode_ == Mode::Char)
             ReportUnclosedLiteral();
         const int lastLine = !text_.empty() && text_.back() == '\n' ? line_ - 1 : line_;
@@ -157,6 +181,7 @@ private:
     bool declared_ = false;
     std::string word_;
     std::string previousWord_;
+    size_t pos_ = 0;
     int line_ = 1;
     int openedAt_ = 1;
     Mode mode_ = Mode::Code;
@@ -194,8 +219,9 @@ SourceCheck CheckJavaSource(const std::string& fileName, const std::string& clas
     return Finish(std::move(lines), std::move(faults));
 }
 
-SourceCheck UnreadableSource(const std::string& fileName) {
-    return Finish({"Compiling " + fileName}, {"error: cannot read " + fileName});
+SourceCheck UnreadableSource(const std::string& fileName, const std::string& path) {
+    return Finish({"Compiling " + fileName},
+                  {"error: cannot read " + fileName + " (looked for " + path + ")"});
 }
 
 } // namespace javavm

@@ -39,16 +39,6 @@ const OwnClass kOwnClasses[] = {
     {"java/io/FileNotFoundException", "java/io/IOException", 0x0001},
 };
 
-struct PrimitiveType {
-    char code;
-    const char* keyword;
-};
-
-const PrimitiveType kPrimitives[] = {
-    {'B', "byte"}, {'C', "char"},  {'D', "double"},  {'F', "float"}, {'I', "int"},
-    {'J', "long"}, {'S', "short"}, {'Z', "boolean"}, {'V', "void"},
-};
-
 constexpr uint16_t kAccSuper = 0x0020;
 constexpr uint16_t kArrayModifiers = 0x0411; // public final abstract
 
@@ -174,19 +164,17 @@ VmClass* Machine::DefineOwn(const std::string& name) {
 }
 
 VmClass* Machine::Primitive(char code) {
-    for (const PrimitiveType& type : kPrimitives) {
-        if (type.code != code)
-            continue;
-        auto found = primitives_.find(code);
-        if (found != primitives_.end())
-            return found->second;
-        auto klass = std::make_unique<VmClass>();
-        klass->name = type.keyword;
-        klass->modifiers = kArrayModifiers;
-        klass->primitive = true;
-        return primitives_[code] = Keep(std::move(klass));
-    }
-    return nullptr;
+    const char* keyword = PrimitiveKeyword(code);
+    if (keyword == nullptr)
+        return nullptr;
+    auto found = primitives_.find(code);
+    if (found != primitives_.end())
+        return found->second;
+    auto klass = std::make_unique<VmClass>();
+    klass->name = keyword;
+    klass->modifiers = kArrayModifiers;
+    klass->primitive = true;
+    return primitives_[code] = Keep(std::move(klass));
 }
 
 VmClass* Machine::ClassOfDescriptor(const std::string& descriptor) {

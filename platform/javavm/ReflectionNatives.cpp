@@ -38,9 +38,15 @@ std::string Dotted(std::string name) {
     return name;
 }
 
-// The spelling of a type in declarations: "int[]", "java.lang.String".
-std::string TypeName(const VmClass* klass) {
-    return klass->component != nullptr ? TypeName(klass->component) + "[]" : ReflectedName(klass);
+// The spelling of a field descriptor's type in declarations ("int[]", "java.util.Date"), made from
+// the descriptor alone: a member's text never waits on its types loading.
+std::string TypeName(const std::string& descriptor) {
+    if (!descriptor.empty() && descriptor[0] == '[')
+        return TypeName(descriptor.substr(1)) + "[]";
+    if (descriptor.size() > 2 && descriptor.front() == 'L' && descriptor.back() == ';')
+        return Dotted(descriptor.substr(1, descriptor.size() - 2));
+    const char* keyword = descriptor.size() == 1 ? PrimitiveKeyword(descriptor[0]) : nullptr;
+    return keyword != nullptr ? keyword : descriptor;
 }
 
 struct ModifierWord {
@@ -109,15 +115,18 @@ bool MethodTypes(Machine& vm, const VmMember* m, std::vector<VmObject*>* params,
     return *result != nullptr;
 }
 
+// Empty, with an exception pending, for a malformed descriptor.
 std::string MethodText(Machine& vm, const VmMember* m) {
-    std::vector<VmObject*> params;
-    VmClass* result = nullptr;
-    if (!MethodTypes(vm, m, &params, &result))
+    std::vector<std::string> params;
+    std::string result;
+    if (!SplitMethodDescriptor(m->descriptor, &params, &result)) {
+        vm.Throw("java/lang/ClassFormatError", "bad method descriptor " + m->descriptor);
         return std::string();
+    }
     std::string text = ModifierText(m->flags & kMethodModifiers) + TypeName(result) + " " +
                        ReflectedName(m->declaring) + "." + m->name + "(";
     for (size_t i = 0; i < params.size(); ++i)
-        text += (i > 0 ? "," : "") + TypeName(static_cast<VmClass*>(params[i]));
+        text += (i > 0 ? "," : "") + TypeName(params[i]);
     return text + ")";
 }
 
@@ -134,10 +143,9 @@ VmValue FieldType(Machine& vm, VmObject* self, const VmValue*) {
 
 VmValue FieldText(Machine& vm, VmObject* self, const VmValue*) {
     VmMember* m = As<VmMember>(vm, self);
-    VmClass* type = m == nullptr ? nullptr : vm.ClassOfDescriptor(m->descriptor);
-    if (type == nullptr)
+    if (m == nullptr)
         return Ref(nullptr);
-    return Text(vm, ModifierText(m->flags & kFieldModifiers) + TypeName(type) + " " +
+    return Text(vm, ModifierText(m->flags & kFieldModifiers) + TypeName(m->descriptor) + " " +
                         ReflectedName(m->declaring) + "." + m->name);
 }
 

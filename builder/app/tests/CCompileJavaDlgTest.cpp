@@ -18,11 +18,18 @@ const char kCompilerClass[] = "bk\\zvlocal\\CmpInputStream.class";
 
 class JavaCompileTest : public BuilderAppTest {
 protected:
+    // The dialog's lines are those of the Java machine's own check, whatever compiler the machine
+    // has beside it.
+    void SetUp() override {
+        ::SetEnvironmentVariableA("ZV_JAVAC", "none");
+        BuilderAppTest::SetUp();
+    }
     // A compile makes the source directory the process's current one, which must not stay there
     // when the scratch folder goes.
     void TearDown() override {
         ::SetCurrentDirectoryA(zvtest::BuilderInstallation::ProgramFolder().c_str());
         BuilderAppTest::TearDown();
+        ::SetEnvironmentVariableA("ZV_JAVAC", nullptr);
     }
     void WriteSource(const std::string& name, const std::string& text) const {
         std::ofstream(scratch_.File(name), std::ios::binary) << text;
@@ -78,7 +85,8 @@ TEST_F(JavaCompileTest, TheCompilerLinesFillTheDialogAndTheOutcomeGoesToTheStatu
          {"Compiling shop.Order.java", "shop.Order.java:4: ')' expected", "1 error"},
          "Compilation failed."},
         {"Missing",
-         {"Compiling Missing.java", "error: cannot read Missing.java", "1 error"},
+         {"Compiling Missing.java",
+          "error: cannot read Missing.java (looked for " + scratch_.File("Missing.java") + ")", "1 error"},
          "Compilation failed."},
     };
     for (const Case& c : cases) {

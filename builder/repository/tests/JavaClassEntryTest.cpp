@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using javatest::RepositoryKit;
 
 namespace {
@@ -202,16 +204,26 @@ TEST(JavaClassEntry, AClassThatCannotBeLoadedThrowsOnceAndStaysEmpty) {
     RepositoryKit& kit = RepositoryKit::Shared();
     kit.Open('A');
     ASSERT_TRUE(kit.Remove("dirA\\shapes\\Gone.class"));
-    for (const char* name : {"shapes.Broken", "shapes.Gone"}) {
-        SCOPED_TRACE(name);
-        JavaClassEntry* c = Class(name);
+    // The message is the class file's name; for a file the machine refused, its reason follows.
+    struct Case {
+        const char* name;
+        std::string message; // the whole message, or its start when the machine gave a reason
+        bool whole;
+    };
+    const Case cases[] = {
+        {"shapes.Broken", "shapes/Broken.class: java.lang.ClassFormatError: shapes/Broken", false},
+        {"shapes.Gone", "shapes/Gone.class", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        JavaClassEntry* c = Class(k.name);
         std::string message;
         try {
             c->EnsureLoaded();
         } catch (const ClassNotFoundException& e) {
             message = e.GetMessage().c_str();
         }
-        EXPECT_EQ(std::string(name).replace(6, 1, "/") + ".class", message);
+        EXPECT_EQ(k.message, k.whole ? message : message.substr(0, k.message.size()));
         EXPECT_NO_THROW(c->EnsureLoaded());
         EXPECT_EQ(0, c->GetCount());
         EXPECT_TRUE(c->GetAncestors().IsEmpty());

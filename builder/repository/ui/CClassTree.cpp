@@ -7,6 +7,7 @@
 #include "CDragDropOperation.h"
 #include "ClassEntry.h"
 #include "ClassTreesResource.h"
+#include "FailureCause.h"
 #include "PackageEntry.h"
 #include "PreferenceStore.h"
 #include "ResourceProjectManager.h"
@@ -16,6 +17,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <mutex>
 
 IMPLEMENT_DYNAMIC(CClassTree, CTreeCtrl)
@@ -256,8 +258,8 @@ void CClassTree::DragFeature(CTreeCtrl& tree, HTREEITEM handle,
     try {
         CDragDropOperationTreeView drag(makePayload(feature), &tree, std::move(image));
     } catch (...) {
-        ::MessageBoxA(tree.GetSafeHwnd(), "The dropped feature could not be written.", "Error",
-                      MB_OK | MB_ICONERROR);
+        const std::string text = "The dropped feature could not be written.\n\n" + FailureCause();
+        ::MessageBoxA(tree.GetSafeHwnd(), text.c_str(), "Error", MB_OK | MB_ICONERROR);
     }
 }
 

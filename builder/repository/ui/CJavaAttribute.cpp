@@ -4,6 +4,7 @@
 #include "CurrentRepository.h"
 #include "Modifiers.h"
 #include "PropertyIds.h"
+#include "ShownText.h"
 #include "zvfileio/zvfileio.h"
 
 #include <cstdio>
@@ -83,7 +84,7 @@ void CJavaAttribute::Expand(CTreeCtrl* tree) {
 
 const char* CJavaAttribute::GetText() {
     if (!text_) {
-        const MyString text = feature_->GetText();
+        const std::string text = ShownText(feature_->GetText().c_str());
         text_.reset(new char[kTextLength + 1]());
         std::strncpy(text_.get(), text.c_str(), kTextLength);
     }
@@ -148,7 +149,7 @@ CJavaCurrent::CJavaCurrent(ClassEntry* classEntry, const char* className)
     : CJavaAttribute(new CurrentEntry(classEntry), CurrentIndex),
       entry_(static_cast<CurrentEntry*>(GetFeature())),
       className_(std::string(className ? className : "").substr(0, kClassNameLength)),
-      text_(("Current: " + className_).substr(0, kClassNameLength)) {}
+      text_(("Current: " + ShownText(className_.c_str())).substr(0, kClassNameLength)) {}
 
 bool CJavaCurrent::Describe(stobject* node) {
     zvf_add_property(node, zvid::StringTag, zvid::ClassName, className_.c_str());

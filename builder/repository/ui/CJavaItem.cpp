@@ -16,6 +16,7 @@
 #include "PackageEntry.h"
 #include "PropertyIds.h"
 #include "ResourceProjectManager.h"
+#include "ShownText.h"
 #include "Utilities.h"
 #include "zvfileio/zvfileio.h"
 
@@ -293,12 +294,14 @@ void CJavaClass::ExpandClass(CTreeCtrl* tree, bool withCurrent) {
     if (!staticOnly_)
         InsertAncestors(tree, classEntry_);
     if (withCurrent)
-        InsertChild(tree, new CJavaCurrent(classEntry_, GetText()));
+        InsertChild(tree, new CJavaCurrent(classEntry_, classEntry_->GetName().c_str()));
     InsertFeatures(tree, classEntry_, staticOnly_ != 0);
 }
 
 const char* CJavaClass::GetText() {
-    return classEntry_ ? classEntry_->GetName().c_str() : "";
+    if (classEntry_ && shownName_.empty())
+        shownName_ = ShownText(classEntry_->GetName().c_str());
+    return shownName_.c_str();
 }
 
 bool CJavaClass::Describe(stobject* node) {
@@ -334,8 +337,20 @@ void CJavaClass::RequestRecompile() {
     const char* projectName = project && project->GetBase() ? zvf_get_project_name(project->GetBase()) : "";
     main->SendMessage(CompileJavaClassMessage, reinterpret_cast<WPARAM>(javaClass),
                       reinterpret_cast<LPARAM>(projectName));
-    classEntry_->Reload();
+    ReloadClass(javaClass);
     RefreshAfterReload();
+}
+
+// A class that does not load again stays loaded without features; the person is told which class
+// and why, and the command goes on.
+void CJavaClass::ReloadClass(JavaClassEntry* javaClass) {
+    try {
+        javaClass->Reload();
+    } catch (const Exceptions& failure) {
+        const std::string text = "Class " + std::string(javaClass->GetFullName().c_str()) +
+                                 " could not be loaded again.\n\n" + DescribeLoadFailure(failure);
+        ShowMessage(text.c_str(), "Recompile", MB_OK | MB_ICONWARNING);
+    }
 }
 
 // The next expansion reads the reloaded class: the item is collapsed and emptied, and its text and

@@ -4,9 +4,12 @@
 // repository root, packages and classes; the feature items are in CJavaAttribute.h.
 #pragma once
 
+#include <string>
+
 #include "CTreeCtrl.h"
 
 class ClassEntry;
+class JavaClassEntry;
 class CZVWidget;
 class PackageEntry;
 class PackageList;
@@ -152,9 +155,11 @@ public:
 private:
     void ExpandClass(CTreeCtrl* tree, bool withCurrent);
     void RefreshAfterReload();
+    void ReloadClass(JavaClassEntry* javaClass);
 
     unsigned char staticOnly_;
     ClassEntry* classEntry_;
+    std::string shownName_; // the name in the user's characters, made on first use
 };
 
 // The messages with which a class item asks the main frame for a compilation; both are sent, so

@@ -1,5 +1,6 @@
 // Windows: reflected notifications, the PreTranslateMessage walk, handlers that throw, and the
 // handle map.
+#include "ExceptionCause.h"
 #include "Framework.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,29 @@ TEST(WindowProcedure, AnExceptionFromAHandlerIsReportedAndGoesNoFurther) {
         << "a create handler that throws fails the creation";
     EXPECT_EQ(static_cast<UINT>(WM_CREATE), app.m_message);
     EXPECT_EQ(nullptr, failing.m_hWnd);
+}
+
+// The application names the cause of an exception of its own kinds: here the thrown integer.
+std::string IntegerCause() {
+    try {
+        throw;
+    } catch (int value) {
+        return "code " + std::to_string(value);
+    }
+}
+
+TEST(WindowProcedure, AnExceptionOfTheApplicationsOwnKindIsReportedWithTheCauseItNames) {
+    CRecordingApp app;
+    CThrowingOnCreateWnd failing;
+    EXPECT_FALSE(
+        failing.CreateEx(0, AfxRegisterWndClass(0), "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+    EXPECT_EQ("unknown exception", app.m_what) << "a kind the framework does not know, without a cause";
+
+    AfxSetExceptionCause(&IntegerCause);
+    EXPECT_FALSE(
+        failing.CreateEx(0, AfxRegisterWndClass(0), "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+    AfxSetExceptionCause(nullptr);
+    EXPECT_EQ("code 42", app.m_what);
 }
 
 TEST(HandleMap, SubclassingMakesTheObjectPermanentUntilUnsubclassed) {

@@ -50,6 +50,18 @@ TEST(JavaSourceCheck, ReportsEachKindOfFaultWithItsLineAfterTheProgressLine) {
          "// class Hello\ninterface Other {}\n",
          {"\rHello.java:1: class Hello is not declared in this file", "1 error"}},
         {"an interface of the name", "interface Hello {}", {"\rHello.java: no errors"}},
+        {"a record of the name", "public record Hello(int x, String y) {}\n", {"\rHello.java: no errors"}},
+        {"a text block over lines, with quotes, brackets and an escape in it",
+         "class Hello {\n  String s = \"\"\"\n    {\"a\" \\\"\"\" ( ]\n    \"\"\";\n}\n",
+         {"\rHello.java: no errors"}},
+        {"a switch expression",
+         "class Hello {\n  int f(int k) {\n    return switch (k) { case 1 -> 10; default -> { yield 0; } };\n"
+         "  }\n}\n",
+         {"\rHello.java: no errors"}},
+        {"a text block left open and the block it hides",
+         "class Hello {\n  String s = \"\"\"\n    x\n}\n",
+         {"\rHello.java:2: unclosed text block", "Hello.java:4: reached end of file while parsing",
+          "2 errors"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,8 +72,10 @@ TEST(JavaSourceCheck, ReportsEachKindOfFaultWithItsLineAfterTheProgressLine) {
 }
 
 TEST(JavaSourceCheck, AnUnreadableSourceIsOneError) {
-    const SourceCheck check = javavm::UnreadableSource("Gone.java");
+    const SourceCheck check = javavm::UnreadableSource("Gone.java", "C:\\src\\Gone.java");
     EXPECT_FALSE(check.compiled);
-    EXPECT_EQ((std::vector<std::string>{"Compiling Gone.java", "error: cannot read Gone.java", "1 error"}),
-              check.lines);
+    EXPECT_EQ(
+        (std::vector<std::string>{"Compiling Gone.java",
+                                  "error: cannot read Gone.java (looked for C:\\src\\Gone.java)", "1 error"}),
+        check.lines);
 }

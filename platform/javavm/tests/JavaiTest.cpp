@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <thread>
 
 using javafixtures::ClassFileWriter;
@@ -37,9 +39,10 @@ struct Machine {
                   std::vector<uint8_t>(shape.begin(), shape.begin() + shape.size() / 2));
         kit.Write("classes/pkg/Wrong.class", shape);
         kit.Write("classes/pkg/Orphan.class", ClassFileWriter("pkg/Orphan", "pkg/Missing").Bytes());
-        kit.Write(
-            "classes/pkg/Odd.class",
-            ClassFileWriter("pkg/Odd", "java/lang/Object").Field(0x0001, "lost", "Lpkg/Missing;").Bytes());
+        kit.Write("classes/pkg/Odd.class", ClassFileWriter("pkg/Odd", "java/lang/Object")
+                                               .Field(0x0001, "lost", "Lpkg/Missing;")
+                                               .Method(0x0009, "swap", "([Lpkg/Missing;I)Lpkg/Missing;")
+                                               .Bytes());
         kit.Write("classes/bk/zvlocal/CmpInputStream.class",
                   ClassFileWriter("bk/zvlocal/CmpInputStream", "java/lang/Object").Bytes());
         kit.Write("user.zip",
@@ -245,6 +248,14 @@ TEST_F(Javai, AnswersTheSmallQuestionsOfClasses) {
                                      "()[Ljava/lang/reflect/Field;"))[0];
     EXPECT_EQ(nullptr, jni.Call(odd, "java/lang/reflect/Field", "getType", "()Ljava/lang/Class;"));
     EXPECT_EQ("java.lang.NoClassDefFoundError: pkg/Missing", jni.TakeException());
+    // Its text and a method's are made from their descriptors, without loading the types.
+    EXPECT_EQ("public pkg.Missing pkg.Odd.lost",
+              jni.Text(jni.Call(odd, "java/lang/reflect/Field", "toString", "()Ljava/lang/String;")));
+    jobject swap = jni.Items(jni.Call(jni.Find("pkg/Odd"), "java/lang/Class", "getDeclaredMethods",
+                                      "()[Ljava/lang/reflect/Method;"))[0];
+    EXPECT_EQ("public static pkg.Missing pkg.Odd.swap(pkg.Missing[],int)",
+              jni.Text(jni.Call(swap, "java/lang/reflect/Method", "toString", "()Ljava/lang/String;")));
+    EXPECT_EQ("", jni.TakeException());
 }
 
 TEST_F(Javai, RefusesWrongMethodsAndObjectsWithAPendingException) {
@@ -375,10 +386,23 @@ CompileRun Compile(const Jni& jni, const char* sourceName, const std::string& fo
 
 } // namespace
 
+// The setting that names the machine's Java compiler, for one test.
+class CompilerSetting {
+public:
+    explicit CompilerSetting(const char* value) { ::SetEnvironmentVariableA("ZV_JAVAC", value); }
+    ~CompilerSetting() { ::SetEnvironmentVariableA("ZV_JAVAC", nullptr); }
+    CompilerSetting(const CompilerSetting&) = delete;
+    CompilerSetting& operator=(const CompilerSetting&) = delete;
+};
+
 TEST_F(Javai, CompilerObjectsCompileTheirSourceInTheirFolderAndHandBackTheOutput) {
+    // Without a compiler of the machine's, the machine's own check answers.
+    CompilerSetting none("none");
     javafixtures::TempFolder sources;
     sources.Write("Hello.java", {'c', 'l', 'a', 's', 's', ' ', 'H', 'e', 'l', 'l', 'o', ' ', '{', '}'});
     sources.Write("pkg/Bad.java", {'c', 'l', 'a', 's', 's', ' ', 'B', 'a', 'd', ' ', '{'});
+    const std::string good = "package pkg;\nclass Good {}\n";
+    sources.Write("pkg/Good.java", std::vector<uint8_t>(good.begin(), good.end()));
     struct Case {
         const char* sourceName;
         std::string folder;
@@ -396,9 +420,18 @@ TEST_F(Javai, CompilerObjectsCompileTheirSourceInTheirFolderAndHandBackTheOutput
           {"Compiling pkg.Bad.java", "Parsing pkg.Bad.java", "\rChecking pkg.Bad.java",
            "\rpkg.Bad.java:1: reached end of file while parsing", "1 error"},
           false}},
+        {"pkg/Good.java",
+         sources.Path(),
+         {"",
+          {"Compiling pkg/Good.java", "Parsing pkg/Good.java", "\rChecking pkg/Good.java",
+           "\rpkg/Good.java: no errors"},
+          true}},
         {"Gone.java",
          sources.Path(),
-         {"", {"Compiling Gone.java", "error: cannot read Gone.java", "1 error"}, false}},
+         {"",
+          {"Compiling Gone.java",
+           "error: cannot read Gone.java (looked for " + sources.Path() + "\\Gone.java)", "1 error"},
+          false}},
         {"Hello.java",
          sources.Path() + "\\gone",
          {"java.io.FileNotFoundException: " + sources.Path() + "\\gone", {}, false}},
@@ -410,6 +443,35 @@ TEST_F(Javai, CompilerObjectsCompileTheirSourceInTheirFolderAndHandBackTheOutput
         EXPECT_EQ(c.expected.lines, run.lines);
         EXPECT_EQ(c.expected.status, run.status);
     }
+}
+
+TEST_F(Javai, TheMachinesJavaCompilerCompilesTheSourceAndHandsBackItsOwnLines) {
+    javafixtures::TempFolder sources;
+    const std::string good =
+        "package pkg;\n\npublic record Good(String name) {\n"
+        "    public String greeting(int k) {\n"
+        "        return switch (k) { case 1 -> \"\"\"\n            Hi \"\"\" + name; default -> name; };\n"
+        "    }\n}\n";
+    sources.Write("pkg/Good.java", std::vector<uint8_t>(good.begin(), good.end()));
+    const std::string bad = "package pkg;\nclass Bad {\n    int x = ;\n}\n";
+    sources.Write("pkg/Bad.java", std::vector<uint8_t>(bad.begin(), bad.end()));
+
+    const CompileRun compiled = Compile(jni, "pkg/Good.java", sources.Path());
+    EXPECT_TRUE(compiled.status);
+    ASSERT_FALSE(compiled.lines.empty());
+    EXPECT_EQ(0u, compiled.lines.front().find("Compiling pkg/Good.java with ")) << compiled.lines.front();
+    EXPECT_NE(std::string::npos, compiled.lines.front().find("javac"));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA((sources.Path() + "\\pkg\\Good.class").c_str()))
+        << "the class file is written beside its source";
+
+    const CompileRun failed = Compile(jni, "pkg/Bad.java", sources.Path());
+    EXPECT_FALSE(failed.status);
+    const bool namesTheFault =
+        std::any_of(failed.lines.begin(), failed.lines.end(), [](const std::string& line) {
+            return line.find("Bad.java:3: error: illegal start of expression") != std::string::npos;
+        });
+    EXPECT_TRUE(namesTheFault) << "the compiler's own line";
+    EXPECT_EQ("1 error", failed.lines.back());
 }
 
 TEST_F(Javai, NewObjectRefusesWhatCannotBeMadeAndLeavesNoObject) {

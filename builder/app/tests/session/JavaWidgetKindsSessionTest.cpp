@@ -3,9 +3,7 @@
 // widget placed through the forms list of a feature or the surface's insert menu, saved in both
 // formats and read back; a list view's columns made, ordered and removed on the Columns page; and
 // the new-form wizard's form of every feature passing the project's check.
-#include "BuilderAppFixture.h"
-#include "SessionInput.h"
-#include "SessionWindows.h"
+#include "JavaSessionTest.h"
 
 #include "CClassTree.h"
 #include "CColumnsPropPage.h"
@@ -134,7 +132,7 @@ std::vector<ListColumn> ColumnsOf(stobject* listView) {
     return columns;
 }
 
-class JavaWidgetKindsSessionTest : public BuilderAppTest {
+class JavaWidgetKindsSessionTest : public JavaSessionTest {
 protected:
     std::string Profile() const override {
         // A frame the size of the session's desktop, in front; no tip of the day; widgets placed
@@ -143,36 +141,14 @@ protected:
                "[Preferences]\r\nAutoAddLabels=0\r\nSizeToFit=0\r\n";
     }
 
-    void SetUp() override {
-        char directory[MAX_PATH] = "";
-        ::GetCurrentDirectoryA(sizeof directory, directory);
-        directory_ = directory;
-        // The program's classes are found through its directory alone.
-        ::SetEnvironmentVariableA("CLASSPATH", nullptr);
+    void WriteProgram() override {
         const std::string person = scratch_.File("shop\\Person.class");
         folder_ = person.substr(0, person.find_last_of('\\'));
         ASSERT_TRUE(javafixtures::WriteFileBytes(person, PersonClass()));
         ASSERT_TRUE(javafixtures::WriteFileBytes(folder_ + "\\Order.class", OrderClass()));
-        BuilderAppTest::SetUp();
-        session::PutInFront(Frame()->GetSafeHwnd());
     }
-    void TearDown() override {
-        if (HasFailure())
-            session::PhotographScreen(std::string("java-kinds-") +
-                                      ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                      "-failed.png");
-        if (Frame())
-            session::LetGoOfFront(Frame()->GetSafeHwnd());
-        BuilderAppTest::TearDown();
-        // Opening the project made its directory the current one, which goes with the scratch folder.
-        ::SetCurrentDirectoryA(directory_.c_str());
-    }
+    std::string PicturePrefix() const override { return "java-kinds-"; }
 
-    void Command(UINT id) {
-        Frame()->SendMessage(WM_COMMAND, id);
-        session::Settle();
-    }
-    CResourceProject* CurrentProject() const { return g_pResourceProjectManager->GetCurrentProject(); }
     CFormPanelWnd* Surface() const { return editor_ ? editor_->GetSurface() : nullptr; }
     std::string Boxes() const { return boxes_->Boxes().empty() ? "" : boxes_->Texts().front(); }
 
@@ -346,7 +322,6 @@ protected:
     // the modal loop it was in, or the designer.
     FaultWatch faults_;
     std::string folder_;
-    std::string directory_;
     CZVDefaultWidget* form_ = nullptr;
     CFormEditWnd* editor_ = nullptr;
 };

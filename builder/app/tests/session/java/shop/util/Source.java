@@ -1,0 +1,5 @@
+package shop.util;
+
+public abstract class Source<T> {
+    public abstract T next();
+}
