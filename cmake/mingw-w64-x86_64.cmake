@@ -15,8 +15,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 # Every module is linked statically against the compiler's run time, so no program
 # has run-time DLLs to find and exceptions cross our own DLL boundaries.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
+# Sections start on page boundaries in the file too: Wine then maps them from the file, loading a
+# page when it is read, as Windows does; a section at any other offset it reads whole into memory,
+# so a program's debugging sections, which nothing reads at run time, would count in its memory.
+set(ZV_LINKER_FLAGS "-static -Wl,--file-alignment=0x1000")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "${ZV_LINKER_FLAGS}")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "${ZV_LINKER_FLAGS}")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "${ZV_LINKER_FLAGS}")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run)
