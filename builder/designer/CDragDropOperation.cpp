@@ -10,11 +10,54 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
 namespace {
 
 POINT ToClient(CDropTarget* target, POINT screen) {
     ::ScreenToClient(target->GetHwnd(), &screen);
     return screen;
+}
+
+// The first value from low up to high, or low when there is none.
+LONG Within(LONG value, LONG low, LONG high) {
+    return value > high ? (high > low ? high : low) : (value < low ? low : value);
+}
+
+RECT Desktop() {
+    RECT desktop{};
+    ::GetWindowRect(::GetDesktopWindow(), &desktop);
+    return desktop;
+}
+
+// An image larger than the desktop could not be kept whole on it (a list's row with its columns
+// widened): it is cut to the desktop's size from its top-left corner, where the mouse holds it.
+std::unique_ptr<CImageList> FittedToDesktop(std::unique_ptr<CImageList> images) {
+    int width = 0, height = 0;
+    const RECT desktop = Desktop();
+    if (!images || !images->GetIconSize(width, height) ||
+        (width <= desktop.right - desktop.left && height <= desktop.bottom - desktop.top))
+        return images;
+    width = std::min<int>(width, desktop.right - desktop.left);
+    height = std::min<int>(height, desktop.bottom - desktop.top);
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP image = ::CreateCompatibleBitmap(screen, width, height);
+    HBITMAP mask = ::CreateBitmap(width, height, 1, 1, nullptr);
+    const HGDIOBJ old = ::SelectObject(memory, image);
+    ImageList_Draw(*images, 0, memory, 0, 0, ILD_IMAGE);
+    ::SelectObject(memory, mask);
+    ::PatBlt(memory, 0, 0, width, height, BLACKNESS);
+    ImageList_Draw(*images, 0, memory, 0, 0, ILD_MASK);
+    ::SelectObject(memory, old);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    auto fitted = std::make_unique<CImageList>();
+    if (fitted->Create(width, height, ILC_COLOR24 | ILC_MASK, 1, 0))
+        ImageList_Add(*fitted, image, mask);
+    ::DeleteObject(image);
+    ::DeleteObject(mask);
+    return fitted;
 }
 
 } // namespace
@@ -61,7 +104,7 @@ void CDragDropOperation::CancelAt(POINT screen) {
 CDragDropOperationTreeView::CDragDropOperationTreeView(std::unique_ptr<CDragData> payload, CWnd* source,
                                                        std::unique_ptr<CImageList> images)
     : CDragDropOperation(std::move(payload)), m_source(source ? source->GetSafeHwnd() : nullptr),
-      m_images(std::move(images)) {
+      m_images(FittedToDesktop(std::move(images))) {
     Run();
 }
 
@@ -75,8 +118,8 @@ void CDragDropOperationTreeView::Run() {
         m_images->SetDragCursorImage(0, CPoint(0, 0));
         m_images->BeginDrag(0, CPoint(0, 0));
     }
-    CImageList::DragEnter(nullptr, cursor);
-    CImageList::DragMove(cursor);
+    CImageList::DragEnter(nullptr, ImagePlace(cursor));
+    CImageList::DragMove(ImagePlace(cursor));
     ::SetCapture(m_source);
 
     MSG message;
@@ -139,5 +182,18 @@ void CDragDropOperationTreeView::OnMouseMove(POINT screen) {
                            : ::LoadCursorA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDC_NODROP));
     ::SetCursor(cursor);
     CImageList::DragShowNolock(TRUE);
-    CImageList::DragMove(screen);
+    CImageList::DragMove(ImagePlace(screen));
+}
+
+// The image keeps and puts back what lies under it through the desktop's drawing context, which
+// under Wine copies nothing but black from a rectangle that is not wholly on the desktop: where
+// the mouse would take part of the image past an edge of the desktop, the image stops at that
+// edge and the mouse goes on over it, so that the drag leaves no black rectangle behind.
+POINT CDragDropOperationTreeView::ImagePlace(POINT screen) const {
+    int width = 0, height = 0;
+    const RECT desktop = Desktop();
+    if (!m_images || !m_images->GetIconSize(width, height))
+        return screen;
+    return {Within(screen.x, desktop.left, desktop.right - width),
+            Within(screen.y, desktop.top, desktop.bottom - height)};
 }

@@ -36,8 +36,8 @@ private:
 
 // A drag started in a control (a tree, a list, a toolbar): the constructor runs the whole drag in
 // a message loop of its own while the control holds the mouse capture, showing the image list's
-// first image under the mouse. Esc or the right button cancels; losing the capture ends the drag
-// without a drop.
+// first image under the mouse, kept whole on the desktop. Esc or the right button cancels;
+// losing the capture ends the drag without a drop.
 class CDragDropOperationTreeView : public CDragDropOperation {
 public:
     CDragDropOperationTreeView(std::unique_ptr<CDragData> payload, CWnd* source,
@@ -53,6 +53,8 @@ private:
     bool HandleMessage(const MSG& message);
     POINT SourcePointOnScreen(LPARAM lParam) const;
     void OnMouseMove(POINT screen);
+    // Where the image is shown for the mouse at that point of the screen.
+    POINT ImagePlace(POINT screen) const;
 
     HWND m_source;
     std::unique_ptr<CImageList> m_images;

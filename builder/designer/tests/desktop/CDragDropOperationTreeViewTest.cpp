@@ -5,6 +5,7 @@
 
 #include "CImageList.h"
 #include "CWnd.h"
+#include "WindowPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -145,4 +146,83 @@ TEST_F(DragLoop, LosingTheCaptureEndsTheDragWithoutDropOrCancel) {
     EXPECT_EQ(deletions, 1);
     const EventLog expected = {"target enter 10,10", "target over 10,10"};
     EXPECT_EQ(log, expected);
+}
+
+namespace {
+
+// A drag image of one colour and that size.
+std::unique_ptr<CImageList> PlainImage(SIZE size, COLORREF colour) {
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, size.cx, size.cy);
+    const HGDIOBJ old = ::SelectObject(memory, bitmap);
+    HBRUSH brush = ::CreateSolidBrush(colour);
+    const RECT all{0, 0, size.cx, size.cy};
+    ::FillRect(memory, &all, brush);
+    ::DeleteObject(brush);
+    ::SelectObject(memory, old);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    auto images = std::make_unique<CImageList>();
+    images->Create(size.cx, size.cy, ILC_COLOR24, 1, 0);
+    ImageList_Add(*images, bitmap, nullptr);
+    ::DeleteObject(bitmap);
+    return images;
+}
+
+// The pixels of the screen inside the window that differ from what it shows once it has painted
+// itself again.
+int PixelsLeftOver(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    zvtest::WindowPixels shown;
+    EXPECT_TRUE(shown.Read(::GetDesktopWindow()));
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    zvtest::WindowPixels repainted;
+    EXPECT_TRUE(repainted.Read(::GetDesktopWindow()));
+    int differing = 0;
+    for (LONG y = rect.top; y < rect.bottom; ++y)
+        for (LONG x = rect.left; x < rect.right; ++x)
+            differing += shown.At({x, y}) != repainted.At({x, y}) ? 1 : 0;
+    return differing;
+}
+
+} // namespace
+
+// The image follows the mouse over a window at the desktop's right edge, where part of it would
+// lie past the edge: once the drag ends, the window shows what it showed before.
+TEST_F(DragLoop, TheImageLeavesNothingBehindAtTheDesktopsEdge) {
+    RECT desktop{};
+    ::GetWindowRect(::GetDesktopWindow(), &desktop);
+    const struct {
+        const char* name;
+        LONG width;
+    } cases[] = {
+        {"an image reaching past the edge", 300},
+        {"an image wider than the desktop", desktop.right - desktop.left + 200},
+    };
+    const RECT under{desktop.right - 400, 300, desktop.right, 420};
+    HWND below = designertest::CreatePopup(under);
+    ::SetWindowPos(below, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::UpdateWindow(below);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const POINT& screen :
+             {POINT{under.left + 40, under.top + 20}, POINT{under.right - 60, under.top + 50}})
+            Post({WM_MOUSEMOVE, static_cast<int>(screen.x - kSourceRect.left),
+                  static_cast<int>(screen.y - kSourceRect.top)});
+        Post({WM_LBUTTONUP, static_cast<int>(under.right - 60 - kSourceRect.left),
+              static_cast<int>(under.top + 50 - kSourceRect.top)});
+        int deletions = 0;
+        {
+            CDragDropOperationTreeView drag(std::make_unique<CountedDragData>(deletions), &m_sourceWnd,
+                                            PlainImage({c.width, 24}, RGB(0, 0, 255)));
+        }
+        MSG left;
+        while (::PeekMessageA(&left, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&left);
+
+        EXPECT_EQ(0, PixelsLeftOver(below));
+    }
+    ::DestroyWindow(below);
 }
