@@ -11,7 +11,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 using namespace zvid;
 
@@ -27,6 +27,17 @@ char ThousandSeparator() {
     return GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, separator, sizeof separator) > 1
                ? separator[0]
                : ',';
+}
+
+// A value's text as the window writes its own position into its buddy: decimal, its digits grouped
+// in threes unless the separator is 0.
+std::string BuddyText(std::int64_t value, char separator) {
+    std::string text = std::to_string(value);
+    const std::size_t first = value < 0 ? 1 : 0;
+    if (separator)
+        for (std::size_t at = text.size(); at > first + 3;)
+            text.insert(at -= 3, 1, separator);
+    return text;
 }
 
 bool IsListBox(HWND window) {
@@ -111,20 +122,6 @@ LRESULT CZVRT_UpDownControl::OnScroll(WPARAM wparam, HWND) {
     return 0;
 }
 
-std::string zvrt_updown_text(std::int64_t value, int base, char separator) {
-    if (base == 16) {
-        char text[24] = "";
-        std::snprintf(text, sizeof text, "0x%04llX", static_cast<unsigned long long>(value));
-        return text;
-    }
-    std::string text = std::to_string(value);
-    const std::size_t first = value < 0 ? 1 : 0;
-    if (separator)
-        for (std::size_t at = text.size(); at > first + 3;)
-            text.insert(at -= 3, 1, separator);
-    return text;
-}
-
 // The window shows the nearest position it has; the buddy, the whole value, as the window would
 // write its own position there.
 void CZVRT_UpDownControl::ShowLong() {
@@ -136,9 +133,8 @@ void CZVRT_UpDownControl::ShowLong() {
     DWORD style = static_cast<DWORD>(GetWindowLongA(window_, GWL_STYLE));
     if (!(style & UDS_SETBUDDYINT) || !buddy || IsListBox(buddy))
         return;
-    int base = static_cast<int>(SendMessageA(window_, UDM_GETBASE, 0, 0));
     char separator = (style & UDS_NOTHOUSANDS) ? '\0' : ThousandSeparator();
-    SetWindowTextA(buddy, zvrt_updown_text(held_, base, separator).c_str());
+    SetWindowTextA(buddy, BuddyText(held_, separator).c_str());
 }
 
 // The window is kept from moving its own position: the widget steps the long from the value the

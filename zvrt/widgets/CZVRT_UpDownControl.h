@@ -6,7 +6,6 @@
 #include "CZVRT_EditableControl.h"
 
 #include <cstdint>
-#include <string>
 
 class CZVRT_UpDownControl : public CZVRT_EditableControl {
 public:
@@ -36,7 +35,3 @@ private:
     std::int64_t low_ = INT64_MIN;
     std::int64_t high_ = INT64_MAX;
 };
-
-// The text an up-down gives its buddy for a value: "0x" and at least four hexadecimal digits in
-// base 16, else decimal, its digits grouped in threes by the separator unless that is 0.
-std::string zvrt_updown_text(std::int64_t value, int base, char separator);
