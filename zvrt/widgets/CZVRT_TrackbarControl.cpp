@@ -38,8 +38,9 @@ bool CZVRT_TrackbarControl::Update(CZVRT_AbstractWidget*) {
         UpdateRange(low, high);
     if (firstRead_ || selection_.AnyBound())
         UpdateSelection(low, high);
-    held_ = zvrt_widget_read_integer(*this, valueExpression_, "Track Bar Control Exception (update - Value)");
-    SendMessageA(window_, TBM_SETPOS, TRUE, zvrt_window_position(held_, origin_));
+    std::int64_t value =
+        zvrt_widget_read_integer(*this, valueExpression_, "Track Bar Control Exception (update - Value)");
+    SendMessageA(window_, TBM_SETPOS, TRUE, zvrt_window_position(value, origin_));
     shown_ = static_cast<int>(SendMessageA(window_, TBM_GETPOS, 0, 0));
     firstRead_ = false;
     return true;
@@ -86,8 +87,7 @@ LRESULT CZVRT_TrackbarControl::OnScroll(WPARAM wparam, HWND) {
         return 0;
     bool taken = WriteChecked([&] {
         shown_ = position;
-        held_ = origin_ + position;
-        zvrt_widget_write_integer(*this, valueExpression_, held_,
+        zvrt_widget_write_integer(*this, valueExpression_, origin_ + position,
                                   "Track Bar Control Exception (OnScroll - set value)");
         return true;
     });

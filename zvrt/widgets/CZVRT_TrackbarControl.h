@@ -26,10 +26,9 @@ private:
     CRangeBounds range_;
     CRangeBounds selection_;
     bool firstRead_ = true;
-    // The value last read or written, a Java long with all its bits.
-    std::int64_t held_ = 0;
     // The window's positions are 32-bit: the value a position stands for is origin + position.
     std::int64_t origin_ = 0;
-    // The position the window showed for the held value.
+    // The position the window showed for the value last read or written: a move that ends there
+    // writes nothing.
     int shown_ = 0;
 };
