@@ -105,10 +105,14 @@ void CZVRT_UpDownControl::UpdateRange() {
 
 // The focus moves inside the write: a buddy edit that had it has been shown the new position
 // already and writes it as it loses the focus, so what the object held before the move is taken
-// first, and a refused move gives that back.
+// first, and a refused move gives that back. A long's step was made on the notification before
+// this one; the buddy, into which the window has just written its own position, is given the whole
+// value back.
 LRESULT CZVRT_UpDownControl::OnScroll(WPARAM wparam, HWND) {
-    if (long_)
+    if (long_) {
+        ShowLong();
         return 0;
+    }
     int position = static_cast<short>(HIWORD(wparam));
     if (position == held_)
         return 0;
@@ -137,14 +141,18 @@ void CZVRT_UpDownControl::ShowLong() {
     SetWindowTextA(buddy, BuddyText(held_, separator).c_str());
 }
 
-// The window is kept from moving its own position: the widget steps the long from the value the
-// object holds once a buddy edit that had the focus has written its own, and a step past a bound or
-// past the long's own range writes nothing.
+// The window is kept from moving its own position (a dialog form does not hand the answer back, so
+// the step it is offered becomes none as well): the widget steps the long from the value the object
+// holds once a buddy edit that had the focus has written its own, and a step past a bound or past the
+// long's own range writes nothing.
 LRESULT CZVRT_UpDownControl::OnNotify(int, NMHDR* header) {
     if (!long_ || !header || header->code != UDN_DELTAPOS)
         return 0;
+    auto* step = reinterpret_cast<NMUPDOWN*>(header);
+    const int delta = step->iDelta;
+    step->iDelta = 0;
     ::SetFocus(window_);
-    StepLong(reinterpret_cast<NMUPDOWN*>(header)->iDelta);
+    StepLong(delta);
     return TRUE;
 }
 

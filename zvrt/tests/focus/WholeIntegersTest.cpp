@@ -210,7 +210,7 @@ TEST(WholeIntegers, EachWidgetShowsALongWholeAndWritesTheUsersChangeWhole) {
         holdings.Hold(c.held, c.low, c.high);
         holdings.AddWidget(c.kind);
         holdings.Save();
-        std::string shown, edited;
+        std::string shown, edited, after;
         std::int64_t written = 0;
         zvinput::Steps steps({[&] {
                                   shown = Holdings::Shown(c.kind);
@@ -223,6 +223,7 @@ TEST(WholeIntegers, EachWidgetShowsALongWholeAndWritesTheUsersChangeWhole) {
                               },
                               [&] {
                                   written = holdings.Written(c.kind);
+                                  after = Holdings::Shown(c.kind);
                                   zvinput::Click(Customer::Control(Holdings::kOk));
                               }});
         holdings.script = [&] { steps.Start(); };
@@ -234,6 +235,11 @@ TEST(WholeIntegers, EachWidgetShowsALongWholeAndWritesTheUsersChangeWhole) {
         }
         EXPECT_EQ(c.written, written);
         EXPECT_EQ(c.written, holdings.Written(c.kind));
+        // What the widget shows then is what it wrote: the trackbar's thumb one step further.
+        std::int64_t step = c.written != c.held;
+        EXPECT_EQ(c.kind == Kind::Trackbar ? std::to_string(std::stoll(c.shown) + step)
+                                           : std::to_string(c.written),
+                  after);
     }
 }
 
