@@ -4,12 +4,14 @@
 #include "CZVRT_AbstractWidget.h"
 #include "ErrorBoxes.h"
 #include "Evaluator.h"
-#include "GuardedEntries.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
+#include "WholeIntegers.h"
 #include "zvfileio/zvfileio.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
 
 using namespace zvid;
 
@@ -52,21 +54,34 @@ char zvrt_expression_kind(stobject* expression) {
     return kind ? PropertyServer::GetPropChar(kind) : 0;
 }
 
+int zvrt_window_position(std::int64_t value, std::int64_t origin) {
+    std::int64_t position = 0;
+    if (__builtin_sub_overflow(value, origin, &position))
+        return value < origin ? INT32_MIN : INT32_MAX;
+    return static_cast<int>(std::clamp<std::int64_t>(position, INT32_MIN, INT32_MAX));
+}
+
+std::int64_t zvrt_window_origin(std::int64_t low, std::int64_t high, std::int64_t widest) {
+    auto fits = [widest](std::int64_t bound) { return bound >= -widest && bound <= widest; };
+    return fits(low) && fits(high) ? 0 : low;
+}
+
 void zvrt_init_common_controls(unsigned long classes) {
     INITCOMMONCONTROLSEX controls = {sizeof(controls), classes};
     InitCommonControlsEx(&controls);
 }
 
-int zvrt_widget_read_integer(CZVRT_AbstractWidget& widget, stobject* expression, const char* failure) {
-    int value = zvrt_get_integer(widget.HostObject(), expression);
+std::int64_t zvrt_widget_read_integer(CZVRT_AbstractWidget& widget, stobject* expression,
+                                      const char* failure) {
+    std::int64_t value = zvrt_get_whole_integer(widget.HostObject(), expression);
     if (zvrt_exception_pending())
         widget.ReportException(failure);
     return value;
 }
 
-void zvrt_widget_write_integer(CZVRT_AbstractWidget& widget, stobject* expression, int value,
+void zvrt_widget_write_integer(CZVRT_AbstractWidget& widget, stobject* expression, std::int64_t value,
                                const char* failure) {
-    zvrt_set_integer(widget.HostObject(), expression, value);
+    zvrt_set_whole_integer(widget.HostObject(), expression, value);
     if (zvrt_exception_pending())
         widget.ReportException(failure);
 }

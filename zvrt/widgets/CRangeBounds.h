@@ -2,6 +2,8 @@
 // reads and writes of the program's object that they share, each reporting its failure at once.
 #pragma once
 
+#include <cstdint>
+
 class stobject;
 class CZVRT_AbstractWidget;
 
@@ -30,11 +32,19 @@ private:
 // The kind letter of an expression's last link; 0 when it carries none.
 char zvrt_expression_kind(stobject* expression);
 
+// The window's 32-bit position of a value seen from the origin: the nearest end for one beyond them.
+int zvrt_window_position(std::int64_t value, std::int64_t origin);
+// The origin from which a range is seen in a window whose positions span -widest to widest: 0 when
+// the bounds fit there, so that the window shows the values themselves, else the low bound.
+std::int64_t zvrt_window_origin(std::int64_t low, std::int64_t high, std::int64_t widest);
+
 // Registers the classes of the common controls; one that cannot be registered shows as the failed
 // creation of its widget's window.
 void zvrt_init_common_controls(unsigned long classes);
 
-// An integer of the widget's object; a failure is reported under the text and reads as 0.
-int zvrt_widget_read_integer(CZVRT_AbstractWidget& widget, stobject* expression, const char* failure);
-void zvrt_widget_write_integer(CZVRT_AbstractWidget& widget, stobject* expression, int value,
+// An integer of the widget's object, a Java long with all its bits; a failure is reported under the
+// text and reads as 0.
+std::int64_t zvrt_widget_read_integer(CZVRT_AbstractWidget& widget, stobject* expression,
+                                      const char* failure);
+void zvrt_widget_write_integer(CZVRT_AbstractWidget& widget, stobject* expression, std::int64_t value,
                                const char* failure);

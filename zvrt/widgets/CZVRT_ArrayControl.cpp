@@ -9,6 +9,7 @@
 #include "NativeInterface.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
+#include "WholeIntegers.h"
 #include "WindowHelpers.h"
 
 using namespace zvid;
@@ -104,11 +105,12 @@ bool CZVRT_ArrayControl::ReadSelection() {
     bool answer = false;
     if (Writable(selectionExpression_)) {
         lastIndex_ = -1;
-        int index = zvrt_get_integer(object_, selectionExpression_) - lower_;
+        // A long's index is taken whole: one beyond an int selects nothing, as any index past the end.
+        std::int64_t index = zvrt_get_whole_integer(object_, selectionExpression_) - lower_;
         if (zvrt_exception_pending())
             ReportException("Array Control Exception (Set Selection - Selection Index)");
         if (index >= 0 && index < itemCount_)
-            lastIndex_ = index;
+            lastIndex_ = static_cast<int>(index);
         answer = true;
     }
     if (selectedItemExpression_) {
@@ -126,8 +128,9 @@ jvalue CZVRT_ArrayControl::ElementAt(int index, bool integers, const char* failu
         return cell;
     }
     zvrt_guarded("ElementAt", [&] {
+        // Sign-extended over the cell, so that a selected-item target that is a long gets the int.
         if (integers)
-            cell.i = zvrt_array_int(array, index);
+            cell.j = zvrt_array_int(array, index);
         else
             cell.l = zvrt_array_object(array, index);
     });

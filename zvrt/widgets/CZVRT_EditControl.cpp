@@ -6,6 +6,7 @@
 #include "GuardedEntries.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
+#include "WholeIntegers.h"
 #include "WindowHelpers.h"
 #include "zvfileio/zvfileio.h"
 
@@ -142,12 +143,12 @@ bool CZVRT_EditControl::InRange(int group, std::int64_t value, const RangeTexts&
         return true;
     bool valid = true;
     if (stobject* max = ItemAt({Properties, group, Range, RangeMax, Callback})) {
-        valid = zvrt_get_integer(object_, max) >= value;
+        valid = zvrt_get_whole_integer(object_, max) >= value;
         if (zvrt_exception_pending())
             ReportException(texts.max);
     }
     if (stobject* min = valid ? ItemAt({Properties, group, Range, RangeMin, Callback}) : nullptr) {
-        valid = value >= zvrt_get_integer(object_, min);
+        valid = value >= zvrt_get_whole_integer(object_, min);
         if (zvrt_exception_pending())
             ReportException(texts.min);
     }

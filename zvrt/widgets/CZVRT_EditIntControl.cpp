@@ -2,18 +2,15 @@
 #include "CZVRT_EditIntControl.h"
 
 #include "CWidgetServer.h"
-#include "GuardedEntries.h"
-#include "NativeInterface.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
 #include "WidgetKind.h"
+#include "WholeIntegers.h"
 #include "WindowHelpers.h"
-#include "zvfileio/zvfileio.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 using namespace zvid;
 
@@ -25,17 +22,6 @@ constexpr int kTextCapacity = 31;
 
 bool InRange(char c, char low, char high) {
     return c >= low && c <= high;
-}
-
-// The type letter of the feature at the end of the chain: a field's signature, or a function's
-// result after ')'.
-char LastSignatureLetter(stobject* expression) {
-    stobject* last = expression;
-    while (stobject* next = last ? zvf_get_prop(last, Callback) : nullptr)
-        last = next;
-    stobject* signature = last ? zvf_get_prop(last, Signature) : nullptr;
-    const char* text = signature ? zvf_get_prop_str(signature) : nullptr;
-    return text && *text ? text[std::strlen(text) - 1] : '\0';
 }
 
 } // namespace
@@ -84,7 +70,7 @@ bool CZVRT_EditIntControl::GetProperties() {
     base_ = base ? GetPropInt(base) : 10;
     if (base_ < 2 || base_ > 16)
         base_ = 10;
-    long_ = !zvrt_is_eiffel_host() && LastSignatureLetter(valueExpression_) == 'J';
+    long_ = zvrt_is_java_long(valueExpression_);
     return true;
 }
 
@@ -127,8 +113,7 @@ const CZVRT_EditControl::RangeTexts& IntRangeTexts() {
 
 // A long is read as the whole cell that the program answers; an int, as its 32 bits with their sign.
 void CZVRT_EditIntControl::ReadHeld() {
-    value_ = long_ ? zvrt_get_eif_field_value(object_, valueExpression_).j
-                   : zvrt_get_integer(object_, valueExpression_);
+    value_ = zvrt_get_whole_integer(object_, valueExpression_);
     if (zvrt_exception_pending())
         ReportException("Edit Integer Exception (update)");
 }
@@ -174,19 +159,9 @@ void CZVRT_EditIntControl::WriteValue() {
         return;
     modified_ = true;
     value_ = result;
-    WriteHeld();
+    zvrt_set_whole_integer(object_, valueExpression_, value_);
     if (zvrt_exception_pending())
         ReportException("Edit Integer Control Exception (update data - Value)");
-}
-
-void CZVRT_EditIntControl::WriteHeld() {
-    if (!long_) {
-        zvrt_set_integer(object_, valueExpression_, static_cast<int>(value_));
-        return;
-    }
-    jvalue cell = zvrt_zero_cell();
-    cell.j = value_;
-    zvrt_set_field_value(object_, valueExpression_, cell);
 }
 
 bool CZVRT_EditIntControl::Validate() {

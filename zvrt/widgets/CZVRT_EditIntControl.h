@@ -24,7 +24,6 @@ protected:
 private:
     static LRESULT CALLBACK FilterProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     bool AcceptsChar(char character) const;
-    void WriteHeld();
     int Bits() const { return long_ ? 64 : 32; }
 
     std::int64_t value_ = 0;

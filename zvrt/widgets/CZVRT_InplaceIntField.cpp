@@ -2,7 +2,7 @@
 #include "CZVRT_InplaceIntField.h"
 
 #include "CZVRT_EditControl.h"
-#include "GuardedEntries.h"
+#include "WholeIntegers.h"
 #include "WindowHelpers.h"
 
 #include <cerrno>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 void CZVRT_InplaceIntField::Load() {
-    held_ = zvrt_get_integer(element_, columnItem_);
+    held_ = zvrt_get_whole_integer(element_, columnItem_);
     SetWindowTextA(window_, std::to_string(held_).c_str());
     SelectAll();
 }
@@ -18,16 +18,16 @@ void CZVRT_InplaceIntField::Load() {
 bool CZVRT_InplaceIntField::Store() {
     std::string text = Text();
     errno = 0;
-    long value = std::strtol(text.c_str(), nullptr, 10);
-    if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || !zvrt_integer_fits(columnItem_, value)) {
         errno = 0;
         zvrt_refuse_beep();
         return false;
     }
-    if (static_cast<int>(value) == held_)
+    if (value == held_)
         return false;
-    held_ = static_cast<int>(value);
-    zvrt_set_integer(element_, columnItem_, held_);
+    held_ = value;
+    zvrt_set_whole_integer(element_, columnItem_, held_);
     return true;
 }
 

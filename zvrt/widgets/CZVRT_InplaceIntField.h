@@ -1,7 +1,9 @@
-// The editor of an integer cell: decimal digits and a leading sign only.
+// The editor of an integer cell: decimal digits and a leading sign only; a Java long is edited whole.
 #pragma once
 
 #include "CZVRT_InplaceField.h"
+
+#include <cstdint>
 
 class CZVRT_InplaceIntField : public CZVRT_InplaceEditField {
 public:
@@ -13,5 +15,6 @@ protected:
     bool AcceptChar(char character) override;
 
 private:
-    int held_ = 0;
+    // A Java long with all its bits.
+    std::int64_t held_ = 0;
 };

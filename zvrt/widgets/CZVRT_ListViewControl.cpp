@@ -18,12 +18,14 @@
 #include "PropertyIds.h"
 #include "TextHelpers.h"
 #include "ValueFormats.h"
+#include "WholeIntegers.h"
 #include "WidgetKind.h"
 #include "WindowHelpers.h"
 #include "zvfileio/zvfileio.h"
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <cstring>
 
 using namespace zvid;
@@ -280,10 +282,11 @@ std::string CZVRT_ListViewControl::CellText(jobject element, int index) {
         return zvrt_format_double(OrNull(format), "%.3f", value, kCellTextLimit);
     }
     case 'I': {
-        int value = zvrt_get_integer(element, column.item);
+        std::int64_t value = zvrt_get_whole_integer(element, column.item);
         reported("List Veiw Control Exception (integer out)");
         std::string format = FormatText(column, 1);
-        return zvrt_format_int(ZvrtFormatKind::Integer, OrNull(format), "%d", value, kCellTextLimit);
+        return zvrt_format_whole_integer(OrNull(format), "%d", value, zvrt_integer_bits(column.item),
+                                         kCellTextLimit);
     }
     case 'S': {
         const char* read = zvrt_get_string(element, column.item);

@@ -8,6 +8,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace zvid;
 
 ZVRT_REGISTER_WIDGET(zvkind::Progress, CZVRT_ProgressControl);
@@ -29,21 +32,24 @@ bool CZVRT_ProgressControl::GetProperties() {
     return range_.Required("Progress range missed (min)", "Progress range missed (max)");
 }
 
-// The range message carries each bound in 16 bits.
+// The range message carries each bound in 16 bits. A value beyond the window's 32-bit position, a
+// Java long's, is shown at the end of the range it lies beyond, not as its low bits.
 bool CZVRT_ProgressControl::Update(CZVRT_AbstractWidget*) {
     if (firstRead_ || range_.Bound()) {
-        int maximum = zvrt_widget_read_integer(*this, range_.Maximum(),
-                                               "Progress Control Exception (update - RangeMax)");
-        int minimum = zvrt_widget_read_integer(*this, range_.Minimum(),
-                                               "Progress Control Exception (update - RangeMin)");
+        std::int64_t maximum = zvrt_widget_read_integer(*this, range_.Maximum(),
+                                                        "Progress Control Exception (update - RangeMax)");
+        std::int64_t minimum = zvrt_widget_read_integer(*this, range_.Minimum(),
+                                                        "Progress Control Exception (update - RangeMin)");
         if (maximum < minimum)
             zvrt_assert_msg("Progress range is empty", ZVRT_SOURCE_FILE, __LINE__);
-        SendMessageA(window_, PBM_SETRANGE, 0, MAKELPARAM(minimum, maximum));
+        SendMessageA(window_, PBM_SETRANGE, 0,
+                     MAKELPARAM(static_cast<WORD>(minimum), static_cast<WORD>(maximum)));
         SendMessageA(window_, PBM_SETSTEP, 1, 0);
     }
-    int value =
+    std::int64_t value =
         zvrt_widget_read_integer(*this, valueExpression_, "Progress Control Exception (update - Value)");
-    SendMessageA(window_, PBM_SETPOS, static_cast<WPARAM>(value), 0);
+    int position = static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+    SendMessageA(window_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
     firstRead_ = false;
     return true;
 }

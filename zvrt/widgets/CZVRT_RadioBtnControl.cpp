@@ -3,9 +3,9 @@
 
 #include "CWidgetServer.h"
 #include "ErrorBoxes.h"
-#include "GuardedEntries.h"
 #include "PendingException.h"
 #include "PropertyIds.h"
+#include "WholeIntegers.h"
 #include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
@@ -49,11 +49,11 @@ bool CZVRT_RadioBtnControl::GetProperties() {
 
 bool CZVRT_RadioBtnControl::Update(CZVRT_AbstractWidget*) {
     if (firstRead_ || ownValueBound_) {
-        ownValue_ = zvrt_get_integer(object_, ownValueExpression_);
+        ownValue_ = zvrt_get_whole_integer(object_, ownValueExpression_);
         if (zvrt_exception_pending())
             ReportException("Radio Button Control Exception (update - SetValue)");
     }
-    int current = zvrt_get_integer(object_, valueExpression_);
+    std::int64_t current = zvrt_get_whole_integer(object_, valueExpression_);
     if (zvrt_exception_pending())
         ReportException("Radio Button Control Exception (update - Value)");
     SendMessageA(window_, BM_SETCHECK, current == ownValue_ ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -62,7 +62,7 @@ bool CZVRT_RadioBtnControl::Update(CZVRT_AbstractWidget*) {
 }
 
 void CZVRT_RadioBtnControl::WriteValue() {
-    zvrt_set_integer(object_, valueExpression_, ownValue_);
+    zvrt_set_whole_integer(object_, valueExpression_, ownValue_);
     if (zvrt_exception_pending())
         ReportException("Radio Button Control Exception (update value - set value)");
 }

@@ -4,6 +4,8 @@
 
 #include "CZVRT_EditableControl.h"
 
+#include <cstdint>
+
 class CZVRT_RadioBtnControl : public CZVRT_EditableControl {
 public:
     CZVRT_AbstractWidget* Clone() override;
@@ -14,7 +16,7 @@ public:
     // An arrow that brings the focus chooses the button, as the system's radio buttons do.
     void OnActivate() override;
 
-    int OwnValue() const { return ownValue_; }
+    std::int64_t OwnValue() const { return ownValue_; }
 
 protected:
     // Every click writes.
@@ -24,5 +26,6 @@ private:
     stobject* ownValueExpression_ = nullptr;
     bool firstRead_ = true;
     bool ownValueBound_ = false;
-    int ownValue_ = 0;
+    // Compared and written whole, a Java long with all its bits.
+    std::int64_t ownValue_ = 0;
 };

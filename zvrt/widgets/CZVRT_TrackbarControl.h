@@ -5,6 +5,8 @@
 #include "CRangeBounds.h"
 #include "CZVRT_EditableControl.h"
 
+#include <cstdint>
+
 class CZVRT_TrackbarControl : public CZVRT_EditableControl {
 public:
     CZVRT_TrackbarControl();
@@ -18,11 +20,15 @@ public:
     LRESULT OnScroll(WPARAM wparam, HWND control) override;
 
 private:
-    void UpdateRange(int& low, int& high);
-    void UpdateSelection(int low, int high);
+    void UpdateRange(std::int64_t& low, std::int64_t& high);
+    void UpdateSelection(std::int64_t low, std::int64_t high);
 
     CRangeBounds range_;
     CRangeBounds selection_;
     bool firstRead_ = true;
-    int held_ = 0;
+    // The window's positions are 32-bit: the value a position stands for is origin + position.
+    std::int64_t origin_ = 0;
+    // The position the window showed for the value last read or written: a move that ends there
+    // writes nothing.
+    int shown_ = 0;
 };

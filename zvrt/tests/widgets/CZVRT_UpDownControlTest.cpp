@@ -86,3 +86,33 @@ TEST(UpDown, AnUpDownAlignedToASideAttachesItselfToTheWindowBeforeIt) {
     EXPECT_EQ(gauge.Window(0), reinterpret_cast<HWND>(SendMessageA(updown, UDM_GETBUDDY, 0, 0)));
     EXPECT_TRUE(GetWindowLongA(updown, GWL_STYLE) & WS_TABSTOP);
 }
+
+// The window writes its own 16-bit position into its buddy with the digits grouped; a Java long is
+// given to the buddy whole, grouped the same way.
+TEST(UpDown, ALongIsGivenToItsBuddyWholeAndGroupedAsTheWindowGroupsItsOwn) {
+    char separator[4] = ",";
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, separator, sizeof separator);
+    const std::string s = separator;
+    struct Case {
+        jlong value;
+        std::string shown;
+    } cases[] = {
+        {5000000000, "5" + s + "000" + s + "000" + s + "000"},
+        {-5000000000, "-5" + s + "000" + s + "000" + s + "000"},
+        {-123, "-123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Gauge gauge;
+        gauge.host.DefineClass("GAUGE").AddField("span", "J");
+        gauge.host.SetFieldValue(gauge.object, "span", zvhost::MakeLong(c.value));
+        gauge.Add(zvkind::Label, {10, 10, 120, 20});
+        gauge.Add(zvkind::UpDown, {130, 10, 20, 20})
+            .Bind({zvtest::Attribute("GAUGE", "span", "J")})
+            .SetInt({Properties, Window, Style}, UDS_ALIGNRIGHT | UDS_SETBUDDYINT);
+        gauge.Show();
+        char text[64] = "";
+        GetWindowTextA(gauge.Window(0), text, sizeof text);
+        EXPECT_EQ(c.shown, text);
+    }
+}
