@@ -19,6 +19,13 @@ std::string WindowText(HWND window) {
     return buffer;
 }
 
+std::wstring WideWindowText(HWND window) {
+    wchar_t buffer[4096] = L"";
+    if (window)
+        GetWindowTextW(window, buffer, 4096);
+    return buffer;
+}
+
 // When a box closes, the system activates the next window in the z-order, which may be a box of
 // another thread or process on the same desktop; the hook is told of that activation as well, so
 // it answers only the boxes of its own thread.
@@ -75,6 +82,7 @@ void MessageBoxHook::TextSet(void* handle) {
     for (std::size_t i = windows_.size(); i-- > 0;)
         if (windows_[i] == handle) {
             boxes_[i].text = WindowText(GetDlgItem(box, kMessageBoxTextId));
+            boxes_[i].wideText = WideWindowText(GetDlgItem(box, kMessageBoxTextId));
             Echo(i);
             return;
         }
@@ -103,7 +111,8 @@ void MessageBoxHook::Handle(void* handle) {
         answer = answers_.front();
         answers_.pop_front();
     }
-    boxes_.push_back({WindowText(box), WindowText(GetDlgItem(box, kMessageBoxTextId)), answer});
+    boxes_.push_back({WindowText(box), WindowText(GetDlgItem(box, kMessageBoxTextId)), answer,
+                      WideWindowText(box), WideWindowText(GetDlgItem(box, kMessageBoxTextId))});
     windows_.push_back(handle);
     echoed_.push_back(false);
     Echo(boxes_.size() - 1);

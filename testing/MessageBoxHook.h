@@ -17,6 +17,10 @@ struct RecordedBox {
     std::string caption;
     std::string text;
     int answer; // the button id that closed the box (IDOK, IDYES, ...)
+    // The same as the system shows them, read back as UTF-16: a text the code page cannot hold
+    // reads whole only so.
+    std::wstring wideCaption = {};
+    std::wstring wideText = {};
 };
 
 class MessageBoxHook {

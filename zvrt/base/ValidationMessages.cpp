@@ -1,9 +1,10 @@
 // Validation messages.
 #include "ValidationMessages.h"
 
+#include "HostText.h"
+#include "WindowHelpers.h"
 #include "ZvrtModule.h"
 #include "resource.h"
-#include "HostText.h"
 
 namespace {
 
@@ -28,6 +29,6 @@ void zvrt_set_validation_messages(bool on) {
 void zvrt_show_validation_error(HWND owner, const char* text) {
     if (!text)
         return;
-    MessageBoxA(owner, zvrt_code_page_of_host(text).c_str(), ValidationCaption(),
-                MB_SETFOREGROUND | MB_TASKMODAL | MB_ICONERROR);
+    zvrt_message_box(owner, text, zvrt_host_text_of_resource(ValidationCaption()),
+                     MB_SETFOREGROUND | MB_TASKMODAL | MB_ICONERROR);
 }

@@ -5,5 +5,6 @@
 
 bool zvrt_validation_messages_on();
 void zvrt_set_validation_messages(bool on);
-// The box of a failed validation, owned by the window; nothing for no text.
+// The box of a failed validation, owned by the window, with the text in the program's form
+// (HostText.h); nothing for no text.
 void zvrt_show_validation_error(HWND owner, const char* text);

@@ -3,6 +3,7 @@
 
 #include "ErrorBoxes.h"
 #include "NativeInterface.h"
+#include "WindowHelpers.h"
 #include "XcpViewer.h"
 
 #include <windows.h>
@@ -33,7 +34,7 @@ CDescriptionException::CDescriptionException(const char* text, const char* appen
 }
 
 void CDescriptionException::Report() {
-    MessageBoxA(nullptr, GetDescription(), "Unhandled exception", kErrorBoxStyle);
+    zvrt_message_box(nullptr, GetDescription(), "Unhandled exception", kErrorBoxStyle);
 }
 
 const char* CDescriptionException::GetDescription() {
@@ -71,9 +72,10 @@ const char* CRoutineCallException::GetDescription() {
 // An Eiffel program writes an exception file of its own; Yes lets the user read it.
 void CRoutineCallException::Report() {
     if (!zvrt_is_eiffel_host()) {
-        MessageBoxA(nullptr, GetDescription(), "Unhandled exception", kErrorBoxStyle);
+        zvrt_message_box(nullptr, GetDescription(), "Unhandled exception", kErrorBoxStyle);
         return;
     }
-    if (MessageBoxA(nullptr, GetDescription(), "Unhandled exception", kErrorBoxStyle | MB_YESNO) == IDYES)
+    if (zvrt_message_box(nullptr, GetDescription(), "Unhandled exception", kErrorBoxStyle | MB_YESNO) ==
+        IDYES)
         zvrt_show_xcp_viewer();
 }

@@ -1,7 +1,9 @@
 // The fatal error box and the assertion boxes.
 #include "ErrorBoxes.h"
 
+#include "HostText.h"
 #include "TextHelpers.h"
+#include "WindowHelpers.h"
 #include "ZvrtModule.h"
 #include "resource.h"
 
@@ -16,10 +18,11 @@ const char* Text(const char* text) {
     return text ? text : "";
 }
 
-// Loaded once per process from the library's strings.
-const char* AssertionCaption() {
+// Loaded once per process from the library's strings, which are written in the code page; given in
+// the program's form, as the texts it goes with.
+std::string AssertionCaption() {
     static CModuleString caption(IDS_ASSERT_CAPTION, "ZV Run-Time Assertion failed");
-    return caption.Get();
+    return zvrt_host_text_of_resource(caption.Get());
 }
 
 // A quit request that came before the box would close it at once; it is kept and handed on to the
@@ -27,7 +30,7 @@ const char* AssertionCaption() {
 int AssertionBox(const std::string& text) {
     MSG quit;
     bool quitWaiting = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
-    int answer = MessageBoxA(nullptr, text.c_str(), AssertionCaption(), kErrorBoxStyle | MB_YESNO);
+    int answer = zvrt_message_box(nullptr, text, AssertionCaption(), kErrorBoxStyle | MB_YESNO);
     if (quitWaiting)
         PostQuitMessage(static_cast<int>(quit.wParam));
     if (answer == IDYES)
@@ -40,7 +43,7 @@ int AssertionBox(const std::string& text) {
 void zvrt_fatal_error(const char* text) {
     MSG quit;
     PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-    MessageBoxA(nullptr, Text(text), "Zorvel reported Error", kErrorBoxStyle);
+    zvrt_message_box(nullptr, Text(text), "Zorvel reported Error", kErrorBoxStyle);
     ExitProcess(static_cast<UINT>(-1));
 }
 
@@ -49,7 +52,7 @@ void zvrt_fatal_error2(const char* text, const char* detail) {
 }
 
 int zvrt_assert(const char* file, int line) {
-    return AssertionBox(zvrt_format("%s: File %s, Line %d", AssertionCaption(), Text(file), line) +
+    return AssertionBox(zvrt_format("%s: File %s, Line %d", AssertionCaption().c_str(), Text(file), line) +
                         kTerminateQuestion);
 }
 

@@ -1,5 +1,6 @@
 // The last-resort boxes of the run time: the fatal error box that ends the process, and the
-// assertion boxes that let the user end it.
+// assertion boxes that let the user end it. Their texts are in the program's form (HostText.h), as
+// a form's title and a class name are.
 #pragma once
 
 #ifdef __FILE_NAME__

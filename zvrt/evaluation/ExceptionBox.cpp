@@ -2,6 +2,7 @@
 #include "ExceptionBox.h"
 
 #include "PendingException.h"
+#include "WindowHelpers.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ int boxesUp = 0;
 
 int zvrt_report_box(HWND owner, const char* text, const char* caption, UINT style) {
     ++boxesUp;
-    int answer = MessageBoxA(owner, text, caption, style);
+    int answer = zvrt_message_box(owner, text ? text : "", caption ? caption : "", style);
     --boxesUp;
     return answer;
 }

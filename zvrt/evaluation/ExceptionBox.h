@@ -12,8 +12,9 @@ void zvrt_show_exception_box(HWND owner, HWND form, const char* name, const char
 // Reports the pending exception, if any, for a bare window and clears it; it runs no handler.
 void zvrt_report_window_exception(HWND window, const char* name, const char* message);
 
-// A message box that reports a failure to the user (the exception box, a widget's rescue message); its
-// answer. The forms are activated again as it closes, before its answer is known.
+// A message box that reports a failure to the user (the exception box, a widget's rescue message), with
+// the text and the caption in the program's form (HostText.h); its answer. The forms are activated
+// again as it closes, before its answer is known.
 int zvrt_report_box(HWND owner, const char* text, const char* caption, UINT style);
 // Whether such a box is up: what its coming and going does to the forms is not the user's doing.
 bool zvrt_report_box_up();

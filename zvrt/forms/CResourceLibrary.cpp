@@ -3,6 +3,7 @@
 
 #include "ErrorBoxes.h"
 #include "FileHelpers.h"
+#include "HostText.h"
 #include "zvfileio/zvfileio.h"
 
 #include <windows.h>
@@ -33,7 +34,8 @@ void TellUnreadable(const std::string& path) {
     std::string folder;
     std::string missing = MissingNameFiles(folder);
     if (missing.empty()) {
-        zvrt_assert_msg2("Error reading resource file\n", path.c_str(), ZVRT_SOURCE_FILE, __LINE__);
+        zvrt_assert_msg2("Error reading resource file\n", zvrt_host_text_of_resource(path).c_str(),
+                         ZVRT_SOURCE_FILE, __LINE__);
         return;
     }
     std::string text =
@@ -41,7 +43,7 @@ void TellUnreadable(const std::string& path) {
         "through the name files zv_const and zvlib_const; " + missing +
         (missing.find(" and ") == std::string::npos ? " is" : " are") + " missing from the Windows folder " +
         folder + ". Copy them there from the designer's installation folder (bin\\zvbuilder).";
-    zvrt_assert_msg(text.c_str(), ZVRT_SOURCE_FILE, __LINE__);
+    zvrt_assert_msg(zvrt_host_text_of_resource(text).c_str(), ZVRT_SOURCE_FILE, __LINE__);
 }
 
 std::string Upper(const char* name) {
@@ -157,7 +159,8 @@ CResourceLibraryEntry* CResourceLibrary::Add(const char* name, bool isDefault) {
     if (!path.empty())
         return Open(name, path, isDefault);
     if (!isDefault)
-        zvrt_assert_msg2("Cannot find resource file\n", name, ZVRT_SOURCE_FILE, __LINE__);
+        zvrt_assert_msg2("Cannot find resource file\n", zvrt_host_text_of_resource(name).c_str(),
+                         ZVRT_SOURCE_FILE, __LINE__);
     return nullptr;
 }
 
@@ -181,7 +184,8 @@ void CResourceLibrary::Remove(const char* name) {
     }
     CResourceLibraryEntry* entry = Find(name);
     if (!entry) {
-        zvrt_assert_msg2("Remove unknown resource file\n", name, ZVRT_SOURCE_FILE, __LINE__);
+        zvrt_assert_msg2("Remove unknown resource file\n", zvrt_host_text_of_resource(name).c_str(),
+                         ZVRT_SOURCE_FILE, __LINE__);
         return;
     }
     if (!entry->IsRemovable()) {

@@ -2,14 +2,15 @@
 #include "EntryChecks.h"
 
 #include "TextHelpers.h"
+#include "WindowHelpers.h"
 
 #include <windows.h>
 
 namespace {
 
 void TellTheProgram(const std::string& text) {
-    MessageBoxA(nullptr, text.c_str(), "Zorvel reported Error",
-                MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TASKMODAL);
+    zvrt_message_box(nullptr, text, "Zorvel reported Error",
+                     MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TASKMODAL);
 }
 
 // The versions a Java machine's interface answers: 1.1 to 1.8, then one per release from 9 on.

@@ -95,3 +95,9 @@ LRESULT zvrt_call_previous(WNDPROC previous, HWND window, UINT message, WPARAM w
     return IsWindowUnicode(window) ? CallWindowProcW(previous, window, message, wparam, lparam)
                                    : CallWindowProcA(previous, window, message, wparam, lparam);
 }
+
+int zvrt_message_box(HWND owner, const std::string& text, const std::string& caption, UINT style) {
+    if (zvrt_host_texts_wide())
+        return MessageBoxW(owner, zvrt_wide_of_host(text).c_str(), zvrt_wide_of_host(caption).c_str(), style);
+    return MessageBoxA(owner, text.c_str(), caption.c_str(), style);
+}

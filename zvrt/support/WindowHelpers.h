@@ -32,3 +32,8 @@ HWND zvrt_create_window(DWORD exStyle, const char* className, const std::string&
 // gives back the one it replaced; the messages go on to that one through zvrt_call_previous.
 WNDPROC zvrt_subclass_window(HWND window, WNDPROC procedure);
 LRESULT zvrt_call_previous(WNDPROC previous, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// A message box of the run time, with the text and the caption in the program's form: a Java
+// program's are shown through UTF-16, so that no character of theirs is lost; an Eiffel program's
+// bytes as they are. Its answer.
+int zvrt_message_box(HWND owner, const std::string& text, const std::string& caption, UINT style);

@@ -63,12 +63,17 @@ TEST(CZVException, ReportShowsTheDescriptionAsAnUnhandledException) {
     struct Case {
         zvhost::HostKind kind;
         std::function<CZVException*()> make;
-        int answer; // the only button, or the one pressed
+        int answer;                     // the only button, or the one pressed
+        const wchar_t* shown = nullptr; // the text as the system shows it, where the code page cannot hold it
     } cases[] = {
         {zvhost::HostKind::Java,
          [] { return new CFeatureException("field not found", "ACCOUNT", "balance"); }, IDOK},
         {zvhost::HostKind::Eiffel, [] { return new CClassException("class not found ", "ACCOUNT"); }, IDOK},
         {zvhost::HostKind::Java, [] { return new CRoutineCallException("ACCOUNT", "deposit"); }, IDOK},
+        // A Java program's feature may be named in any script.
+        {zvhost::HostKind::Java,
+         [] { return new CRoutineCallException("ACCOUNT", u8"\u03A9\u03BC\u03AD\u03B3\u03B1"); }, IDOK,
+         L"ACCOUNT.\u03A9\u03BC\u03AD\u03B3\u03B1"},
         // An Eiffel program's failed routine offers its exception file; No declines it.
         {zvhost::HostKind::Eiffel, [] { return new CRoutineCallException("ACCOUNT", "deposit"); }, IDNO},
     };
@@ -82,7 +87,10 @@ TEST(CZVException, ReportShowsTheDescriptionAsAnUnhandledException) {
         exception->Report();
         ASSERT_EQ(1u, hook.Boxes().size());
         EXPECT_EQ("Unhandled exception", hook.Boxes()[0].caption);
-        EXPECT_EQ(std::vector<std::string>{description}, hook.Texts());
+        if (c.shown)
+            EXPECT_TRUE(hook.Boxes()[0].wideText == c.shown);
+        else
+            EXPECT_EQ(std::vector<std::string>{description}, hook.Texts());
         EXPECT_EQ(c.answer, hook.Boxes()[0].answer);
     }
 }

@@ -1,6 +1,8 @@
 #include "ErrorBoxes.h"
 
+#include "CodePageText.h"
 #include "MessageBoxHook.h"
+#include "RegisteredHost.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -32,6 +34,31 @@ TEST(AssertionBox, AnsweredNoReturnsToTheCallerWithItsText) {
         ASSERT_EQ(1u, hook.Boxes().size());
         EXPECT_EQ("ZV Run-time Assertion Failed", hook.Boxes()[0].caption);
         EXPECT_EQ(std::vector<std::string>{c.text}, hook.Texts());
+    }
+}
+
+// A form's title in an assertion is the program's text, shown whole: a Java program's of several
+// scripts, an Eiffel program's bytes of the code page.
+TEST(AssertionBox, ShowsTheProgramsTextWhole) {
+    struct Program {
+        zvhost::HostKind kind;
+        std::string kept;
+        std::wstring shown;
+    };
+    std::vector<Program> programs = {{zvhost::HostKind::Java, kWorldTextUtf8, kWorldText}};
+    if (!InCodePage(kForeignText).empty())
+        programs.push_back({zvhost::HostKind::Eiffel, InCodePage(kForeignText), kForeignText});
+    for (const Program& program : programs) {
+        SCOPED_TRACE(KindName(program.kind));
+        RegisteredHost host(program.kind);
+        MessageBoxHook hook;
+        hook.Answer(IDNO);
+        zvrt_assert_msg2("Error opening form (Can't create window)", program.kept.c_str(), "form.cpp", 3);
+        ASSERT_EQ(1u, hook.Boxes().size());
+        EXPECT_TRUE(L"ZV Run-time Assertion Failed" == hook.Boxes()[0].wideCaption);
+        EXPECT_TRUE(L"Error opening form (Can't create window) \"" + program.shown +
+                        L"\"\n\n(File form.cpp, Line 3)\n\n\nTerminate application (recommended) ?" ==
+                    hook.Boxes()[0].wideText);
     }
 }
 

@@ -74,6 +74,25 @@ TEST(JavaEntries, AFileNamedInTheProgramsCharactersIsFoundUnderItsCodePageName) 
     EXPECT_EQ(nullptr, zvrt_resource_library().Find(file.c_str()));
 }
 
+// The file names of the boxes that refuse a file are the names the program gave, whatever the
+// program's own form of its texts.
+TEST(JavaEntries, TheBoxesThatRefuseAFileNameItAsTheProgramDid) {
+    if (InCodePage(kForeignText).empty())
+        GTEST_SKIP() << "the system's code page cannot hold the name";
+    const std::wstring quoted = L" \"" + std::wstring(kForeignText) + L".zvf\"\n";
+    Customer customer(HostKind::Java);
+    InFolder folder(customer.folder.Path());
+    MessageBoxHook hook;
+    hook.Answer(IDNO);
+    hook.Answer(IDNO);
+    jstring name = customer.host.NewString(kForeignTextUtf8 + std::string(".zvf"));
+    Java_bk_zvlocal_DisplayManager_removeResourceFile(nullptr, nullptr, name);
+    Java_bk_zvlocal_DisplayManager_addResourceFile(nullptr, nullptr, name);
+    ASSERT_EQ(2u, hook.Boxes().size());
+    EXPECT_EQ(0u, hook.Boxes()[0].wideText.find(L"Remove unknown resource file\n" + quoted));
+    EXPECT_EQ(0u, hook.Boxes()[1].wideText.find(L"Cannot find resource file\n" + quoted));
+}
+
 // The resources name the class with slashes; the program's text, a literal in read-only memory as
 // often as not, is only read.
 TEST(DisplayEntries, TheClassNameIsLookedUpWithSlashesAndLeftAsItWas) {
