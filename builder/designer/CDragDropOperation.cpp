@@ -19,9 +19,9 @@ POINT ToClient(CDropTarget* target, POINT screen) {
     return screen;
 }
 
-// The first value from low up to high, or low when there is none.
+// The value kept from low to high; low where high lies below low.
 LONG Within(LONG value, LONG low, LONG high) {
-    return value > high ? (high > low ? high : low) : (value < low ? low : value);
+    return std::max(low, std::min(value, high));
 }
 
 RECT Desktop() {

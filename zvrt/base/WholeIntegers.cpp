@@ -38,10 +38,10 @@ std::string WidenedConversion(const char* format) {
             continue;
         }
         const char* type = p + 1 + std::strcspn(p + 1, "diuxXo");
-        std::string spec(p, type);
-        while (!spec.empty() && (spec.back() == 'l' || spec.back() == 'h'))
-            spec.pop_back();
-        text += spec + "ll" + *type;
+        std::string conversion(p, type);
+        while (!conversion.empty() && (conversion.back() == 'l' || conversion.back() == 'h'))
+            conversion.pop_back();
+        text += conversion + "ll" + *type;
         text += type + 1;
         break;
     }

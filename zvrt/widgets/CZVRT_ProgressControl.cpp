@@ -8,7 +8,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cstdint>
 
 using namespace zvid;
@@ -48,8 +47,7 @@ bool CZVRT_ProgressControl::Update(CZVRT_AbstractWidget*) {
     }
     std::int64_t value =
         zvrt_widget_read_integer(*this, valueExpression_, "Progress Control Exception (update - Value)");
-    int position = static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-    SendMessageA(window_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+    SendMessageA(window_, PBM_SETPOS, static_cast<WPARAM>(zvrt_window_position(value, 0)), 0);
     firstRead_ = false;
     return true;
 }
