@@ -60,8 +60,8 @@ Bytes StoredZlib(const Bytes& raw) {
     return out;
 }
 
-// A window's pixels come from the surface that it and its children paint into, which holds them
-// also where other windows cover it on the screen.
+// A window's pixels come from the surface that it and its children paint into; where another
+// program's window covers it, it was not painted.
 void CopyWindow(HWND window, HDC target, const RECT& picture) {
     RECT rect;
     HDC source = ::GetWindowDC(window);

@@ -1,8 +1,8 @@
 // Pictures of windows for a person to look at, written as PNG files: the window as it painted
 // itself, with its children and with this program's windows above it (its pop-ups, a floating
-// sheet). Other programs' windows never show, also when they cover it on the screen, so tests
-// that run at the same time do not spoil each other's pictures. The desktop's picture is the
-// screen.
+// sheet). A window is not painted where another program's window covers it on the screen, so
+// tests keep the window they photograph topmost, and tests that run at the same time do not spoil
+// each other's pictures. The desktop's picture is the screen.
 #pragma once
 
 #include <windows.h>

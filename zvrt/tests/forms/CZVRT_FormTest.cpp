@@ -2,7 +2,6 @@
 
 #include "CResourceLibrary.h"
 #include "MessageBoxHook.h"
-#include "UserInput.h"
 #include "zvfileio/zvfileio.h"
 
 using namespace zvhost;
@@ -111,7 +110,9 @@ TEST(FormDisplay, AnAcceptInOnCloseJoinsTheCloseUnderWay) {
             });
         customer.form.Event(zvid::General, zvid::OnClose).Call(customer.Calling("closing"));
         customer.Save();
-        customer.script = [&] { zvinput::Click(Customer::Control(c.button)); };
+        // The button clicks itself, as the user's click on it ends: two posted mouse messages could
+        // be lost to other tests' windows in between, and then the form never closed.
+        customer.script = [&] { PostMessageA(Customer::Control(c.button), BM_CLICK, 0, 0); };
         EXPECT_EQ(c.result, customer.Display());
         EXPECT_EQ(1, closings);
         EXPECT_EQ(c.result != 0, customer.Get("data_was_accepted"));

@@ -33,6 +33,10 @@ public:
         frame->Create(AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW),
                                           reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1)),
                       "Zorvel", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 760, 520));
+        // Other tests' windows that cover the frame keep it from being painted there and would
+        // show in its picture.
+        ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         editor = new CFormEditWnd(nullptr, &form);
         editor->Create(AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
@@ -165,7 +169,7 @@ TEST(MenuEditorPicture, TheStripWritesItsEntriesInTheDesktopsMenuFont) {
     const MenuMetrics& shown = CMenuBar::Metrics();
     const int expectedRows = InkHeight(expected, "Wide", shown.menuTextColour, shown.menuColour);
     ::DeleteObject(expected);
-    // Read from the window's own picture inside the entry, whatever other windows cover it.
+    // Read from the window's own picture inside the entry.
     CEntryItem* entry = EntryCaptioned(strip->GetBarPopup(), "Wide");
     ASSERT_NE(nullptr, entry);
     CRect area(CPoint(0, 0), entry->GetSize());
