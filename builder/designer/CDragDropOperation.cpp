@@ -178,6 +178,10 @@ POINT CDragDropOperationTreeView::SourcePointOnScreen(LPARAM lParam) const {
 void CDragDropOperationTreeView::OnMouseMove(POINT screen) {
     CImageList::DragShowNolock(FALSE);
     const bool found = MoveTo(screen);
+    // The image keeps what lies under it, read from the screen, and puts it back as it moves on;
+    // what the target drew just now (its marker) must be on the screen first. Wine puts a window's
+    // drawing on the screen only while its thread waits, so the thread waits here, for nothing.
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
     HCURSOR cursor = found ? ::LoadCursorA(nullptr, IDC_ARROW)
                            : ::LoadCursorA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDC_NODROP));
     ::SetCursor(cursor);

@@ -23,6 +23,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,8 +36,11 @@ const char kFeature[] = "rating";
 // Where the widgets that are moved and resized stand at first.
 constexpr itemlayout::Rect kFirstWidget{40, 40, 80, 20};
 constexpr itemlayout::Rect kSecondWidget{40, 80, 80, 20};
-// The forms list's row dragged: the progress bar.
+// The forms list's rows dragged: the progress bar, and the up-down control, whose widget is taller
+// than the row. Both lie below the first two, so that the drag's first step up still lies on the
+// list, which starts the drag, and not on its header.
 constexpr int kListRow = 3;
+constexpr int kUpDownRow = 2;
 // Room between the form's window and the right edge of the MDI area, which a drag crosses.
 constexpr int kRoomOnTheRight = 80;
 // Where a rubber band starts: empty surface, away from every edge and widget.
@@ -252,15 +257,31 @@ template <void (*DragFeature)(DragFeedbackTest&, POINT)> bool DropFeature(DragFe
     return (test.Form()->GetChildren().size() > before) == (::PtInRect(&client, end) != FALSE);
 }
 
-void FromFormsList(DragFeedbackTest& test, POINT end) {
+// A row of the forms list, chosen as a user chooses it. A row chosen already is not clicked again:
+// a click on the chosen row starts the edit of its label.
+RECT ChosenFormsListRow(int index) {
     DragFeedbackTest::ClickFeature();
-    // A row below the first, so that the drag's first step up still lies on the list, which
-    // starts the drag, and not on its header.
     RECT row{};
-    g_pFormList->GetItemRect(kListRow, &row, LVIR_LABEL);
-    session::ClickCentre(g_pFormList->GetSafeHwnd(), row);
-    session::Settle(500);
-    session::Drag(g_pFormList->GetSafeHwnd(), row, test.Surface(), DragFeedbackTest::Around(end));
+    g_pFormList->GetItemRect(index, &row, LVIR_LABEL);
+    if (!g_pFormList->GetItemState(index, LVIS_SELECTED)) {
+        session::ClickCentre(g_pFormList->GetSafeHwnd(), row);
+        session::Settle(500);
+    }
+    return row;
+}
+
+void FromFormsList(DragFeedbackTest& test, POINT end) {
+    session::Drag(g_pFormList->GetSafeHwnd(), ChosenFormsListRow(kListRow), test.Surface(),
+                  DragFeedbackTest::Around(end));
+}
+
+// The up-down control's row, whose widget is taller than the row's image, onto the form a little above
+// and to the left of the end, and from there to the end in one move, as a quick hand moves: the
+// wide image then comes down over where the marker stood a move before.
+void FromFormsListQuickly(DragFeedbackTest& test, POINT end) {
+    const POINT before{std::max<LONG>(end.x - 200, 4), std::max<LONG>(end.y - 10, 4)};
+    session::Drag(g_pFormList->GetSafeHwnd(), ChosenFormsListRow(kUpDownRow), test.Surface(),
+                  {DragFeedbackTest::Around(before), DragFeedbackTest::Around(end)});
 }
 
 void FromFeaturesTree(DragFeedbackTest& test, POINT end) {
@@ -298,6 +319,7 @@ void MoveTwo(DragFeedbackTest& test, POINT end) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DragFeedbackTest,
                          ::testing::Values(DragKind{"FormsList", &DropFeature<&FromFormsList>},
+                                           DragKind{"FormsListQuickly", &DropFeature<&FromFormsListQuickly>},
                                            DragKind{"FeaturesTree", &DropFeature<&FromFeaturesTree>},
                                            DragKind{"MoveOne", &ChangesA<&MoveOne>},
                                            DragKind{"ResizeOne", &ChangesA<&ResizeOne>},

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace session {
 namespace {
@@ -96,39 +97,48 @@ void Click(HWND window, POINT client, WORD heldKey) {
 namespace {
 
 // The drag's input goes out from a timer, one move a tick, since the drag runs a loop of its own
-// from the first moves on, and the session waits outside it.
+// from the first moves on, and the session waits outside it. The first stop is reached in steps,
+// each further one in a single move.
 struct DragMoves {
-    POINT from, to;
+    std::vector<POINT> points; // where the press is, then each stop; the last is the release's
     int step = 0;
+    int Steps() const { return kDragSteps + static_cast<int>(points.size()) - 2; }
 };
 DragMoves* g_drag = nullptr;
 
 void CALLBACK DragTick(HWND, UINT, UINT_PTR, DWORD) {
-    if (!g_drag || g_drag->step > kDragSteps)
+    if (!g_drag || g_drag->step > g_drag->Steps())
         return;
     DragMoves& drag = *g_drag;
-    if (drag.step == kDragSteps) {
-        zvtest::SendMouse(MOUSEEVENTF_LEFTUP, drag.to);
-    } else {
-        const int step = drag.step + 1;
-        zvtest::SendMouse(0, {drag.from.x + (drag.to.x - drag.from.x) * step / kDragSteps,
-                              drag.from.y + (drag.to.y - drag.from.y) * step / kDragSteps});
-    }
+    const POINT from = drag.points[0], to = drag.points[1];
+    const int step = drag.step + 1;
+    if (drag.step == drag.Steps())
+        zvtest::SendMouse(MOUSEEVENTF_LEFTUP, drag.points.back());
+    else if (step <= kDragSteps)
+        zvtest::SendMouse(0, {from.x + (to.x - from.x) * step / kDragSteps, from.y + (to.y - from.y) * step / kDragSteps});
+    else
+        zvtest::SendMouse(0, drag.points[step - kDragSteps + 1]);
     ++drag.step;
 }
 
 } // namespace
 
 void Drag(HWND source, const RECT& sourceRect, HWND target, const RECT& targetRect) {
-    const POINT from = ScreenCentre(source, sourceRect), to = ScreenCentre(target, targetRect);
-    Uncover(source, from);
-    Uncover(target, to);
-    DragMoves drag{from, to};
+    Drag(source, sourceRect, target, std::vector<RECT>{targetRect});
+}
+
+void Drag(HWND source, const RECT& sourceRect, HWND target, const std::vector<RECT>& stops) {
+    DragMoves drag{{ScreenCentre(source, sourceRect)}};
+    Uncover(source, drag.points.front());
+    for (const RECT& stop : stops) {
+        drag.points.push_back(ScreenCentre(target, stop));
+        Uncover(target, drag.points.back());
+    }
     g_drag = &drag;
-    zvtest::SendMouse(0, from);
-    zvtest::SendMouse(MOUSEEVENTF_LEFTDOWN, from);
+    zvtest::SendMouse(0, drag.points.front());
+    zvtest::SendMouse(MOUSEEVENTF_LEFTDOWN, drag.points.front());
     const UINT_PTR timer = ::SetTimer(nullptr, 0, kTickMilliseconds, &DragTick);
-    SettleUntil([&drag] { return drag.step > kDragSteps; });
+    SettleUntil([&drag] { return drag.step > drag.Steps(); });
     Settle();
     ::KillTimer(nullptr, timer);
     g_drag = nullptr;

@@ -27,6 +27,9 @@ void ClickCentre(HWND window, const RECT& client, WORD heldKey = 0);
 // Presses at the centre of the source's rectangle, moves in steps to the centre of the target's and
 // lets go there (client rectangles of the windows).
 void Drag(HWND source, const RECT& sourceRect, HWND target, const RECT& targetRect);
+// The same through the centres of several rectangles of the target: the first is reached in steps,
+// each further one in a single move, as a quick hand moves, and the last is where it lets go.
+void Drag(HWND source, const RECT& sourceRect, HWND target, const std::vector<RECT>& stops);
 // A key pressed and let go, with the key given (Shift, Control) held.
 void PressKey(WORD key, WORD heldKey = 0);
 // A key pressed and let go with several keys held, pressed in their order (Control and Shift).
