@@ -19,9 +19,24 @@ using designertest::ScreenCentre;
 
 namespace {
 
+// The system's pointer stands where the test's mouse is: the system gives the window holding the
+// capture a move to the pointer whenever a window under it comes or goes, and other tests' windows
+// come and go at any time. The move to the pointer's new place is handled first.
+void PointerAt(CPoint screen) {
+    ::SetCursorPos(screen.x, screen.y);
+    Pump();
+}
+
+void PointerAt(CWnd* window, CPoint client) {
+    window->ClientToScreen(&client);
+    PointerAt(client);
+}
+
 // The left button goes down on the entry and the mouse moves off the spot: the drag starts.
 void StartDrag(CEntryItem* entry) {
+    PointerAt(entry, CPoint(2, 2));
     entry->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    PointerAt(entry, CPoint(4, 3));
     entry->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(4, 3));
 }
 
@@ -29,6 +44,7 @@ void StartDrag(CEntryItem* entry) {
 void SendToCapture(UINT message, CPoint screen) {
     HWND capture = ::GetCapture();
     ASSERT_NE(nullptr, capture);
+    PointerAt(screen);
     ::ScreenToClient(capture, &screen);
     ::SendMessageA(capture, message, message == WM_MOUSEMOVE ? MK_LBUTTON : 0,
                    MAKELPARAM(screen.x, screen.y));
