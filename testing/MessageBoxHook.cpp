@@ -81,8 +81,9 @@ void MessageBoxHook::TextSet(void* handle) {
     // A handle may come again for a later box: the last one recorded is this one.
     for (std::size_t i = windows_.size(); i-- > 0;)
         if (windows_[i] == handle) {
-            boxes_[i].text = WindowText(GetDlgItem(box, kMessageBoxTextId));
-            boxes_[i].wideText = WideWindowText(GetDlgItem(box, kMessageBoxTextId));
+            HWND text = GetDlgItem(box, kMessageBoxTextId);
+            boxes_[i].text = WindowText(text);
+            boxes_[i].wideText = WideWindowText(text);
             Echo(i);
             return;
         }
@@ -111,8 +112,8 @@ void MessageBoxHook::Handle(void* handle) {
         answer = answers_.front();
         answers_.pop_front();
     }
-    boxes_.push_back({WindowText(box), WindowText(GetDlgItem(box, kMessageBoxTextId)), answer,
-                      WideWindowText(box), WideWindowText(GetDlgItem(box, kMessageBoxTextId))});
+    HWND text = GetDlgItem(box, kMessageBoxTextId);
+    boxes_.push_back({WindowText(box), WindowText(text), answer, WideWindowText(box), WideWindowText(text)});
     windows_.push_back(handle);
     echoed_.push_back(false);
     Echo(boxes_.size() - 1);

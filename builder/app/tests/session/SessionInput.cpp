@@ -110,14 +110,16 @@ void CALLBACK DragTick(HWND, UINT, UINT_PTR, DWORD) {
     if (!g_drag || g_drag->step > g_drag->Steps())
         return;
     DragMoves& drag = *g_drag;
-    const POINT from = drag.points[0], to = drag.points[1];
     const int step = drag.step + 1;
-    if (drag.step == drag.Steps())
+    if (drag.step == drag.Steps()) {
         zvtest::SendMouse(MOUSEEVENTF_LEFTUP, drag.points.back());
-    else if (step <= kDragSteps)
-        zvtest::SendMouse(0, {from.x + (to.x - from.x) * step / kDragSteps, from.y + (to.y - from.y) * step / kDragSteps});
-    else
+    } else if (step <= kDragSteps) {
+        const POINT from = drag.points[0], to = drag.points[1];
+        zvtest::SendMouse(
+            0, {from.x + (to.x - from.x) * step / kDragSteps, from.y + (to.y - from.y) * step / kDragSteps});
+    } else {
         zvtest::SendMouse(0, drag.points[step - kDragSteps + 1]);
+    }
     ++drag.step;
 }
 
