@@ -211,16 +211,17 @@ bool dbg_target::go() {
     return true;
 }
 
+// A refused step leaves the status as it was.
 bool dbg_target::step(dbg_event command) {
     int status = status_;
-    if (status == dbg_exception && command != dbg_ev_step_out)
-        status_ = status = dbg_stopped;
-    if (status != dbg_stopped)
+    bool from_exception = status == dbg_exception && command != dbg_ev_step_out;
+    if (status != dbg_stopped && !from_exception)
         return false;
     if (!stop_thread_lives()) {
         refuse_for_ended_thread();
         return false;
     }
+    status_ = dbg_stopped;
     signal_and_wait(command);
     return true;
 }
