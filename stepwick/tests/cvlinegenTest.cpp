@@ -1,5 +1,6 @@
 // The line-table writer as a front end's developer calls it: over a program and the decoded line
 // rows that objdump lists for it, it writes the program with the NB09 table the engine reads.
+#include "FixturePath.h"
 #include "dbg_line_table.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +11,9 @@
 namespace {
 constexpr DWORD kWaitMs = 60000;
 
-std::string beside_tests(const char* name) {
-    char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string own(path, length);
-    return own.substr(0, own.find_last_of('\\') + 1) + name;
-}
-
 // The writer's exit code, or STILL_ACTIVE when it did not end in time.
 DWORD run_writer(const std::string& arguments) {
-    std::string command_line = '"' + beside_tests("cvlinegen.exe") + "\" " + arguments;
+    std::string command_line = '"' + fixture_path("cvlinegen.exe") + "\" " + arguments;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION created{};
@@ -38,7 +32,7 @@ DWORD run_writer(const std::string& arguments) {
 } // namespace
 
 TEST(LineTableWriter, WritesAProgramWithItsLinesAndRefusesWhatItCannotWrite) {
-    const std::string program = beside_tests("swdebuggee_raw.exe");
+    const std::string program = fixture_path("swdebuggee_raw.exe");
     const std::string lines = ZV_DEBUGGEE_LINES;
     char temp[MAX_PATH];
     ASSERT_NE(GetTempPathA(sizeof temp, temp), 0u);

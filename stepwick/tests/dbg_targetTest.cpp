@@ -2,6 +2,7 @@
 // front end, and the debuggee fixture as the program. Every wait is bounded, so a hung debuggee
 // fails the test instead of hanging the suite.
 #include "stepwick.h"
+#include "FixturePath.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -17,6 +18,7 @@
 
 namespace {
 constexpr DWORD kWaitMs = 30000; // generous: only a failing test waits this long
+constexpr DWORD kStepWaitMs = 10000;
 constexpr int kStopped = 2, kExited = 3, kExceptionPassed = 7, kStarted = 6, kRunning = 1;
 constexpr int kException = 5;
 constexpr WPARAM kNotifyStopped = 29002, kNotifyExited = 29003, kNotifyStartFailed = 29004,
@@ -174,13 +176,6 @@ private:
     std::multiset<WPARAM> received_;
 };
 
-std::string fixture_path(const char* name) {
-    char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string dir(path, length);
-    return dir.substr(0, dir.find_last_of('\\') + 1) + name;
-}
-
 class DebugTarget : public testing::Test {
 protected:
     void SetUp() override {
@@ -218,6 +213,23 @@ protected:
                 return target;
         }
         ADD_FAILURE() << "no stop at " << file << " line " << line;
+        sw.terminate(target);
+        return nullptr;
+    }
+
+    // Runs the debuggee in the mode to its first stop at the line, takes the breakpoints out and
+    // steps: the target at the step's stop, or nullptr, with the program ended, when the step did
+    // not stop.
+    Target step_from(const char* mode, const char* file, int line, void (*step)(Target)) {
+        Target target = run_to(mode, file, line);
+        if (target == nullptr)
+            return nullptr;
+        EXPECT_EQ(sw.breakpoint_clear_all(target), 1);
+        step(target);
+        EXPECT_EQ(sw.last_boolean(), 1);
+        if (front_end.wait_for(kNotifyStopped, kStepWaitMs))
+            return target;
+        ADD_FAILURE() << "the step from " << file << " line " << line << " did not stop";
         sw.terminate(target);
         return nullptr;
     }
@@ -1403,12 +1415,8 @@ TEST_F(DebugTarget, StepOutOfARoutineThatCCodeOrTheSystemCalledStopsBehindTheCal
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        Target target = run_to(c.mode, "callbacks.e", c.line);
+        Target target = step_from(c.mode, "callbacks.e", c.line, sw.step_out);
         ASSERT_NE(target, nullptr);
-        ASSERT_EQ(sw.breakpoint_clear_all(target), 1);
-        sw.step_out(target);
-        EXPECT_EQ(sw.last_boolean(), 1);
-        ASSERT_TRUE(front_end.wait_for(kNotifyStopped, 10000));
         StackView stack = read_stack(sw, target);
         EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), c.caller);
         EXPECT_STREQ(sw.file_by_bp(target, &stack.frames[0]), "callbacks.e");
@@ -1432,12 +1440,8 @@ TEST_F(DebugTarget, AStepOverTheSystemsEventsStopsAtTheNextLine) {
     for (int line : {11, 12, 13, 14}) {
         for (const Step& step : steps) {
             SCOPED_TRACE(std::string("step ") + step.name + " at line " + std::to_string(line));
-            Target target = run_to("events", "events.e", line);
+            Target target = step_from("events", "events.e", line, step.command);
             ASSERT_NE(target, nullptr);
-            ASSERT_EQ(sw.breakpoint_clear_all(target), 1);
-            step.command(target);
-            EXPECT_EQ(sw.last_boolean(), 1);
-            ASSERT_TRUE(front_end.wait_for(kNotifyStopped, 10000));
             StackView stack = read_stack(sw, target);
             EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "events");
             EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), line + 1);
@@ -1558,17 +1562,14 @@ TEST_F(DebugTarget, EveryFrameOnALineOfTheTableGivesItsFileAndLineInTraceModeNou
 // A step out of the last line of a worker thread's routine runs the thread to its end: the step
 // ends there with a stop, whose stack is the main thread's, and the program runs on from it.
 TEST_F(DebugTarget, AStepWhoseThreadEndsStopsTheProgramWhenTheThreadEnds) {
-    Target target = run_to("ending", "worker.e", 41);
+    Target target = step_from("ending", "worker.e", 41, sw.step_over);
     ASSERT_NE(target, nullptr);
-    ASSERT_EQ(sw.breakpoint_clear_all(target), 1);
-    sw.step_over(target);
-    ASSERT_TRUE(front_end.wait_for(kNotifyStopped, 10000));
     StackView stack = read_stack(sw, target);
     ASSERT_STREQ(sw.routine_name(target, &stack.frames[0]), "short_work");
     ASSERT_EQ(sw.line_by_bp(target, &stack.frames[0]), 42);
     sw.step_over(target); // leaves the thread's only routine
     EXPECT_EQ(sw.last_boolean(), 1);
-    ASSERT_TRUE(front_end.wait_for(kNotifyStopped, 10000));
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped, kStepWaitMs));
     EXPECT_EQ(sw.status(target), kStopped);
     stack = read_stack(sw, target);
     EXPECT_EQ(
