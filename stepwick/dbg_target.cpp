@@ -793,11 +793,14 @@ bool dbg_target::read_context(CONTEXT& context, DWORD flags) const {
 void dbg_target::prepare_run() {
     HANDLE thread = stop_thread_handle();
     set_trap_flag(thread, carries(stop_thread_id()));
+    stepped_from_ = 0;
+    CONTEXT context;
     if (run_mode_ == dbg_mode_step_into) {
         set_trap_flag(thread, true);
+        if (read_context(context, CONTEXT_CONTROL))
+            stepped_from_ = context.Rip;
         return;
     }
-    CONTEXT context;
     if (run_mode_ == dbg_mode_step_over && read_context(context, CONTEXT_FULL))
         prepare_step_over(context);
 }
@@ -813,6 +816,7 @@ void dbg_target::prepare_step_over(const CONTEXT& context) {
     unsigned length = dbg_call_length(code, read);
     if (length == 0) {
         set_trap_flag(stop_thread_handle(), true);
+        stepped_from_ = context.Rip;
         return;
     }
     run_mode_ = dbg_mode_go;
@@ -950,11 +954,11 @@ int dbg_target::on_single_step() {
 }
 
 // The system's code (the loader, the way of a debug string to the debugger, a wait) has no line
-// of the program: a step goes over it to where it returns into code with lines, instead of one
+// of the program: a step into it goes over it to the return of the call, instead of one
 // instruction at a time through it, and goes on there as it was.
 bool dbg_target::step_over_system_code(const CONTEXT& context) {
-    std::uint64_t back = return_into_lines(context);
-    if (back == 0)
+    std::uint64_t back = return_of_stepped_call(context);
+    if (back == 0 || !in_image_with_lines(back))
         return false;
     if (!in_either_list(back))
         temporary_.add(back, context.Rsp, dbg_bp_step_over);
@@ -962,27 +966,21 @@ bool dbg_target::step_over_system_code(const CONTEXT& context) {
     return true;
 }
 
-// The return address at the stack pointer when the system's code has just been called, else the
-// first frame of code with lines that the stop thread's stack shows below.
-std::uint64_t dbg_target::return_into_lines(const CONTEXT& context) const {
-    constexpr std::size_t kLongestCall = 8;
-    dbg_process_memory memory(process_.get());
+// The return address of the call that the last single step carried out, 0 when it carried out
+// none: only then does the word at the stack pointer say where the code returns.
+std::uint64_t dbg_target::return_of_stepped_call(const CONTEXT& context) const {
+    if (stepped_from_ == 0)
+        return 0;
+    std::uint8_t code[16];
+    SIZE_T read = 0;
+    ReadProcessMemory(process_.get(), reinterpret_cast<LPCVOID>(stepped_from_), code, sizeof code, &read);
+    unsigned length = dbg_call_length(code, read);
     try {
-        auto back = memory.read<std::uint64_t>(context.Rsp);
-        std::uint8_t before[kLongestCall];
-        if (in_image_with_lines(back)) {
-            memory.read(back - kLongestCall, before, sizeof before);
-            if (dbg_ends_with_call(before, sizeof before))
-                return back;
-        }
+        auto back = dbg_process_memory(process_.get()).read<std::uint64_t>(context.Rsp);
+        return length != 0 && back == stepped_from_ + length ? back : 0;
     } catch (const dbg_proc_acc_error&) {
-        // no return address there: the stack tells
+        return 0;
     }
-    invalidate_snapshot();
-    dbg_frame caller =
-        dbg_call_stack(*this).first_caller([this](std::uint64_t code) { return in_image_with_lines(code); });
-    invalidate_snapshot();
-    return caller.code;
 }
 
 bool dbg_target::in_image_with_lines(std::uint64_t address) const {

@@ -198,7 +198,7 @@ private:
     bool add_user_breakpoints();
     void plant_step_out_breakpoint();
     bool step_over_system_code(const CONTEXT& context);
-    std::uint64_t return_into_lines(const CONTEXT& context) const;
+    std::uint64_t return_of_stepped_call(const CONTEXT& context) const;
     void note_lines_image(std::uint64_t base, const dbg_line_table& table);
     std::string routine_name_at(const dbg_process_memory& memory, std::uint64_t address) const;
     void on_create_thread();
@@ -262,6 +262,7 @@ private:
     std::atomic<int> status_{0};
     int run_mode_ = dbg_mode_go;
     int step_mode_ = dbg_mode_step_over; // of the step in progress, which runs over code in go mode
+    std::uint64_t stepped_from_ = 0;     // where the single step in progress began, 0 for none
     // Where the images with line information lie, [begin, end): the rest is the system's code.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> line_images_;
     bool acknowledged_ = false;

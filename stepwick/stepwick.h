@@ -124,8 +124,9 @@ int STEPWICK_ENTRY(dbg_get_exit_code, stepwick_get_exit_code)(void);
 /* ---- Run commands: each returns once the engine has the command; its end comes as a
    notification. The last boolean says 1 when the command went, 0 when the status refused it.
    A step stays a step across the debug strings, library loads and unloads and the threads that
-   start or end while it runs, and goes over the system's code (the code of the libraries without
-   line information: the loader, a wait, a debug string's way out) in one go, as over a call. A
+   start or end while it runs; a step into the system's code (a call into a library without line
+   information: the loader, a wait, a debug string's way out) goes over it in one go, as a step
+   over goes over a call, so the routines of the program it calls back meanwhile do not stop it. A
    step, or a raise at a stop, that another program ended the thread of the stop before is refused
    (last boolean 0, the last string says why): go runs the program on. A step whose thread ends
    while it runs stops the program there (29002), with the main thread's stack shown. ------------ */
