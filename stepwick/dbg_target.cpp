@@ -246,7 +246,8 @@ bool dbg_target::go_to(const char* file, int line) {
 bool dbg_target::raise(std::int32_t code) {
     if (status_ == dbg_exception || ended() || threads_.empty())
         return false;
-    if (status_ != dbg_running && !stop_thread_lives()) {
+    bool running = status_ == dbg_running || status_ == dbg_passed_on;
+    if (!running && !stop_thread_lives()) {
         refuse_for_ended_thread();
         return false;
     }

@@ -1491,8 +1491,9 @@ TEST_F(DebugTarget, ACommandForAThreadEndedAtTheStopIsRefusedAndItsStackIsGone) 
         sw.set_last_boolean(1);
         command.run(target);
         EXPECT_EQ(sw.last_boolean(), 0);
-        EXPECT_STREQ(sw.last_string(),
-                     "The thread of the stop has ended, so it cannot be stepped; go runs the program on.");
+        EXPECT_STREQ(
+            sw.last_string(),
+            "The thread of the stop has ended: no step or raise can act on it; go runs the program on.");
         EXPECT_EQ(sw.status(target), kStopped);
     }
     EXPECT_FALSE(front_end.wait_for(kNotifyStopped, 200));
