@@ -1,6 +1,7 @@
 // One debugged program and the debugger thread that owns it through the Windows debugging
-// interface. The front end's thread calls the exports; they hand commands to the thread through
-// events and the thread reports progress as WM_COMMAND notifications to the client window.
+// interface. The front end's thread calls the exports; they hand the run commands to the thread
+// through events (the breakpoints they change themselves) and the thread reports progress as
+// WM_COMMAND notifications to the client window.
 #pragma once
 
 #include "dbg_breakpoint.h"
@@ -88,9 +89,10 @@ public:
     // it. False at an exception stop, after the exit and, as for a step, when the thread of the stop
     // has ended.
     bool raise(std::int32_t code);
-    // Resolves the file and line and hands the user breakpoints to the thread. Adding fails when
-    // the line has no code or a breakpoint could not be planted; removing when no user
-    // breakpoint stands there; all three after the program's exit.
+    // Resolve the file and line and change the user breakpoints on the calling thread, between two
+    // events of the program, so that a running program serves them at once. Adding fails when the
+    // line has no code or a breakpoint could not be planted; removing when no user breakpoint
+    // stands there; all three after the program's exit.
     bool add_breakpoints(const char* file, int line);
     bool remove_breakpoints(const char* file, int line);
     bool clear_breakpoints();
