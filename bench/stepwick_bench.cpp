@@ -1,7 +1,9 @@
 // Reading a deep call stack against a step: the engine's test debuggee stopped 300 calls deep in
 // its recursion, a front end that after each step reads the frame count, the stack and the file,
 // line and routine of the 100 frames shown, as a call-stack view refreshed at every stop does.
-// Prints the median of each in milliseconds and their ratio.
+// Then a breakpoint added and removed while the debuggee runs against the same while it is
+// stopped, as a front end setting breakpoints on a running program does.
+// Prints the median of each in milliseconds and their ratios.
 #include "BenchSupport.h"
 #include "stepwick.h"
 
@@ -18,6 +20,8 @@ constexpr int kRounds = 40;
 constexpr DWORD kWaitMs = 30000;
 constexpr const char* kDepth = "recursion 300";
 constexpr int kDeepestLine = 45; // factorial's return, first reached in the deepest activation
+constexpr int kBreakpointRounds = 50;
+constexpr int kUnreachedLine = 11; // divide's first line in second_class.e, which spin never reaches
 
 // A message-only window of the system's own class: the engine's notifications wait in its queue.
 class Notifications {
@@ -68,6 +72,51 @@ bool read_stack_view(dbg_target* target) {
     return count == DBG_STACK_FRAMES && named;
 }
 
+// The median time of a breakpoint's addition and of its removal, in milliseconds; false when one
+// of them failed.
+bool time_breakpoints(dbg_target* target, double& add, double& remove) {
+    std::vector<double> adds, removes;
+    for (int round = 0; round < kBreakpointRounds; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        if (breakpoint_add(target, "second_class.e", kUnreachedLine) != 1)
+            return false;
+        adds.push_back(milliseconds_since(start));
+        start = std::chrono::steady_clock::now();
+        if (breakpoint_remove(target, "second_class.e", kUnreachedLine) != 1)
+            return false;
+        removes.push_back(milliseconds_since(start));
+    }
+    add = bench::Median(adds);
+    remove = bench::Median(removes);
+    return true;
+}
+
+// Breakpoints of a program that runs (it spins) against one held at a break.
+int bench_breakpoints(Notifications& notifications) {
+    dbg_target* target = init(debuggee_path().c_str(), "spin", nullptr, 0, 1, 0);
+    if (target == nullptr) {
+        std::printf("the spinning debuggee did not start\n");
+        return 1;
+    }
+    program_go(target);
+    double running_add = 0, running_remove = 0, stopped_add = 0, stopped_remove = 0;
+    bool timed = time_breakpoints(target, running_add, running_remove);
+    timed = timed && break_(target) == 1 && notifications.wait_for(dbg_notify_stopped) &&
+            time_breakpoints(target, stopped_add, stopped_remove);
+    terminate(target);
+    if (!timed) {
+        std::printf("a breakpoint of the spinning debuggee did not go in or out\n");
+        return 1;
+    }
+    std::printf("%-48s %9.2f ms\n", "breakpoint added, program stopped", stopped_add);
+    std::printf("%-48s %9.2f ms\n", "breakpoint added, program running", running_add);
+    std::printf("%-48s %9.2f\n", "added running / stopped", running_add / stopped_add);
+    std::printf("%-48s %9.2f ms\n", "breakpoint removed, program stopped", stopped_remove);
+    std::printf("%-48s %9.2f ms\n", "breakpoint removed, program running", running_remove);
+    std::printf("%-48s %9.2f\n", "removed running / stopped", running_remove / stopped_remove);
+    return 0;
+}
+
 } // namespace
 
 int main() {
@@ -113,5 +162,5 @@ int main() {
     std::printf("%-48s %9.2f ms\n", "step over, 300 calls deep", step);
     std::printf("%-48s %9.2f ms\n", "100-frame stack with files, lines and routines", read);
     std::printf("%-48s %9.2f\n", "stack read / step", read / step);
-    return 0;
+    return bench_breakpoints(notifications);
 }

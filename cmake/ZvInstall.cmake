@@ -1,14 +1,14 @@
 # The set as a user gets it from `cmake --install build --prefix DIR`: the DLLs and programs in
 # bin/ (the designer with its installation folder beside it, the console library the debugger
-# engine loads, and the migration tool with its message file), the import and static libraries in
-# lib/, the public headers in include/, the CMake package in lib/cmake/Zorvel, the toolchain file
-# with the Wine runner it names and the designer's registration step in cmake/ and tools/, and a
-# first program of one's own in examples/.
+# engine loads and the line-table writer for the programs it debugs, and the migration tool with
+# its message file), the import and static libraries in lib/, the public headers in include/, the
+# CMake package in lib/cmake/Zorvel, the toolchain file with the Wine runner it names and the
+# designer's registration step in cmake/ and tools/, and a first program of one's own in examples/.
 include(CMakePackageConfigHelpers)
 
 # What is installed, and what a build with ZORVEL_BUILD_TESTS off makes.
 add_custom_target(zorvel_set ALL)
-add_dependencies(zorvel_set zvfileio zvrt30 stepwick ioshell zvhosts zvbuilder zvmigrate benchsplash
+add_dependencies(zorvel_set zvfileio zvrt30 stepwick ioshell zvhosts zvbuilder zvmigrate benchsplash cvlinegen
     zvbuilder_installation zvnames_header)
 
 # The host for a program's own tests goes under the name its users know it by.
@@ -19,7 +19,7 @@ set_target_properties(zvhosts PROPERTIES EXPORT_NAME testhost)
 install(TARGETS zvfileio zvstreams zvclasslib zvrt30 zvjni stepwick ioshell zvhosts
     EXPORT ZorvelTargets
     RUNTIME DESTINATION bin ARCHIVE DESTINATION lib INCLUDES DESTINATION include)
-install(TARGETS zvbuilder zvmigrate benchsplash RUNTIME DESTINATION bin)
+install(TARGETS zvbuilder zvmigrate benchsplash cvlinegen RUNTIME DESTINATION bin)
 # The designer's installation holds the name files zv_const and zvlib_const, which text resource
 # files need in the Windows folder.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/zvbuilder DESTINATION bin)

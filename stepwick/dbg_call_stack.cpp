@@ -173,8 +173,10 @@ bool dbg_call_stack::callers_by_unwinding(dbg_unwind_frame& registers, dbg_unwin
     return false;
 }
 
-// The whole stack, walked once for the stop.
+// The whole stack, walked once for the stop. Another program may end the stop's thread while the
+// program is stopped, and its stack with it: then there is none.
 const std::vector<dbg_frame>& dbg_call_stack::walk() const {
+    target_.stop_thread_lives();
     dbg_stop_snapshot& snapshot = target_.snapshot();
     if (snapshot.walked)
         return snapshot.frames;
@@ -182,6 +184,8 @@ const std::vector<dbg_frame>& dbg_call_stack::walk() const {
     std::vector<dbg_frame>& walked = snapshot.frames;
     CONTEXT context;
     bool has_context = this->context(context);
+    if (!has_context && target_.stop_thread() == nullptr)
+        return walked;
     stack_image stack(target_.process(), has_context ? context.Rsp : 0);
     dbg_unwinder& unwinder = target_.unwinder();
     unwinder.prepare(target_.process(), target_.images());
@@ -231,6 +235,14 @@ std::vector<dbg_frame> dbg_call_stack::frames_after(const dbg_frame& last, std::
     }
     *next = 0;
     return {};
+}
+
+dbg_frame dbg_call_stack::first_caller(const std::function<bool(std::uint64_t code)>& accepts) const {
+    const std::vector<dbg_frame>& walked = walk();
+    for (std::size_t i = 1; i < walked.size(); ++i)
+        if (accepts(walked[i].code))
+            return walked[i];
+    return {0, 0};
 }
 
 std::uint64_t dbg_call_stack::current(const dbg_frame& frame) const {

@@ -6,6 +6,7 @@
 #include "stepwick.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class dbg_class_descriptor;
@@ -29,6 +30,9 @@ public:
     // The frames after the given one of this stop's stack, as many as frames gives; none when the
     // frame is not on it.
     std::vector<dbg_frame> frames_after(const dbg_frame& last, std::uint64_t* next) const;
+    // The first frame below the top one whose code the test accepts, however deep; a frame with
+    // code 0 when there is none.
+    dbg_frame first_caller(const std::function<bool(std::uint64_t code)>& accepts) const;
     // Where a frame's words lie: the stack for an unstarted frame, the frame pointer for the run
     // time's ranges, else the frame word itself; 0 when the context cannot be read.
     std::uint64_t base(std::uint64_t word) const;

@@ -2,6 +2,7 @@
 #include "dbg_target.h"
 
 #include "dbg_call_length.h"
+#include "dbg_call_stack.h"
 #include "dbg_eiffel_string.h"
 #include "dbg_errors.h"
 #include "dbg_library.h"
@@ -10,9 +11,10 @@
 #include "dbg_texts.h"
 #include "ioshell.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -38,8 +40,17 @@ constexpr int kSystemExceptionCode = 10000;
 constexpr std::size_t kTagLength = 1023;
 constexpr std::int32_t kAccessViolationFlagWord = SW_RT_AV_FLAG;
 const char* const kUnknown = "Unknown";
+constexpr unsigned kEndedThreadText = 1047;
 
 std::atomic<std::uint32_t> target_serial{0};
+
+// The front end learns from the last string why init gave no target.
+void tell_start_failure(int reason, const std::string& detail = {}) {
+    std::string text = dbg_texts::load(kStartFailureTexts + reason);
+    if (!detail.empty())
+        text += " " + detail;
+    dbg_library::get().last_string = text;
+}
 
 // The key makes the event names of every target unique across targets and front-end processes.
 std::string event_name(unsigned text, std::uint64_t key) {
@@ -75,11 +86,15 @@ dbg_target::~dbg_target() = default;
 
 dbg_target* dbg_target::init(const char* path, const char* arguments, const char* directory, bool trace_mode,
                              bool stop_at_start) {
-    if (path == nullptr)
+    if (path == nullptr) {
+        tell_start_failure(dbg_start_no_program);
         return nullptr;
+    }
     std::unique_ptr<dbg_target> target(new dbg_target(path, arguments, directory));
-    if (!target->create_events() || !target->start_thread())
+    if (!target->create_events() || !target->start_thread()) {
+        tell_start_failure(dbg_start_no_engine);
         return nullptr;
+    }
     if (!target->wait_for_start()) {
         bool joined = target->join_thread();
         target->report_start_failure(joined);
@@ -134,19 +149,17 @@ void dbg_target::report_start_failure(bool joined) const {
     int reason = start_failure_;
     if (reason == dbg_start_ok)
         reason = dbg_start_too_late;
-    std::string text = dbg_texts::load(kStartFailureTexts + reason);
+    std::string detail;
     char system_text[256];
     if (reason == dbg_start_not_created &&
         FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, create_error_, 0,
                        system_text, sizeof system_text, nullptr) != 0) {
-        std::string detail = system_text;
+        detail = system_text;
         detail.erase(detail.find_last_not_of(" \r\n") + 1);
-        text += " " + detail;
     }
-    dbg_library& library = dbg_library::get();
-    library.last_string = text;
+    tell_start_failure(reason, detail);
     if (joined && process_)
-        library.last_exit_code = exit_code_;
+        dbg_library::get().last_exit_code = exit_code_;
 }
 
 bool dbg_target::join_thread() {
@@ -167,8 +180,11 @@ void dbg_target::plant_stop_at_start() {
 bool dbg_target::terminate(dbg_target* target) {
     if (target == nullptr)
         return false;
-    target->user_.clear();
-    target->temporary_.clear();
+    {
+        std::lock_guard<std::mutex> lock(target->work_);
+        target->user_.clear();
+        target->temporary_.clear();
+    }
     if (!target->join_thread())
         return false;
     dbg_library::get().last_exit_code = target->exit_code_;
@@ -195,14 +211,23 @@ bool dbg_target::go() {
     return true;
 }
 
+// A refused step leaves the status as it was.
 bool dbg_target::step(dbg_event command) {
     int status = status_;
-    if (status == dbg_exception && command != dbg_ev_step_out)
-        status_ = status = dbg_stopped;
-    if (status != dbg_stopped)
+    bool from_exception = status == dbg_exception && command != dbg_ev_step_out;
+    if (status != dbg_stopped && !from_exception)
         return false;
+    if (!stop_thread_lives()) {
+        refuse_for_ended_thread();
+        return false;
+    }
+    status_ = dbg_stopped;
     signal_and_wait(command);
     return true;
+}
+
+void dbg_target::refuse_for_ended_thread() const {
+    dbg_library::get().last_string = dbg_texts::load(kEndedThreadText);
 }
 
 bool dbg_target::go_to(const char* file, int line) {
@@ -221,36 +246,26 @@ bool dbg_target::go_to(const char* file, int line) {
 bool dbg_target::raise(std::int32_t code) {
     if (status_ == dbg_exception || ended() || threads_.empty())
         return false;
+    bool running = status_ == dbg_running || status_ == dbg_passed_on;
+    if (!running && !stop_thread_lives()) {
+        refuse_for_ended_thread();
+        return false;
+    }
     raise_code_ = code;
     set_event(dbg_ev_raise);
     return true;
 }
 
 bool dbg_target::add_breakpoints(const char* file, int line) {
-    if (ended())
-        return false;
-    pending_ = lines_.addresses_of(file, line);
-    if (pending_.empty())
-        return false;
-    signal_and_wait(dbg_ev_add_breakpoint);
-    return command_succeeded_;
+    return change_breakpoints(dbg_ev_add_breakpoint, file, line);
 }
 
 bool dbg_target::remove_breakpoints(const char* file, int line) {
-    if (ended())
-        return false;
-    pending_ = lines_.addresses_of(file, line);
-    if (pending_.empty() || user_.find(pending_.front()) == nullptr)
-        return false;
-    signal_and_wait(dbg_ev_remove_breakpoint);
-    return true;
+    return change_breakpoints(dbg_ev_remove_breakpoint, file, line);
 }
 
 bool dbg_target::clear_breakpoints() {
-    if (ended())
-        return false;
-    signal_and_wait(dbg_ev_clear_breakpoints);
-    return true;
+    return change_breakpoints(dbg_ev_clear_breakpoints, nullptr, 0);
 }
 
 // The thread acknowledges every run command through OK once it has continued the program; a
@@ -321,6 +336,11 @@ void dbg_target::command_loop() {
         if (result > WAIT_OBJECT_0 + dbg_ev_active)
             continue;
         int index = static_cast<int>(result - WAIT_OBJECT_0);
+        if (index == dbg_ev_active) {
+            pump_event();
+            continue;
+        }
+        std::lock_guard<std::mutex> lock(work_);
         if (index == dbg_ev_close) {
             close_program();
             return;
@@ -341,7 +361,7 @@ void dbg_target::serve(int index) {
         break;
     case dbg_ev_step_into:
     case dbg_ev_step_over:
-        run_mode_ = index == dbg_ev_step_into ? dbg_mode_step_into : dbg_mode_step_over;
+        run_mode_ = step_mode_ = index == dbg_ev_step_into ? dbg_mode_step_into : dbg_mode_step_over;
         reset_event(static_cast<dbg_event>(index));
         run_tail();
         break;
@@ -349,9 +369,7 @@ void dbg_target::serve(int index) {
     case dbg_ev_go_to_cursor:
         temporary_.clear();
         if (index == dbg_ev_step_out) {
-            CONTEXT context;
-            if (read_context(context, CONTEXT_FULL))
-                plant_return_breakpoint(context);
+            plant_step_out_breakpoint();
         } else {
             for (std::uint64_t address : pending_)
                 if (!in_either_list(address))
@@ -363,11 +381,6 @@ void dbg_target::serve(int index) {
         run_mode_ = dbg_mode_go;
         reset_event(dbg_ev_go);
         run_tail();
-        break;
-    case dbg_ev_add_breakpoint:
-    case dbg_ev_remove_breakpoint:
-    case dbg_ev_clear_breakpoints:
-        change_breakpoints(static_cast<dbg_event>(index));
         break;
     case dbg_ev_raise: {
         bool running = status_ == dbg_running;
@@ -385,9 +398,6 @@ void dbg_target::serve(int index) {
         }
         break;
     }
-    case dbg_ev_active:
-        pump_event();
-        break;
     default:
         reset_event(static_cast<dbg_event>(index));
         break;
@@ -399,32 +409,44 @@ void dbg_target::suspend_program() {
     reset_event(dbg_ev_active);
     reset_event(dbg_ev_suspend);
     stop_thread_ = 0;
+    stop_thread_ended_ = false;
     invalidate_snapshot();
     status_ = dbg_stopped;
     post(dbg_notify_stopped);
 }
 
-// A running program is held still while its code changes.
-void dbg_target::change_breakpoints(dbg_event command) {
-    bool running = status_ == dbg_running;
+// The front end's thread changes the breakpoints itself, between two events of the program, so
+// that a running program does not keep it waiting until the debugger thread's wait for the next
+// event ends; a running program is held still while its code changes.
+bool dbg_target::change_breakpoints(dbg_event command, const char* file, int line) {
+    std::lock_guard<std::mutex> lock(work_);
+    if (ended())
+        return false;
+    if (command != dbg_ev_clear_breakpoints) {
+        pending_ = lines_.addresses_of(file, line);
+        if (pending_.empty() ||
+            (command == dbg_ev_remove_breakpoint && user_.find(pending_.front()) == nullptr))
+            return false;
+    }
+    bool running = status_ == dbg_running || status_ == dbg_passed_on;
     if (running)
         suspend_all();
+    bool changed = true;
     if (command == dbg_ev_add_breakpoint)
-        add_user_breakpoints();
+        changed = add_user_breakpoints();
     else if (command == dbg_ev_remove_breakpoint)
         for (std::uint64_t address : pending_)
             user_.remove(address);
     else
         user_.clear();
-    reset_event(command);
     invalidate_snapshot();
     if (running)
         resume_all();
-    set_event(dbg_ev_ok);
+    return changed;
 }
 
 // A temporary breakpoint where a user breakpoint goes is replaced by it.
-void dbg_target::add_user_breakpoints() {
+bool dbg_target::add_user_breakpoints() {
     bool all = true;
     for (std::uint64_t address : pending_) {
         if (user_.find(address) != nullptr)
@@ -432,7 +454,7 @@ void dbg_target::add_user_breakpoints() {
         temporary_.remove(address);
         all = user_.add(address, 0, dbg_bp_plain) && all;
     }
-    command_succeeded_ = all;
+    return all;
 }
 
 // A user breakpoint under the instruction about to run is lifted for that one instruction.
@@ -527,7 +549,12 @@ void dbg_target::close_program() {
 
 // A failure while one event is handled costs that event only: the program runs on.
 void dbg_target::pump_event() {
-    event_pending_ = WaitForDebugEvent(&last_event_, kPumpTimeoutMs) != FALSE;
+    DEBUG_EVENT event;
+    bool arrived = WaitForDebugEvent(&event, kPumpTimeoutMs) != FALSE;
+    std::lock_guard<std::mutex> lock(work_);
+    event_pending_ = arrived;
+    if (arrived)
+        last_event_ = event;
     if ((!acknowledged_ && !watch_start()) || !event_pending_)
         return;
     try {
@@ -610,9 +637,7 @@ void dbg_target::dispatch_event() {
         on_debug_string();
         break;
     case UNLOAD_DLL_DEBUG_EVENT:
-        note_image(reinterpret_cast<std::uint64_t>(last_event_.u.UnloadDll.lpBaseOfDll), false);
-        run_mode_ = dbg_mode_go;
-        continue_event();
+        on_unload_library();
         break;
     default:
         continue_event();
@@ -627,6 +652,7 @@ void dbg_target::on_create_process() {
     executable_file_.reset(info.hFile);
     note_image(reinterpret_cast<std::uint64_t>(info.lpBaseOfImage), true);
     lines_ = dbg_line_table::from_file(info.hFile, reinterpret_cast<std::uint64_t>(info.lpBaseOfImage));
+    note_lines_image(reinterpret_cast<std::uint64_t>(info.lpBaseOfImage), lines_);
     dbg_library::get().last_boolean = lines_.has_entries() ? 1 : 0;
     if (lines_.has_entries()) {
         continue_event();
@@ -652,11 +678,22 @@ void dbg_target::on_exit_process() {
 
 void dbg_target::on_load_library() {
     const LOAD_DLL_DEBUG_INFO& info = last_event_.u.LoadDll;
-    note_image(reinterpret_cast<std::uint64_t>(info.lpBaseOfDll), true);
-    lines_.merge(dbg_line_table::from_file(info.hFile, reinterpret_cast<std::uint64_t>(info.lpBaseOfDll)));
+    auto base = reinterpret_cast<std::uint64_t>(info.lpBaseOfDll);
+    note_image(base, true);
+    dbg_line_table table = dbg_line_table::from_file(info.hFile, base);
+    note_lines_image(base, table);
+    lines_.merge(std::move(table));
     if (info.hFile != nullptr)
         CloseHandle(info.hFile);
-    run_mode_ = dbg_mode_go;
+    continue_event();
+}
+
+void dbg_target::on_unload_library() {
+    auto base = reinterpret_cast<std::uint64_t>(last_event_.u.UnloadDll.lpBaseOfDll);
+    note_image(base, false);
+    line_images_.erase(std::remove_if(line_images_.begin(), line_images_.end(),
+                                      [base](const auto& image) { return image.first == base; }),
+                       line_images_.end());
     continue_event();
 }
 
@@ -684,16 +721,27 @@ void dbg_target::on_create_thread() {
     continue_event();
 }
 
-// A breakpoint that the ending thread was carried over goes back in.
+// A breakpoint that the ending thread was carried over goes back in. A step whose thread ends has
+// no next line to stop at: it ends with the thread, and the main thread's stack is the one shown.
 void dbg_target::on_exit_thread() {
-    plant_carried(last_event_.dwThreadId);
+    DWORD thread = last_event_.dwThreadId;
+    plant_carried(thread);
+    bool step_ends = thread == stop_thread_id() && stepping();
     for (auto it = threads_.begin(); it != threads_.end(); ++it) {
-        if ((*it)->id() == last_event_.dwThreadId) {
+        if ((*it)->id() == thread) {
             threads_.erase(it);
             break;
         }
     }
-    continue_event();
+    if (!step_ends) {
+        continue_event();
+        return;
+    }
+    stop_thread_ = 0;
+    run_mode_ = dbg_mode_go;
+    temporary_.clear();
+    stop_at(dbg_stopped);
+    post(dbg_notify_stopped);
 }
 
 // The classification gives the new status: stopped, stopped at an exception, running on, or an
@@ -746,11 +794,14 @@ bool dbg_target::read_context(CONTEXT& context, DWORD flags) const {
 void dbg_target::prepare_run() {
     HANDLE thread = stop_thread_handle();
     set_trap_flag(thread, carries(stop_thread_id()));
+    stepped_from_ = 0;
+    CONTEXT context;
     if (run_mode_ == dbg_mode_step_into) {
         set_trap_flag(thread, true);
+        if (read_context(context, CONTEXT_CONTROL))
+            stepped_from_ = context.Rip;
         return;
     }
-    CONTEXT context;
     if (run_mode_ == dbg_mode_step_over && read_context(context, CONTEXT_FULL))
         prepare_step_over(context);
 }
@@ -766,6 +817,7 @@ void dbg_target::prepare_step_over(const CONTEXT& context) {
     unsigned length = dbg_call_length(code, read);
     if (length == 0) {
         set_trap_flag(stop_thread_handle(), true);
+        stepped_from_ = context.Rip;
         return;
     }
     run_mode_ = dbg_mode_go;
@@ -889,12 +941,88 @@ int dbg_target::on_single_step() {
     if (run_mode_ == dbg_mode_go)
         return dbg_running;
     CONTEXT context;
-    if (read_context(context, CONTEXT_CONTROL) && lines_.exact(context.Rip) != nullptr) {
+    if (!read_context(context, CONTEXT_CONTROL)) {
+        prepare_run();
+        return dbg_running;
+    }
+    if (lines_.exact(context.Rip) != nullptr) {
         temporary_.clear();
         return dbg_stopped;
     }
-    prepare_run();
+    if (in_image_with_lines(context.Rip) || !step_over_system_code(context))
+        prepare_run();
     return dbg_running;
+}
+
+// The system's code (the loader, the way of a debug string to the debugger, a wait) has no line
+// of the program: a step into it goes over it to the return of the call, instead of one
+// instruction at a time through it, and goes on there as it was.
+bool dbg_target::step_over_system_code(const CONTEXT& context) {
+    std::uint64_t back = return_of_stepped_call(context);
+    if (back == 0 || !in_image_with_lines(back))
+        return false;
+    if (!in_either_list(back))
+        temporary_.add(back, context.Rsp, dbg_bp_step_over);
+    run_mode_ = dbg_mode_go;
+    return true;
+}
+
+// The return address of the call that the last single step carried out, 0 when it carried out
+// none: only then does the word at the stack pointer say where the code returns.
+std::uint64_t dbg_target::return_of_stepped_call(const CONTEXT& context) const {
+    if (stepped_from_ == 0)
+        return 0;
+    std::uint8_t code[16];
+    SIZE_T read = 0;
+    ReadProcessMemory(process_.get(), reinterpret_cast<LPCVOID>(stepped_from_), code, sizeof code, &read);
+    unsigned length = dbg_call_length(code, read);
+    try {
+        auto back = dbg_process_memory(process_.get()).read<std::uint64_t>(context.Rsp);
+        return length != 0 && back == stepped_from_ + length ? back : 0;
+    } catch (const dbg_proc_acc_error&) {
+        return 0;
+    }
+}
+
+bool dbg_target::in_image_with_lines(std::uint64_t address) const {
+    return std::any_of(line_images_.begin(), line_images_.end(), [address](const auto& image) {
+        return address >= image.first && address < image.second;
+    });
+}
+
+// Where the image ends comes from its own headers in the program's memory.
+void dbg_target::note_lines_image(std::uint64_t base, const dbg_line_table& table) {
+    constexpr std::int32_t kLargestHeaderOffset = 4096;
+    if (!table.has_entries())
+        return;
+    dbg_process_memory memory(process_.get());
+    try {
+        auto headers = memory.read<std::int32_t>(base + offsetof(IMAGE_DOS_HEADER, e_lfanew));
+        if (headers < 0 || headers > kLargestHeaderOffset)
+            return;
+        auto size = memory.read<std::uint32_t>(base + static_cast<std::uint64_t>(headers) +
+                                               offsetof(IMAGE_NT_HEADERS64, OptionalHeader.SizeOfImage));
+        line_images_.emplace_back(base, base + size);
+    } catch (const dbg_proc_acc_error&) {
+        // an image whose headers cannot be read counts as the system's
+    }
+}
+
+// Step out ends in the first routine of the program that the stop's stack shows below the routine
+// of the stop, right behind its call, whatever code lies between (C code, a library calling back,
+// the system calling a window procedure). The bound keeps an inner activation of that routine from
+// stopping there, as in a recursion through C code. In the root routine it runs on as go does.
+void dbg_target::plant_step_out_breakpoint() {
+    CONTEXT context;
+    if (!read_context(context, CONTEXT_CONTROL))
+        return;
+    std::uint64_t routine = routine_descriptor_at(context.Rip);
+    if (routine != 0 && routine == routine_descriptor_at(root_routine_))
+        return;
+    dbg_frame caller = dbg_call_stack(*this).first_caller(
+        [this](std::uint64_t code) { return routine_descriptor_at(code) != 0; });
+    if (caller.code != 0 && !in_either_list(caller.code))
+        temporary_.add(caller.code, context.Rsp, dbg_bp_return);
 }
 
 // A user breakpoint stops the program at a line start, in whichever thread hits it, and is
@@ -936,7 +1064,7 @@ int dbg_target::on_temporary_breakpoint(dbg_breakpoint& hit, DWORD thread) {
     stop_thread_ = thread;
     temporary_.clear();
     if (step_on) {
-        run_mode_ = dbg_mode_step_over;
+        run_mode_ = step_mode_;
         prepare_run();
     }
     return stop ? dbg_stopped : dbg_running;
@@ -1010,7 +1138,18 @@ DWORD dbg_target::stop_thread_id() const {
 }
 
 const dbg_thread* dbg_target::stop_thread() const {
-    return thread_by_id(stop_thread_);
+    return stop_thread_ended_ ? nullptr : thread_by_id(stop_thread_);
+}
+
+bool dbg_target::stop_thread_lives() const {
+    const dbg_thread* thread = stop_thread();
+    if (thread == nullptr)
+        return false;
+    if (WaitForSingleObject(thread->handle(), 0) != WAIT_OBJECT_0)
+        return true;
+    stop_thread_ended_ = true;
+    invalidate_snapshot();
+    return false;
 }
 
 HANDLE dbg_target::stop_thread_handle() const {
@@ -1153,6 +1292,7 @@ std::uint64_t dbg_target::stack_pointer_of(HANDLE thread) const {
 }
 
 void dbg_target::stop_at(int status) {
+    stop_thread_ended_ = false;
     invalidate_snapshot();
     continue_status_ = DBG_CONTINUE;
     reset_event(dbg_ev_active);
@@ -1195,7 +1335,6 @@ void dbg_target::handle_announcement(const std::string& text) {
     } else if (text.find("rescue") != std::string::npos) {
         plant_rescue_breakpoint(address);
     }
-    run_mode_ = dbg_mode_go;
     continue_event();
 }
 

@@ -1,6 +1,7 @@
 // One debugged program and the debugger thread that owns it through the Windows debugging
-// interface. The front end's thread calls the exports; they hand commands to the thread through
-// events and the thread reports progress as WM_COMMAND notifications to the client window.
+// interface. The front end's thread calls the exports; they hand the run commands to the thread
+// through events (the breakpoints they change themselves) and the thread reports progress as
+// WM_COMMAND notifications to the client window.
 #pragma once
 
 #include "dbg_breakpoint.h"
@@ -49,6 +50,8 @@ enum dbg_start_failure : int {
     dbg_start_ended,    // the program exited before it announced itself
     dbg_start_silent,   // it went quiet before announcing itself: the engine ended it
     dbg_start_too_late, // it kept busy without announcing itself: the engine ended it
+    dbg_start_no_program,
+    dbg_start_no_engine, // the engine could not make the events or the thread of a target
 };
 
 // Run modes of a target.
@@ -75,18 +78,21 @@ public:
     // Lets a program at its start, or at a stop, run on; false when the status does not allow it.
     bool go();
     // The steps run from a stop (an exception stop first becomes a plain one); step out only from
-    // a plain stop. False when the status does not allow the command.
+    // a plain stop. False when the status does not allow the command, or when the thread of the
+    // stop has ended since (the last string then says so).
     bool step(dbg_event command);
     // Runs to the code of a file and line; false when it has none or the status does not allow it.
     bool go_to(const char* file, int line);
     void set_trace_mode(bool trace) { lines_.set_filter(trace); }
     // Makes the program raise an exception with the code through its run time's raise routine: the
     // thread of the stop, or the main thread of a running program; a stopped program goes on into
-    // it. False at an exception stop and after the exit.
+    // it. False at an exception stop, after the exit and, as for a step, when the thread of the stop
+    // has ended.
     bool raise(std::int32_t code);
-    // Resolves the file and line and hands the user breakpoints to the thread. Adding fails when
-    // the line has no code or a breakpoint could not be planted; removing when no user
-    // breakpoint stands there; all three after the program's exit.
+    // Resolve the file and line and change the user breakpoints on the calling thread, between two
+    // events of the program, so that a running program serves them at once. Adding fails when the
+    // line has no code or a breakpoint could not be planted; removing when no user breakpoint
+    // stands there; all three after the program's exit.
     bool add_breakpoints(const char* file, int line);
     bool remove_breakpoints(const char* file, int line);
     bool clear_breakpoints();
@@ -94,8 +100,12 @@ public:
     const std::vector<std::uint64_t>& pending() const { return pending_; }
     // The thread of the last stop: the one a breakpoint, a step or an exception stopped, the main
     // thread after a break. Its stack is the one shown, and steps and raises act on it; the main
-    // thread once it has gone, nullptr when no thread is left.
+    // thread once it has gone, nullptr when no thread is left or when another program ended the
+    // thread while the program was stopped (stop_thread_lives found it ended).
     const dbg_thread* stop_thread() const;
+    // Asks the system whether the thread of the stop still lives; once it has ended the stop has
+    // no thread and no stack. The stack exports and the commands that act on the thread ask.
+    bool stop_thread_lives() const;
     HANDLE stop_thread_handle() const;
     // Lookups over the announced modules, for the thread and the inspection.
     std::uint64_t routine_entry_of(std::uint64_t address) const;
@@ -157,6 +167,9 @@ private:
     void on_create_process();
     void on_exit_process();
     void on_load_library();
+    void on_unload_library();
+    // Code of an image that carries line information: the program's own, not the system's.
+    bool in_image_with_lines(std::uint64_t address) const;
     void on_debug_string();
     void on_exception();
     int on_breakpoint();
@@ -183,12 +196,17 @@ private:
     bool in_either_list(std::uint64_t address) const;
     void lift_breakpoint_at_instruction();
     void set_trap_flag(HANDLE thread, bool set);
-    void change_breakpoints(dbg_event command);
-    void add_user_breakpoints();
+    bool change_breakpoints(dbg_event command, const char* file, int line);
+    bool add_user_breakpoints();
+    void plant_step_out_breakpoint();
+    bool step_over_system_code(const CONTEXT& context);
+    std::uint64_t return_of_stepped_call(const CONTEXT& context) const;
+    void note_lines_image(std::uint64_t base, const dbg_line_table& table);
     std::string routine_name_at(const dbg_process_memory& memory, std::uint64_t address) const;
     void on_create_thread();
     void note_image(std::uint64_t base, bool loaded);
     void on_exit_thread();
+    void refuse_for_ended_thread() const;
     void handle_announcement(const std::string& text);
     void register_tables(std::uint64_t address, bool main);
     bool stepping() const;
@@ -217,12 +235,15 @@ private:
     };
     std::vector<carried_breakpoint> carried_;
     std::atomic<DWORD> stop_thread_{0}; // 0 for the main thread
+    mutable std::atomic<bool> stop_thread_ended_{false}; // until the next stop
+    // Held while the debugger thread handles an event or a command, and while the front end's
+    // thread changes the breakpoints, which it does itself so as not to wait for the next event.
+    std::mutex work_;
     std::atomic<std::int32_t> raise_code_{0};
     mutable std::atomic<std::uint64_t> changes_{0};
     mutable std::uint64_t snapshot_changes_ = 0;
     mutable std::unique_ptr<dbg_stop_snapshot> snapshot_;
     std::vector<std::uint64_t> pending_; // the last resolution of a file and line
-    std::atomic<bool> command_succeeded_{false};
     std::atomic<HWND> client_window_;
     dbg_handle events_[dbg_event_count];
     dbg_handle init_ack_;
@@ -242,6 +263,10 @@ private:
     DWORD continue_status_ = DBG_CONTINUE;
     std::atomic<int> status_{0};
     int run_mode_ = dbg_mode_go;
+    int step_mode_ = dbg_mode_step_over; // of the step in progress, which runs over code in go mode
+    std::uint64_t stepped_from_ = 0;     // where the single step in progress began, 0 for none
+    // Where the images with line information lie, [begin, end): the rest is the system's code.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> line_images_;
     bool acknowledged_ = false;
     std::atomic<int> start_failure_{dbg_start_ok};
     DWORD create_error_ = 0;

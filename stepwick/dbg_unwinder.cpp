@@ -143,6 +143,22 @@ const dbg_unwinder::function_entry* dbg_unwinder::function_at(const image& in, s
     return &*(after - 1);
 }
 
+bool dbg_unwinder::one_function(std::uint64_t first, std::uint64_t second) {
+    image* in = image_at(first);
+    if (in == nullptr || image_at(second) != in)
+        return false;
+    // The number of functions that begin at or below the address, and whether the last one holds it.
+    auto place = [in](std::uint64_t address) {
+        auto rva = static_cast<std::uint32_t>(address - in->load.base);
+        auto after = std::upper_bound(
+            in->functions.begin(), in->functions.end(), rva,
+            [](std::uint32_t key, const function_entry& entry) { return key < entry.begin; });
+        bool inside = after != in->functions.begin() && rva < (after - 1)->end;
+        return std::make_pair(after - in->functions.begin(), inside);
+    };
+    return place(first) == place(second);
+}
+
 bool dbg_unwinder::resolve(const image& in, function_entry& entry) const {
     for (int passed = 0; (entry.info & 1) != 0; ++passed)
         if (passed == kLongestChain || !read_image(in, entry.info & ~1u, &entry, kEntrySize))

@@ -51,6 +51,10 @@ public:
     // Makes the frame its caller's; false when that cannot be told: no image holds the code, its
     // table or the stack cannot be read, or the caller's stack would not lie above the frame's.
     bool unwind(dbg_unwind_frame& frame, const stack_reader& read_stack);
+    // Whether two code addresses lie in one function of one image, or in one stretch between its
+    // functions (a leaf function has no entry of its own): then a line that starts at the first
+    // is the line of the code at the second.
+    bool one_function(std::uint64_t first, std::uint64_t second);
 
 private:
     struct function_entry {

@@ -102,8 +102,8 @@ extern "C" {
 
 /* Starts the program (arguments and directory may be NULL; reserved is ignored) and waits until it
    announces itself; trace_mode nonzero shows only the lines of the Eiffel code; stop_at_start
-   stops at the root routine's first line. NULL when it did not start (the last string says why);
-   else last boolean 1 when the program has line information. */
+   stops at the root routine's first line. NULL when it did not start, also for a NULL path (the
+   last string says why); else last boolean 1 when the program has line information. */
 dbg_target* STEPWICK_ENTRY(init, stepwick_init)(const char* path, const char* arguments,
                                                 const char* directory, int reserved, char trace_mode,
                                                 char stop_at_start);
@@ -122,7 +122,14 @@ int STEPWICK_ENTRY(get_debug_status, stepwick_get_debug_status)(dbg_target* targ
 int STEPWICK_ENTRY(dbg_get_exit_code, stepwick_get_exit_code)(void);
 
 /* ---- Run commands: each returns once the engine has the command; its end comes as a
-   notification. The last boolean says 1 when the command went, 0 when the status refused it. --- */
+   notification. The last boolean says 1 when the command went, 0 when the status refused it.
+   A step stays a step across the debug strings, library loads and unloads and the threads that
+   start or end while it runs; a step into the system's code (a call into a library without line
+   information: the loader, a wait, a debug string's way out) goes over it in one go, as a step
+   over goes over a call, so the routines of the program it calls back meanwhile do not stop it. A
+   step, or a raise at a stop, that another program ended the thread of the stop before is refused
+   (last boolean 0, the last string says why): go runs the program on. A step whose thread ends
+   while it runs stops the program there (29002), with the main thread's stack shown. ------------ */
 
 /* From a stop, an exception stop or the start. The breakpoints the program must meet from its start
    go in at the start (status 6), before the first program_go: a short program may be past them by
@@ -133,9 +140,10 @@ void STEPWICK_ENTRY(program_step_into, stepwick_program_step_into)(dbg_target* t
 /* Runs to the next line start of this routine, over calls, or to its caller. From a stop or an
    exception stop. */
 void STEPWICK_ENTRY(program_step_over, stepwick_program_step_over)(dbg_target* target);
-/* Runs to the caller of the routine of the stop, which for code outside the program's routines (a
-   C routine, a library) is the first routine of the program on the stack. From a plain stop only;
-   in the root routine it runs on as go does. */
+/* Runs to the caller of the routine of the stop: the first routine of the program that the stack
+   shows below it, whatever code lies between (a C routine, a library or the system calling back),
+   just behind its call. From a plain stop only; in the root routine, and where no routine of the
+   program lies below (the first routine of a thread), it runs on as go does. */
 void STEPWICK_ENTRY(program_step_out, stepwick_program_step_out)(dbg_target* target);
 /* Runs to the code of the file and line (a line without code: the next one that has some). From a
    stop or an exception stop; last boolean 0 also when the line has no code. */
@@ -150,9 +158,10 @@ void STEPWICK_ENTRY(dbg_raise_exception, stepwick_raise_exception)(dbg_target* t
    part after the last backslash. A breakpoint stops the program in whichever thread hits it: that
    thread becomes the thread of the stop, whose stack the call-stack exports show. ------------- */
 
-/* 1 when it went in (also while the program runs), with the file and line it landed on in the
-   last string and last integer, last boolean 1; 0 when the line has no code or the breakpoint
-   could not be planted. */
+/* 1 when it went in (also while the program runs: the program is held still for as long as its
+   code changes, a millisecond or so), with the file and line it landed on in the last string and
+   last integer, last boolean 1; 0 when the line has no code or the breakpoint could not be
+   planted. */
 int STEPWICK_ENTRY(breakpoint_add, stepwick_breakpoint_add)(dbg_target* target, const char* file, int line);
 /* 1 when a breakpoint stood there and was taken out, else 0; the last boolean says the same. */
 int STEPWICK_ENTRY(breakpoint_remove, stepwick_breakpoint_remove)(dbg_target* target, const char* file,
@@ -161,7 +170,8 @@ int STEPWICK_ENTRY(breakpoint_remove, stepwick_breakpoint_remove)(dbg_target* ta
 int STEPWICK_ENTRY(breakpoint_clear_all, stepwick_breakpoint_clear_all)(dbg_target* target);
 /* 1 when the file (possibly in double quotes) has CodeView NB09 line information for "x.code". */
 int STEPWICK_ENTRY(dbg_has_debug_info, stepwick_has_debug_info)(const char* path);
-/* Nonzero shows only the lines of the Eiffel code, 0 every line: 1. */
+/* Nonzero shows only the lines of the Eiffel code, 0 every line of the table (also of C code, for
+   stops, steps and every frame of the call stack): 1. */
 int STEPWICK_ENTRY(dbg_set_trace_mode, stepwick_set_trace_mode)(dbg_target* target, char trace_mode);
 
 /* ---- The report of the last exception stop: each answers 1, also for NULL, and leaves its value
@@ -211,7 +221,8 @@ void STEPWICK_ENTRY(set_last_string, stepwick_set_last_string)(const char* text)
 /* ---- The call stack of the thread of the stop. A stop reads the stack once: the frames and
    their names and lines cost little after the first of these calls. It holds every routine of the
    program on the thread's stack, also below C routines, system libraries and waits; frames below
-   the last routine of the program and its caller are left out. ---------------------------------- */
+   the last routine of the program and its caller are left out. A thread of the stop that another
+   program ended while the program was stopped has no stack any more: no frames. --------------- */
 
 /* The number of frames, at most 100; 0 on failure. */
 int STEPWICK_ENTRY(dbg_get_stack_frames_count, stepwick_get_stack_frames_count)(dbg_target* target);
@@ -226,7 +237,8 @@ uint64_t STEPWICK_ENTRY(dbg_get_stack_after, stepwick_get_stack_after)(dbg_targe
                                                                        const dbg_frame* last,
                                                                        dbg_frame* frames);
 /* The source file of the frame's line (a caller's is the line of its call), NULL when the frame
-   has none. */
+   has none: in trace mode 0 every frame on a line of the table has one, C code too; in trace mode
+   1 only the frames of the Eiffel code. */
 const char* STEPWICK_ENTRY(file_by_bp, stepwick_file_by_bp)(dbg_target* target, const dbg_frame* frame);
 /* The line of the frame, as file_by_bp; -1 when it has none. */
 int STEPWICK_ENTRY(line_by_bp, stepwick_line_by_bp)(dbg_target* target, const dbg_frame* frame);

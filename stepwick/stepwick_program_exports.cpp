@@ -7,6 +7,7 @@
 #include "dbg_class_lookup.h"
 #include "dbg_eiffel_string.h"
 #include "dbg_library.h"
+#include "dbg_unwinder.h"
 #include "stepwick_export_support.h"
 
 #include <algorithm>
@@ -19,10 +20,17 @@ std::uint32_t header_of(const dbg_target& target, std::uint64_t object) {
     return dbg_process_memory(target.process()).read<std::uint32_t>(object + SW_OBJECT_HEADER);
 }
 
-// The line entry of a frame whose code lies in the program's code.
+// The line entry of a frame: the one its code lies on in the program's code; elsewhere (C code,
+// shown in trace mode 0) the one it lies on in the same function, since code without lines of its
+// own (a system library, a C routine compiled without them) lies beyond the last line before it.
 const dbg_line_entry* line_of(const dbg_target& target, const dbg_frame& frame) {
     std::uint64_t address = dbg_call_stack(target).line_address(frame);
-    return target.in_code(address) ? target.lines().covering(address) : nullptr;
+    const dbg_line_entry* entry = target.lines().covering(address);
+    if (entry == nullptr || target.in_code(address))
+        return entry;
+    dbg_unwinder& unwinder = target.unwinder();
+    unwinder.prepare(target.process(), target.images());
+    return unwinder.one_function(entry->address, address) ? entry : nullptr;
 }
 
 // A type reference of a descriptor or routine, looked up in the class table that holds the class.

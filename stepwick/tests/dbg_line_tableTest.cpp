@@ -1,6 +1,7 @@
 // The line table: NB09 reading with the "x.code" filter, the lookups, line resolution, merging,
 // malformed input, and the debuggee's own variants.
 #include "CodeViewWriter.h"
+#include "FixturePath.h"
 #include "dbg_line_table.h"
 
 #include <gtest/gtest.h>
@@ -84,13 +85,6 @@ void expect_at(const dbg_line_table& table, const dbg_line_entry* entry, const c
     ASSERT_TRUE(found);
     EXPECT_EQ(found->file, file);
     EXPECT_EQ(found->line, line);
-}
-
-std::string fixture_path(const char* name) {
-    char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string dir(path, length);
-    return dir.substr(0, dir.find_last_of('\\') + 1) + name;
 }
 
 dbg_line_table table_of_file(const std::string& path) {

@@ -2,6 +2,7 @@
 // front end, and the debuggee fixture as the program. Every wait is bounded, so a hung debuggee
 // fails the test instead of hanging the suite.
 #include "stepwick.h"
+#include "FixturePath.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -17,6 +18,7 @@
 
 namespace {
 constexpr DWORD kWaitMs = 30000; // generous: only a failing test waits this long
+constexpr DWORD kStepWaitMs = 10000;
 constexpr int kStopped = 2, kExited = 3, kExceptionPassed = 7, kStarted = 6, kRunning = 1;
 constexpr int kException = 5;
 constexpr WPARAM kNotifyStopped = 29002, kNotifyExited = 29003, kNotifyStartFailed = 29004,
@@ -174,13 +176,6 @@ private:
     std::multiset<WPARAM> received_;
 };
 
-std::string fixture_path(const char* name) {
-    char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string dir(path, length);
-    return dir.substr(0, dir.find_last_of('\\') + 1) + name;
-}
-
 class DebugTarget : public testing::Test {
 protected:
     void SetUp() override {
@@ -222,6 +217,23 @@ protected:
         return nullptr;
     }
 
+    // Runs the debuggee in the mode to its first stop at the line, takes the breakpoints out and
+    // steps: the target at the step's stop, or nullptr, with the program ended, when the step did
+    // not stop.
+    Target step_from(const char* mode, const char* file, int line, void (*step)(Target)) {
+        Target target = run_to(mode, file, line);
+        if (target == nullptr)
+            return nullptr;
+        EXPECT_EQ(sw.breakpoint_clear_all(target), 1);
+        step(target);
+        EXPECT_EQ(sw.last_boolean(), 1);
+        if (front_end.wait_for(kNotifyStopped, kStepWaitMs))
+            return target;
+        ADD_FAILURE() << "the step from " << file << " line " << line << " did not stop";
+        sw.terminate(target);
+        return nullptr;
+    }
+
     // Runs a stopped program to its end past every breakpoint (a line may have code at more than
     // one place) and ends the target.
     void run_to_exit(Target target) {
@@ -240,7 +252,9 @@ protected:
 TEST_F(DebugTarget, NullTargetsAreRefused) {
     EXPECT_EQ(sw.terminate(nullptr), 0);
     EXPECT_EQ(sw.break_(nullptr), 0);
+    sw.set_last_string("kept");
     EXPECT_EQ(sw.init(nullptr, nullptr, nullptr, 0, 0, 0), nullptr);
+    EXPECT_STREQ(sw.last_string(), "No program was named to start.");
     EXPECT_EQ(sw.status(nullptr), 4); // what init gave when the start failed: "start failed"
 }
 
@@ -1380,4 +1394,189 @@ TEST_F(DebugTarget, AnExceptionStopInACRoutineShowsEveryRoutineOfTheProgramBelow
     ASSERT_TRUE(front_end.wait_for(kNotifyExited));
     EXPECT_EQ(sw.terminate(target), 1);
     EXPECT_EQ(sw.exit_code(), 4); // the program got the exception back
+}
+
+// Routines that C code or the system called: a callback through C code built without frame
+// pointers, an activation of a recursion through that C code (the outer one has n 1), a window
+// procedure reached through SendMessageA and qsort's comparison routine. Step out ends in the
+// routine below them, behind its call, and the program ends as it would.
+TEST_F(DebugTarget, StepOutOfARoutineThatCCodeOrTheSystemCalledStopsBehindTheCallBelowIt) {
+    struct Case {
+        const char* mode;
+        int line; // of the stop, in callbacks.e
+        const char* caller;
+        int caller_line;
+        unsigned caller_n; // the caller's argument n, where it has one
+    } cases[] = {
+        {"callback", 21, "through_c", 12, 0},
+        {"countdown", 34, "countdown", 34, 1},
+        {"window", 52, "send_message", 43, 0},
+        {"sort", 71, "sort_items", 63, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Target target = step_from(c.mode, "callbacks.e", c.line, sw.step_out);
+        ASSERT_NE(target, nullptr);
+        StackView stack = read_stack(sw, target);
+        EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), c.caller);
+        EXPECT_STREQ(sw.file_by_bp(target, &stack.frames[0]), "callbacks.e");
+        EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), c.caller_line);
+        if (c.caller_n != 0) {
+            EXPECT_EQ(sw.dword_param(target, stack.frames[0].word, 24, 0), c.caller_n);
+        }
+        run_to_exit(target);
+        EXPECT_EQ(sw.exit_code(), 0);
+    }
+}
+
+// Each line of events writes a debug string, loads a library, runs a thread that writes one and
+// ends, or frees the library: a step into or over the line goes through the system's code and the
+// events that come meanwhile and stops at the next line.
+TEST_F(DebugTarget, AStepOverTheSystemsEventsStopsAtTheNextLine) {
+    struct Step {
+        const char* name;
+        void (*command)(Target);
+    } steps[] = {{"into", sw.step_into}, {"over", sw.step_over}};
+    for (int line : {11, 12, 13, 14}) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string("step ") + step.name + " at line " + std::to_string(line));
+            Target target = step_from("events", "events.e", line, step.command);
+            ASSERT_NE(target, nullptr);
+            StackView stack = read_stack(sw, target);
+            EXPECT_STREQ(sw.routine_name(target, &stack.frames[0]), "events");
+            EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), line + 1);
+            run_to_exit(target);
+            EXPECT_EQ(sw.exit_code(), 0);
+        }
+    }
+}
+
+namespace {
+// The id of the worker thread the debuggee started, from the debug string that names it.
+DWORD worker_id(const std::string& console) {
+    const std::string key = "worker=[";
+    std::size_t at = console.find(key);
+    return at == std::string::npos ? 0 : std::strtoul(console.c_str() + at + key.size(), nullptr, 10);
+}
+} // namespace
+
+// Another program ends the thread of the stop while the program is stopped: no step or raise can
+// act on it (each is refused with the reason), its stack is gone, and go runs the program on.
+TEST_F(DebugTarget, ACommandForAThreadEndedAtTheStopIsRefusedAndItsStackIsGone) {
+    Target target = run_to("worker", "worker.e", 31);
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(sw.breakpoint_clear_all(target), 1);
+    StackView stopped = read_stack(sw, target);
+    ASSERT_STREQ(sw.routine_name(target, &stopped.frames[0]), "tick");
+    HANDLE worker = OpenThread(THREAD_TERMINATE | SYNCHRONIZE, FALSE, worker_id(console()));
+    ASSERT_NE(worker, nullptr);
+    ASSERT_TRUE(TerminateThread(worker, 0));
+    ASSERT_EQ(WaitForSingleObject(worker, 5000), WAIT_OBJECT_0);
+    CloseHandle(worker);
+
+    EXPECT_EQ(sw.frames_count(target), 0);
+    Frame untouched[100];
+    std::memset(untouched, 0x5A, sizeof untouched);
+    EXPECT_EQ(sw.stack(target, untouched), 0u);
+    EXPECT_EQ(untouched[0].word, 0x5A5A5A5A5A5A5A5Aull);
+    struct Command {
+        const char* name;
+        std::function<void(Target)> run;
+    } commands[] = {{"step into", sw.step_into},
+                    {"step over", sw.step_over},
+                    {"step out", sw.step_out},
+                    {"raise", [&](Target t) { sw.raise(t, 20000); }}};
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        sw.set_last_boolean(1);
+        command.run(target);
+        EXPECT_EQ(sw.last_boolean(), 0);
+        EXPECT_STREQ(
+            sw.last_string(),
+            "The thread of the stop has ended: no step or raise can act on it; go runs the program on.");
+        EXPECT_EQ(sw.status(target), kStopped);
+    }
+    EXPECT_FALSE(front_end.wait_for(kNotifyStopped, 200));
+
+    sw.go(target);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    Sleep(300);
+    ASSERT_EQ(sw.break_(target), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+    StackView stack = read_stack(sw, target);
+    EXPECT_EQ(routines_on(sw, target, stack),
+              (std::vector<std::string>{"watch worker.e:13", "make root_class.e:30"}));
+    EXPECT_EQ(sw.terminate(target), 1);
+}
+
+// In trace mode 0 every line counts: a frame of C code gives the file and line it is on, whether
+// it is the top frame or C code below a routine; in trace mode 1 the C code shows none, and the
+// system's code, which has no lines, shows none in either mode.
+TEST_F(DebugTarget, EveryFrameOnALineOfTheTableGivesItsFileAndLineInTraceModeNought) {
+    struct Case {
+        const char* mode;
+        const char* file;
+        int line;
+        char trace_mode;
+        int frame;
+        const char* frame_file; // nullptr: the frame has no line
+        int frame_line;
+    } cases[] = {
+        {"calls", "native.c", 12, 0, 0, "native.c", 12},
+        {"native", "native.c", 2, 0, 0, "native.c", 2},
+        {"callback", "callbacks.e", 21, 0, 1, "native_calls.c", 8},
+        {"callback", "callbacks.e", 21, 1, 1, nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " trace mode " + std::to_string(c.trace_mode));
+        Target target = run_to(c.mode, c.file, c.line, c.trace_mode);
+        ASSERT_NE(target, nullptr);
+        StackView stack = read_stack(sw, target);
+        ASSERT_GT(stack.count, c.frame);
+        const Frame* frame = &stack.frames[c.frame];
+        EXPECT_EQ(sw.routine_name(target, frame), nullptr) << "C code";
+        if (c.frame_file != nullptr) {
+            EXPECT_STREQ(sw.file_by_bp(target, frame), c.frame_file);
+        } else {
+            EXPECT_EQ(sw.file_by_bp(target, frame), nullptr);
+        }
+        EXPECT_EQ(sw.line_by_bp(target, frame), c.frame_line);
+        EXPECT_EQ(sw.terminate(target), 1);
+    }
+    for (char trace_mode : {0, 1}) {
+        SCOPED_TRACE(std::string("a break in the system's code, trace mode ") + std::to_string(trace_mode));
+        Target target = sw.init(fixture_path("swdebuggee.exe").c_str(), "worker", nullptr, 0, trace_mode, 0);
+        ASSERT_NE(target, nullptr);
+        sw.go(target);
+        Sleep(300); // the main thread sleeps from here on
+        ASSERT_EQ(sw.break_(target), 1);
+        ASSERT_TRUE(front_end.wait_for(kNotifyStopped));
+        StackView stack = read_stack(sw, target);
+        EXPECT_EQ(sw.file_by_bp(target, &stack.frames[0]), nullptr);
+        EXPECT_EQ(sw.line_by_bp(target, &stack.frames[0]), -1);
+        EXPECT_EQ(routines_on(sw, target, stack),
+                  (std::vector<std::string>{"watch worker.e:13", "make root_class.e:30"}));
+        EXPECT_EQ(sw.terminate(target), 1);
+    }
+}
+
+// A step out of the last line of a worker thread's routine runs the thread to its end: the step
+// ends there with a stop, whose stack is the main thread's, and the program runs on from it.
+TEST_F(DebugTarget, AStepWhoseThreadEndsStopsTheProgramWhenTheThreadEnds) {
+    Target target = step_from("ending", "worker.e", 41, sw.step_over);
+    ASSERT_NE(target, nullptr);
+    StackView stack = read_stack(sw, target);
+    ASSERT_STREQ(sw.routine_name(target, &stack.frames[0]), "short_work");
+    ASSERT_EQ(sw.line_by_bp(target, &stack.frames[0]), 42);
+    sw.step_over(target); // leaves the thread's only routine
+    EXPECT_EQ(sw.last_boolean(), 1);
+    ASSERT_TRUE(front_end.wait_for(kNotifyStopped, kStepWaitMs));
+    EXPECT_EQ(sw.status(target), kStopped);
+    stack = read_stack(sw, target);
+    EXPECT_EQ(
+        routines_on(sw, target, stack),
+        (std::vector<std::string>{"watch worker.e:13", "more_modes modes.e:22", "make root_class.e:35"}));
+    sw.go(target);
+    EXPECT_EQ(sw.last_boolean(), 1);
+    EXPECT_EQ(sw.terminate(target), 1);
 }

@@ -27,6 +27,17 @@
                         routine divides by zero (the program exits 4 when it gets it back)
      waits              two worker threads and the main thread wait on an event that no one sets,
                         for 10 seconds, then exit 0
+     callback           through_c calls C code built -O2 without frame pointers, which calls back
+                        called_back, then exit 0
+     countdown          countdown calls itself through that C code, 3 times, then exit 0
+     window             send_message sends a message to its window, whose window procedure is
+                        window_procedure, then exit 0
+     sort               sort_items sorts 4 numbers with qsort and compare_items, then exit 0
+     ending             a worker thread runs short_work, which returns, and the thread ends, while
+                        the main thread sleeps in watch for 10 seconds, then exit 0
+     events             events writes a debug string, loads a library, runs a thread that writes a
+                        debug string and ends, frees the library, then exit 0
+   Every worker thread started is named by its id in a debug string "worker=[ID]".
    Before anything else it sends "cmdline=[...]" and "cwd=[...]" as debug strings. */
 #include "DebuggeeLayout.h"
 
@@ -57,7 +68,19 @@ ROUTINE long long call_native(void* Current);
 ROUTINE void native_loop(void* Current);
 ROUTINE void waiter(void* Current);
 ROUTINE void wait_worker(void* Current);
+ROUTINE void more_modes(void* Current, const char* mode);
+ROUTINE void through_c(void* Current);
+ROUTINE long long called_back(void* Current, long long n);
+ROUTINE long long countdown(void* Current, long long n);
+ROUTINE void send_message(void* Current);
+ROUTINE LRESULT window_procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+ROUTINE void sort_items(void* Current);
+ROUTINE int compare_items(const void* a, const void* b);
+ROUTINE void events(void* Current);
+ROUTINE void short_work(void* Current);
 RUNTIME void rt_serve(void* Current, void* pushed, void* kept);
+/* C code built as a C compiler builds a release (native_calls.c). */
+long long native_through(long long (*routine)(void* Current, long long n), void* Current, long long n);
 __attribute__((noinline, used)) long long native_twice(long long x);
 /* C code built as a C compiler builds it by default: without a frame pointer. */
 __attribute__((noinline, used, optimize("omit-frame-pointer"))) long long native_bare(long long x);
@@ -307,6 +330,16 @@ static const struct routine routines[] = {
     {(void*)native_loop, "native_loop", NULL, 0, 0, NULL, 0, 0, 0},
     {(void*)waiter, "waiter", NULL, 0, 0, NULL, 0, 0, 0},
     {(void*)wait_worker, "wait_worker", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)more_modes, "more_modes", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)through_c, "through_c", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)called_back, "called_back", tick_entries, 1, TYPE_INTEGER, NULL, 0, 0, 0},
+    {(void*)countdown, "countdown", tick_entries, 1, TYPE_INTEGER, NULL, 0, 0, 0},
+    {(void*)send_message, "send_message", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)window_procedure, "window_procedure", NULL, 0, TYPE_INTEGER, NULL, 0, 0, 0},
+    {(void*)sort_items, "sort_items", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)compare_items, "compare_items", NULL, 0, TYPE_INTEGER, NULL, 0, 0, 0},
+    {(void*)events, "events", NULL, 0, 0, NULL, 0, 0, 0},
+    {(void*)short_work, "short_work", NULL, 0, 0, NULL, 0, 0, 0},
 };
 enum { ROUTINE_COUNT = sizeof routines / sizeof routines[0] };
 
@@ -477,13 +510,45 @@ static DWORD WINAPI worker_main(void* Current) {
     return 0;
 }
 
-/* Every worker of a run runs the same routine. */
+/* Every worker of a run runs the same routine; its id goes out, so that a test can end it. */
 static void start_worker(void* Current, void (*routine)(void*)) {
     worker_routine = routine;
-    HANDLE worker = CreateThread(NULL, 0, worker_main, Current, 0, NULL);
+    DWORD id;
+    HANDLE worker = CreateThread(NULL, 0, worker_main, Current, 0, &id);
     if (worker == NULL)
         ExitProcess(97);
     CloseHandle(worker);
+    char number[16];
+    snprintf(number, sizeof number, "%lu", (unsigned long)id);
+    echo("worker", number);
+}
+
+static DWORD WINAPI say_and_end(void* unused) {
+    (void)unused;
+    OutputDebugStringA("a text of a thread");
+    return 0;
+}
+
+/* A thread that writes a debug string and ends, waited for. */
+static void run_thread(void) {
+    HANDLE thread = CreateThread(NULL, 0, say_and_end, NULL, 0, NULL);
+    if (thread == NULL)
+        ExitProcess(97);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+}
+
+static HWND message_window(WNDPROC procedure) {
+    WNDCLASSA window_class = {0};
+    window_class.lpfnWndProc = procedure;
+    window_class.hInstance = GetModuleHandleA(NULL);
+    window_class.lpszClassName = "SwDebuggeeWindow";
+    RegisterClassA(&window_class);
+    HWND window = CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL,
+                                  window_class.hInstance, NULL);
+    if (window == NULL)
+        ExitProcess(96);
+    return window;
 }
 
 int main(int argc, char** argv) {
@@ -545,6 +610,7 @@ ROUTINE void make(void* Current, const char* mode, const char* argument) {
         strcmp(argument, "thread") == 0 ? watch(Current, native_loop) : (void)call_native(Current);
     if (strcmp(mode, "waits") == 0)
         waiter(Current);
+    more_modes(Current, mode);
 }
 
 #line 40 "root_class.e"
@@ -629,6 +695,11 @@ ROUTINE long long tick(void* Current, long long count) {
     return Result;
 }
 
+#line 40 "worker.e"
+ROUTINE void short_work(void* Current) {
+    tick(Current, 1);
+}
+
 #line 10 "calls.e"
 ROUTINE long long call_native(void* Current) {
     long long Result = native_bare(20);
@@ -654,6 +725,79 @@ ROUTINE void waiter(void* Current) {
 #line 20 "waits.e"
 ROUTINE void wait_worker(void* Current) {
     WaitForSingleObject(never_set, 10000);
+}
+
+#line 10 "modes.e"
+ROUTINE void more_modes(void* Current, const char* mode) {
+    if (strcmp(mode, "callback") == 0)
+        through_c(Current);
+    if (strcmp(mode, "countdown") == 0)
+        countdown(Current, 3);
+    if (strcmp(mode, "window") == 0)
+        send_message(Current);
+    if (strcmp(mode, "sort") == 0)
+        sort_items(Current);
+    if (strcmp(mode, "events") == 0)
+        events(Current);
+    if (strcmp(mode, "ending") == 0)
+        watch(Current, short_work);
+}
+
+/* Routines that C code or the system calls; each call stands alone on its line. */
+#line 10 "callbacks.e"
+ROUTINE void through_c(void* Current) {
+    native_through(called_back, Current, 5);
+    program_exit_code = 0;
+}
+
+#line 20 "callbacks.e"
+ROUTINE long long called_back(void* Current, long long n) {
+    long long Result = n * 2;
+    return Result;
+}
+
+#line 30 "callbacks.e"
+ROUTINE long long countdown(void* Current, long long n) {
+    long long Result = n;
+    if (n > 0)
+        native_through(countdown, Current, n - 1);
+    return Result;
+}
+
+#line 40 "callbacks.e"
+ROUTINE void send_message(void* Current) {
+    HWND window = message_window(window_procedure);
+    SendMessageA(window, WM_USER, 0, 0);
+    DestroyWindow(window);
+}
+
+#line 50 "callbacks.e"
+ROUTINE LRESULT window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_USER)
+        return 1;
+    return DefWindowProcA(window, message, w, l);
+}
+
+#line 60 "callbacks.e"
+ROUTINE void sort_items(void* Current) {
+    long long values[4] = {3, 1, 4, 2};
+    qsort(values, 4, sizeof values[0], compare_items);
+    program_exit_code = (int)values[0] - 1;
+}
+
+#line 70 "callbacks.e"
+ROUTINE int compare_items(const void* a, const void* b) {
+    long long x = *(const long long*)a, y = *(const long long*)b;
+    return x < y ? -1 : x > y;
+}
+
+#line 10 "events.e"
+ROUTINE void events(void* Current) {
+    OutputDebugStringA("a text of the program");
+    LoadLibraryA("msimg32.dll");
+    run_thread();
+    FreeLibrary(GetModuleHandleA("msimg32.dll"));
+    program_exit_code = 0;
 }
 
 /* Routines of the program's C code, outside the Eiffel code. */

@@ -1,9 +1,10 @@
-// Appends NB09 line information to a debuggee, built from the program's own line information
-// (the decoded line rows that objdump lists for it), so the line reader and the debugger thread
-// work on a real program. Variants: nb09; nb11 (a later signature, which the engine must not
-// read); twofiles (the lines of "second_class.e" become the second source file of the module of
-// "root_class.e", so only the first file's lines count).
-// Usage: cvlinegen INPUT.exe LINES.txt OUTPUT.exe nb09|nb11|twofiles
+// The line-table writer: appends NB09 line information to a program the engine debugs, built from
+// the program's own line information (the decoded line rows that objdump lists for it), so that a
+// front end's developer can give a debuggee of their own its lines, and the engine's tests work on
+// a real program. Variants: nb09 (the default); for the engine's tests nb11 (a later signature,
+// which the engine must not read) and twofiles (the lines of "second_class.e" become the second
+// source file of the module of "root_class.e", so only the first file's lines count).
+// Usage: cvlinegen INPUT.exe LINES.txt OUTPUT.exe [nb09|nb11|twofiles]
 #include "CodeViewWriter.h"
 #include "dbg_pe_image.h"
 
@@ -81,8 +82,9 @@ bool join_second_file(std::vector<CodeViewModule>& modules, unsigned code) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: cvlinegen INPUT.exe LINES.txt OUTPUT.exe nb09|nb11|twofiles\n");
+    std::string variant = argc == 5 ? argv[4] : "nb09";
+    if ((argc != 4 && argc != 5) || (variant != "nb09" && variant != "nb11" && variant != "twofiles")) {
+        std::fprintf(stderr, "usage: cvlinegen INPUT.exe LINES.txt OUTPUT.exe [nb09|nb11|twofiles]\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -96,7 +98,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<CodeViewModule> modules = modules_of(read_rows(argv[2]), pe, *image_base);
-    std::string variant = argv[4];
     unsigned code = pe.section_number("x.code");
     if (modules.empty() || code == 0 || (variant == "twofiles" && !join_second_file(modules, code))) {
         std::fprintf(stderr, "cvlinegen: no line rows of the Eiffel code in %s\n", argv[2]);
@@ -106,5 +107,10 @@ int main(int argc, char** argv) {
     std::ofstream out(argv[3], std::ios::binary);
     out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     out.write(reinterpret_cast<const char*>(codeview.data()), static_cast<std::streamsize>(codeview.size()));
-    return out ? 0 : 1;
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "cvlinegen: %s could not be written\n", argv[3]);
+        return 1;
+    }
+    return 0;
 }

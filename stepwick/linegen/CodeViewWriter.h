@@ -1,6 +1,6 @@
 // Writes CodeView line information in the NB09 layout (source modules, their source files and
-// line blocks), as a linker appends it to an executable: the generator of the debuggee variants
-// and the line-table tests build their inputs with it.
+// line blocks), as a linker appends it to an executable: the line-table writer cvlinegen, and
+// through it the debuggee variants, and the line-table tests build their inputs with it.
 #pragma once
 
 #include <cstdint>
