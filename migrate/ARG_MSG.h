@@ -34,6 +34,11 @@ public:
 
     int found_item_index = 0;
 
+protected:
+    // Replaces every hit of texts in line; gives their number.
+    int replace_in_line(std::string& line, const std::string& replacement, const string_list& texts,
+                        bool whole);
+
 private:
     void report_rejected_command();
     void run_search(const OPTIONS_SERVER& options, const opt_list& files);
@@ -41,6 +46,4 @@ private:
                       int& files_with_hits);
     void replace_in_file(const std::string& replacement, const string_list& texts, const std::string& name,
                          bool whole, int& files_with_hits);
-    int replace_in_line(std::string& line, const std::string& replacement, const string_list& texts,
-                        bool whole);
 };
