@@ -245,34 +245,17 @@ void D_ZV::show_source_progress(size_t done, size_t total) {
             "%");
 }
 
-// The source passes, the last of the table first, each over the files of its masks.
-std::vector<D_ZV::SOURCE_PASS> D_ZV::source_pass_list() const {
-    std::vector<SOURCE_PASS> passes;
-    for (int i = source_pass_count; i >= 1; --i) {
-        OPTIONS_SERVER options;
-        options.make_from_string(source_passes[i - 1]);
-        SOURCE_PASS pass{0, options.replace_with.value_or(""), options.search_for.value_or(string_list{}),
-                         options.whole_words};
-        for (const std::string& mask : options.file_list.value_or(string_list{}))
-            pass.masks |= bit_of(masks, mask);
-        passes.push_back(pass);
-    }
-    return passes;
-}
-
-// Each source is read once, and every pass that its name calls for runs over each line in turn,
-// each over the line as the passes before it left it: the passes change lines one by one, so this
-// gives the file that running them one after the other over the whole file gives.
+// Each source is read once, and written once when a pass changed it.
 void D_ZV::convert_sources() {
-    std::vector<SOURCE_PASS> passes = source_pass_list();
-    unsigned source_bits = 0;
-    for (const SOURCE_PASS& pass : passes)
-        source_bits |= pass.masks;
+    SOURCE_PASSES passes;
+    // The last pass of the table runs first.
+    passes.make(std::vector<const char*>(std::rbegin(source_passes), std::rend(source_passes)),
+                [this](const std::string& mask) { return bit_of(masks, mask); });
     size_t total = 0, done = 0, not_converted = 0;
     for (const TREE_WALK::FOUND_FILE& file : tree.found)
-        total += (file.masks & source_bits) ? 1 : 0;
+        total += (file.masks & passes.masks()) ? 1 : 0;
     for (const TREE_WALK::FOUND_FILE& file : tree.found) {
-        if (!(file.masks & source_bits))
+        if (!(file.masks & passes.masks()))
             continue;
         if (!convert_source(file, passes))
             ++not_converted;
@@ -284,23 +267,13 @@ void D_ZV::convert_sources() {
 
 // A source that cannot be read (another program holds it without sharing it), written back (it
 // is read-only or held open) or read to its end is named with the reason, once.
-bool D_ZV::convert_source(const TREE_WALK::FOUND_FILE& source, const std::vector<SOURCE_PASS>& passes) {
-    std::vector<const SOURCE_PASS*> own;
-    for (const SOURCE_PASS& pass : passes)
-        if (pass.masks & source.masks)
-            own.push_back(&pass);
+bool D_ZV::convert_source(const TREE_WALK::FOUND_FILE& source, const SOURCE_PASSES& passes) {
     TEXTFILE file;
     const char* failure = "Cannot open";
     try {
         file.make_open_to_sweep(source.name);
         failure = "Cannot convert";
-        file.sweep([&](int, std::string& line) {
-            int replaced = 0;
-            for (const SOURCE_PASS* pass : own)
-                replaced +=
-                    line.empty() ? 0 : replace_in_line(line, pass->replacement, pass->texts, pass->whole);
-            return replaced > 0;
-        });
+        file.sweep([&](int, std::string& line) { return passes.convert_line(*this, line, source.masks); });
         failure = "Cannot save to";
         file.close();
     } catch (const FAILURE&) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ARG_MSG.h"
+#include "SOURCE_PASSES.h"
 #include "TREE_WALK.h"
 #include "ZVFILEIO.h"
 
@@ -14,24 +15,14 @@ public:
     void make();
 
 private:
-    // A source pass: the masks (bits of the walk's masks) of the files it converts, and what it
-    // replaces in each line.
-    struct SOURCE_PASS {
-        unsigned masks;
-        std::string replacement;
-        string_list texts;
-        bool whole;
-    };
-
     bool confirmed();
     void walk_tree();
     string_list files_matching(unsigned mask_bits) const;
     void remove_leftovers();
     void show_source_progress(size_t done, size_t total);
-    std::vector<SOURCE_PASS> source_pass_list() const;
     void convert_sources();
     // Each gives whether the file was converted; a failure is told as it happens.
-    bool convert_source(const TREE_WALK::FOUND_FILE& source, const std::vector<SOURCE_PASS>& passes);
+    bool convert_source(const TREE_WALK::FOUND_FILE& source, const SOURCE_PASSES& passes);
     void convert_resource_files();
     bool convert_resource_file(const std::string& path, int i, int file_count, int& last_percentage);
     bool save_as_text(const std::string& path, const std::string& text_copy);

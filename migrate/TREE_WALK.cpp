@@ -69,19 +69,20 @@ void TREE_WALK::make(const string_list& masks, const TELL& tell) {
     found.clear();
     walked.make(".");
     string_list links;
-    walk_folder("", links);
+    walk_folder("", walked.root_volume(), links);
     // The links found on the way grow as the folders they lead to are walked.
     for (size_t k = 0; k < links.size(); ++k) {
         std::string link = links[k];
-        WALKED_FOLDERS::VERDICT verdict = walked.enter(link);
+        unsigned long volume = 0;
+        WALKED_FOLDERS::VERDICT verdict = walked.enter_link(link, volume);
         if (verdict == WALKED_FOLDERS::first_time)
-            walk_folder(link + "\\", links);
+            walk_folder(link + "\\", volume, links);
         else
             pass_over(link, verdict, true);
     }
 }
 
-void TREE_WALK::walk_folder(const std::string& prefix, string_list& links) {
+void TREE_WALK::walk_folder(const std::string& prefix, unsigned long volume, string_list& links) {
     string_list folders;
     for_each_entry(prefix, [&](const WIN32_FIND_DATAW& entry) {
         std::string name = prefix + LONG_PATH::narrow(entry.cFileName);
@@ -94,9 +95,9 @@ void TREE_WALK::walk_folder(const std::string& prefix, string_list& links) {
     });
     for (const std::string& folder : folders) {
         // A folder that is no link can still be one that the walk reached: a folder mounted twice.
-        WALKED_FOLDERS::VERDICT verdict = walked.enter(folder);
+        WALKED_FOLDERS::VERDICT verdict = walked.enter_folder(folder, volume);
         if (verdict == WALKED_FOLDERS::first_time || verdict == WALKED_FOLDERS::unknown)
-            walk_folder(folder + "\\", links);
+            walk_folder(folder + "\\", volume, links);
         else
             pass_over(folder, verdict, false);
     }

@@ -28,7 +28,9 @@ public:
     std::vector<FOUND_FILE> found;
 
 private:
-    void walk_folder(const std::string& prefix, string_list& links);
+    // Walks the folder at prefix, on volume; adds the links found in it, which are followed once
+    // the folders of the tree are walked.
+    void walk_folder(const std::string& prefix, unsigned long volume, string_list& links);
     void take_file(const std::string& prefix, const std::wstring& name, const std::wstring& short_name);
     void pass_over(const std::string& folder, WALKED_FOLDERS::VERDICT verdict, bool is_link);
 

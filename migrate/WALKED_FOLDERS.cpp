@@ -1,10 +1,12 @@
-// Folder identities from GetFileInformationByHandle: where the attributes do not tell a link from
-// a folder (Wine shows some of them as plain folders), the identity still does.
+// Folder identities from the volume's serial number and the folder's index: where the attributes do
+// not tell a link from a folder (Wine shows some of them as plain folders), the identity still does.
 #include "WALKED_FOLDERS.h"
 
 #include "LONG_PATH.h"
 
 #include <windows.h>
+
+#include <winternl.h>
 
 namespace {
 // The part of a long-path name that no cut may reach: "\\?\" and a share's "UNC\server\share".
@@ -29,34 +31,52 @@ std::wstring parent_of(const std::wstring& path) {
 }
 } // namespace
 
-std::optional<WALKED_FOLDERS::IDENTITY> WALKED_FOLDERS::identity_of(const std::wstring& path) {
+// The volume's serial number costs the system far more than the folder's index (Wine asks its
+// mount manager for it), so it is asked only where the folder may lie on another volume.
+std::optional<WALKED_FOLDERS::IDENTITY> WALKED_FOLDERS::identity_of(const std::wstring& path,
+                                                                    std::optional<unsigned long> volume) {
     HANDLE folder = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (folder == INVALID_HANDLE_VALUE)
         return std::nullopt;
-    BY_HANDLE_FILE_INFORMATION information;
-    BOOL known = GetFileInformationByHandle(folder, &information);
+    IO_STATUS_BLOCK status;
+    LARGE_INTEGER index;
+    bool known =
+        NT_SUCCESS(NtQueryInformationFile(folder, &status, &index, sizeof index, FileInternalInformation));
+    DWORD serial = volume.value_or(0);
+    if (known && !volume)
+        known = GetVolumeInformationByHandleW(folder, nullptr, 0, &serial, nullptr, nullptr, nullptr, 0);
     CloseHandle(folder);
     if (!known)
         return std::nullopt;
-    return IDENTITY(information.dwVolumeSerialNumber,
-                    (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) |
-                        information.nFileIndexLow);
+    return IDENTITY(serial, static_cast<unsigned long long>(index.QuadPart));
 }
 
 void WALKED_FOLDERS::make(const std::string& root) {
     reached.clear();
     above.clear();
     std::wstring path = LONG_PATH::of(root);
-    if (std::optional<IDENTITY> own = identity_of(path))
+    std::optional<IDENTITY> own = identity_of(path, std::nullopt);
+    if (own)
         reached.insert(*own);
+    volume_of_root = own ? own->first : 0;
     for (std::wstring up = parent_of(path); !up.empty(); up = parent_of(up))
-        if (std::optional<IDENTITY> identity = identity_of(up))
+        if (std::optional<IDENTITY> identity = identity_of(up, std::nullopt))
             above.insert(*identity);
 }
 
-WALKED_FOLDERS::VERDICT WALKED_FOLDERS::enter(const std::string& folder) {
-    std::optional<IDENTITY> identity = identity_of(LONG_PATH::of(folder));
+WALKED_FOLDERS::VERDICT WALKED_FOLDERS::enter_folder(const std::string& folder, unsigned long volume) {
+    return enter(identity_of(LONG_PATH::of(folder), volume));
+}
+
+WALKED_FOLDERS::VERDICT WALKED_FOLDERS::enter_link(const std::string& link, unsigned long& volume) {
+    std::optional<IDENTITY> identity = identity_of(LONG_PATH::of(link), std::nullopt);
+    if (identity)
+        volume = identity->first;
+    return enter(identity);
+}
+
+WALKED_FOLDERS::VERDICT WALKED_FOLDERS::enter(const std::optional<IDENTITY>& identity) {
     if (!identity)
         return unknown;
     if (above.count(*identity))

@@ -19,14 +19,21 @@ public:
 
     // Starts a walk of the tree whose root is the folder root; the root counts as reached.
     void make(const std::string& root);
-    // The verdict on folder, which counts as reached from now on when it is reached the first time.
-    VERDICT enter(const std::string& folder);
+    unsigned long root_volume() const { return volume_of_root; }
+    // A folder that is no link lies on the volume of the folder that holds it: a folder of another
+    // volume inside a tree is a mount point, which the system shows as a link.
+    VERDICT enter_folder(const std::string& folder, unsigned long volume);
+    // A link or junction may lead to any volume: volume gets the one it leads to.
+    VERDICT enter_link(const std::string& link, unsigned long& volume);
 
 private:
     // The volume's serial number and the folder's index on it: the same for every path to it.
     using IDENTITY = std::pair<unsigned long, unsigned long long>;
-    static std::optional<IDENTITY> identity_of(const std::wstring& path);
+    // The identity of the folder at path, on volume when it is given, else on the one it lies on.
+    static std::optional<IDENTITY> identity_of(const std::wstring& path, std::optional<unsigned long> volume);
+    VERDICT enter(const std::optional<IDENTITY>& identity);
 
     std::set<IDENTITY> reached;
     std::set<IDENTITY> above;
+    unsigned long volume_of_root = 0;
 };
