@@ -4,6 +4,7 @@
 // under the same Wine. The tree is made again for each round, at full and at half size, so the
 // figures show the time against the read and how it grows with the tree.
 #include "BenchSupport.h"
+#include "ScratchFolder.h"
 
 #include <windows.h>
 
@@ -109,8 +110,7 @@ std::string source_name(int number, int hit) {
 
 class GeneratedTree {
 public:
-    GeneratedTree(const std::string& root, const TREE_SIZE& size) : root_(root) {
-        CreateDirectoryA(root_.c_str(), nullptr);
+    explicit GeneratedTree(const TREE_SIZE& size) : root_(folder_.Path()) {
         std::vector<std::string> folders;
         for (int top = 0; top < size.top_folders; ++top) {
             std::string folder = root_ + "\\cluster_" + std::to_string(top);
@@ -140,8 +140,8 @@ public:
             run_unix(link.substr(0, cut), "/bin/rm " + link.substr(cut + 1));
             has_link(link, false);
         }
-        remove_tree(root_);
     }
+    const std::string& root() const { return root_; }
     bool ok() const { return ok_; }
     size_t links() const { return links_.size(); }
     size_t folders() const { return folder_count_; }
@@ -152,24 +152,7 @@ private:
         if (run_unix(folder, "/bin/ln -s " + target + " " + name) && has_link(folder + "\\" + name, true))
             links_.push_back(folder + "\\" + name);
     }
-    static void remove_tree(const std::string& folder) {
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                std::string name = found.cFileName, path = folder + "\\" + name;
-                if (name == "." || name == "..")
-                    continue;
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    remove_tree(path);
-                else
-                    DeleteFileA(path.c_str());
-            } while (FindNextFileA(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryA(folder.c_str());
-    }
-
+    zvtest::ScratchFolder folder_; // removed once the links in it are
     std::string root_;
     std::vector<std::string> sources_;
     std::vector<std::string> links_;
@@ -263,25 +246,23 @@ struct FIGURES {
 
 // zvmigrate in an empty folder: starting the program and its answer, which every run costs.
 double start_seconds(const std::string& scratch) {
-    std::string empty = scratch + "\\empty";
-    CreateDirectoryA(empty.c_str(), nullptr);
+    zvtest::ScratchFolder empty;
     std::vector<double> runs;
     for (int round = 0; round < kRounds; ++round)
-        runs.push_back(run_migration(empty, scratch).seconds);
-    RemoveDirectoryA(empty.c_str());
+        runs.push_back(run_migration(empty.Path(), scratch).seconds);
     return bench::Median(runs);
 }
 
 bool measure(const TREE_SIZE& size, const std::string& scratch, FIGURES& figures) {
     std::vector<double> migrations, reads;
     for (int round = 0; round < kRounds; ++round) {
-        GeneratedTree tree(scratch + "\\tree", size);
+        GeneratedTree tree(size);
         if (!tree.ok()) {
             std::printf("the %s tree could not be written\n", size.name);
             return false;
         }
         reads.push_back(plain_read_seconds(tree.sources()));
-        MIGRATION_RUN run = run_migration(scratch + "\\tree", scratch);
+        MIGRATION_RUN run = run_migration(tree.root(), scratch);
         if (!run.ok || count_of(run.transcript, "Passed over") != tree.links()) {
             std::printf("zvmigrate did not convert the %s tree, or named %zu of its %zu links:\n%s\n",
                         size.name, count_of(run.transcript, "Passed over"), tree.links(),
@@ -302,19 +283,12 @@ bool measure(const TREE_SIZE& size, const std::string& scratch, FIGURES& figures
 } // namespace
 
 int main() {
-    char temp[MAX_PATH];
-    DWORD length = GetTempPathA(sizeof temp, temp);
-    if (length == 0 || length >= sizeof temp)
-        return 1;
-    std::string scratch = std::string(temp) + "zvmigrate_bench" + std::to_string(GetCurrentProcessId());
-    CreateDirectoryA(scratch.c_str(), nullptr);
+    zvtest::ScratchFolder io; // the answer and the transcript of each run
+    const std::string scratch = io.Path();
     const TREE_SIZE half = {"half", 26, 24, 3750}, full = {"full", 26, 49, 7500};
     FIGURES small, large;
     double start = start_seconds(scratch);
     bool ok = measure(half, scratch, small) && measure(full, scratch, large);
-    DeleteFileA((scratch + "\\in.txt").c_str());
-    DeleteFileA((scratch + "\\out.txt").c_str());
-    RemoveDirectoryA(scratch.c_str());
     if (!ok)
         return 1;
     std::printf(
