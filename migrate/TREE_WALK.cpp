@@ -44,16 +44,12 @@ template <class TAKE> void for_each_entry(const std::string& folder, TAKE take) 
 }
 
 std::string why_passed_over(WALKED_FOLDERS::VERDICT verdict, bool is_link) {
-    if (!is_link)
-        return "a folder converted through another path";
-    switch (verdict) {
-    case WALKED_FOLDERS::above_root:
-        return "a folder link that leads above the folder of the conversion";
-    case WALKED_FOLDERS::unknown:
-        return "a folder link to a folder that cannot be opened";
-    default:
-        return "a folder link to a folder converted through another path";
-    }
+    std::string what = is_link ? "a folder link" : "a folder";
+    if (verdict == WALKED_FOLDERS::above_root)
+        return what + " that leads above the folder of the conversion";
+    if (verdict == WALKED_FOLDERS::unknown)
+        return what + " to a folder that cannot be opened";
+    return what + (is_link ? " to a folder" : "") + " converted through another path";
 }
 } // namespace
 
