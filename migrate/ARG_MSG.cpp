@@ -150,7 +150,8 @@ void ARG_MSG::find_in_file(const string_list& texts, const std::string& name, bo
     bool hit_in_file = false;
     for (int l = 1; l <= file->count(); ++l) {
         std::string line = file->item(l);
-        size_t pos = line.empty() ? 0 : substrings_index(line, texts, 1, whole);
+        std::vector<size_t> hits(texts.size(), std::string::npos);
+        size_t pos = line.empty() ? 0 : next_hit(line, texts, 1, whole, hits);
         if (pos > 0 && !hit_in_file) {
             hit_in_file = true;
             pm().info(CODE::file_entry, {param(++files_with_hits), name});
@@ -162,7 +163,7 @@ void ARG_MSG::find_in_file(const string_list& texts, const std::string& name, bo
         while (pos > 0) {
             pm().info(CODE::hit, {param(l), param(pos)});
             pos += texts[found_item_index - 1].size();
-            pos = pos > line.size() ? 0 : substrings_index(line, texts, pos, whole);
+            pos = pos > line.size() ? 0 : next_hit(line, texts, pos, whole, hits);
         }
     }
     if (!close_file(*file))
@@ -208,13 +209,14 @@ int ARG_MSG::replace_in_line(std::string& line, const std::string& replacement, 
     int count = 0;
     std::string replaced;
     size_t done = 1; // 1-based position of the first character not yet copied
-    size_t pos = substrings_index(line, texts, 1, whole);
+    std::vector<size_t> hits(texts.size(), std::string::npos);
+    size_t pos = next_hit(line, texts, 1, whole, hits);
     while (pos > 0) {
         const std::string& found = texts[found_item_index - 1];
         replaced.append(line, done - 1, pos - done).append(evaluate_replacement(found, replacement));
         ++count;
         done = pos + found.size();
-        pos = done > line.size() ? 0 : substrings_index(line, texts, done, whole);
+        pos = done > line.size() ? 0 : next_hit(line, texts, done, whole, hits);
     }
     if (count > 0)
         line = replaced.append(line, done - 1, std::string::npos);
@@ -263,12 +265,19 @@ size_t ARG_MSG::substring_index(const std::string& line, const std::string& text
 
 size_t ARG_MSG::substrings_index(const std::string& line, const string_list& texts, size_t start,
                                  bool whole) {
+    std::vector<size_t> hits(texts.size(), std::string::npos);
+    return next_hit(line, texts, start, whole, hits);
+}
+
+size_t ARG_MSG::next_hit(const std::string& line, const string_list& texts, size_t start, bool whole,
+                         std::vector<size_t>& hits) {
     found_item_index = 0;
     size_t best = 0;
     for (size_t k = 0; k < texts.size(); ++k) {
-        size_t p = substring_index(line, texts[k], start, whole);
-        if (p > 0 && (best == 0 || p < best)) {
-            best = p;
+        if (hits[k] == std::string::npos || (hits[k] != 0 && hits[k] < start))
+            hits[k] = substring_index(line, texts[k], start, whole);
+        if (hits[k] > 0 && (best == 0 || hits[k] < best)) {
+            best = hits[k];
             found_item_index = static_cast<int>(k + 1);
         }
     }

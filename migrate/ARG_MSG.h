@@ -32,15 +32,22 @@ public:
     size_t substrings_index(const std::string& line, const string_list& texts, size_t start, bool whole);
     static std::string evaluate_replacement(const std::string& found, const std::string& replacement);
 
+    // Replaces every hit of texts in line; gives their number.
+    int replace_in_line(std::string& line, const std::string& replacement, const string_list& texts,
+                        bool whole);
+
     int found_item_index = 0;
 
 private:
+    // substrings_index over a line that stays as it is while the start only grows: hits holds each
+    // text's hit from an earlier start (npos before the first search), which holds until the start
+    // passes it, so each text is looked for through the line once however many hits it has.
+    size_t next_hit(const std::string& line, const string_list& texts, size_t start, bool whole,
+                    std::vector<size_t>& hits);
     void report_rejected_command();
     void run_search(const OPTIONS_SERVER& options, const opt_list& files);
     void find_in_file(const string_list& texts, const std::string& name, bool find_first, bool whole,
                       int& files_with_hits);
     void replace_in_file(const std::string& replacement, const string_list& texts, const std::string& name,
                          bool whole, int& files_with_hits);
-    int replace_in_line(std::string& line, const std::string& replacement, const string_list& texts,
-                        bool whole);
 };

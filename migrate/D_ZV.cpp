@@ -5,15 +5,16 @@
 #include "ADVANCED_STRING.h"
 #include "FILE_SYSTEM.h"
 #include "LONG_PATH.h"
-#include "MESSAGE_CODE.h"
 #include "MESSAGE_SERVER.h"
+#include "RESOURCE_TEXT.h"
+#include "TEXTFILE.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <set>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -44,34 +45,8 @@ const char* const source_passes[] = {
     R"(*.e *.esd *.eld cluster.es -w -rf -r:ZV_DND_TARGET -s:DRAG_N_DROP_TARGET)",
 };
 const int source_pass_count = sizeof source_passes / sizeof *source_passes;
-
-// Class names renamed inside the text form of a resource file, only where they stand in quotes.
-struct CLASS_RENAMING {
-    const char* new_name;
-    const char* old_name;
-};
-const CLASS_RENAMING resource_passes[] = {
-    {"DISPLAYABLE", "ZV_DISPLAYABLE"},
-    {"ZV_WINDOWS_SYSTEM", "WINDOWS_SYSTEM"},
-    {"ZV_BIF_CONST", "BIF_CONST"},
-    {"ZV_BITMAP", "BITMAP"},
-    {"ZV_CURSOR", "CURSOR"},
-    {"ZV_FONT", "FONT"},
-    {"ZV_POINT", "POINT"},
-    {"ZV_POINT_EX", "POINT_EX"},
-    {"ZV_RECT", "RECT"},
-    {"ZV_WAPI_SERVER", "WAPI_SERVER"},
-    {"ZV_RUNTIME", "ZORVEL_RUNTIME"},
-    {"ZV_O_GROUP", "DISPLAYABLE_GROUP"},
-    {"ZV_O_OBJECT", "DISPLAYABLE_OBJECT"},
-    {"ZV_O_WIDGET", "DISPLAYABLE_WIDGET"},
-    {"ZV_DND_IMAGE", "DRAG_N_DROP_IMAGE"},
-    {"ZV_DND_OPERATION", "DRAG_N_DROP_OPERATION"},
-    {"ZV_DND_SERVER", "DRAG_N_DROP_SERVER"},
-    {"ZV_DND_SYSTEM", "DRAG_N_DROP_SYSTEM"},
-    {"ZV_DND_TARGET", "DRAG_N_DROP_TARGET"},
-};
-const int resource_pass_count = sizeof resource_passes / sizeof *resource_passes;
+// The resource passes of the older tool, one for each class that it renamed in a resource file.
+const int resource_pass_count = 19;
 
 const char* const temporary_text_name = "d_zv_tmp.zvt";
 
@@ -174,33 +149,29 @@ std::string stage_end(const std::string& stage, size_t not_converted) {
            " not converted.\n";
 }
 
-// What a source that the engine reported by one of these numbers is told as: it could not be read
-// (another program holds it without sharing it), written back (it is read-only or held open), or
-// read to its end.
-struct SOURCE_FAILURE {
-    int number;
-    const char* told;
-};
-const SOURCE_FAILURE source_failures[] = {
-    {MESSAGE_CODE::file_not_opened, "Cannot open"},
-    {MESSAGE_CODE::file_not_closed, "Cannot save to"},
-    {MESSAGE_CODE::file_failed, "Cannot convert"},
-};
+// The masks of the one walk of the tree, besides those of the source passes: the resource files,
+// and the names of the files that a stopped run leaves.
+const char* const resource_mask = "*.zvf";
+const char* const leftover_masks[] = {FILE_SYSTEM::temporary_name, temporary_text_name, "zvf*.tmp"};
 
-const char* told_failure(const MESSAGE& m) {
-    if (m.parameters.empty() || !m.parameters[0])
-        return nullptr;
-    for (const SOURCE_FAILURE& failure : source_failures)
-        if (failure.number == m.number)
-            return failure.told;
-    return nullptr;
+unsigned bit_of(const string_list& masks, const std::string& mask) {
+    auto at = std::find(masks.begin(), masks.end(), mask);
+    return at == masks.end() ? 0 : 1u << (at - masks.begin());
 }
 
-// The resource pass over the text copy; the copy's name is quoted and begins with ".\" so that
-// no folder name can read as a switch or a response file.
-std::string resource_pass(const std::string& text_copy, const CLASS_RENAMING& renaming) {
-    return "\".\\" + text_copy + "\" -w -r:\\\"" + renaming.new_name + "\\\" -s:\\\"" + renaming.old_name +
-           "\\\"";
+// The walk's masks: each of the source passes' once, in the order they first come, then the others.
+string_list walk_masks() {
+    string_list masks;
+    for (const char* command : source_passes) {
+        OPTIONS_SERVER options;
+        options.make_from_string(command);
+        for (const std::string& mask : options.file_list.value_or(string_list{}))
+            if (std::find(masks.begin(), masks.end(), mask) == masks.end())
+                masks.push_back(mask);
+    }
+    masks.push_back(resource_mask);
+    masks.insert(masks.end(), std::begin(leftover_masks), std::end(leftover_masks));
+    return masks;
 }
 } // namespace
 
@@ -209,6 +180,8 @@ void D_ZV::make() {
         return;
     say("\r\n");
     OUTPUT_SERVER::po().make(std::nullopt, 'n');
+    show_source_progress(0, 1);
+    walk_tree();
     remove_leftovers();
     convert_sources();
     convert_resource_files();
@@ -232,56 +205,93 @@ bool D_ZV::confirmed() {
     return false;
 }
 
+// Every stage takes its files from one walk of the tree, which reaches each folder once.
+void D_ZV::walk_tree() {
+    masks = walk_masks();
+    tree.make(masks, [](const std::string& folder, const std::string& why) {
+        report("Passed over \"" + shown(folder) + "\", " + why + "\r\n");
+    });
+}
+
+string_list D_ZV::files_matching(unsigned mask_bits) const {
+    string_list files;
+    for (const TREE_WALK::FOUND_FILE& file : tree.found)
+        if (file.masks & mask_bits)
+            files.push_back(file.name);
+    return files;
+}
+
 // A run stopped before it put a file in place leaves the file's new version, or a resource file's
 // text copy, beside it under a name of the tool's own, or the store's temporary file of either;
 // they go before anything else is done.
 void D_ZV::remove_leftovers() {
-    OPTIONS_SERVER search;
-    search.make_from_string(std::string(FILE_SYSTEM::temporary_name) + " " + temporary_text_name +
-                            " zvf*.tmp");
+    unsigned leftover_bits = 0;
+    for (const char* mask : leftover_masks)
+        leftover_bits |= bit_of(masks, mask);
     string_list leftovers;
-    for (const std::string& name : search.files(true, true, false, true, true).value_or(string_list{}))
+    for (const std::string& name : files_matching(leftover_bits))
         if (is_leftover(name))
             leftovers.push_back(name);
     if (!leftovers.empty())
         delete_files(leftovers);
 }
 
-void D_ZV::convert_sources() {
-    std::set<std::string> not_converted;
-    for (int i = source_pass_count; i >= 1; --i) {
-        say("\rConverting source texts... " +
-            std::to_string((source_pass_count - i) * 100 / source_pass_count) + "%");
-        size_t seen = MESSAGE_SERVER::pm().messages.size();
-        make_from_string(source_passes[i - 1]);
-        report_unconverted_sources(seen, not_converted);
-    }
-    say(stage_end("source texts", not_converted.size()));
+// The progress of the source stage shows the steps of its passes, 0% to 95%, as the files go.
+void D_ZV::show_source_progress(size_t done, size_t total) {
+    for (; source_steps_shown < source_pass_count &&
+           static_cast<size_t>(source_steps_shown) * total <= done * source_pass_count;
+         ++source_steps_shown)
+        say("\rConverting source texts... " + std::to_string(source_steps_shown * 100 / source_pass_count) +
+            "%");
 }
 
-// The engine's messages are not shown, yet a source that it could not convert is told once, on a
-// line of its own, as a resource file that cannot be converted is.
-void D_ZV::report_unconverted_sources(size_t seen, std::set<std::string>& not_converted) {
-    const auto& messages = MESSAGE_SERVER::pm().messages;
-    for (size_t k = seen; k < messages.size(); ++k) {
-        const MESSAGE& m = *messages[k];
-        const char* told = told_failure(m);
-        if (told && not_converted.insert(*m.parameters[0]).second)
-            report(std::string(told) + " \"" + shown(*m.parameters[0]) + "\"\r\n");
+// Each source is read once, and written once when a pass changed it.
+void D_ZV::convert_sources() {
+    SOURCE_PASSES passes;
+    // The last pass of the table runs first.
+    passes.make(std::vector<const char*>(std::rbegin(source_passes), std::rend(source_passes)),
+                [this](const std::string& mask) { return bit_of(masks, mask); });
+    size_t total = 0, done = 0, not_converted = 0;
+    for (const TREE_WALK::FOUND_FILE& file : tree.found)
+        total += (file.masks & passes.masks()) ? 1 : 0;
+    for (const TREE_WALK::FOUND_FILE& file : tree.found) {
+        if (!(file.masks & passes.masks()))
+            continue;
+        if (!convert_source(file, passes))
+            ++not_converted;
+        show_source_progress(++done, total);
     }
+    show_source_progress(total, total);
+    say(stage_end("source texts", not_converted));
+}
+
+// A source that cannot be read (another program holds it without sharing it), written back (it
+// is read-only or held open) or read to its end is named with the reason, once.
+bool D_ZV::convert_source(const TREE_WALK::FOUND_FILE& source, const SOURCE_PASSES& passes) {
+    TEXTFILE file;
+    const char* failure = "Cannot open";
+    try {
+        file.make_open_to_sweep(source.name);
+        failure = "Cannot convert";
+        file.sweep([&](int, std::string& line) { return passes.convert_line(*this, line, source.masks); });
+        failure = "Cannot save to";
+        file.close();
+    } catch (const FAILURE&) {
+        report(std::string(failure) + " \"" + shown(source.name) + "\"\r\n");
+        return false;
+    }
+    return true;
 }
 
 void D_ZV::convert_resource_files() {
-    OPTIONS_SERVER options;
-    options.make_from_string("*.zvf");
-    opt_list files = options.files(true, true, false, true, true);
-    if (!ADVANCED_ARGUMENTS::not_empty_array(files))
+    string_list files = files_matching(bit_of(masks, resource_mask));
+    if (files.empty())
         return;
-    const int file_count = static_cast<int>(files->size());
+    const int file_count = static_cast<int>(files.size());
     int last_percentage = -1;
     size_t not_converted = 0;
     for (int i = file_count; i >= 1; --i) {
-        const std::string& path = (*files)[i - 1];
+        const std::string& path = files[i - 1];
         if (!convert_resource_file(path, i, file_count, last_percentage))
             ++not_converted;
         std::string text_copy = FILE_SYSTEM::folder_of(path) + temporary_text_name;
@@ -293,18 +303,41 @@ void D_ZV::convert_resource_files() {
 
 bool D_ZV::convert_resource_file(const std::string& path, int i, int file_count, int& last_percentage) {
     std::string text_copy = FILE_SYSTEM::folder_of(path) + temporary_text_name;
-    if (!save_as_text(path, text_copy))
+    if (!save_as_text(path, text_copy) || !rename_classes(path, text_copy, i, file_count, last_percentage))
         return false;
-    for (int j = 1; j <= resource_pass_count; ++j) {
-        int percentage =
-            (file_count - i) * 100 / file_count + (j - 1) * 100 / (file_count * resource_pass_count);
-        if (percentage != last_percentage) {
-            say("\rConverting ZVF files... " + std::to_string(percentage) + "%");
+    return save_converted(path, text_copy);
+}
+
+// One read of the text copy renames every old class name in it; the progress shows the steps of
+// the file's passes as the read goes.
+bool D_ZV::rename_classes(const std::string& path, const std::string& text_copy, int i, int file_count,
+                          int& last_percentage) {
+    TEXTFILE file;
+    int step = 1;
+    auto show_steps = [&](int64_t done, int64_t size) {
+        for (; step <= resource_pass_count && (step - 1) * size <= done * resource_pass_count; ++step) {
+            int percentage =
+                (file_count - i) * 100 / file_count + (step - 1) * 100 / (file_count * resource_pass_count);
+            if (percentage != last_percentage)
+                say("\rConverting ZVF files... " + std::to_string(percentage) + "%");
             last_percentage = percentage;
         }
-        make_from_string(resource_pass(text_copy, resource_passes[j - 1]));
+    };
+    try {
+        file.make_open_to_sweep(text_copy);
+        int64_t size = file.size();
+        show_steps(0, size);
+        file.sweep([&](int, std::string& line) {
+            show_steps(file.bytes_read(), size);
+            return RESOURCE_TEXT::rename_class(line);
+        });
+        show_steps(size, size);
+        file.close();
+    } catch (const FAILURE&) {
+        report("Cannot convert \"" + shown(path) + "\"\r\n");
+        return false;
     }
-    return save_converted(path, text_copy);
+    return true;
 }
 
 bool D_ZV::save_as_text(const std::string& path, const std::string& text_copy) {

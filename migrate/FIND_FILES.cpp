@@ -44,6 +44,21 @@ template <class TAKE> void FIND_FILES::for_each_entry(const std::string& pattern
 string_list FIND_FILES::find_files(const std::string& path) {
     FILE_NAME parts;
     parts.make(path);
+    std::string folder = parts.drive().value_or("") + parts.directory().value_or("");
+    if (is_recursive_find)
+        walked.make(folder.empty() ? "." : folder);
+    return find_below(path, walked.root_volume());
+}
+
+bool FIND_FILES::enters(const FIND_FILE_DATAA& entry, const std::string& sub_folder, unsigned long& volume) {
+    WALKED_FOLDERS::VERDICT verdict =
+        entry.is_link() ? walked.enter_link(sub_folder, volume) : walked.enter_folder(sub_folder, volume);
+    return verdict == WALKED_FOLDERS::first_time || (verdict == WALKED_FOLDERS::unknown && !entry.is_link());
+}
+
+string_list FIND_FILES::find_below(const std::string& path, unsigned long volume) {
+    FILE_NAME parts;
+    parts.make(path);
     std::string prefix = parts.drive().value_or("") + parts.directory().value_or("");
     string_list result;
     for_each_entry(path, [&](const FIND_FILE_DATAA& entry) {
@@ -53,14 +68,15 @@ string_list FIND_FILES::find_files(const std::string& path) {
     });
     if (!is_recursive_find)
         return result;
-    string_list sub_paths;
+    std::vector<std::pair<std::string, unsigned long>> sub_paths;
     std::string mask = parts.filename().value_or("") + parts.extension().value_or("");
     for_each_entry(prefix + "*.*", [&](const FIND_FILE_DATAA& entry) {
-        if (entry.is_real_directory())
-            sub_paths.push_back(prefix + entry.name + "\\" + mask);
+        unsigned long sub_volume = volume;
+        if (entry.is_real_directory() && enters(entry, prefix + entry.name, sub_volume))
+            sub_paths.emplace_back(prefix + entry.name + "\\" + mask, sub_volume);
     });
-    for (const std::string& sub_path : sub_paths) {
-        string_list found = find_files(sub_path);
+    for (const auto& sub_path : sub_paths) {
+        string_list found = find_below(sub_path.first, sub_path.second);
         result.insert(result.end(), found.begin(), found.end());
     }
     return result;

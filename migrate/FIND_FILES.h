@@ -2,6 +2,7 @@
 #pragma once
 
 #include "LISTS.h"
+#include "WALKED_FOLDERS.h"
 
 #include <windows.h>
 
@@ -19,6 +20,7 @@ public:
     bool is_directory() const { return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
     // "." and ".." (and an empty name) are not entries of their own.
     bool is_real_directory() const;
+    bool is_link() const { return (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
 };
 
 class FIND_FILES {
@@ -26,6 +28,8 @@ public:
     void make(const std::string& path, bool recursive_find, bool include_directories, bool file_access,
               bool name_with_directory);
     string_list files() { return find_files(file_name); }
+    // Each folder is searched once: a link or junction to a folder searched already, or to one
+    // above the folder of path, is passed over.
     string_list find_files(const std::string& path);
 
     std::string file_name;
@@ -35,6 +39,10 @@ public:
     bool name_with_directory = false;
 
 private:
+    WALKED_FOLDERS walked;
+    string_list find_below(const std::string& path, unsigned long volume);
+    // Whether the search goes on into the folder entry at sub_folder, on the volume it leads to.
+    bool enters(const FIND_FILE_DATAA& entry, const std::string& sub_folder, unsigned long& volume);
     // Calls take (entry) for every entry that a search of pattern returns, in the system's order.
     template <class TAKE> static void for_each_entry(const std::string& pattern, TAKE take);
 };

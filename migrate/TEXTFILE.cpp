@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 const DWORD chunk_size = 64 * 1024;
@@ -37,16 +38,21 @@ TEXTFILE::~TEXTFILE() {
 }
 
 void TEXTFILE::make_open_read(const std::string& file_name) {
-    open(file_name);
+    open(file_name, true);
 }
 
 // The file itself is only read: its new version is written beside it and put in its place at the
 // close. So a read-only file opens, and only a change to it fails, when there is one.
 void TEXTFILE::make_open_read_write(const std::string& file_name) {
-    open(file_name);
+    open(file_name, true);
 }
 
-void TEXTFILE::open(const std::string& file_name) {
+// Opened as for reading and writing: a read-only file fails only when a line of it is changed.
+void TEXTFILE::make_open_to_sweep(const std::string& file_name) {
+    open(file_name, false);
+}
+
+void TEXTFILE::open(const std::string& file_name, bool with_offsets) {
     if (txtfile)
         CloseHandle(txtfile);
     clear();
@@ -56,6 +62,8 @@ void TEXTFILE::open(const std::string& file_name) {
         throw FAILURE("cannot open '" + file_name + "'");
     txtfile = file;
     name = file_name;
+    if (!with_offsets)
+        return;
     try {
         read_offsets();
     } catch (const FAILURE&) {
@@ -80,6 +88,47 @@ void TEXTFILE::read_offsets() {
     } while (got > 0);
     if (offset_buffer.back() != position)
         offset_buffer.push_back(position);
+}
+
+void TEXTFILE::sweep(const std::function<bool(int line, std::string& text)>& visit) {
+    offset_buffer.assign(1, 0);
+    std::vector<std::pair<int, std::string>> changed;
+    std::string chunk(chunk_size, '\0'), line;
+    auto line_ends = [&](int64_t end) {
+        offset_buffer.push_back(end);
+        line.erase(line.find_last_not_of("\r\n") + 1);
+        int number = static_cast<int>(offset_buffer.size()) - 1;
+        if (visit(number, line))
+            changed.emplace_back(number, std::move(line));
+        line.clear();
+    };
+    int64_t position = 0;
+    seek(txtfile, 0);
+    for (DWORD got = 0;; position += got) {
+        if (!ReadFile(txtfile, &chunk[0], chunk_size, &got, nullptr))
+            throw FAILURE("cannot read '" + name + "'");
+        if (got == 0)
+            break;
+        for (DWORD start = 0; start < got;) {
+            const char* end = static_cast<const char*>(std::memchr(&chunk[start], '\n', got - start));
+            DWORD stop = end ? static_cast<DWORD>(end - chunk.data()) + 1 : got;
+            line.append(chunk, start, stop - start);
+            if (end)
+                line_ends(position + stop);
+            start = stop;
+        }
+    }
+    if (offset_buffer.back() != position)
+        line_ends(position);
+    for (auto& replaced : changed)
+        put(replaced.second, replaced.first);
+}
+
+int64_t TEXTFILE::size() const {
+    LARGE_INTEGER bytes;
+    if (!txtfile || !GetFileSizeEx(txtfile, &bytes))
+        return 0;
+    return bytes.QuadPart;
 }
 
 int TEXTFILE::count() const {

@@ -4,6 +4,7 @@
 // and '\' separate folders. The wide calls take names of one byte to a character; a name keeps
 // the form it is given in (the host has no drives), and the long-path prefix is dropped again.
 #include "win32/windows.h"
+#include "win32/winternl.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -249,6 +250,27 @@ BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found) {
     found->dwFileAttributes = entry.dwFileAttributes;
     Widen(entry.cFileName, found->cFileName, MAX_PATH);
     return TRUE;
+}
+
+BOOL GetVolumeInformationByHandleW(HANDLE file, LPWSTR, DWORD, LPDWORD serial, LPDWORD, LPDWORD, LPWSTR,
+                                   DWORD) {
+    struct stat info {};
+    if (fstat(FdOf(file), &info) != 0)
+        return FALSE;
+    if (serial)
+        *serial = static_cast<DWORD>(info.st_dev);
+    return TRUE;
+}
+
+NTSTATUS NtQueryInformationFile(HANDLE file, IO_STATUS_BLOCK* status, LPVOID information, DWORD length,
+                                FILE_INFORMATION_CLASS kind) {
+    struct stat info {};
+    if (kind != FileInternalInformation || length < sizeof(LARGE_INTEGER) || fstat(FdOf(file), &info) != 0)
+        return static_cast<NTSTATUS>(0xC0000001u);
+    static_cast<LARGE_INTEGER*>(information)->QuadPart = static_cast<LONGLONG>(info.st_ino);
+    status->Status = 0;
+    status->Information = sizeof(LARGE_INTEGER);
+    return 0;
 }
 
 int MultiByteToWideChar(UINT, DWORD, LPCSTR text, int length, LPWSTR wide, int size) {

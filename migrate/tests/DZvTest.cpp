@@ -1,5 +1,6 @@
 // The migration program as users run it: zvmigrate.exe in a small project tree, its answer on
 // standard input and its transcript on standard output, compared with golden files.
+#include "PropertyIds.h"
 #include "ResourceFileBuilder.h"
 #include "TestFiles.h"
 
@@ -115,6 +116,13 @@ public:
         SetEnvironmentVariableA("windir", previous_ ? previous_->c_str() : nullptr);
     }
     std::string Path() const { return folder_.Path(); }
+    // The installation's name files, which the build leaves beside the tests, put in the folder.
+    void PutNameFiles() const {
+        for (const char* name : {"zv_const", "zvlib_const"})
+            EXPECT_TRUE(CopyFileA((module_folder() + "\\zvbuilder\\" + name).c_str(),
+                                  (folder_.Path() + "\\" + name).c_str(), FALSE))
+                << name;
+    }
 
 private:
     zvtest::ScratchFolder folder_;
@@ -134,7 +142,9 @@ std::wstring wide_name(const std::string& name) {
 // a file of its own.
 class MigrationProcess {
 public:
-    MigrationProcess(const std::string& folder, const std::string& input) {
+    MigrationProcess(const std::string& folder, const std::string& input, bool with_name_files = false) {
+        if (with_name_files)
+            windows_folder_.PutNameFiles();
         write_file(io_.File("in.txt"), input);
         SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
         HANDLE in = CreateFileA((io_.File("in.txt")).c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit,
@@ -222,8 +232,8 @@ std::string replace_all(std::string text, const std::string& from, const std::st
 
 // Runs zvmigrate.exe in folder with input as its standard input; gives its standard output, with
 // its Windows folder written <windir>.
-std::string run_migration(const std::string& folder, const std::string& input) {
-    MigrationProcess process(folder, input);
+std::string run_migration(const std::string& folder, const std::string& input, bool with_name_files = false) {
+    MigrationProcess process(folder, input, with_name_files);
     return replace_all(process.finish(), process.windows_folder(), "<windir>");
 }
 
@@ -306,8 +316,8 @@ const int string_tag = 11;
 const int old_names_sign = 100; // a string item of the form, outside every known property
 
 // A resource file of an older project: forms of classes that the migration renames, and a string
-// value with an old class name, written through the store; more values of the kind make a file
-// that takes long to convert.
+// value that spells an old class name, which is the user's text and stays, written through the
+// store; more values of the kind make a file that takes long to convert.
 void write_old_resource_file(const std::string& path, int more_values = 0) {
     zvtest::ResourceFileBuilder builder("C:\\demo");
     for (const char* name : {"BITMAP", "ZORVEL_RUNTIME", "DRAG_N_DROP_TARGET", "APPLICATION"}) {
@@ -393,11 +403,119 @@ TEST_F(Migration, ResourceFilesAreConvertedThroughTheirTextForm) {
         RESOURCE_CONTENT content = read_resource_file(tree.File(name));
         EXPECT_EQ(content.classes,
                   (std::set<std::string>{"APPLICATION", "ZV_BITMAP", "ZV_DND_TARGET", "ZV_RUNTIME"}));
-        EXPECT_EQ(content.values, (std::set<std::string>{"ZV_RECT", "RECTANGLE"}));
+        EXPECT_EQ(content.values, (std::set<std::string>{"RECT", "RECTANGLE"}));
     }
     std::map<std::string, FILE_STATE> after = snapshot(tree.Path());
     EXPECT_EQ(after.size(), before.size()) << "a temporary file was left behind";
     EXPECT_TRUE(after["sub\\bad.zvf"] == before["sub\\bad.zvf"]);
+}
+
+namespace {
+
+const int ordered_tag = 1;
+const int character_tag = 13;
+
+// A step of a feature chain under holder, of class class_name, naming a feature of type type_name.
+stobject* add_chain_step(zvtest::ResourceFileBuilder& builder, stobject* holder, const char* class_name,
+                         const char* type_name) {
+    stobject* step = builder.Add(holder, ordered_tag, zvid::Callback);
+    builder.Add(step, string_tag, zvid::ClassName, class_name);
+    builder.Add(step, string_tag, zvid::FeatureName, "caption");
+    builder.Add(step, string_tag, zvid::Signature, type_name);
+    builder.Add(step, character_tag, zvid::FeatureKind, "F");
+    return step;
+}
+
+// Forms whose titles, aliases and texts spell old class names, of classes with old names and
+// bound through feature chains whose classes and types have old names.
+void write_titled_resource_file(const std::string& path) {
+    zvtest::ResourceFileBuilder builder("C:\\demo");
+    const struct {
+        const char* class_name;
+        const char* alias;
+        const char* title;
+    } forms[] = {{"FONT", "BITMAP", "FONT"}, {"APPLICATION", "POINT", "POINT"}};
+    for (const auto& f : forms) {
+        stobject* form = builder.Form(f.class_name, 1, f.alias);
+        stobject* window =
+            builder.Add(builder.Add(form, ordered_tag, zvid::Properties), ordered_tag, zvid::Window);
+        stobject* title =
+            builder.Add(builder.Add(window, ordered_tag, zvid::Title), ordered_tag, zvid::Callback);
+        builder.Add(title, character_tag, zvid::FeatureKind, "L");
+        builder.Add(title, string_tag, zvid::Value, f.title);
+        builder.Add(form, string_tag, zvid::Comment, "CURSOR");
+        stobject* binding =
+            builder.Add(builder.Add(form, ordered_tag, zvid::Bindings), ordered_tag, zvid::binding::Title);
+        stobject* step = add_chain_step(builder, binding, "BITMAP", "FONT");
+        stobject* argument = builder.Add(step, ordered_tag, zvid::Argument);
+        builder.Add(argument, string_tag, zvid::ClassName, "RECT");
+        builder.Add(argument, string_tag, zvid::Signature, "POINT_EX");
+        builder.Add(argument, string_tag, zvid::ArgumentName, "CURSOR");
+    }
+    builder.SaveAs(path);
+}
+
+std::string text_at(stobject* form, std::vector<int> path) {
+    stobject* item = zvf_get_sub_prop(form, path.data(), static_cast<int>(path.size()));
+    return item ? zvf_get_prop_str(item) : "<none>";
+}
+
+} // namespace
+
+// What a user shows in the windows is theirs: titles, aliases, comments and argument names that
+// spell old class names stay; the classes of the forms and the classes and types of the feature
+// chains are renamed. The text form names its items through the name files, or by number where
+// they are missing: both ways.
+TEST_F(Migration, AResourceFileKeepsItsTextsAndRenamesOnlyItsClassNames) {
+    const struct {
+        const char* what;
+        std::vector<int> path;
+        const char* expected; // the form's title where none is given
+    } texts[] = {
+        {"title", {zvid::Properties, zvid::Window, zvid::Title, zvid::Callback, zvid::Value}, nullptr},
+        {"comment", {zvid::Comment}, "CURSOR"},
+        {"chain's class",
+         {zvid::Bindings, zvid::binding::Title, zvid::Callback, zvid::ClassName},
+         "ZV_BITMAP"},
+        {"chain's type", {zvid::Bindings, zvid::binding::Title, zvid::Callback, zvid::Signature}, "ZV_FONT"},
+        {"feature", {zvid::Bindings, zvid::binding::Title, zvid::Callback, zvid::FeatureName}, "caption"},
+        {"argument's class",
+         {zvid::Bindings, zvid::binding::Title, zvid::Callback, zvid::Argument, zvid::ClassName},
+         "ZV_RECT"},
+        {"argument's type",
+         {zvid::Bindings, zvid::binding::Title, zvid::Callback, zvid::Argument, zvid::Signature},
+         "ZV_POINT_EX"},
+        {"argument's name",
+         {zvid::Bindings, zvid::binding::Title, zvid::Callback, zvid::Argument, zvid::ArgumentName},
+         "CURSOR"},
+    };
+    const struct {
+        const char* old_class;
+        const char* new_class;
+        const char* alias;
+        const char* title;
+    } forms[] = {{"FONT", "ZV_FONT", "BITMAP", "FONT"}, {"APPLICATION", "APPLICATION", "POINT", "POINT"}};
+    DeleteFileA(tree.File("sub\\bad.zvf").c_str());
+    for (bool with_name_files : {false, true}) {
+        SCOPED_TRACE(with_name_files ? "with the name files" : "without the name files");
+        write_titled_resource_file(tree.File("titles.zvf"));
+        std::string text = run_migration(tree.Path(), "y", with_name_files);
+        EXPECT_TRUE(ends_with(text, "\rConverting ZVF files... Done.\n")) << text;
+        zvbase* base = zvf_open_base(tree.File("titles.zvf").c_str());
+        ASSERT_NE(base, nullptr);
+        for (const auto& f : forms) {
+            SCOPED_TRACE(f.new_class);
+            stobject* form = zvf_get_form(base, f.new_class, 1);
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(zvf_get_form(base, f.old_class, 1) == nullptr, std::string(f.old_class) != f.new_class);
+            EXPECT_STREQ(zvf_get_form_alias(base, f.new_class, 1), f.alias);
+            for (const auto& t : texts) {
+                SCOPED_TRACE(t.what);
+                EXPECT_EQ(text_at(form, t.path), t.expected ? t.expected : f.title);
+            }
+        }
+        zvf_close_base(base);
+    }
 }
 
 TEST_F(Migration, AResourceFileWhoseTextCopyCannotBeWrittenIsLeftAsItWas) {
@@ -524,6 +642,66 @@ TEST_F(Migration, ASourceWithANulByteIsConvertedLineByLine) {
         EXPECT_EQ(text.find(name), std::string::npos) << text;
     }
     EXPECT_EQ(snapshot(tree.Path()).size(), before.size()) << "a temporary file was left behind";
+}
+
+size_t count_of(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// A tree whose folders hold links back to its own root, to a folder inside it, above its root, and
+// to a folder elsewhere, to which a second link leads and from which a link leads back. Each
+// folder is walked once: each file is converted, or named, once; each link to a folder reached
+// already, or above the root, is passed over and named once; the folder elsewhere is converted
+// through the first link to it.
+TEST(MigrationOfATreeWithFolderLinks, WalksEachFolderOnceAndNamesEachLinkPassedOver) {
+    zvtest::ScratchFolder scratch;
+    const std::string old_source = "class A inherit BITMAP end\r\n";
+    const std::string new_source = "class A inherit ZV_BITMAP end\r\n";
+    for (const char* name : {"root\\a.e", "root\\inner\\b.e", "elsewhere\\c.e", "elsewhere\\ro.e"})
+        write_file(scratch.File(name), old_source);
+    write_old_resource_file(scratch.File("root\\inner\\forms.zvf"));
+    ASSERT_TRUE(SetFileAttributesA(scratch.File("elsewhere\\ro.e").c_str(), FILE_ATTRIBUTE_READONLY));
+    const char* const reached = "a folder link to a folder converted through another path";
+    const struct {
+        const char* link;
+        const char* target;
+        const char* named; // as the migration names it
+        const char* told;  // why it is passed over; none when it is followed
+    } cases[] = {
+        {"root\\inner\\back", "..", "inner\\back", reached},
+        {"root\\alias", "inner", "alias", reached},
+        {"root\\up", "..", "up", "a folder link that leads above the folder of the conversion"},
+        {"root\\outside", "../elsewhere", "outside", nullptr},
+        {"root\\inner\\again", "../../elsewhere", "inner\\again", reached},
+        {"elsewhere\\home", "../root", "outside\\home", reached},
+    };
+    FolderLinks links;
+    for (const auto& c : cases)
+        links.make(scratch.File(c.link), c.target);
+    std::string text = run_migration(scratch.File("root"), "y");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        std::string passed_over = "Passed over \"" + std::string(c.named) + "\"";
+        if (c.told)
+            EXPECT_EQ(count_of(text, passed_over + ", " + c.told + "\r\n"), 1u) << text;
+        EXPECT_EQ(count_of(text, passed_over), c.told ? 1u : 0u) << text;
+    }
+    for (const char* name : {"root\\a.e", "root\\inner\\b.e", "elsewhere\\c.e"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read_file(scratch.File(name)), new_source);
+    }
+    EXPECT_EQ(read_file(scratch.File("elsewhere\\ro.e")), old_source);
+    EXPECT_EQ(count_of(text, "ro.e"), 1u) << text;
+    EXPECT_EQ(count_of(text, "\nCannot save to \"outside\\ro.e\"\r\n"), 1u) << text;
+    EXPECT_NE(text.find("\rConverting source texts... 1 file was not converted.\n"), std::string::npos)
+        << text;
+    EXPECT_TRUE(ends_with(
+        text, zvf_progress({0, 5, 10, 15, 21, 26, 31, 36, 42, 47, 52, 57, 63, 68, 73, 78, 84, 89, 94}) +
+                  "\rConverting ZVF files... Done.\n"))
+        << text;
 }
 
 namespace {
@@ -757,7 +935,7 @@ TEST(MigrationEndedByItsProcessId, TheNextRunLeavesNoTemporaryFileAndConvertsEve
         EXPECT_EQ(list_tree(tree.Path()), names) << "a temporary file was left behind";
         EXPECT_EQ(read_file(tree.File("big.e")), big_new);
         EXPECT_EQ(read_resource_file(tree.File("sub\\forms.zvf")).values,
-                  (std::set<std::string>{"ZV_RECT", "RECTANGLE"}));
+                  (std::set<std::string>{"RECT", "RECTANGLE"}));
     }
 }
 

@@ -75,3 +75,14 @@ TEST_F(FindFilesTree, DescendsThroughEveryFolderDepthFirst) {
     EXPECT_EQ(find("*.e", true, false, false), (string_list{"b.e", "d.e"}));
     EXPECT_EQ(find("deep.e", true, false, true), string_list{}); // no match anywhere, still searched
 }
+
+// Links back to the folder searched and above it, as real trees hold, add nothing and end.
+TEST_F(FindFilesTree, SearchesEachFolderOnceThroughLinksBackAndAbove) {
+    string_list without_links = sorted(find("*.zvf", true, false, true));
+    FolderLinks links;
+    links.make(dir.File("sub\\deep\\back"), "../..");
+    links.make(dir.File("sub\\up"), "../..");
+    links.make(dir.File("above"), "..");
+    EXPECT_EQ(sorted(find("*.zvf", true, false, true)), without_links);
+    EXPECT_EQ(sorted(find("sub\\*.e", true, false, true)), (string_list{"sub\\deep\\d.e"}));
+}

@@ -117,6 +117,59 @@ std::vector<std::string> list_tree(const std::string& root) {
     return names;
 }
 
+namespace {
+// Starts a Unix program with its arguments in folder. Wine's handle of such a process cannot be
+// waited for, so the caller waits for what the program does.
+void start_in(const std::string& folder, const std::string& command) {
+    std::wstring line(command.begin(), command.end());
+    std::wstring where(folder.begin(), folder.end());
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, where.c_str(), &startup,
+                        &process))
+        return;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+bool is_link(const std::string& path) {
+    DWORD attributes = GetFileAttributesW(long_form(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// Whether link is (or is no longer) a link within a while.
+bool becomes_link(const std::string& link, bool wanted) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 10000; Sleep(10))
+        if (is_link(link) == wanted)
+            return true;
+    return false;
+}
+
+std::string folder_part(const std::string& path) {
+    return path.substr(0, path.find_last_of('\\'));
+}
+
+std::string name_part(const std::string& path) {
+    return path.substr(path.find_last_of('\\') + 1);
+}
+} // namespace
+
+FolderLinks::~FolderLinks() {
+    for (const std::string& link : links_) {
+        start_in(folder_part(link), "/bin/rm " + name_part(link));
+        becomes_link(link, false);
+    }
+}
+
+void FolderLinks::make(const std::string& link, const std::string& target) {
+    make_parent_folders(link);
+    start_in(folder_part(link), "/bin/ln -s " + target + " " + name_part(link));
+    if (!becomes_link(link, true))
+        throw std::runtime_error("cannot link " + link + " to " + target);
+    links_.push_back(link);
+}
+
 InDirectory::InDirectory(const std::string& folder) {
     char current[MAX_PATH];
     GetCurrentDirectoryA(MAX_PATH, current);

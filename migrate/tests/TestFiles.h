@@ -22,6 +22,23 @@ unsigned long long write_time(const std::string& path);
 // Every file below root as "relative\name", sorted.
 std::vector<std::string> list_tree(const std::string& root);
 
+// Folder links as Wine makes them in its Unix drive: symbolic links, which it shows as folders with
+// the reparse attribute. Wine starts a Unix program as it starts its own, so the system's ln makes
+// them; they are removed again when the object goes, before the folder that holds them (whose
+// removal would go through them).
+class FolderLinks {
+public:
+    FolderLinks() = default;
+    FolderLinks(const FolderLinks&) = delete;
+    FolderLinks& operator=(const FolderLinks&) = delete;
+    ~FolderLinks();
+    // Makes link (a full path) lead to target, a path relative to the link's folder.
+    void make(const std::string& link, const std::string& target);
+
+private:
+    std::vector<std::string> links_;
+};
+
 // Runs the current directory at folder for the lifetime of the object.
 class InDirectory {
 public:
