@@ -531,8 +531,10 @@ void CZVRT_Form::UpdateFromProgram(jobject identity, int flag) {
     SendMessageA(focus, EM_SETSEL, selection.start, selection.end);
 }
 
+// Only the form's own widgets are bound anew, so only a field of its own window is written first.
 void CZVRT_Form::ReattachFromProgram(jobject object) {
-    CommitFocusedField();
+    if (HWND focus = GetFocus(); focus && window_ && IsChild(window_, focus))
+        CommitFocusedField();
     Reattach(object);
 }
 
