@@ -64,7 +64,8 @@ struct Holder : Customer {
         const itemlayout::Rect place = {10, 40, 260, 50};
         switch (kind) {
         case Kind::RealEdit:
-            Add(zvkind::EditDouble, "", place).Bind(Field("price", "D"));
+            // A double attribute, as the builder writes it: the letter an Eiffel program's real needs.
+            Add(zvkind::EditDouble, "", place).Bind({zvtest::Link{'v', "CUSTOMER", "price", "D", {}}});
             break;
         case Kind::StringEdit:
             Add(zvkind::EditStr, "", place).Bind(Field("name", "Ljava/lang/String;"));
@@ -158,6 +159,8 @@ TEST(UntouchedFields, AFieldTheUserDidNotChangeWritesNothingAndOneChangedWritesW
     };
     const Case cases[] = {
         {"real edit, Java", Kind::RealEdit, HostKind::Java, L"0.000", "1", price, std::to_string(kSmall),
+         std::to_string(0.0001)},
+        {"real edit, Eiffel", Kind::RealEdit, HostKind::Eiffel, L"0.000", "1", price, std::to_string(kSmall),
          std::to_string(0.0001)},
         {"string edit", Kind::StringEdit, HostKind::Java, kNulShown, "!", name, kNulText, kNulText + "!"},
         {"long edit", Kind::LongEdit, HostKind::Java, L"5000000000", "1", total, "5000000000", "50000000001"},
