@@ -16,7 +16,7 @@ zv_picture_folder() {
 }
 
 ZV_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 xvfb xauth fonts-wine googletest imagemagick xdotool
-    libz-mingw-w64-dev openjdk-17-jdk-headless)
+    libz-mingw-w64-dev openjdk-17-jdk-headless fonts-dejavu-core fonts-noto-cjk)
 
 zv_install_packages() {
     local missing=() p
@@ -119,7 +119,8 @@ zv_ensure_prefix() {
         touch "$WINEPREFIX/.zv-ready"
     fi
     zv_link_wine_fonts || return 1
-    zv_start_desktop
+    zv_start_desktop || return 1
+    zv_link_script_fonts
 }
 
 # The first window of a session starts Wine's desktop process, and every program that makes a
@@ -140,6 +141,32 @@ zv_link_wine_fonts() {
     for font in /usr/share/wine/fonts/*; do
         [ -e "$fonts/${font##*/}" ] || ln -s "$font" "$fonts/" || return 1
     done
+}
+
+# The outline face of the dialogs and the forms' Unicode windows, Tahoma (which "MS Shell Dlg 2"
+# stands for), has Latin and Cyrillic letters only. As Windows links fonts of the other scripts to
+# it, the prefix links DejaVu Sans (Greek, Hebrew, Arabic) and Noto Sans CJK to it, ahead of the
+# Windows fonts that Wine's links name, and lets Noto Sans CJK stand for the Windows CJK faces that
+# those links and an edit's fallback for a script ask for, which the prefix does not have. Both
+# files are put in C:\windows\Fonts beside Wine's own. Written once a prefix.
+ZV_SCRIPT_FONTS=(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
+ZV_TAHOMA_LINKS='DejaVuSans.ttf,DejaVu Sans\0NotoSansCJK-Regular.ttc,Noto Sans CJK JP\0MSGOTHIC.TTC,MS UI Gothic\0MINGLIU.TTC,PMingLiU\0SIMSUN.TTC,SimSun\0GULIM.TTC,Gulim\0YUGOTHM.TTC,Yu Gothic UI\0MSJH.TTC,Microsoft JhengHei UI\0MSYH.TTC,Microsoft YaHei UI\0MALGUN.TTF,Malgun Gothic\0SEGUISYM.TTF,Segoe UI Symbol'
+ZV_CJK_FACES=("SimSun" "NSimSun" "MS Song" "MS UI Gothic" "MS Gothic" "Meiryo" "Yu Gothic UI" "PMingLiU" "MingLiU"
+    "Microsoft YaHei" "Microsoft YaHei UI" "Microsoft JhengHei" "Microsoft JhengHei UI")
+zv_link_script_fonts() {
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts font face
+    local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion'
+    [ -f "$WINEPREFIX/.zv-script-fonts" ] && return 0
+    for font in "${ZV_SCRIPT_FONTS[@]}"; do
+        [ -e "$fonts/${font##*/}" ] || ln -s "$font" "$fonts/" || return 1
+    done
+    "$ZV_WINE" reg add "$key\FontLink\SystemLink" /v Tahoma /t REG_MULTI_SZ /d "$ZV_TAHOMA_LINKS" /f \
+        >>"$ZV_BUILD/wineboot.log" 2>&1 || return 1
+    for face in "${ZV_CJK_FACES[@]}"; do
+        "$ZV_WINE" reg add "$key\FontSubstitutes" /v "$face" /d "Noto Sans CJK JP" /f >>"$ZV_BUILD/wineboot.log" 2>&1 ||
+            return 1
+    done
+    touch "$WINEPREFIX/.zv-script-fonts"
 }
 
 # A path as the person typed it from the checkout: relative when it lies inside.

@@ -55,10 +55,13 @@ ZVRT30_API int zvrt_close_form(jobject object, unsigned char accept);
 /* Reads again from the program the widgets that show the identity (or, for the identity of a form,
    those of its widgets that update themselves, every one when flag is non-zero), anywhere under
    the top form. The field the user is typing in is written (or refused) first, as when the focus
-   leaves it, and keeps its text and caret. No form: the assertion box "No form active". */
+   leaves it, and keeps its text and caret; a focused field the user has not changed since it was
+   shown shows the program's value like any other. No form: the assertion box "No form active". */
 ZVRT30_API void zvrt_update_widget(jobject identity, int flag);
-/* Binds the top form and every widget under it (not its child forms) to another object. No form:
-   the assertion box "No form active". */
+/* Binds the top form and every widget under it (not its child forms) to another object. What the
+   user is typing is first written (or refused) into the object it was typed for, as when the focus
+   leaves the field; the fields show the other object at the next zvrt_update_widget. No form: the
+   assertion box "No form active". */
 ZVRT30_API void zvrt_reattach(jobject object);
 /* Validates the widgets of the active form that show the identity (for a form's identity the form,
    and with all non-zero its widgets too), showing no box when silent is non-zero: 1 valid, 0 not.

@@ -565,6 +565,31 @@ struct FakeHost::Slots {
         if (count == 1)
             host.SetResult(MakeInt(buffer[0]));
     }
+
+    static jintArray JNICALL NewIntArray(JNIEnv* env, jsize length) {
+        FakeHost& host = From(env);
+        if (!host.Begin(179))
+            return nullptr;
+        if (length < 0) {
+            host.Fault("NewIntArray given a negative length");
+            return nullptr;
+        }
+        jobject array = host.NewArray("I", std::vector<jvalue>(static_cast<std::size_t>(length), MakeInt(0)));
+        host.SetResult(MakeRef(array));
+        return static_cast<jintArray>(array);
+    }
+
+    static void JNICALL SetIntArrayRegion(JNIEnv* env, jintArray array, jsize start, jsize count,
+                                          const jint* buffer) {
+        FakeHost& host = From(env);
+        if (!host.Begin(211))
+            return;
+        Instance* instance = ArrayOf(host, array, "SetIntArrayRegion", "I");
+        if (!instance || !InBounds(host, *instance, start, count))
+            return;
+        for (jsize i = 0; i < count; ++i)
+            instance->elements[start + i] = MakeInt(buffer[i]);
+    }
 };
 
 FakeHost::FakeHost(HostKind kind)
@@ -637,6 +662,8 @@ void FakeHost::FillTable() {
     table_.GetIntArrayElements = &Slots::GetIntArrayElements;
     table_.ReleaseIntArrayElements = &Slots::ReleaseIntArrayElements;
     table_.GetIntArrayRegion = &Slots::GetIntArrayRegion;
+    table_.NewIntArray = &Slots::NewIntArray;
+    table_.SetIntArrayRegion = &Slots::SetIntArrayRegion;
 }
 
 bool FakeHost::Begin(int slot, const std::string& name, const std::string& signature) {

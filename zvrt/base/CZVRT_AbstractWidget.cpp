@@ -455,6 +455,10 @@ bool CZVRT_AbstractWidget::WriteChecked() {
     return Validate();
 }
 
+bool CZVRT_AbstractWidget::Edited() {
+    return false;
+}
+
 void CZVRT_AbstractWidget::ReportInvalid(stobject* validation) {
     stobject* beep = zvf_get_prop(validation, zvid::Beep);
     stobject* show = zvf_get_prop(validation, MessageOn);

@@ -72,6 +72,9 @@ public:
     virtual bool Validate();
     // Writes what the user gave and checks it; false when the check refused it.
     virtual bool WriteChecked();
+    // Whether the user changed what the widget shows since it last showed or wrote it: a field
+    // being typed in.
+    virtual bool Edited();
     virtual void ShowValidationError(const char* text) = 0;
     virtual void MarkInvalid(const char* text, bool beep) = 0;
     virtual void ApplyStyleBindings(stobject* bindings);

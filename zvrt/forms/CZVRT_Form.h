@@ -52,8 +52,12 @@ public:
     void UpdateWidget(jobject identity, int flag) override;
     // The program's refresh by identity (zvrt_update_widget): the field the user is typing in is
     // written or refused first, as when the focus moves, and keeps the text and caret the user
-    // left, while every other field shows the program's values.
+    // left, while every other field, and a focused one the user has not changed since it was
+    // shown, shows the program's values.
     void UpdateFromProgram(jobject identity, int flag);
+    // The program's move to another object (zvrt_reattach): what the user is typing goes into (or
+    // is refused by) the object it was typed for before the form is bound to the other.
+    void ReattachFromProgram(jobject object);
     void Reattach(jobject object) override;
     int OnCreate() override;
     void OnClose() override;

@@ -520,14 +520,22 @@ void CZVRT_Form::UpdateFromProgram(jobject identity, int flag) {
         UpdateWidget(identity, flag);
         return;
     }
+    const bool edited = FromWindow(focus)->Edited();
     const std::string typed = zvrt_window_text(focus);
     CommitFocusedField();
     UpdateWidget(identity, flag);
     if (GetFocus() != focus)
         return;
-    if (zvrt_window_text(focus) != typed)
+    if (edited && zvrt_window_text(focus) != typed)
         zvrt_set_window_text(focus, typed);
     SendMessageA(focus, EM_SETSEL, selection.start, selection.end);
+}
+
+// Only the form's own widgets are bound anew, so only a field of its own window is written first.
+void CZVRT_Form::ReattachFromProgram(jobject object) {
+    if (HWND focus = GetFocus(); focus && window_ && IsChild(window_, focus))
+        CommitFocusedField();
+    Reattach(object);
 }
 
 // A value refused as the menu opens is reported in a box, which the user could not answer with the

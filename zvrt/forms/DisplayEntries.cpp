@@ -97,7 +97,7 @@ void zvrt_update_widget(jobject identity, int flag) {
 void zvrt_reattach(jobject object) {
     CZVRT_Form* top = CZVRT_Form::TopForm();
     if (!NoForm(top, "No form active"))
-        top->Reattach(object);
+        top->ReattachFromProgram(object);
 }
 
 int zvrt_validate_widget(jobject identity, int all, int silent) {

@@ -94,3 +94,15 @@ void zvrt_array_from_c(jobject array, const std::vector<jint>& indices) {
     if (zvrt_host_raised(env))
         throw new CRoutineCallException("ARRAY", "from_c");
 }
+
+jobject zvrt_new_int_array(const std::vector<jint>& values) {
+    JNIEnv* env = zvrt_host();
+    auto length = static_cast<jsize>(values.size());
+    jintArray array = (*env)->NewIntArray(env, length);
+    CheckRaised(env, "Can't make array");
+    if (!array)
+        throw new CDescriptionException("Can't make array");
+    (*env)->SetIntArrayRegion(env, array, 0, length, values.data());
+    CheckRaised(env, "Can't set array elements");
+    return array;
+}

@@ -19,3 +19,5 @@ jint zvrt_array_int(jobject array, jsize index);
 std::string zvrt_element_text(jobject element, const char* nullText);
 // Hands the 0-based indices and their count to the Eiffel array's "from_c".
 void zvrt_array_from_c(jobject array, const std::vector<jint>& indices);
+// A new integer array of a Java program holding the values.
+jobject zvrt_new_int_array(const std::vector<jint>& values);

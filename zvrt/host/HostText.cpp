@@ -36,6 +36,10 @@ std::string Narrowed(const std::wstring& wide, UINT codePage) {
     return text;
 }
 
+// A window ends its text at a NUL, so a string of the program with one inside shows it as the
+// symbol for NUL, which the window's text gives back as the NUL.
+constexpr wchar_t kNulMark = 0x2400;
+
 // Modified UTF-8 holds each UTF-16 unit on its own in one to three bytes (a character beyond U+FFFF
 // as its two surrogates, NUL as C0 80), which the system's UTF-8 conversion refuses; a four-byte
 // sequence of standard UTF-8 is taken as well. A byte that starts no sequence stands for itself.
@@ -46,7 +50,8 @@ std::wstring WideOfModifiedUtf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         unsigned char lead = byte(i);
         if (lead >= 0xC0 && lead < 0xE0 && follows(i + 1)) {
-            wide += static_cast<wchar_t>(((lead & 0x1F) << 6) | (byte(i + 1) & 0x3F));
+            auto unit = static_cast<wchar_t>(((lead & 0x1F) << 6) | (byte(i + 1) & 0x3F));
+            wide += unit ? unit : kNulMark;
             i += 2;
         } else if (lead >= 0xE0 && lead < 0xF0 && follows(i + 1) && follows(i + 2)) {
             wide += static_cast<wchar_t>(((lead & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) |
@@ -70,7 +75,7 @@ std::wstring WideOfModifiedUtf8(const std::string& text) {
 std::string ModifiedUtf8OfWide(const std::wstring& wide) {
     std::string text;
     for (wchar_t unit : wide) {
-        auto code = static_cast<unsigned>(unit) & 0xFFFF;
+        auto code = unit == kNulMark ? 0 : static_cast<unsigned>(unit) & 0xFFFF;
         if (code != 0 && code < 0x80) {
             text += static_cast<char>(code);
         } else if (code < 0x800) {

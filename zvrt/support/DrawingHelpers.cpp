@@ -1,7 +1,13 @@
-// Fonts, text sizes and transparent bitmaps.
+// Fonts, text sizes and transparent bitmaps. A Java program's text may hold any script, which a
+// bitmap face of one code page cannot draw: its forms' windows are given an outline face instead,
+// whose linked fonts draw the letters it lacks, the same for every kind of window.
 #include "DrawingHelpers.h"
 
+#include "HostText.h"
+
 #include <cstring>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -16,6 +22,39 @@ int ScreenPixelsPerInch() {
         return value;
     }();
     return pixels;
+}
+
+// Whether the face the description asks for is drawn from outlines, which the system links other
+// fonts to for the letters the face lacks; a bitmap face holds the letters of one code page only.
+// Asked once for each face.
+bool IsOutlineFace(const LOGFONTA& description) {
+    static std::map<std::string, bool> outline;
+    auto known = outline.find(description.lfFaceName);
+    if (known != outline.end())
+        return known->second;
+    bool result = false;
+    HFONT font = CreateFontIndirectA(&description);
+    HDC screen = GetDC(nullptr);
+    TEXTMETRICA metrics;
+    if (font && screen) {
+        HGDIOBJ previous = SelectObject(screen, font);
+        result =
+            GetTextMetricsA(screen, &metrics) && (metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR));
+        SelectObject(screen, previous);
+    }
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    if (font)
+        DeleteObject(font);
+    outline[description.lfFaceName] = result;
+    return result;
+}
+
+// The outline face of the system's dialogs, in the size and style asked for.
+void TakeShellFace(LOGFONTA& description) {
+    lstrcpynA(description.lfFaceName, "MS Shell Dlg 2", LF_FACESIZE);
+    description.lfCharSet = DEFAULT_CHARSET;
+    description.lfOutPrecision = OUT_TT_PRECIS;
 }
 
 } // namespace
@@ -34,6 +73,8 @@ void zvrt_fill_logfont(LOGFONTA* font, const char* face, int points, int style) 
 HFONT zvrt_make_font(HWND window, const char* face, int points, int style) {
     LOGFONTA description;
     zvrt_fill_logfont(&description, face, points, style);
+    if (zvrt_host_texts_wide() && !IsOutlineFace(description))
+        TakeShellFace(description);
     HFONT font = CreateFontIndirectA(&description);
     // A hidden window is drawn afresh when it is shown: redrawing it now would only queue work.
     if (font)

@@ -194,21 +194,35 @@ bool CZVRT_ArrayControl::WriteSingleSelection() {
     return changed;
 }
 
-// A Java program's multi-selection is not written: only an Eiffel array takes indices from C.
+// An Eiffel array takes the indices from C into itself; a Java program's target gets a new int[] of
+// them, as a Java array never changes its length.
 bool CZVRT_ArrayControl::WriteMultiSelection() {
+    if (!Writable(selectionExpression_))
+        return false;
     GetSelectedIndices();
-    bool changed = false;
-    if (Writable(selectionExpression_) && zvrt_is_eiffel_host()) {
-        jobject selection = zvrt_get_eif_field_value(object_, selectionExpression_).l;
-        if (zvrt_exception_pending())
-            ReportException("Array Control Exception\n(update selection - selection index)");
-        if (selection) {
-            zvrt_guarded("from_c", [&] { zvrt_array_from_c(selection, selectedIndices_); });
-            if (zvrt_exception_pending())
-                ReportException("Array Control Exception\n(update selection - selection index)");
-            changed = true;
-        }
-    }
+    bool changed = zvrt_is_eiffel_host() ? WriteEiffelSelection() : WriteJavaSelection();
     selectedIndices_.clear();
     return changed;
+}
+
+bool CZVRT_ArrayControl::WriteEiffelSelection() {
+    jobject selection = zvrt_get_eif_field_value(object_, selectionExpression_).l;
+    if (zvrt_exception_pending())
+        ReportException("Array Control Exception\n(update selection - selection index)");
+    if (!selection)
+        return false;
+    zvrt_guarded("from_c", [&] { zvrt_array_from_c(selection, selectedIndices_); });
+    if (zvrt_exception_pending())
+        ReportException("Array Control Exception\n(update selection - selection index)");
+    return true;
+}
+
+bool CZVRT_ArrayControl::WriteJavaSelection() {
+    jvalue selection = zvrt_zero_cell();
+    zvrt_guarded("NewIntArray", [&] { selection.l = zvrt_new_int_array(selectedIndices_); });
+    if (!zvrt_exception_pending())
+        zvrt_set_field_value(object_, selectionExpression_, selection);
+    if (zvrt_exception_pending())
+        ReportException("Array Control Exception\n(update selection - selection index)");
+    return true;
 }

@@ -61,4 +61,6 @@ protected:
 private:
     bool WriteSingleSelection();
     bool WriteMultiSelection();
+    bool WriteEiffelSelection();
+    bool WriteJavaSelection();
 };

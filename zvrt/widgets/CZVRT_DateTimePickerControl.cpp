@@ -77,7 +77,11 @@ bool CZVRT_DateTimePickerControl::Update(CZVRT_AbstractWidget*) {
     }
     if (!any)
         return true;
-    return SendMessageA(window_, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&record_)) != 0;
+    if (!SendMessageA(window_, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&record_)))
+        return false;
+    if (SendMessageA(window_, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown_)) != GDT_VALID)
+        shown_ = record_;
+    return true;
 }
 
 LRESULT CZVRT_DateTimePickerControl::OnNotify(int, NMHDR* header) {
@@ -104,12 +108,16 @@ std::vector<stobject*> CZVRT_DateTimePickerControl::WrittenTargets() {
 
 bool CZVRT_DateTimePickerControl::WriteFields() {
     bool wrote = false;
+    const SYSTEMTIME before = shown_;
+    shown_ = record_;
     for (int i = 0; i < kFieldCount; ++i) {
         if (!fields_[i])
             continue;
+        wrote = true;
+        if (record_.*kDateFields[i].member == before.*kDateFields[i].member)
+            continue;
         zvrt_widget_write_integer(*this, fields_[i], record_.*kDateFields[i].member,
                                   FailureText("OnNotify", kDateFields[i]).c_str());
-        wrote = true;
     }
     return wrote;
 }

@@ -24,9 +24,13 @@ protected:
     std::vector<stobject*> WrittenTargets() override;
 
 private:
-    // Writes the fields the program supplies from the record; false when it supplies none.
+    // Writes the fields the program supplies that the user changed from the record; false when it
+    // supplies none.
     bool WriteFields();
 
     stobject* fields_[kFieldCount] = {};
     SYSTEMTIME record_;
+    // What the control made of the record it was last given or changed to: a field it holds in
+    // fewer bits than the program, or does not show, is written only when the user changes it.
+    SYSTEMTIME shown_ = {};
 };

@@ -113,6 +113,19 @@ std::string CZVRT_EditControl::WindowText(int limit) const {
     return zvrt_window_text(window_, limit);
 }
 
+void CZVRT_EditControl::ShowText(const std::string& text) {
+    zvrt_set_window_text(window_, text);
+    KeepWritten();
+}
+
+void CZVRT_EditControl::KeepWritten() {
+    shown_ = WindowText();
+}
+
+bool CZVRT_EditControl::Untouched() const {
+    return shown_ && WindowText() == *shown_;
+}
+
 bool CZVRT_EditControl::CheckRange(int group, std::int64_t value, const RangeTexts& texts) {
     if (InRange(group, value, texts))
         return true;

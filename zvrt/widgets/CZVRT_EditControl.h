@@ -6,6 +6,8 @@
 #include "CZVRT_EditableControl.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class CZVRT_EditControl : public CZVRT_EditableControl {
 public:
@@ -30,11 +32,17 @@ public:
 
     // Whether the last write changed the program's value.
     bool Modified() const { return modified_; }
+    // Whether the user changed the text since it was last shown or written.
+    bool Edited() override { return !Untouched(); }
 
 protected:
     bool Wrote() const override { return modified_; }
-    // The text the user gave stays; the widget takes the object's value as the one it holds.
-    void Unwritten() override { ReadHeld(); }
+    // The text the user gave stays, and stays the user's; the widget takes the object's value as
+    // the one it holds.
+    void Unwritten() override {
+        ReadHeld();
+        shown_.reset();
+    }
     // Reads the object's value into what the widget holds, without showing it.
     virtual void ReadHeld() = 0;
     // Whether a value the user gave may be written: one the range refuses never reaches the
@@ -45,6 +53,13 @@ protected:
     bool ValidateRange(int group, std::int64_t value, const RangeTexts& texts);
     // The window's text, at most limit characters when a limit is given.
     std::string WindowText(int limit = 0) const;
+    // Shows the text and keeps what the window made of it: a format may hold fewer digits than the
+    // value, a window less than the text, so a text the user leaves as it was shown is no change,
+    // whatever the value behind it.
+    void ShowText(const std::string& text);
+    // The text the user gave is the one the object holds now.
+    void KeepWritten();
+    bool Untouched() const;
 
     // The range's verdict on the value the user last gave, until the text is shown anew.
     enum class RangeVerdict { None, Taken, Refused };
@@ -55,6 +70,10 @@ protected:
     int textLimit_ = 0;
 
 private:
+    // What the window made of the text last shown or written; none while the text is one that the
+    // object refused.
+    std::optional<std::string> shown_;
+
     // The range item of the settings group bounds the value; outside it marks the widget invalid.
     bool CheckRange(int group, std::int64_t value, const RangeTexts& texts);
     bool InRange(int group, std::int64_t value, const RangeTexts& texts);

@@ -91,18 +91,20 @@ void CZVRT_EditDoubleControl::ReadHeld() {
 bool CZVRT_EditDoubleControl::Update(CZVRT_AbstractWidget*) {
     verdict_ = RangeVerdict::None;
     ReadHeld();
-    SetWindowTextA(window_,
-                   zvrt_format_double(format_.c_str(), kDefaultFormat, value_, kShownCapacity).c_str());
+    ShowText(zvrt_format_double(format_.c_str(), kDefaultFormat, value_, kShownCapacity));
     return true;
 }
 
-// The text shows the program's value in the format again afterwards, also when it holds no number;
+// A text left as shown writes nothing, whatever digits the format left out. Any other text shows the
+// program's value in the format again afterwards, also when it holds no number;
 // a number outside the range, or one too large for a real, stays in the field for the user to
 // mend, is refused as out of range and never reaches the object.
 void CZVRT_EditDoubleControl::WriteValue() {
     double result = 0.0;
     modified_ = false;
     verdict_ = RangeVerdict::None;
+    if (Untouched())
+        return;
     switch (zvrt_parse_real(WindowText(kTextCapacity).c_str(), &result)) {
     case ZvrtRealText::TooLarge:
         verdict_ = RangeVerdict::Refused;

@@ -121,7 +121,7 @@ void CZVRT_EditIntControl::ReadHeld() {
 bool CZVRT_EditIntControl::Update(CZVRT_AbstractWidget*) {
     verdict_ = RangeVerdict::None;
     ReadHeld();
-    SetWindowTextA(window_, zvrt_int_text(value_, base_, Bits()).c_str());
+    ShowText(zvrt_int_text(value_, base_, Bits()));
     return true;
 }
 
@@ -150,6 +150,8 @@ void CZVRT_EditIntControl::WriteValue() {
     std::int64_t result = 0;
     modified_ = false;
     verdict_ = RangeVerdict::None;
+    if (Untouched())
+        return;
     if (!zvrt_int_from_text(WindowText(kTextCapacity), base_, result, Bits())) {
         errno = 0;
         verdict_ = RangeVerdict::Refused;
@@ -162,6 +164,7 @@ void CZVRT_EditIntControl::WriteValue() {
     zvrt_set_whole_integer(object_, valueExpression_, value_);
     if (zvrt_exception_pending())
         ReportException("Edit Integer Control Exception (update data - Value)");
+    KeepWritten();
 }
 
 bool CZVRT_EditIntControl::Validate() {

@@ -54,13 +54,14 @@ void CZVRT_EditStrControl::ReadHeld() {
 
 bool CZVRT_EditStrControl::Update(CZVRT_AbstractWidget*) {
     ReadHeld();
-    zvrt_set_window_text(window_, lastValue_ ? *lastValue_ : std::string());
+    ShowText(lastValue_ ? *lastValue_ : std::string());
     return true;
 }
 
+// A text left as shown writes nothing, also when the window could not hold the whole string.
 void CZVRT_EditStrControl::WriteValue() {
     std::string text = WindowText();
-    modified_ = lastValue_ ? text != *lastValue_ : !text.empty();
+    modified_ = !Untouched() && (lastValue_ ? text != *lastValue_ : !text.empty());
     if (!modified_)
         return;
     if (trim_ && GetPropBool(trim_))
@@ -69,4 +70,5 @@ void CZVRT_EditStrControl::WriteValue() {
     if (zvrt_exception_pending())
         ReportException("Edit String Control Exception (update - set value)");
     lastValue_ = text;
+    KeepWritten();
 }

@@ -15,12 +15,13 @@ constexpr std::size_t kTextCapacity = 63;
 void CZVRT_InplaceDoubleField::Load() {
     held_ = zvrt_get_double(element_, columnItem_);
     const char* format = format_.empty() ? nullptr : format_.c_str();
-    SetWindowTextA(window_, zvrt_format_double(format, "%.3f", held_, kTextCapacity).c_str());
-    SelectAll();
+    Show(zvrt_format_double(format, "%.3f", held_, kTextCapacity));
 }
 
 bool CZVRT_InplaceDoubleField::Store() {
     double value = 0.0;
+    if (Untouched())
+        return false;
     if (zvrt_parse_real(Text().c_str(), &value) != ZvrtRealText::Number) {
         zvrt_refuse_beep();
         return false;

@@ -124,6 +124,16 @@ void CZVRT_InplaceField::SelectAll() {
     SendMessageA(window_, EM_SETSEL, 0, -1);
 }
 
+void CZVRT_InplaceField::Show(const std::string& text) {
+    zvrt_set_window_text(window_, text);
+    shown_ = Text();
+    SelectAll();
+}
+
+bool CZVRT_InplaceField::Untouched() const {
+    return Text() == shown_;
+}
+
 CZVRT_InplaceEditField::CZVRT_InplaceEditField(const Placement& place, std::string format)
     : CZVRT_InplaceField(place, "Edit", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 1, std::move(format)) {
     exStyle_ = WS_EX_STATICEDGE | WS_EX_NOPARENTNOTIFY;

@@ -60,6 +60,10 @@ protected:
 
     std::string Text() const;
     void SelectAll();
+    // Shows the text, all of it selected, and keeps what the window made of it: a cell left as it
+    // was shown writes nothing, whatever the format or the window left out of the value.
+    void Show(const std::string& text);
+    bool Untouched() const;
 
     WNDPROC previousProc_ = nullptr;
     HWND window_ = nullptr;
@@ -76,6 +80,8 @@ protected:
     bool escaped_ = false;
 
 private:
+    std::string shown_;
+
     static LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void Unhook();
 };

@@ -11,11 +11,12 @@
 
 void CZVRT_InplaceIntField::Load() {
     held_ = zvrt_get_whole_integer(element_, columnItem_);
-    SetWindowTextA(window_, std::to_string(held_).c_str());
-    SelectAll();
+    Show(std::to_string(held_));
 }
 
 bool CZVRT_InplaceIntField::Store() {
+    if (Untouched())
+        return false;
     std::string text = Text();
     errno = 0;
     long long value = std::strtoll(text.c_str(), nullptr, 10);

@@ -7,13 +7,12 @@
 void CZVRT_InplaceStringField::Load() {
     const char* text = zvrt_get_string(element_, columnItem_);
     held_ = text ? std::optional<std::string>(text) : std::nullopt;
-    zvrt_set_window_text(window_, held_ ? *held_ : std::string());
-    SelectAll();
+    Show(held_ ? *held_ : std::string());
 }
 
 bool CZVRT_InplaceStringField::Store() {
     std::string text = Text();
-    bool changed = held_ ? text != *held_ : !text.empty();
+    bool changed = !Untouched() && (held_ ? text != *held_ : !text.empty());
     held_.reset();
     if (!changed)
         return false;

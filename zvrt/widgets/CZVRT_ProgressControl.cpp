@@ -4,10 +4,12 @@
 #include "CWidgetServer.h"
 #include "ErrorBoxes.h"
 #include "PropertyIds.h"
+#include "WholeIntegers.h"
 #include "WidgetKind.h"
 
 #include <commctrl.h>
 
+#include <climits>
 #include <cstdint>
 
 using namespace zvid;
@@ -31,8 +33,10 @@ bool CZVRT_ProgressControl::GetProperties() {
     return range_.Required("Progress range missed (min)", "Progress range missed (max)");
 }
 
-// The range message carries each bound in 16 bits. A value beyond the window's 32-bit position, a
-// Java long's, is shown at the end of the range it lies beyond, not as its low bits.
+// The range message carries each bound of an int in 16 bits. A Java long's range is given whole to
+// the window, from the low bound when a bound lies beyond the window's 32 bits, so that the bar shows
+// where the value lies in it; a value beyond the range is shown at the end it lies beyond, not as
+// its low bits.
 bool CZVRT_ProgressControl::Update(CZVRT_AbstractWidget*) {
     if (firstRead_ || range_.Bound()) {
         std::int64_t maximum = zvrt_widget_read_integer(*this, range_.Maximum(),
@@ -41,13 +45,23 @@ bool CZVRT_ProgressControl::Update(CZVRT_AbstractWidget*) {
                                                         "Progress Control Exception (update - RangeMin)");
         if (maximum < minimum)
             zvrt_assert_msg("Progress range is empty", ZVRT_SOURCE_FILE, __LINE__);
-        SendMessageA(window_, PBM_SETRANGE, 0,
-                     MAKELPARAM(static_cast<WORD>(minimum), static_cast<WORD>(maximum)));
+        SetRange(minimum, maximum);
         SendMessageA(window_, PBM_SETSTEP, 1, 0);
     }
     std::int64_t value =
         zvrt_widget_read_integer(*this, valueExpression_, "Progress Control Exception (update - Value)");
-    SendMessageA(window_, PBM_SETPOS, static_cast<WPARAM>(zvrt_window_position(value, 0)), 0);
+    SendMessageA(window_, PBM_SETPOS, static_cast<WPARAM>(zvrt_window_position(value, origin_)), 0);
     firstRead_ = false;
     return true;
+}
+
+void CZVRT_ProgressControl::SetRange(std::int64_t minimum, std::int64_t maximum) {
+    if (!zvrt_is_java_long(range_.Minimum()) && !zvrt_is_java_long(range_.Maximum())) {
+        SendMessageA(window_, PBM_SETRANGE, 0,
+                     MAKELPARAM(static_cast<WORD>(minimum), static_cast<WORD>(maximum)));
+        return;
+    }
+    origin_ = zvrt_window_origin(minimum, maximum, INT32_MAX);
+    SendMessageA(window_, PBM_SETRANGE32, static_cast<WPARAM>(zvrt_window_position(minimum, origin_)),
+                 static_cast<LPARAM>(zvrt_window_position(maximum, origin_)));
 }

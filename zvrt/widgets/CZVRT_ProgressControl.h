@@ -4,6 +4,8 @@
 #include "CRangeBounds.h"
 #include "CZVRT_EditableControl.h"
 
+#include <cstdint>
+
 class CZVRT_ProgressControl : public CZVRT_EditableControl {
 public:
     CZVRT_ProgressControl();
@@ -13,6 +15,11 @@ public:
     bool Update(CZVRT_AbstractWidget* changed) override;
 
 private:
+    // The bounds as the window takes them: an int's in 16 bits, a Java long's whole.
+    void SetRange(std::int64_t minimum, std::int64_t maximum);
+
     CRangeBounds range_;
     bool firstRead_ = true;
+    // The value at the window's position 0.
+    std::int64_t origin_ = 0;
 };

@@ -423,3 +423,73 @@ TEST(TreeViewFocus, OnlyANodeTheUserChoseIsWritten) {
     EXPECT_EQ(2, gauge.ticks);
     ::SetFocus(nullptr);
 }
+
+namespace {
+
+std::vector<jint> Chosen(Gauge& gauge) {
+    std::vector<jint> chosen;
+    for (const jvalue& index : gauge.host.Elements(gauge.GetObject("chosen")))
+        chosen.push_back(index.i);
+    return chosen;
+}
+
+std::vector<jint> SelectedLines(HWND list) {
+    std::vector<jint> lines;
+    for (int i = 0; i < static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0)); ++i)
+        if (SendMessageA(list, LB_GETSEL, i, 0) > 0)
+            lines.push_back(i);
+    return lines;
+}
+
+void ClickLine(HWND list, int line) {
+    RECT item = {};
+    SendMessageA(list, LB_GETITEMRECT, line, reinterpret_cast<LPARAM>(&item));
+    zvinput::Click(list, MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2));
+    WidgetTestForm::Pump();
+}
+
+} // namespace
+
+// A Java program's list box of several choices writes each choice of the user into the program's
+// int[] of chosen lines, as a new array of the lines chosen, and the next reading of the form shows
+// that choice; a list box the user only looks at writes nothing.
+TEST(MultipleChoiceFocus, AJavaProgramHoldsTheLinesTheUserChoseAndTheFormShowsThemAgain) {
+    struct Case {
+        std::vector<int> clicked; // the lines clicked, each click choosing or leaving a line
+        std::vector<jint> held;
+    };
+    const Case cases[] = {{{}, {1}}, {{0}, {0, 1}}, {{0, 2, 1}, {0, 2}}, {{1}, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.clicked.size()) + " clicks");
+        Gauge gauge;
+        gauge.host.DefineClass("GAUGE").AddField("lines", "[Ljava/lang/String;").AddField("chosen", "[I");
+        std::vector<jvalue> lines;
+        for (const char* text : {u8"Ωμέγα", u8"Привет", u8"漢字"})
+            lines.push_back(MakeRef(gauge.host.NewString(text)));
+        gauge.SetObject("lines", gauge.host.NewArray("Ljava/lang/String;", lines));
+        jobject held = gauge.host.NewArray("I", {MakeInt(1)});
+        gauge.SetObject("chosen", held);
+        gauge.Add(zvkind::Listbox, {10, 10, 200, 90})
+            .Bind({zvtest::Attribute("GAUGE", "lines", "[Ljava/lang/String;")})
+            .SetInt({Properties, Window, Style}, WS_VISIBLE | WS_BORDER | LBS_NOTIFY | LBS_MULTIPLESEL)
+            .SetValue({Properties, ListBoxGroup, Selection},
+                      zvtest::Chain{zvtest::Attribute("GAUGE", "chosen", "[I")})
+            .Event(General, OnChange)
+            .Call(Gauge::Calling("tick"));
+        WidgetTestForm& form = gauge.Show();
+        HWND list = gauge.Window(0);
+        EXPECT_EQ(std::vector<jint>{1}, SelectedLines(list));
+        gauge.host.ClearLog();
+        for (int line : c.clicked)
+            ClickLine(list, line);
+        EXPECT_EQ(c.held, Chosen(gauge));
+        EXPECT_EQ(static_cast<int>(c.clicked.size()), gauge.Writes("chosen"));
+        EXPECT_EQ(static_cast<int>(c.clicked.size()), gauge.ticks) << "one change action a click";
+        if (c.clicked.empty()) {
+            EXPECT_EQ(held, gauge.GetObject("chosen")) << "the program's own array, untouched";
+        }
+        form.Refresh(nullptr, true);
+        EXPECT_EQ(c.held, SelectedLines(list)) << "the form read again";
+        EXPECT_TRUE(gauge.host.Faults().empty());
+    }
+}

@@ -242,8 +242,14 @@ std::string OrderNote(Customer& customer) {
 } // namespace
 
 // A Java program's text of several scripts is shown whole in every kind of window that shows a
-// text of the program.
+// text of the program, also one with a NUL inside, which each window shows as the symbol for NUL.
 TEST(HostTextFocus, AJavaProgramsTextIsShownWholeInEveryKindOfTextWindow) {
+    struct Text {
+        std::string kept;
+        std::wstring shown;
+    };
+    const Text texts[] = {{kWorldTextUtf8, kWorldText},
+                          {std::string("Zo\0", 3) + kWorldTextUtf8, std::wstring(L"Zo\u2400") + kWorldText}};
     struct Seen {
         const char* what;
         std::wstring (*read)();
@@ -258,30 +264,33 @@ TEST(HostTextFocus, AJavaProgramsTextIsShownWholeInEveryKindOfTextWindow) {
         {"a tree node", [] { return WideNode(Customer::Control(8)); }},
         {"a list view cell", [] { return WideCell(Customer::Control(9)); }},
     };
-    Customer customer(HostKind::Java);
-    DefineTexts(customer);
-    jstring name = customer.host.NewString(kWorldTextUtf8);
-    HoldEverywhere(customer, name);
-    DefineOrders(customer, name);
-    zvtest::Chain bound = customer.Field("name", "Ljava/lang/String;");
-    customer.form.BindProperty(zvid::binding::Title, bound);
-    customer.Add(zvkind::Label, "", {10, 40, 120, 20}).BindProperty(zvid::binding::Title, bound);
-    customer.Add(zvkind::Button, "", {10, 64, 120, 20}).BindProperty(zvid::binding::Title, bound);
-    customer.Add(zvkind::EditStr, "", {140, 10, 140, 22}).Bind(bound);
-    zvtest::Chain interests = customer.Field("interests", "[Ljava/lang/String;");
-    customer.Add(zvkind::Listbox, "", {140, 40, 140, 30}).Bind(interests);
-    customer.Add(zvkind::Combobox, "", {140, 74, 140, 80}).Bind(interests);
-    customer.Add(zvkind::TreeView, "", {10, 90, 120, 60})
-        .Bind(customer.Field("departments", "Ljava/lang/Object;"));
-    zvtest::Widget list =
-        customer.Add(zvkind::ListView, "", {140, 100, 150, 50}).Bind(customer.Field("orders", "[LORDER;"));
-    AddColumn(list, {{zvtest::Attribute("ORDER", "note", "Ljava/lang/String;")}, "java/lang/String", {}});
-    customer.Save();
-    std::vector<std::wstring> shown = ReadWhileShown(customer, seen);
-    ASSERT_EQ(std::size(seen), shown.size());
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        EXPECT_TRUE(shown[i] == kWorldText) << seen[i].what;
-    EXPECT_EQ(kWorldTextUtf8, TextField(customer, "name")) << "accepting wrote the text back unchanged";
+    for (const Text& text : texts) {
+        SCOPED_TRACE(text.kept.size());
+        Customer customer(HostKind::Java);
+        DefineTexts(customer);
+        jstring name = customer.host.NewString(text.kept);
+        HoldEverywhere(customer, name);
+        DefineOrders(customer, name);
+        zvtest::Chain bound = customer.Field("name", "Ljava/lang/String;");
+        customer.form.BindProperty(zvid::binding::Title, bound);
+        customer.Add(zvkind::Label, "", {10, 40, 120, 20}).BindProperty(zvid::binding::Title, bound);
+        customer.Add(zvkind::Button, "", {10, 64, 120, 20}).BindProperty(zvid::binding::Title, bound);
+        customer.Add(zvkind::EditStr, "", {140, 10, 140, 22}).Bind(bound);
+        zvtest::Chain interests = customer.Field("interests", "[Ljava/lang/String;");
+        customer.Add(zvkind::Listbox, "", {140, 40, 140, 30}).Bind(interests);
+        customer.Add(zvkind::Combobox, "", {140, 74, 140, 80}).Bind(interests);
+        customer.Add(zvkind::TreeView, "", {10, 90, 120, 60})
+            .Bind(customer.Field("departments", "Ljava/lang/Object;"));
+        zvtest::Widget list = customer.Add(zvkind::ListView, "", {140, 100, 150, 50})
+                                  .Bind(customer.Field("orders", "[LORDER;"));
+        AddColumn(list, {{zvtest::Attribute("ORDER", "note", "Ljava/lang/String;")}, "java/lang/String", {}});
+        customer.Save();
+        std::vector<std::wstring> shown = ReadWhileShown(customer, seen);
+        ASSERT_EQ(std::size(seen), shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_TRUE(shown[i] == text.shown) << seen[i].what;
+        EXPECT_EQ(text.kept, TextField(customer, "name")) << "accepting wrote the text back unchanged";
+    }
 }
 
 // The text a program keeps is what the user left in a field and in a list view's cell: all of it

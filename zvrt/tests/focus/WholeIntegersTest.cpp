@@ -17,7 +17,7 @@ using namespace zvid;
 
 namespace {
 
-enum class Kind { ListCell, UpDown, Trackbar };
+enum class Kind { ListCell, UpDown, Trackbar, IntegerEdit, Progress };
 
 const char* NameOf(Kind kind) {
     switch (kind) {
@@ -27,6 +27,10 @@ const char* NameOf(Kind kind) {
         return "up-down";
     case Kind::Trackbar:
         return "trackbar";
+    case Kind::IntegerEdit:
+        return "integer edit";
+    case Kind::Progress:
+        return "progress bar";
     }
     return "?";
 }
@@ -86,6 +90,12 @@ struct Holdings : Customer {
             Bounded(Add(zvkind::Trackbar, "", {10, 40, 260, 30}), TrackbarGroup)
                 .SetInt({Properties, Window, Style}, WS_TABSTOP | WS_VISIBLE);
             break;
+        case Kind::IntegerEdit:
+            Add(zvkind::EditInt, "", {10, 40, 160, 22}).Bind(Field("total", signature));
+            break;
+        case Kind::Progress:
+            Bounded(Add(zvkind::Progress, "", {10, 40, 200, 20}), ProgressGroup);
+            break;
         }
     }
 
@@ -95,8 +105,8 @@ struct Holdings : Customer {
             .SetValue({Properties, group, Range, RangeMax}, Field("high", signature));
     }
 
-    // What the widget shows: the cell's text, the buddy's text, or the thumb's place from the low
-    // end of its range, as a number.
+    // What the widget shows: the cell's text, the buddy's or the edit's text, the thumb's place from
+    // the low end of its range, or how much of the bar is filled, in hundredths.
     static std::string Shown(Kind kind) {
         HWND widget = Control(kWidget);
         char text[64] = "";
@@ -105,18 +115,25 @@ struct Holdings : Customer {
             ListView_GetItemText(widget, 0, 0, text, sizeof text);
             return text;
         case Kind::UpDown:
+        case Kind::IntegerEdit:
             GetWindowTextA(widget, text, sizeof text);
             return text;
         case Kind::Trackbar:
             return std::to_string(SendMessageA(widget, TBM_GETPOS, 0, 0) -
                                   SendMessageA(widget, TBM_GETRANGEMIN, 0, 0));
+        case Kind::Progress: {
+            LRESULT low = SendMessageA(widget, PBM_GETRANGE, TRUE, 0);
+            LRESULT high = SendMessageA(widget, PBM_GETRANGE, FALSE, 0);
+            return std::to_string((SendMessageA(widget, PBM_GETPOS, 0, 0) - low) * 100 / (high - low));
+        }
         }
         return {};
     }
 
     // A person's change in two steps: the cell double-clicked, then given the text and left with
     // Enter; the up-down's upper arrow clicked for one step up; the trackbar's arrow key pressed for
-    // one step right.
+    // one step right; the edit clicked into, given the text at its end and left with Tab. A
+    // progress bar only shows.
     static void StartChange(Kind kind) {
         HWND widget = Control(kind == Kind::UpDown ? kWidget + 1 : kWidget);
         RECT area = {};
@@ -134,13 +151,19 @@ struct Holdings : Customer {
             ::SetFocus(widget);
             zvinput::Press(widget, VK_RIGHT);
             break;
+        case Kind::IntegerEdit:
+            zvinput::Click(widget);
+            zvinput::Press(widget, VK_END);
+            break;
+        case Kind::Progress:
+            break;
         }
     }
     static void EndChange(Kind kind, const char* typed) {
-        if (kind != Kind::ListCell)
+        if (kind != Kind::ListCell && kind != Kind::IntegerEdit)
             return;
         zvinput::Type(GetFocus(), typed);
-        zvinput::Press(GetFocus(), VK_RETURN);
+        zvinput::Press(GetFocus(), kind == Kind::ListCell ? VK_RETURN : VK_TAB);
     }
 
     // The value the widget writes: the row's sum for the cell, else the total.
@@ -203,6 +226,13 @@ TEST(WholeIntegers, EachWidgetShowsALongWholeAndWritesTheUsersChangeWhole) {
         {Kind::Trackbar, HostKind::Java, "J", INT64_MAX - 1, INT64_MAX - 10, INT64_MAX, "9", "", INT64_MAX},
         {Kind::Trackbar, HostKind::Java, "I", 7, 0, 100, "7", "", 8},
         {Kind::Trackbar, HostKind::Eiffel, "I", 7, 0, 100, "7", "", 8},
+        {Kind::IntegerEdit, HostKind::Java, "J", kBig, 0, 0, "5000000000", "1", 10 * kBig + 1},
+        {Kind::IntegerEdit, HostKind::Java, "J", -kBig, 0, 0, "-5000000000", "1", -10 * kBig - 1},
+        {Kind::IntegerEdit, HostKind::Java, "I", 5, 0, 0, "5", "1", 51},
+        {Kind::IntegerEdit, HostKind::Eiffel, "I", 5, 0, 0, "5", "1", 51},
+        {Kind::Progress, HostKind::Java, "J", kBig, kBig - 10, kBig + 10, "50", "", kBig},
+        {Kind::Progress, HostKind::Java, "J", -kBig + 5, -kBig - 10, -kBig + 10, "75", "", -kBig + 5},
+        {Kind::Progress, HostKind::Java, "I", 7, 0, 100, "7", "", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(NameOf(c.kind)) + " " + c.signature + " " + std::to_string(c.held));
@@ -237,9 +267,8 @@ TEST(WholeIntegers, EachWidgetShowsALongWholeAndWritesTheUsersChangeWhole) {
         EXPECT_EQ(c.written, holdings.Written(c.kind));
         // What the widget shows then is what it wrote: the trackbar's thumb one step further.
         std::int64_t step = c.written != c.held;
-        EXPECT_EQ(c.kind == Kind::Trackbar ? std::to_string(std::stoll(c.shown) + step)
-                                           : std::to_string(c.written),
-                  after);
+        const bool place = c.kind == Kind::Trackbar || c.kind == Kind::Progress;
+        EXPECT_EQ(place ? std::to_string(std::stoll(shown) + step) : std::to_string(c.written), after);
     }
 }
 
