@@ -73,7 +73,9 @@ ZVRT30_API int zvrt_peek_messages(void);
    and never removed, is the one the program's "-=" or "/=" argument names, else ZV.ZVF, where
    it exists. */
 ZVRT30_API void zvrt_add_res_file(const char* name);
-ZVRT30_API void zvrt_remove_res_file(const char* name);
+/* Takes the file of that name out of the list: 1. A null name, one never added and the default
+   file are left as they were, with no box: 0. */
+ZVRT30_API int zvrt_remove_res_file(const char* name);
 /* Form windows take their icons from this module's icon when both are non-zero; gives the id back. */
 ZVRT30_API int zvrt_set_icon(HINSTANCE module, int iconId);
 
