@@ -130,6 +130,13 @@ void CZVRT_FormsContainerControl::ShowFirstTime(CZVRT_WidgetsPanel* page) {
 
 void CZVRT_FormsContainerControl::OnPageSelected(int) {}
 
+void CZVRT_FormsContainerControl::OnClose() {
+    CZVRT_StaticControl::OnClose();
+    for (auto& page : pages_)
+        if (page->IsShown())
+            page->OnClose();
+}
+
 void CZVRT_FormsContainerControl::WriteSelection(int index) {
     if (!selection_)
         return;
