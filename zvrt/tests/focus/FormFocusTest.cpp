@@ -314,10 +314,23 @@ bool PlainLoopUntilGone(HWND window) {
     return gone;
 }
 
-unsigned char ShowIndependent(CustomerFields& customer) {
-    std::string className = customer.name;
-    return zvrt_independed_display_form(customer.object, className.data(), 1);
-}
+// The customer's fields, saved, for displays without a loop of the run time's; a box that should
+// not come is answered No.
+struct IndependentCustomer : CustomerFields {
+    IndependentCustomer() {
+        Save();
+        for (int i = 0; i < 3; ++i)
+            hook.Answer(IDNO);
+    }
+    // The window of a new display of the customer's form.
+    HWND Show() {
+        std::string className = name;
+        EXPECT_EQ(0, zvrt_independed_display_form(object, className.data(), 1));
+        return Customer::FormWindow();
+    }
+
+    MessageBoxHook hook;
+};
 
 } // namespace
 
@@ -325,13 +338,8 @@ unsigned char ShowIndependent(CustomerFields& customer) {
 // still takes the form's keys: Tab moves to the next field, writing the name typed, and Escape
 // leaves the form by its Cancel button.
 TEST(FormFocus, AnIndependentFormTakesTabAndEscapeUnderAPlainLoop) {
-    CustomerFields customer;
-    customer.Save();
-    MessageBoxHook hook;
-    for (int i = 0; i < 3; ++i)
-        hook.Answer(IDNO);
-    EXPECT_EQ(0, ShowIndependent(customer));
-    HWND form = Customer::FormWindow();
+    IndependentCustomer customer;
+    HWND form = customer.Show();
     ASSERT_NE(nullptr, form);
     HWND name = Customer::Control(CustomerFields::kName);
     HWND age = Customer::Control(CustomerFields::kAge);
@@ -354,7 +362,7 @@ TEST(FormFocus, AnIndependentFormTakesTabAndEscapeUnderAPlainLoop) {
     EXPECT_EQ("Dave", written);
     EXPECT_EQ("Dave", customer.Name());
     EXPECT_FALSE(customer.Get("data_was_accepted"));
-    EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
+    EXPECT_THAT(customer.hook.Texts(), ::testing::IsEmpty());
 }
 
 // One object in two windows of the independent display: what the user typed into the first
@@ -362,15 +370,9 @@ TEST(FormFocus, AnIndependentFormTakesTabAndEscapeUnderAPlainLoop) {
 // that the second window's OK closes it with the name. The first window, left alone, takes a name
 // typed into it and Tab as before, and closes at the first click on its own OK.
 TEST(FormFocus, TheOtherWindowOfAnObjectClosesWithTheNameTypedInTheFirst) {
-    CustomerFields customer;
-    customer.Save();
-    MessageBoxHook hook;
-    for (int i = 0; i < 3; ++i)
-        hook.Answer(IDNO);
-    EXPECT_EQ(0, ShowIndependent(customer));
-    HWND first = Customer::FormWindow();
-    EXPECT_EQ(0, ShowIndependent(customer));
-    HWND second = Customer::FormWindow();
+    IndependentCustomer customer;
+    HWND first = customer.Show();
+    HWND second = customer.Show();
     ASSERT_TRUE(first && second && first != second);
     auto control = [](HWND form, int index) { return GetDlgItem(form, 100 + index); };
     HWND name = control(first, CustomerFields::kName);
@@ -406,7 +408,7 @@ TEST(FormFocus, TheOtherWindowOfAnObjectClosesWithTheNameTypedInTheFirst) {
     EXPECT_EQ("Ada", nameAfterTab);
     EXPECT_EQ("Ada", customer.Name());
     EXPECT_TRUE(customer.Get("data_was_accepted"));
-    EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
+    EXPECT_THAT(customer.hook.Texts(), ::testing::IsEmpty());
 }
 
 // A program that shows its form with the independent display drives it with its own message loop;
@@ -423,14 +425,8 @@ TEST(FormFocus, AnIndependentFormClosesAtTheFirstClickOnItsOwnButtons) {
                           {"OK", CustomerFields::kOk, true, "Dave"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        CustomerFields customer;
-        customer.Save();
-        MessageBoxHook hook;
-        for (int i = 0; i < 3; ++i)
-            hook.Answer(IDNO);
-        std::string className = customer.name;
-        EXPECT_EQ(0, zvrt_independed_display_form(customer.object, className.data(), 1));
-        HWND form = Customer::FormWindow();
+        IndependentCustomer customer;
+        HWND form = customer.Show();
         ASSERT_NE(nullptr, form);
         zvinput::Steps steps({[&] {
             HWND name = Customer::Control(CustomerFields::kName);
@@ -439,23 +435,8 @@ TEST(FormFocus, AnIndependentFormClosesAtTheFirstClickOnItsOwnButtons) {
             zvinput::Click(Customer::Control(c.index));
         }});
         steps.Start();
-        const DWORD until = GetTickCount() + 10000;
-        while (IsWindow(form) && GetTickCount() < until) {
-            MSG msg;
-            if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-                continue;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        EXPECT_FALSE(IsWindow(form)) << "closed at the first click";
-        if (IsWindow(form))
-            DestroyWindow(form);
-        // The program's loop goes on, and with it the release of the closed form.
-        for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);)
-            DispatchMessageA(&msg);
-        EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
+        EXPECT_TRUE(PlainLoopUntilGone(form)) << "closed at the first click";
+        EXPECT_THAT(customer.hook.Texts(), ::testing::IsEmpty());
         EXPECT_EQ(c.accepted, customer.Get("data_was_accepted"));
         EXPECT_EQ(c.name, customer.Name());
     }

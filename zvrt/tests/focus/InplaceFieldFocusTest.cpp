@@ -11,12 +11,16 @@ using namespace zvhost;
 
 namespace {
 
+// Where a form puts its list view of the customer's orders: on the form itself, or on form 2 of
+// the customer's class shown in a grid's cell, on a tab page or in a widgets panel.
+enum class Place { Form, GridCell, TabPage, Panel };
+
 // A customer whose form lists the customer's orders, whose amounts are 5 and 7, with the amount
 // as the list view's one column.
 struct CustomerOrders : Customer {
     enum { kOk = 1, kCancel = 2, kOrders = 3 };
 
-    CustomerOrders() : Customer(HostKind::Java) {
+    explicit CustomerOrders(Place place = Place::Form) : Customer(HostKind::Java) {
         host.DefineClass("ORDER").AddField("amount", "I");
         host.DefineClass("CUSTOMER").AddField("orders", "[LORDER;");
         std::vector<jvalue> elements;
@@ -26,50 +30,14 @@ struct CustomerOrders : Customer {
             elements.push_back(MakeRef(orders.back()));
         }
         host.SetFieldValue(object, "orders", MakeRef(host.NewArray("LORDER;", elements)));
-        zvtest::Widget list =
-            Add(zvkind::ListView, "", {10, 130, 200, 100}).Bind(Field("orders", "[LORDER;"));
-        AddColumn(list, {{zvtest::Attribute("ORDER", "amount", "I")}, "INTEGER", {}});
-    }
-
-    static CZVRT_ListViewControl* View() {
-        CZVRT_Form* form = CZVRT_Form::TopForm();
-        return form ? dynamic_cast<CZVRT_ListViewControl*>(form->Child(kOrders)) : nullptr;
-    }
-
-    int Amount(int row) const { return host.FieldValue(orders[row], "amount").i; }
-
-    std::vector<jobject> orders;
-};
-
-// Where a form puts its list view of the customer's orders (its amounts 5 and 7): on the form
-// itself, or on form 2 of the customer's class shown in a grid's cell, on a tab page or in a
-// widgets panel.
-enum class Place { Form, GridCell, TabPage, Panel };
-
-struct PlacedOrders : Customer {
-    enum { kCancel = 2, kHolder = 3 };
-
-    explicit PlacedOrders(Place place) : Customer(HostKind::Java) {
-        host.DefineClass("ORDER").AddField("amount", "I");
-        host.DefineClass("CUSTOMER").AddField("orders", "[LORDER;");
-        std::vector<jvalue> elements;
-        for (int amount : {5, 7}) {
-            orders.push_back(host.NewObject("ORDER"));
-            host.SetFieldValue(orders.back(), "amount", MakeInt(amount));
-            elements.push_back(MakeRef(orders.back()));
+        if (place == Place::Form) {
+            AddList(form, {10, 130, 200, 100});
+            return;
         }
-        host.SetFieldValue(object, "orders", MakeRef(host.NewArray("LORDER;", elements)));
         form.SetInt({zvid::Size, zvid::Width}, 460).SetInt({zvid::Size, zvid::Height}, 260);
+        AddList(fixture.AddForm("CUSTOMER", 2, "Orders", {0, 0, 220, 120}), {5, 5, 200, 100});
         const itemlayout::Rect where{200, 10, 240, 150};
-        zvtest::Widget holder = place == Place::Form
-                                    ? form
-                                    : fixture.AddForm("CUSTOMER", 2, "Orders", {0, 0, 220, 120});
-        zvtest::Widget list = holder.Add(zvkind::ListView, place == Place::Form ? where : itemlayout::Rect{5, 5, 200, 100}, "")
-                                  .Bind(Field("orders", "[LORDER;"));
-        AddColumn(list, {{zvtest::Attribute("ORDER", "amount", "I")}, "INTEGER", {}});
         switch (place) {
-        case Place::Form:
-            break;
         case Place::GridCell: {
             zvtest::Widget grid = Add(zvkind::SplittedArea, "grid", where);
             gridlayout::SetPanes(grid, {{10, 230}}, {{10, 140}});
@@ -79,14 +47,23 @@ struct PlacedOrders : Customer {
         case Place::TabPage:
             EmbeddedForms::AddEntry(Add(zvkind::Tabs, "tabs", where), 2);
             break;
-        case Place::Panel:
+        default:
             itemlayout::AddInt(Add(zvkind::WidgetsPanel, "panel", where).Item(), zvid::FormGroup, 2);
             break;
         }
     }
 
+    void AddList(zvtest::Widget holder, itemlayout::Rect rect) {
+        zvtest::Widget list = holder.Add(zvkind::ListView, rect, "").Bind(Field("orders", "[LORDER;"));
+        AddColumn(list, {{zvtest::Attribute("ORDER", "amount", "I")}, "INTEGER", {}});
+    }
+
+    static CZVRT_ListViewControl* View() {
+        CZVRT_Form* form = CZVRT_Form::TopForm();
+        return form ? dynamic_cast<CZVRT_ListViewControl*>(form->Child(kOrders)) : nullptr;
+    }
     // The list view's window, wherever it stands in the form's windows.
-    static HWND View() {
+    static HWND ViewWindow() {
         HWND found = nullptr;
         EnumChildWindows(
             Customer::FormWindow(),
@@ -119,23 +96,23 @@ TEST(InplaceFieldFocus, ACancelWritesNoOpenCellWhereverItsListViewStands) {
                                                     {Place::Panel, "in a widgets panel"}};
     struct Cancel {
         const char* how;
-        void (*give)(PlacedOrders&);
+        void (*give)(CustomerOrders&);
     };
     const Cancel cancels[] = {
-        {"the program's cancel", [](PlacedOrders& c) { zvrt_close_form(c.object, 0); }},
-        {"a click on Cancel", [](PlacedOrders&) { zvinput::Click(Customer::Control(PlacedOrders::kCancel)); }},
-        {"the close box", [](PlacedOrders&) { PostMessageA(Customer::FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"the program's cancel", [](CustomerOrders& c) { zvrt_close_form(c.object, 0); }},
+        {"a click on Cancel", [](CustomerOrders&) { zvinput::Click(Customer::Control(CustomerOrders::kCancel)); }},
+        {"the close box", [](CustomerOrders&) { PostMessageA(Customer::FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
     };
     for (auto [place, where] : places)
         for (const Cancel& cancel : cancels) {
             SCOPED_TRACE(std::string(where) + ", " + cancel.how);
-            PlacedOrders customer(place);
+            CustomerOrders customer(place);
             customer.Save();
             std::string typed;
             bool stayed = false;
             zvinput::Steps steps({[&] {
-                                      POINT cell = CellPoint(PlacedOrders::View(), 0, 0);
-                                      zvinput::DoubleClick(PlacedOrders::View(), MAKELPARAM(cell.x, cell.y));
+                                      POINT cell = CellPoint(CustomerOrders::ViewWindow(), 0, 0);
+                                      zvinput::DoubleClick(CustomerOrders::ViewWindow(), MAKELPARAM(cell.x, cell.y));
                                   },
                                   [&] { zvinput::Type(GetFocus(), "99"); },
                                   [&] {
