@@ -214,6 +214,7 @@ TEST(TabPageFocus, AValueItsFieldRefusesKeepsThePageAndKeysGoOnlyToFieldsTheUser
                               zvinput::Press(GetFocus(), VK_TAB);
                           },
                           [&] { PostMessageA(Customer::FormWindow(), WM_COMMAND, IDOK, 0); },
+                          // Runs only when OK did not close the form, which then ends anyway.
                           [&] { PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0); }});
     customer.script = [&] { steps.Start(); };
     EXPECT_EQ(1, customer.Display()) << "OK closed the form";
