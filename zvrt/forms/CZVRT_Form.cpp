@@ -57,7 +57,8 @@ LRESULT CALLBACK ProgramLoopKeyProc(int code, WPARAM removed, LPARAM lparam) {
     auto* msg = reinterpret_cast<MSG*>(lparam);
     if (code == HC_ACTION && removed == PM_REMOVE && runningLoops == 0 && !takingProgramLoopKey && msg &&
         msg->hwnd && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST && !InMenu()) {
-        if (auto* form = dynamic_cast<CZVRT_Form*>(CZVRT_AbstractWidget::FromWindow(GetAncestor(msg->hwnd, GA_ROOT)))) {
+        if (auto* form = dynamic_cast<CZVRT_Form*>(
+                CZVRT_AbstractWidget::FromWindow(GetAncestor(msg->hwnd, GA_ROOT)))) {
             takingProgramLoopKey = true;
             if (form->TakeKey(*msg))
                 msg->message = WM_NULL;

@@ -31,8 +31,9 @@ struct EntryPages : Customer {
         host.DefineClass("CUSTOMER")
             .AddField("first", descriptor)
             .AddField("second", descriptor)
-            .AddMethod("entry", "()" + descriptor,
-                       [](zvhost::FakeHost& h, jobject self, const jvalue*) { return h.FieldValue(self, "first"); });
+            .AddMethod("entry", "()" + descriptor, [](zvhost::FakeHost& h, jobject self, const jvalue*) {
+                return h.FieldValue(self, "first");
+            });
         for (auto [field, count] : {std::pair{"first", 1}, {"second", 2}}) {
             jobject entry = host.NewObject(entryClass.c_str());
             host.SetFieldValue(entry, "count", zvhost::MakeInt(count));

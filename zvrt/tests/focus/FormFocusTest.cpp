@@ -382,23 +382,23 @@ TEST(FormFocus, TheOtherWindowOfAnObjectClosesWithTheNameTypedInTheFirst) {
     };
     std::string nameAfterTheSecond, nameAfterTab;
     bool acceptedByTheSecond = false;
-    zvinput::Steps steps({[&] { SetActiveWindow(first); }, [&] { zvinput::Click(name); },
-                          [&] { retype("Zoe"); }, [&] { zvinput::Click(control(second, CustomerFields::kOk)); },
-                          [&] {
-                              nameAfterTheSecond = customer.Name();
-                              acceptedByTheSecond = customer.Get("data_was_accepted");
-                              customer.host.SetFieldValue(customer.object, "data_was_accepted",
-                                                          MakeBoolean(false));
-                              zvinput::Click(name);
-                          },
-                          [&] {
-                              retype("Ada");
-                              zvinput::Press(name, VK_TAB);
-                          },
-                          [&] {
-                              nameAfterTab = customer.Name();
-                              zvinput::Click(control(first, CustomerFields::kOk));
-                          }});
+    zvinput::Steps steps(
+        {[&] { SetActiveWindow(first); }, [&] { zvinput::Click(name); }, [&] { retype("Zoe"); },
+         [&] { zvinput::Click(control(second, CustomerFields::kOk)); },
+         [&] {
+             nameAfterTheSecond = customer.Name();
+             acceptedByTheSecond = customer.Get("data_was_accepted");
+             customer.host.SetFieldValue(customer.object, "data_was_accepted", MakeBoolean(false));
+             zvinput::Click(name);
+         },
+         [&] {
+             retype("Ada");
+             zvinput::Press(name, VK_TAB);
+         },
+         [&] {
+             nameAfterTab = customer.Name();
+             zvinput::Click(control(first, CustomerFields::kOk));
+         }});
     steps.Start();
     EXPECT_TRUE(PlainLoopUntilGone(second)) << "the second window's OK closed it";
     EXPECT_TRUE(PlainLoopUntilGone(first)) << "the first window's OK closed it at the first click";

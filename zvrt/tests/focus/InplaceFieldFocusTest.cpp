@@ -100,8 +100,10 @@ TEST(InplaceFieldFocus, ACancelWritesNoOpenCellWhereverItsListViewStands) {
     };
     const Cancel cancels[] = {
         {"the program's cancel", [](CustomerOrders& c) { zvrt_close_form(c.object, 0); }},
-        {"a click on Cancel", [](CustomerOrders&) { zvinput::Click(Customer::Control(CustomerOrders::kCancel)); }},
-        {"the close box", [](CustomerOrders&) { PostMessageA(Customer::FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"a click on Cancel",
+         [](CustomerOrders&) { zvinput::Click(Customer::Control(CustomerOrders::kCancel)); }},
+        {"the close box",
+         [](CustomerOrders&) { PostMessageA(Customer::FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
     };
     for (auto [place, where] : places)
         for (const Cancel& cancel : cancels) {
@@ -112,7 +114,8 @@ TEST(InplaceFieldFocus, ACancelWritesNoOpenCellWhereverItsListViewStands) {
             bool stayed = false;
             zvinput::Steps steps({[&] {
                                       POINT cell = CellPoint(CustomerOrders::ViewWindow(), 0, 0);
-                                      zvinput::DoubleClick(CustomerOrders::ViewWindow(), MAKELPARAM(cell.x, cell.y));
+                                      zvinput::DoubleClick(CustomerOrders::ViewWindow(),
+                                                           MAKELPARAM(cell.x, cell.y));
                                   },
                                   [&] { zvinput::Type(GetFocus(), "99"); },
                                   [&] {

@@ -183,7 +183,8 @@ TEST(TabPageFocus, AValueItsFieldRefusesKeepsThePageAndKeysGoOnlyToFieldsTheUser
     int pageUnderTheBox = -1;
     bool firstShownUnderTheBox = false;
     hook.WatchEachBox([&] {
-        pageUnderTheBox = static_cast<int>(SendMessageA(EntryPages::Tabs()->WindowHandle(), TCM_GETCURSEL, 0, 0));
+        pageUnderTheBox =
+            static_cast<int>(SendMessageA(EntryPages::Tabs()->WindowHandle(), TCM_GETCURSEL, 0, 0));
         firstShownUnderTheBox = IsWindowVisible(EntryPages::CountEdit(0)) != 0;
     });
     auto clickSecondTab = [] { zvinput::Click(EntryPages::Tabs()->WindowHandle(), EntryPages::TabPoint(1)); };
@@ -195,11 +196,7 @@ TEST(TabPageFocus, AValueItsFieldRefusesKeepsThePageAndKeysGoOnlyToFieldsTheUser
                               first = EntryPages::CountEdit(0);
                               zvinput::Click(first);
                           },
-                          [&] { RetypeAtFocus("7"); },
-                          clickSecondTab,
-                          [] {},
-                          [] {},
-                          [] {},
+                          [&] { RetypeAtFocus("7"); }, clickSecondTab, [] {}, [] {}, [] {},
                           [&] {
                               afterRefusal = GetFocus();
                               seenAfterRefusal = VisibleFocus();
