@@ -220,15 +220,14 @@ CZVRT_Form::Shown CZVRT_Form::Prepare() {
         zvrt_assert_msg("Error getting form properties", ZVRT_SOURCE_FILE, __LINE__);
         return Shown::Failed;
     }
+    // A first form that a modal form over it keeps disabled stays where it is: the user, who may
+    // have asked for it from that modal form, goes on there.
     if (displayOnce_ && topForm) {
         if (CZVRT_Form* same = topForm->FindSame(this)) {
             HWND first = same->WindowHandle();
             if (first && IsWindowEnabled(first)) {
                 SetForegroundWindow(first);
                 BringWindowToTop(first);
-            } else {
-                zvrt_assert_msg("First instance of the form is disabled (by modal form).", ZVRT_SOURCE_FILE,
-                                __LINE__);
             }
             return Shown::Once;
         }
