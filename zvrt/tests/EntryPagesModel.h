@@ -1,8 +1,9 @@
 // The program's side of the tests of forms shown inside a form for other objects: the customer of
 // a Java program (CustomerModel.h) holds two entries, first (count 1) and second (count 2), and
 // shows them on its form beside the VIP check box, OK and Cancel, either on the pages "First" and
-// "Second" of a tab control (forms 1 and 2 of the entries' class) or in a widgets panel (form 1 for
-// first). Each form of an entry holds one count edit, which refuses more than 5.
+// "Second" of a tab control (forms 1 and 2 of the entries' class), whose page follows the
+// customer's page, or in a widgets panel (form 1 for first). Each form of an entry holds one count
+// edit, which refuses more than 5.
 #pragma once
 
 #include "CZVRT_TabsControl.h"
@@ -31,6 +32,7 @@ struct EntryPages : Customer {
         host.DefineClass("CUSTOMER")
             .AddField("first", descriptor)
             .AddField("second", descriptor)
+            .AddField("page", "I")
             .AddMethod("entry", "()" + descriptor, [](zvhost::FakeHost& h, jobject self, const jvalue*) {
                 return h.FieldValue(self, "first");
             });
@@ -59,6 +61,9 @@ struct EntryPages : Customer {
             return;
         }
         zvtest::Widget tabs = Add(zvkind::Tabs, "tabs", {190, 10, 220, 140});
+        stobject* group = zvf_get_prop(zvf_get_prop(tabs.Item(), zvid::Properties), zvid::TabsGroup);
+        zvtest::WriteChain(zvf_add_property(group, zvid::OrderedTag, zvid::Selection, nullptr),
+                           Field("page", "I"));
         zvtest::WriteChain(EmbeddedForms::AddEntry(tabs, 1), link("first"));
         zvtest::WriteChain(EmbeddedForms::AddEntry(tabs, 2), link("second"));
     }

@@ -226,3 +226,41 @@ TEST(TabPageFocus, AValueItsFieldRefusesKeepsThePageAndKeysGoOnlyToFieldsTheUser
     EXPECT_EQ(3, customer.Count("first"));
     EXPECT_EQ(4, customer.Count("second"));
 }
+
+// The program turns the page while the box of a refused count is up: the page the count is on
+// stays, and the focus goes back to the count the user sees.
+TEST(TabPageFocus, TheProgramsTurnOfThePageWaitsForTheRefusedField) {
+    EntryPages customer;
+    customer.Save();
+    zvtest::MessageBoxHook hook;
+    int pageUnderTheBox = -1;
+    hook.WatchEachBox([&] {
+        customer.host.SetFieldValue(customer.object, "page", zvhost::MakeInt(1));
+        zvrt_update_widget(customer.object, 1);
+        pageUnderTheBox = static_cast<int>(SendMessageA(EntryPages::Tabs()->WindowHandle(), TCM_GETCURSEL, 0, 0));
+    });
+    HWND first = nullptr, afterRefusal = nullptr;
+    bool seenAfterRefusal = false;
+    zvinput::Steps steps({[&] {
+                              first = EntryPages::CountEdit(0);
+                              zvinput::Click(first);
+                          },
+                          [&] {
+                              RetypeAtFocus("7");
+                              zvinput::Press(GetFocus(), VK_TAB);
+                          },
+                          [] {}, [] {}, [] {},
+                          [&] {
+                              afterRefusal = GetFocus();
+                              seenAfterRefusal = VisibleFocus();
+                              PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
+                          }});
+    customer.script = [&] { steps.Start(); };
+    EXPECT_EQ(0, customer.Display());
+    EXPECT_EQ(steps.Count(), steps.Ran());
+    EXPECT_EQ(std::vector<std::string>{"Integer value is out of range"}, hook.Texts());
+    EXPECT_EQ(0, pageUnderTheBox);
+    EXPECT_EQ(first, afterRefusal);
+    EXPECT_TRUE(seenAfterRefusal);
+    EXPECT_EQ(1, customer.Count("first"));
+}
