@@ -237,7 +237,8 @@ TEST(TabPageFocus, TheProgramsTurnOfThePageWaitsForTheRefusedField) {
     hook.WatchEachBox([&] {
         customer.host.SetFieldValue(customer.object, "page", zvhost::MakeInt(1));
         zvrt_update_widget(customer.object, 1);
-        pageUnderTheBox = static_cast<int>(SendMessageA(EntryPages::Tabs()->WindowHandle(), TCM_GETCURSEL, 0, 0));
+        pageUnderTheBox =
+            static_cast<int>(SendMessageA(EntryPages::Tabs()->WindowHandle(), TCM_GETCURSEL, 0, 0));
     });
     HWND first = nullptr, afterRefusal = nullptr;
     bool seenAfterRefusal = false;
