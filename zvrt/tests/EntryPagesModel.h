@@ -85,6 +85,10 @@ struct EntryPages : Customer {
             form = page < tabs->PageCount() ? tabs->Page(page) : nullptr;
         return form && form->ChildCount() == 1 ? form->Child(0)->WindowHandle() : nullptr;
     }
+    // The index of the tab the tab control shows chosen.
+    static int ShownTab() {
+        return static_cast<int>(SendMessageA(Tabs()->WindowHandle(), TCM_GETCURSEL, 0, 0));
+    }
     // Where the tab control shows the tab of that index, in its client area.
     static LPARAM TabPoint(int index) {
         RECT tab{};

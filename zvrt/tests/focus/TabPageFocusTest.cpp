@@ -183,8 +183,7 @@ TEST(TabPageFocus, AValueItsFieldRefusesKeepsThePageAndKeysGoOnlyToFieldsTheUser
     int pageUnderTheBox = -1;
     bool firstShownUnderTheBox = false;
     hook.WatchEachBox([&] {
-        pageUnderTheBox =
-            static_cast<int>(SendMessageA(EntryPages::Tabs()->WindowHandle(), TCM_GETCURSEL, 0, 0));
+        pageUnderTheBox = EntryPages::ShownTab();
         firstShownUnderTheBox = IsWindowVisible(EntryPages::CountEdit(0)) != 0;
     });
     auto clickSecondTab = [] { zvinput::Click(EntryPages::Tabs()->WindowHandle(), EntryPages::TabPoint(1)); };
@@ -237,8 +236,7 @@ TEST(TabPageFocus, TheProgramsTurnOfThePageWaitsForTheRefusedField) {
     hook.WatchEachBox([&] {
         customer.host.SetFieldValue(customer.object, "page", zvhost::MakeInt(1));
         zvrt_update_widget(customer.object, 1);
-        pageUnderTheBox =
-            static_cast<int>(SendMessageA(EntryPages::Tabs()->WindowHandle(), TCM_GETCURSEL, 0, 0));
+        pageUnderTheBox = EntryPages::ShownTab();
     });
     HWND first = nullptr, afterRefusal = nullptr;
     bool seenAfterRefusal = false;
