@@ -45,7 +45,12 @@ ZVRT30_API JNIEnv* set_ni_table(JNIEnv* env);
    data_was_accepted is 0. */
 ZVRT30_API unsigned char zvrt_display_form(jobject object, const char* className, int formNumber);
 /* The same set-up and lookup, but the form is shown without a loop of its own and the call returns
-   at once; the program's own message loop drives the form. */
+   at once; the program's own message loop drives the form. Any loop that takes the thread's
+   messages and dispatches them will do: the run time gives the keys meant for its forms (Tab,
+   Escape, Enter, the mnemonics, the page keys and the accelerators) their handling as the loop
+   takes them, so the loop needs no dialog handling of its own (one that has it does no harm). What
+   the user is typing in a field is written (or refused), as when the focus leaves it, once the
+   user goes to another window of the run time's forms. */
 ZVRT30_API unsigned char zvrt_independed_display_form(jobject object, const char* className, int formNumber);
 /* Closes the form that shows the object, accepting (1: every widget and the form are validated
    first) or cancelling (0), with its child forms: 1 closed, 0 when validation refused. A form of
@@ -76,7 +81,9 @@ ZVRT30_API int zvrt_peek_messages(void);
    and never removed, is the one the program's "-=" or "/=" argument names, else ZV.ZVF, where
    it exists. */
 ZVRT30_API void zvrt_add_res_file(const char* name);
-ZVRT30_API void zvrt_remove_res_file(const char* name);
+/* Takes the file of that name out of the list: 1. A null name, one never added and the default
+   file are left as they were, with no box: 0. */
+ZVRT30_API int zvrt_remove_res_file(const char* name);
 /* Form windows take their icons from this module's icon when both are non-zero; gives the id back. */
 ZVRT30_API int zvrt_set_icon(HINSTANCE module, int iconId);
 

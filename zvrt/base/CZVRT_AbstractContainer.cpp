@@ -13,15 +13,34 @@
 #include "WindowHelpers.h"
 #include "zvfileio/zvfileio.h"
 
+#include <set>
+
 using namespace zvid;
+
+namespace {
+
+// The containers whose refused widget waits for its report, on the thread that shows the forms.
+std::set<const CZVRT_AbstractContainer*>& Refusing() {
+    static std::set<const CZVRT_AbstractContainer*> containers;
+    return containers;
+}
+
+} // namespace
 
 CZVRT_AbstractContainer::CZVRT_AbstractContainer() = default;
 
-CZVRT_AbstractContainer::~CZVRT_AbstractContainer() = default;
+CZVRT_AbstractContainer::~CZVRT_AbstractContainer() {
+    Refusing().erase(this);
+}
+
+bool CZVRT_AbstractContainer::RefusalPending() {
+    return !Refusing().empty();
+}
 
 void CZVRT_AbstractContainer::ClearChildren() {
     children_.clear();
     invalidWidget_ = nullptr;
+    Refusing().erase(this);
 }
 
 void CZVRT_AbstractContainer::BuildChildren(stobject* children) {
@@ -136,9 +155,12 @@ LRESULT CZVRT_AbstractContainer::ControlColour(HDC dc, HWND control) {
     return reinterpret_cast<LRESULT>(widget->Brush());
 }
 
+// One gesture may bring two refusals (a click on a widget that refuses its own new value, out of a
+// field that refuses to be left): the first is told, and its widget keeps the focus.
 void CZVRT_AbstractContainer::PostInvalid(CZVRT_AbstractWidget* widget, const char* text, bool beep) {
-    if (invalidWidget_)
-        zvrt_assert_msg("Invalid widget already assigned", ZVRT_SOURCE_FILE, __LINE__);
+    if (RefusalPending())
+        return;
+    Refusing().insert(this);
     invalidWidget_ = widget;
     hasInvalidText_ = text != nullptr;
     invalidText_ = text ? text : "";
@@ -146,12 +168,11 @@ void CZVRT_AbstractContainer::PostInvalid(CZVRT_AbstractWidget* widget, const ch
                  reinterpret_cast<WPARAM>(hasInvalidText_ ? invalidText_.c_str() : nullptr), beep ? 1 : 0);
 }
 
-// The text is the container's own copy: what was posted may be stale by now.
+// The text is the container's own copy: what was posted may be stale by now. A refusal whose widget
+// has gone since (its page or cells were made anew) has no one left to tell.
 void CZVRT_AbstractContainer::ReportInvalidWidget(bool beep) {
-    if (!invalidWidget_) {
-        zvrt_assert_msg("Invalid widget lost", ZVRT_SOURCE_FILE, __LINE__);
+    if (!invalidWidget_)
         return;
-    }
     if (beep)
         MessageBeep(MB_OK);
     std::string text = invalidText_;
@@ -160,6 +181,7 @@ void CZVRT_AbstractContainer::ReportInvalidWidget(bool beep) {
     if (invalidWidget_)
         ::SetFocus(invalidWidget_->WindowHandle());
     invalidWidget_ = nullptr;
+    Refusing().erase(this);
 }
 
 CZVRT_AbstractWidget* CZVRT_AbstractContainer::WidgetOf(HWND control) const {
@@ -220,6 +242,12 @@ void CZVRT_AbstractContainer::OnEnter() {
     RunEvent(General, zvid::OnEnter);
     for (auto& child : children_)
         child->OnEnter();
+}
+
+void CZVRT_AbstractContainer::OnClose() {
+    RunEvent(General, zvid::OnClose);
+    for (auto& child : children_)
+        child->OnClose();
 }
 
 // A child whose window could not be made has nothing to show.

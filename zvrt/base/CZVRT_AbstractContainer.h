@@ -20,6 +20,9 @@ public:
     LRESULT OnCommand(WPARAM wparam, HWND control) override;
     LRESULT OnScroll(WPARAM wparam, HWND control) override;
     void OnEnter() override;
+    // The container's close action, then its children's: a widget inside an embedded form or a
+    // grid's cell closes with its form as the form's own widgets do.
+    void OnClose() override;
     void OnDrawItem(int controlId, DRAWITEMSTRUCT* data) override;
     LRESULT OnMeasureItem(int controlId, MEASUREITEMSTRUCT* data) override;
     // Refreshes the children that follow every update, or all of them when forced.
@@ -34,6 +37,9 @@ public:
     bool CreateChildren(HWND parentWindow);
 
     CZVRT_AbstractWidget* InvalidWidget() const { return invalidWidget_; }
+    // Whether a refused widget of any container waits for its report: until it has been told, no
+    // other widget takes or writes a value, and no other refusal is told.
+    static bool RefusalPending();
     // Holds the widget whose validation failed and posts its report to this container's window.
     // The container keeps its own copy of the text until the report is handled.
     void PostInvalid(CZVRT_AbstractWidget* widget, const char* text, bool beep);

@@ -93,7 +93,8 @@ bool CZVRT_CommonControl::ValidUnlessCancelling(HWND target) {
 }
 
 // A target that cannot be read cannot be given back; its failure is reported, and the write's own
-// report follows.
+// report follows. A write that moved the focus out of a field that refused to be left gives way to
+// that refusal unchecked, as a click on a button does.
 bool CZVRT_CommonControl::WriteChecked(const std::function<bool()>& write) {
     std::vector<std::pair<stobject*, jvalue>> held;
     for (stobject* target : WrittenTargets()) {
@@ -103,17 +104,28 @@ bool CZVRT_CommonControl::WriteChecked(const std::function<bool()>& write) {
         else
             held.emplace_back(target, value);
     }
-    if (!write())
+    const bool refusedBefore = CZVRT_AbstractContainer::RefusalPending();
+    bool wrote = write();
+    if (!refusedBefore && CZVRT_AbstractContainer::RefusalPending()) {
+        GiveBack(held, wrote);
+        return false;
+    }
+    if (!wrote)
         return Validate();
     if (Validate())
         return true;
-    for (const auto& [target, value] : held) {
-        zvrt_set_field_value(object_, target, value);
-        if (zvrt_exception_pending())
-            ReportException("Exception (validate - give back held value)");
-    }
-    Unwritten();
+    GiveBack(held, true);
     return false;
+}
+
+void CZVRT_CommonControl::GiveBack(const std::vector<std::pair<stobject*, jvalue>>& held, bool wrote) {
+    if (wrote)
+        for (const auto& [target, value] : held) {
+            zvrt_set_field_value(object_, target, value);
+            if (zvrt_exception_pending())
+                ReportException("Exception (validate - give back held value)");
+        }
+    Unwritten();
 }
 
 bool CZVRT_CommonControl::WriteChange(const std::function<bool()>& write) {
@@ -131,10 +143,20 @@ bool CZVRT_CommonControl::TakesKey(const MSG&) {
 
 bool CZVRT_CommonControl::FocusHandlingOn() {
     CZVRT_AbstractContainer* container = GetParent();
-    if (!container || container->InvalidWidget())
+    if (!container || CZVRT_AbstractContainer::RefusalPending())
         return false;
     auto* form = dynamic_cast<CZVRT_AbstractForm*>(container);
     return (form && form->FormType() == kChildFormType) || IsActive();
+}
+
+// The form is no longer active by the time the focus leaves when the user goes to another form's
+// window; the field lets go as within its own form, so that the other form reads, or closes with,
+// what the user typed.
+bool CZVRT_CommonControl::LeavesForAnotherForm(HWND target) {
+    if (!target || !window_ || !GetParent() || CZVRT_AbstractContainer::RefusalPending())
+        return false;
+    HWND root = GetAncestor(target, GA_ROOT);
+    return root != GetAncestor(window_, GA_ROOT) && dynamic_cast<CZVRT_AbstractForm*>(FromWindow(root));
 }
 
 LRESULT CALLBACK CZVRT_CommonControl::WidgetWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -157,7 +179,8 @@ LRESULT CZVRT_CommonControl::Dispatch(UINT message, WPARAM wparam, LPARAM lparam
             OnActivate();
         break;
     case WM_KILLFOCUS:
-        if (FocusHandlingOn() && CanLoseFocus(reinterpret_cast<HWND>(wparam)))
+        if ((FocusHandlingOn() || LeavesForAnotherForm(reinterpret_cast<HWND>(wparam))) &&
+            CanLoseFocus(reinterpret_cast<HWND>(wparam)))
             OnDeactivate();
         break;
     case WM_KEYDOWN:

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CZVRT_CommonControl : public CZVRT_AbstractWidget {
@@ -31,8 +32,10 @@ public:
 
 protected:
     // Focus and key messages count only while the form is active (or the widget sits on a child
-    // form drawn in its parent's window) and no invalid widget of the container waits.
+    // form drawn in its parent's window) and no refused widget waits for its report.
     bool FocusHandlingOn();
+    // The focus goes to the window of another of the run time's forms, and no refusal waits.
+    bool LeavesForAnotherForm(HWND target);
     // The focus rule of the controls that check what they hold: moving to a cancel button needs
     // no valid value, since a cancel accepts nothing; anything else does.
     bool ValidUnlessCancelling(HWND target);
@@ -50,6 +53,9 @@ protected:
     // The object holds its earlier value again: the widget shows it. An edit keeps the refused
     // text instead, for the user to mend.
     virtual void Unwritten() { Update(this); }
+    // What each target held goes back into the object when the write wrote, and the widget shows
+    // the object's value again.
+    void GiveBack(const std::vector<std::pair<stobject*, jvalue>>& held, bool wrote);
 
     const char* fontName_ = "";
     std::string ownedFontName_;

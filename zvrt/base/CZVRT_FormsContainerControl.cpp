@@ -130,6 +130,13 @@ void CZVRT_FormsContainerControl::ShowFirstTime(CZVRT_WidgetsPanel* page) {
 
 void CZVRT_FormsContainerControl::OnPageSelected(int) {}
 
+void CZVRT_FormsContainerControl::OnClose() {
+    CZVRT_StaticControl::OnClose();
+    for (auto& page : pages_)
+        if (page->IsShown())
+            page->OnClose();
+}
+
 void CZVRT_FormsContainerControl::WriteSelection(int index) {
     if (!selection_)
         return;
@@ -148,7 +155,8 @@ bool CZVRT_FormsContainerControl::Update(CZVRT_AbstractWidget* changed) {
         int index = zvrt_get_integer(object_, selection_);
         if (zvrt_exception_pending())
             ReportException("SubWindow or Tab Control Exception (update - selected index)");
-        if (index != currentPage_)
+        // A refused field keeps the page it is on, for its report to give it the focus there.
+        if (index != currentPage_ && !CZVRT_AbstractContainer::RefusalPending())
             SelectPage(index);
     }
     if (CZVRT_WidgetsPanel* page = ActivePage())

@@ -14,6 +14,8 @@ public:
     bool Update(CZVRT_AbstractWidget* changed) override;
     void UpdateWidget(jobject identity, int flag) override;
     void Reattach(jobject object) override;
+    // The control's close action, then each page's that has been shown.
+    void OnClose() override;
 
     void SelectPage(int index);
     virtual void OnPageSelected(int index);

@@ -15,6 +15,8 @@
 #include "ZvrtModule.h"
 #include "zvfileio/zvfileio.h"
 
+#include <algorithm>
+
 using namespace zvid;
 
 ZVRT_REGISTER_WIDGET(zvkind::WidgetsPanel, CZVRT_WidgetsPanel);
@@ -34,6 +36,17 @@ bool OwnRectangle(stobject* item, RECT& rect) {
     return true;
 }
 
+// The class a chain's last link gives, as the resources name it: a Java program's link carries the
+// type descriptor ("Lpkg/Cls;", after the arguments for a function), the resources the class
+// ("pkg/Cls"), with "/" where a program may write ".".
+std::string ResourceClassName(const std::string& signature) {
+    std::string name = signature.substr(signature.find(')') + 1);
+    if (name.size() > 2 && name.front() == 'L' && name.back() == ';')
+        name = name.substr(1, name.size() - 2);
+    std::replace(name.begin(), name.end(), '.', '/');
+    return name;
+}
+
 } // namespace
 
 CZVRT_WidgetsPanel::Target CZVRT_WidgetsPanel::FindForm(stobject* item, jobject host,
@@ -48,7 +61,11 @@ CZVRT_WidgetsPanel::Target CZVRT_WidgetsPanel::FindForm(stobject* item, jobject 
         if (!className)
             throw new CDescriptionException("Missed class name");
         target.object = zvrt_get_eif_field_value(host, chain).l;
-        target.className = className;
+        target.className = ResourceClassName(className);
+        // Files that name the class by its descriptor are still read.
+        if (target.className != className &&
+            !zvrt_resource_library().FindForm(target.className.c_str(), target.number))
+            target.className = className;
     }
     target.form = zvrt_resource_library().FindForm(target.className.c_str(), target.number);
     return target;

@@ -177,25 +177,15 @@ CResourceLibraryEntry* CResourceLibrary::Open(const char* name, const std::strin
 
 // A file that a shown form still reads from leaves the list at once, so no new form comes from
 // it, but stays open until that form has gone.
-void CResourceLibrary::Remove(const char* name) {
-    if (!name) {
-        zvrt_assert_msg(kEmptyName, ZVRT_SOURCE_FILE, __LINE__);
-        return;
-    }
-    CResourceLibraryEntry* entry = Find(name);
-    if (!entry) {
-        zvrt_assert_msg2("Remove unknown resource file\n", zvrt_host_text_of_resource(name).c_str(),
-                         ZVRT_SOURCE_FILE, __LINE__);
-        return;
-    }
-    if (!entry->IsRemovable()) {
-        zvrt_assert_msg("You cannot remove default resource file!", ZVRT_SOURCE_FILE, __LINE__);
-        return;
-    }
+bool CResourceLibrary::Remove(const char* name) {
+    CResourceLibraryEntry* entry = name ? Find(name) : nullptr;
+    if (!entry || !entry->IsRemovable())
+        return false;
     auto position = std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.get() == entry; });
     if (entry->Users() > 0)
         retired_.push_back(std::move(*position));
     entries_.erase(position);
+    return true;
 }
 
 stobject* CResourceLibrary::FindForm(const char* className, int formNumber, CResourceLibraryEntry** from) {

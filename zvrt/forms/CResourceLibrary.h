@@ -44,7 +44,9 @@ public:
 
     // The entry of the file, existing or new; null when it was not found or could not be read.
     CResourceLibraryEntry* Add(const char* name, bool isDefault);
-    void Remove(const char* name);
+    // Takes a file out of the list; false, with nothing changed, for a name that is not in it (the
+    // program's own mistake, which its user cannot mend) and for the default file.
+    bool Remove(const char* name);
     CResourceLibraryEntry* Find(const char* name);
     bool IsEmpty() const { return entries_.empty(); }
     int Count() const { return static_cast<int>(entries_.size()); }

@@ -32,6 +32,41 @@ constexpr UINT kDisposeMessage = WM_APP + 0x466;
 CZVRT_Form* activeForm = nullptr;
 CZVRT_Form* topForm = nullptr;
 CZVRT_Form* mdiFrameForm = nullptr;
+// The forms that no other form holds: the first one shown, each one shown while no form was active
+// (the independent display's), and those whose parent form went first. After a change each of
+// them is read again with the forms it holds; the top form is one of them.
+std::vector<CZVRT_Form*> rootForms;
+// The run time's own form loops running on the thread; while one runs, it takes the forms' keys.
+int runningLoops = 0;
+HHOOK programLoopKeys = nullptr;
+bool takingProgramLoopKey = false;
+
+bool InMenu() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetCurrentThreadId(), &info) &&
+           (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) != 0;
+}
+
+// A form that outlives its display is driven by whatever loop the program runs, which need not
+// know of dialog keys: the keys for a form's windows are given the form's own handling as the
+// program's loop takes them from the queue, and what that handling took reaches the program's loop
+// as a message that does nothing. A menu's loop and the run time's own loops handle their keys
+// themselves.
+LRESULT CALLBACK ProgramLoopKeyProc(int code, WPARAM removed, LPARAM lparam) {
+    auto* msg = reinterpret_cast<MSG*>(lparam);
+    if (code == HC_ACTION && removed == PM_REMOVE && runningLoops == 0 && !takingProgramLoopKey && msg &&
+        msg->hwnd && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST && !InMenu()) {
+        if (auto* form = dynamic_cast<CZVRT_Form*>(
+                CZVRT_AbstractWidget::FromWindow(GetAncestor(msg->hwnd, GA_ROOT)))) {
+            takingProgramLoopKey = true;
+            if (form->TakeKey(*msg))
+                msg->message = WM_NULL;
+            takingProgramLoopKey = false;
+        }
+    }
+    return CallNextHookEx(programLoopKeys, code, removed, lparam);
+}
 
 // Forms that outlive their display are deleted once their window has gone, from a message of
 // their own: by then no handler of the form or of its widgets is still running.
@@ -70,6 +105,10 @@ CZVRT_Form* CZVRT_Form::ActiveForm() {
 
 CZVRT_Form* CZVRT_Form::TopForm() {
     return topForm;
+}
+
+std::vector<CZVRT_Form*> CZVRT_Form::RootForms() {
+    return rootForms;
 }
 
 CZVRT_Form* CZVRT_Form::MdiFrame() {
@@ -113,11 +152,13 @@ CZVRT_Form::~CZVRT_Form() {
     for (CZVRT_Form* child : childForms_) {
         child->parentForm_ = nullptr;
         child->parent_ = nullptr;
+        rootForms.push_back(child);
     }
+    rootForms.erase(std::remove(rootForms.begin(), rootForms.end(), this), rootForms.end());
     if (activeForm == this)
         activeForm = nullptr;
     if (topForm == this)
-        topForm = nullptr;
+        topForm = rootForms.empty() ? nullptr : rootForms.back();
     if (mdiFrameForm == this)
         mdiFrameForm = nullptr;
     if (window_ && IsWindow(window_)) {
@@ -179,15 +220,14 @@ CZVRT_Form::Shown CZVRT_Form::Prepare() {
         zvrt_assert_msg("Error getting form properties", ZVRT_SOURCE_FILE, __LINE__);
         return Shown::Failed;
     }
+    // A first form that a modal form over it keeps disabled stays where it is: the user, who may
+    // have asked for it from that modal form, goes on there.
     if (displayOnce_ && topForm) {
         if (CZVRT_Form* same = topForm->FindSame(this)) {
             HWND first = same->WindowHandle();
             if (first && IsWindowEnabled(first)) {
                 SetForegroundWindow(first);
                 BringWindowToTop(first);
-            } else {
-                zvrt_assert_msg("First instance of the form is disabled (by modal form).", ZVRT_SOURCE_FILE,
-                                __LINE__);
             }
             return Shown::Once;
         }
@@ -206,6 +246,7 @@ CZVRT_Form::Shown CZVRT_Form::Prepare() {
 void CZVRT_Form::AttachToActive() {
     if (!activeForm) {
         topForm = this;
+        rootForms.push_back(this);
         return;
     }
     if (formType_ != kMdiChildForm) {
@@ -280,6 +321,8 @@ void CZVRT_Form::Entered() {
 
 void CZVRT_Form::KeepOpen() {
     ownedByWindow_ = true;
+    if (!programLoopKeys)
+        programLoopKeys = SetWindowsHookExA(WH_GETMESSAGE, ProgramLoopKeyProc, nullptr, GetCurrentThreadId());
     JNIEnv* env = zvrt_ni();
     if (!env || zvrt_is_eiffel_host() || globalRef_ || !object_)
         return;
@@ -301,6 +344,7 @@ bool CZVRT_Form::RunLoop() {
         CZVAccelerators::MakeCurrent(CZVAccelerators::LibraryTable());
     // A Unicode window's typed characters reach it whole only through the loop of that form.
     const bool wide = zvrt_host_texts_wide();
+    ++runningLoops;
     MSG msg;
     while (!closed_) {
         BOOL got = wide ? GetMessageW(&msg, nullptr, 0, 0) : GetMessageA(&msg, nullptr, 0, 0);
@@ -311,17 +355,7 @@ bool CZVRT_Form::RunLoop() {
         }
         if (got == -1)
             break;
-        if (formType_ == kMdiFrameForm && MdiClient() && TranslateMDISysAccel(MdiClient(), &msg))
-            continue;
-        HACCEL table = CZVAccelerators::Current();
-        if (table && window_ &&
-            (wide ? TranslateAcceleratorW(window_, table, &msg)
-                  : TranslateAcceleratorA(window_, table, &msg)))
-            continue;
-        if (CZVRT_TabsControl::TakePageKey(msg, ActiveForm()))
-            continue;
-        HWND active = ActiveWindow();
-        if (active && (wide ? IsDialogMessageW(active, &msg) : IsDialogMessageA(active, &msg)))
+        if (TakeKey(msg))
             continue;
         TranslateMessage(&msg);
         if (wide)
@@ -329,12 +363,27 @@ bool CZVRT_Form::RunLoop() {
         else
             DispatchMessageA(&msg);
     }
+    --runningLoops;
     if (disabled) {
         EnableWindow(parent, TRUE);
         SetForegroundWindow(parent);
         BringWindowToTop(parent);
     }
     return result_;
+}
+
+bool CZVRT_Form::TakeKey(MSG& msg) {
+    const bool wide = zvrt_host_texts_wide();
+    if (formType_ == kMdiFrameForm && MdiClient() && TranslateMDISysAccel(MdiClient(), &msg))
+        return true;
+    HACCEL table = CZVAccelerators::Current();
+    if (table && window_ &&
+        (wide ? TranslateAcceleratorW(window_, table, &msg) : TranslateAcceleratorA(window_, table, &msg)))
+        return true;
+    if (CZVRT_TabsControl::TakePageKey(msg, ActiveForm()))
+        return true;
+    HWND active = ActiveWindow();
+    return active && (wide ? IsDialogMessageW(active, &msg) : IsDialogMessageA(active, &msg));
 }
 
 // Child forms.
@@ -384,10 +433,8 @@ template <class Test> CZVRT_ButtonControl* FirstButton(CZVRT_AbstractContainer& 
 bool Press(CZVRT_ButtonControl* button) {
     if (!button)
         return false;
-    CZVRT_AbstractWidget* left = CZVRT_AbstractWidget::FromWindow(GetFocus());
     ::SetFocus(button->WindowHandle());
-    CZVRT_AbstractContainer* container = left ? left->GetParent() : nullptr;
-    if (container && container->InvalidWidget())
+    if (CZVRT_AbstractContainer::RefusalPending())
         return true;
     button->OnCommand(0, nullptr);
     return true;

@@ -60,7 +60,6 @@ public:
     void ReattachFromProgram(jobject object);
     void Reattach(jobject object) override;
     int OnCreate() override;
-    void OnClose() override;
     void OnActivate() override;
     void OnDeactivate() override;
     void Refresh(CZVRT_AbstractWidget* changed, bool force) override;
@@ -79,6 +78,10 @@ public:
     // Shows the form for the program's own message loop to drive; it stays open.
     unsigned char DisplayIndependent();
     bool RunLoop();
+    // Gives a message taken from the thread's queue this form's key handling: the MDI frame's
+    // keys, the accelerators, the page keys and the dialog keys of the active form; true when one
+    // of them took it.
+    bool TakeKey(MSG& msg);
 
     void AddChild(CZVRT_Form* form);
     void RemoveChild(CZVRT_Form* form);
@@ -108,6 +111,9 @@ public:
     // The process-wide form state.
     static CZVRT_Form* ActiveForm();
     static CZVRT_Form* TopForm();
+    // The forms that no other form holds, the top form among them; a copy, which a form that
+    // closes meanwhile does not change.
+    static std::vector<CZVRT_Form*> RootForms();
     static CZVRT_Form* MdiFrame();
     static HWND MdiClient();
     // The window of the active form, or none.

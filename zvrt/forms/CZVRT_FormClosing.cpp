@@ -107,18 +107,12 @@ int CZVRT_Form::CloseFor(jobject object, bool accept) {
 
 bool CZVRT_Form::PreValidate() {
     ::SetFocus(nullptr);
-    if (invalidWidget_)
+    if (RefusalPending())
         return false;
     for (auto& child : children_)
         if (!child->Validate())
             return false;
     return true;
-}
-
-void CZVRT_Form::OnClose() {
-    RunEvent(General, zvid::OnClose);
-    for (auto& child : children_)
-        child->OnClose();
 }
 
 void CZVRT_Form::OnActivate() {
@@ -148,10 +142,8 @@ bool CZVRT_Form::Update(CZVRT_AbstractWidget* changed) {
     Trace("=== Form Update started ===");
     if (changed)
         changed->RunEvent(General, OnChange);
-    if (CZVRT_Form* top = TopForm())
-        top->ReRead(this, changed);
-    else
-        ZVRT_ASSERT(TopForm());
+    for (CZVRT_Form* root : RootForms())
+        root->ReRead(this, changed);
     Trace("--- Form Update finished ---");
     return true;
 }

@@ -505,9 +505,7 @@ bool CZVRT_Form::CommitFocusedField() {
     const TextSelection selection = SelectionOf(focus);
     SendMessageA(focus, WM_KILLFOCUS, 0, 0);
     SetFocus(focus);
-    CZVRT_AbstractWidget* widget = FromWindow(focus);
-    CZVRT_AbstractContainer* container = widget ? widget->GetParent() : nullptr;
-    if (container && container->InvalidWidget())
+    if (RefusalPending())
         return false;
     GiveFocusBack(focus, selection);
     return true;

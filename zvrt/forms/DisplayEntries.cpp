@@ -128,8 +128,8 @@ void zvrt_add_res_file(const char* name) {
     zvrt_resource_library().Add(name, false);
 }
 
-void zvrt_remove_res_file(const char* name) {
-    zvrt_resource_library().Remove(name);
+int zvrt_remove_res_file(const char* name) {
+    return zvrt_resource_library().Remove(name) ? 1 : 0;
 }
 
 int zvrt_set_icon(HINSTANCE module, int iconId) {

@@ -97,8 +97,16 @@ LRESULT CZVRT_TabsControl::OnNotify(int, NMHDR* header) {
     return 0;
 }
 
-// The form is drawn once, after the page has changed and every widget has been read again.
+// The form is drawn once, after the page has changed and every widget has been read again. The
+// focused field lets go first and stores and checks its value, as for a click elsewhere: a value
+// it refuses keeps the page it is on, so that the field its report gives the focus back to is one
+// the user sees.
 void CZVRT_TabsControl::OnSelectionChanged() {
+    ::SetFocus(window_);
+    if (CZVRT_AbstractContainer::RefusalPending()) {
+        OnPageSelected(CurrentPage());
+        return;
+    }
     CZVRT_AbstractForm* form = GetForm();
     HWND formWindow = form ? form->WindowHandle() : parentWindow_;
     LockWindowUpdate(formWindow);
@@ -127,13 +135,7 @@ bool CZVRT_TabsControl::TakePageKey(const MSG& msg, CZVRT_AbstractContainer* for
     return true;
 }
 
-// The focused field lets go first and stores and checks its value, as for a click elsewhere; a
-// value it refuses keeps the page, and its report gives it the focus back.
 void CZVRT_TabsControl::TurnPage(int step) {
-    CZVRT_AbstractWidget* focused = FromWindow(GetFocus());
-    ::SetFocus(window_);
-    if (focused && focused->GetParent() && focused->GetParent()->InvalidWidget())
-        return;
     int count = PageCount();
     int current = static_cast<int>(SendMessageA(window_, TCM_GETCURSEL, 0, 0));
     SendMessageA(window_, TCM_SETCURSEL, (current + step + count) % count, 0);

@@ -159,28 +159,29 @@ TEST(Container, ControlColoursComeFromTheWidgetOfTheControl) {
     ReleaseDC(form.WindowHandle(), dc);
 }
 
-TEST(Container, AReportWithoutAnInvalidWidgetIsAnAssertion) {
+// A report whose widget has gone since (its page or cells were made anew) has nothing to tell.
+TEST(Container, AReportWithoutAnInvalidWidgetShowsNoBox) {
     Account account;
     WidgetTestForm& form = account.Show();
     MessageBoxHook hook;
-    hook.Answer(IDNO);
     EXPECT_EQ(0, form.HandleMessage(WM_ZVRT_INVALID, 0, 1));
-    ASSERT_EQ(1u, hook.Texts().size());
-    EXPECT_EQ(0u, hook.Texts()[0].find("Invalid widget lost"));
+    EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
 }
 
-TEST(Container, ASecondInvalidWidgetIsAnAssertionAndReplacesTheFirst) {
+// A second refusal before the first has been told (one gesture that brought both) gives way to
+// the first: one box, the first's, and the first widget is the one the report focuses.
+TEST(Container, ASecondInvalidWidgetGivesWayToTheFirst) {
     Account account;
     account.Add(zvkind::Label);
     account.Add(zvkind::Label);
     WidgetTestForm& form = account.Show();
     MessageBoxHook hook;
-    hook.Answer(IDNO);
     form.PostInvalid(form.Child(0), "first", false);
     form.PostInvalid(form.Child(1), "second", false);
-    EXPECT_EQ(form.Child(1), form.InvalidWidget());
-    // The assertion box's own loop already handles the first report.
-    ASSERT_EQ(2u, hook.Texts().size());
-    EXPECT_EQ(0u, hook.Texts()[0].find("Invalid widget already assigned"));
-    EXPECT_EQ("first", hook.Texts()[1]);
+    EXPECT_EQ(form.Child(0), form.InvalidWidget());
+    EXPECT_TRUE(CZVRT_AbstractContainer::RefusalPending());
+    WidgetTestForm::Pump();
+    EXPECT_EQ(std::vector<std::string>{"first"}, hook.Texts());
+    EXPECT_EQ(nullptr, form.InvalidWidget());
+    EXPECT_FALSE(CZVRT_AbstractContainer::RefusalPending());
 }

@@ -17,6 +17,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -86,11 +87,11 @@ struct Choices {
         return widget;
     }
 
-    void ExpectHeldAsGiven() {
+    void ExpectHeldAsGiven(int year = 2029) {
         EXPECT_EQ(3, gauge.Get("level"));
         EXPECT_EQ(0, gauge.Get("low"));
         EXPECT_EQ(nullptr, gauge.GetObject("picked"));
-        EXPECT_EQ(2029, gauge.Get("year"));
+        EXPECT_EQ(year, gauge.Get("year"));
         EXPECT_EQ(6, gauge.Get("month"));
         EXPECT_EQ(15, gauge.Get("day"));
         EXPECT_EQ(5, gauge.host.FieldValue(rows[0], "amount").i);
@@ -284,6 +285,46 @@ TEST(RefusedChoiceFocus, AChoiceTheCheckRefusesGivesWayToWhatTheObjectHeld) {
         choices.ExpectHeldAsGiven();
         EXPECT_EQ(0, choices.gauge.ticks) << "no change action ran";
         ::SetFocus(nullptr);
+    }
+}
+
+// One click may bring two refusals: a click on a widget whose check refuses its new value, out of a
+// date-time picker whose year (2031, which the program set) its check refuses. Only the picker's
+// is told; the picker keeps the focus, the clicked widget shows the object's value again and
+// nothing is written. (A tree view writes its choice before it takes the focus: its own refusal
+// comes first, and it keeps the focus.)
+TEST(RefusedChoiceFocus, TwoRefusalsOfOneClickGiveOneBoxAndTheFirstKeepsTheFocus) {
+    const std::vector<std::string> clicked = {"radio button", "up-down control", "list box",
+                                              "list-view cell"};
+    for (const Choice& c : RefusedChoices()) {
+        if (std::find(clicked.begin(), clicked.end(), c.kind) == clicked.end())
+            continue;
+        SCOPED_TRACE(c.kind);
+        Choices choices;
+        zvtest::Widget picker = choices.gauge.Add(zvkind::DateTime, {250, 10, 120, 22});
+        picker.Event(State, IsValid).Call({zvtest::Function("GAUGE", "year_fits", "()Z")});
+        picker.SetValue({Properties, Validate, RescueMessage}, zvtest::Literal{StringTag, "Year refused"});
+        const char* fields[] = {"year", "month", nullptr, "day"};
+        for (int i = 0; i < 4; ++i)
+            if (fields[i])
+                picker.SetValue({Action, kYearField + i}, Gauge::Field(fields[i]));
+        choices.gauge.Set("year", 2031);
+        c.add(choices);
+        choices.gauge.Show();
+        HWND pickerWindow = choices.gauge.Window(0);
+        HWND window = choices.gauge.Window(1);
+        ::SetFocus(pickerWindow);
+        zvtest::MessageBoxHook hook;
+        c.choose(window);
+        WidgetTestForm::Pump();
+        EXPECT_EQ(std::vector<std::string>{"Year refused"}, hook.Texts());
+        EXPECT_EQ(pickerWindow, GetFocus());
+        EXPECT_EQ(c.shownAfter, c.shown(window));
+        choices.ExpectHeldAsGiven(2031);
+        EXPECT_EQ(0, choices.gauge.ticks) << "no change action ran";
+        hook.Answer(IDOK);
+        ::SetFocus(nullptr);
+        WidgetTestForm::Pump();
     }
 }
 

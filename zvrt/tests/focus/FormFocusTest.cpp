@@ -290,6 +290,127 @@ TEST(FormFocus, AFormShownWithoutALoopOfItsOwnGivesTheFocusToItsFirstField) {
     }
 }
 
+namespace {
+
+// The program's own loop, which knows nothing of dialogs: it runs until the window has gone, or for
+// ten seconds; false when the window is still there.
+bool PlainLoopUntilGone(HWND window) {
+    const DWORD until = GetTickCount() + 10000;
+    while (IsWindow(window) && GetTickCount() < until) {
+        MSG msg;
+        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            continue;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    bool gone = !IsWindow(window);
+    if (!gone)
+        DestroyWindow(window);
+    // The program's loop goes on, and with it the release of the closed form.
+    for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);)
+        DispatchMessageA(&msg);
+    return gone;
+}
+
+// The customer's fields, saved, for displays without a loop of the run time's; a box that should
+// not come is answered No.
+struct IndependentCustomer : CustomerFields {
+    IndependentCustomer() {
+        Save();
+        for (int i = 0; i < 3; ++i)
+            hook.Answer(IDNO);
+    }
+    // The window of a new display of the customer's form.
+    HWND Show() {
+        std::string className = name;
+        EXPECT_EQ(0, zvrt_independed_display_form(object, className.data(), 1));
+        return Customer::FormWindow();
+    }
+
+    MessageBoxHook hook;
+};
+
+} // namespace
+
+// A form of the independent display under a loop of the program's that calls no dialog handling
+// still takes the form's keys: Tab moves to the next field, writing the name typed, and Escape
+// leaves the form by its Cancel button.
+TEST(FormFocus, AnIndependentFormTakesTabAndEscapeUnderAPlainLoop) {
+    IndependentCustomer customer;
+    HWND form = customer.Show();
+    ASSERT_NE(nullptr, form);
+    HWND name = Customer::Control(CustomerFields::kName);
+    HWND age = Customer::Control(CustomerFields::kAge);
+    HWND afterTab = nullptr;
+    std::string written;
+    zvinput::Steps steps({[&] {
+                              zvinput::Click(name);
+                              zvinput::Type(name, "Dave");
+                              zvinput::Press(name, VK_TAB);
+                          },
+                          [&] {
+                              afterTab = GetFocus();
+                              written = customer.Name();
+                              zvinput::Press(afterTab, VK_ESCAPE);
+                          }});
+    steps.Start();
+    EXPECT_TRUE(PlainLoopUntilGone(form)) << "Escape closed the form";
+    EXPECT_EQ(steps.Count(), steps.Ran());
+    EXPECT_EQ(age, afterTab);
+    EXPECT_EQ("Dave", written);
+    EXPECT_EQ("Dave", customer.Name());
+    EXPECT_FALSE(customer.Get("data_was_accepted"));
+    EXPECT_THAT(customer.hook.Texts(), ::testing::IsEmpty());
+}
+
+// One object in two windows of the independent display: what the user typed into the first
+// window's name, without leaving the field, is written as the user goes to the second window, so
+// that the second window's OK closes it with the name. The first window, left alone, takes a name
+// typed into it and Tab as before, and closes at the first click on its own OK.
+TEST(FormFocus, TheOtherWindowOfAnObjectClosesWithTheNameTypedInTheFirst) {
+    IndependentCustomer customer;
+    HWND first = customer.Show();
+    HWND second = customer.Show();
+    ASSERT_TRUE(first && second && first != second);
+    auto control = [](HWND form, int index) { return GetDlgItem(form, 100 + index); };
+    HWND name = control(first, CustomerFields::kName);
+    auto retype = [name](const char* text) {
+        SendMessageA(name, EM_SETSEL, 0, -1);
+        zvinput::Type(name, text);
+    };
+    std::string nameAfterTheSecond, nameAfterTab;
+    bool acceptedByTheSecond = false;
+    zvinput::Steps steps(
+        {[&] { SetActiveWindow(first); }, [&] { zvinput::Click(name); }, [&] { retype("Zoe"); },
+         [&] { zvinput::Click(control(second, CustomerFields::kOk)); },
+         [&] {
+             nameAfterTheSecond = customer.Name();
+             acceptedByTheSecond = customer.Get("data_was_accepted");
+             customer.host.SetFieldValue(customer.object, "data_was_accepted", MakeBoolean(false));
+             zvinput::Click(name);
+         },
+         [&] {
+             retype("Ada");
+             zvinput::Press(name, VK_TAB);
+         },
+         [&] {
+             nameAfterTab = customer.Name();
+             zvinput::Click(control(first, CustomerFields::kOk));
+         }});
+    steps.Start();
+    EXPECT_TRUE(PlainLoopUntilGone(second)) << "the second window's OK closed it";
+    EXPECT_TRUE(PlainLoopUntilGone(first)) << "the first window's OK closed it at the first click";
+    EXPECT_EQ(steps.Count(), steps.Ran());
+    EXPECT_EQ("Zoe", nameAfterTheSecond);
+    EXPECT_TRUE(acceptedByTheSecond);
+    EXPECT_EQ("Ada", nameAfterTab);
+    EXPECT_EQ("Ada", customer.Name());
+    EXPECT_TRUE(customer.Get("data_was_accepted"));
+    EXPECT_THAT(customer.hook.Texts(), ::testing::IsEmpty());
+}
+
 // A program that shows its form with the independent display drives it with its own message loop;
 // the form the user works in is the active form for its own buttons: Cancel and OK close it at the
 // first click, OK with the name the field shows.
@@ -304,14 +425,8 @@ TEST(FormFocus, AnIndependentFormClosesAtTheFirstClickOnItsOwnButtons) {
                           {"OK", CustomerFields::kOk, true, "Dave"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        CustomerFields customer;
-        customer.Save();
-        MessageBoxHook hook;
-        for (int i = 0; i < 3; ++i)
-            hook.Answer(IDNO);
-        std::string className = customer.name;
-        EXPECT_EQ(0, zvrt_independed_display_form(customer.object, className.data(), 1));
-        HWND form = Customer::FormWindow();
+        IndependentCustomer customer;
+        HWND form = customer.Show();
         ASSERT_NE(nullptr, form);
         zvinput::Steps steps({[&] {
             HWND name = Customer::Control(CustomerFields::kName);
@@ -320,23 +435,8 @@ TEST(FormFocus, AnIndependentFormClosesAtTheFirstClickOnItsOwnButtons) {
             zvinput::Click(Customer::Control(c.index));
         }});
         steps.Start();
-        const DWORD until = GetTickCount() + 10000;
-        while (IsWindow(form) && GetTickCount() < until) {
-            MSG msg;
-            if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-                continue;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        EXPECT_FALSE(IsWindow(form)) << "closed at the first click";
-        if (IsWindow(form))
-            DestroyWindow(form);
-        // The program's loop goes on, and with it the release of the closed form.
-        for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);)
-            DispatchMessageA(&msg);
-        EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
+        EXPECT_TRUE(PlainLoopUntilGone(form)) << "closed at the first click";
+        EXPECT_THAT(customer.hook.Texts(), ::testing::IsEmpty());
         EXPECT_EQ(c.accepted, customer.Get("data_was_accepted"));
         EXPECT_EQ(c.name, customer.Name());
     }

@@ -2,6 +2,8 @@
 #include "CZVRT_ListViewControl.h"
 
 #include "CustomerModel.h"
+#include "EmbeddedFormsModel.h"
+#include "GridLayout.h"
 #include "ListViewColumns.h"
 #include "UserInput.h"
 
@@ -9,12 +11,16 @@ using namespace zvhost;
 
 namespace {
 
+// Where a form puts its list view of the customer's orders: on the form itself, or on form 2 of
+// the customer's class shown in a grid's cell, on a tab page or in a widgets panel.
+enum class Place { Form, GridCell, TabPage, Panel };
+
 // A customer whose form lists the customer's orders, whose amounts are 5 and 7, with the amount
 // as the list view's one column.
 struct CustomerOrders : Customer {
     enum { kOk = 1, kCancel = 2, kOrders = 3 };
 
-    CustomerOrders() : Customer(HostKind::Java) {
+    explicit CustomerOrders(Place place = Place::Form) : Customer(HostKind::Java) {
         host.DefineClass("ORDER").AddField("amount", "I");
         host.DefineClass("CUSTOMER").AddField("orders", "[LORDER;");
         std::vector<jvalue> elements;
@@ -24,14 +30,53 @@ struct CustomerOrders : Customer {
             elements.push_back(MakeRef(orders.back()));
         }
         host.SetFieldValue(object, "orders", MakeRef(host.NewArray("LORDER;", elements)));
-        zvtest::Widget list =
-            Add(zvkind::ListView, "", {10, 130, 200, 100}).Bind(Field("orders", "[LORDER;"));
+        if (place == Place::Form) {
+            AddList(form, {10, 130, 200, 100});
+            return;
+        }
+        form.SetInt({zvid::Size, zvid::Width}, 460).SetInt({zvid::Size, zvid::Height}, 260);
+        AddList(fixture.AddForm("CUSTOMER", 2, "Orders", {0, 0, 220, 120}), {5, 5, 200, 100});
+        const itemlayout::Rect where{200, 10, 240, 150};
+        switch (place) {
+        case Place::GridCell: {
+            zvtest::Widget grid = Add(zvkind::SplittedArea, "grid", where);
+            gridlayout::SetPanes(grid, {{10, 230}}, {{10, 140}});
+            gridlayout::AddCell(grid, 0, 0, 2);
+            break;
+        }
+        case Place::TabPage:
+            EmbeddedForms::AddEntry(Add(zvkind::Tabs, "tabs", where), 2);
+            break;
+        default:
+            itemlayout::AddInt(Add(zvkind::WidgetsPanel, "panel", where).Item(), zvid::FormGroup, 2);
+            break;
+        }
+    }
+
+    void AddList(zvtest::Widget holder, itemlayout::Rect rect) {
+        zvtest::Widget list = holder.Add(zvkind::ListView, rect, "").Bind(Field("orders", "[LORDER;"));
         AddColumn(list, {{zvtest::Attribute("ORDER", "amount", "I")}, "INTEGER", {}});
     }
 
     static CZVRT_ListViewControl* View() {
         CZVRT_Form* form = CZVRT_Form::TopForm();
         return form ? dynamic_cast<CZVRT_ListViewControl*>(form->Child(kOrders)) : nullptr;
+    }
+    // The list view's window, wherever it stands in the form's windows.
+    static HWND ViewWindow() {
+        HWND found = nullptr;
+        EnumChildWindows(
+            Customer::FormWindow(),
+            [](HWND window, LPARAM result) {
+                char name[32] = "";
+                GetClassNameA(window, name, sizeof name);
+                if (lstrcmpiA(name, WC_LISTVIEWA) != 0)
+                    return TRUE;
+                *reinterpret_cast<HWND*>(result) = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        return found;
     }
 
     int Amount(int row) const { return host.FieldValue(orders[row], "amount").i; }
@@ -40,6 +85,59 @@ struct CustomerOrders : Customer {
 };
 
 } // namespace
+
+// A cancel writes no open cell, wherever the cell's list view stands: the program's cancel, a
+// click on Cancel and the close box leave the amount the user typed into the first order's cell
+// out of the object.
+TEST(InplaceFieldFocus, ACancelWritesNoOpenCellWhereverItsListViewStands) {
+    const std::pair<Place, const char*> places[] = {{Place::Form, "on the form"},
+                                                    {Place::GridCell, "in a grid's cell"},
+                                                    {Place::TabPage, "on a tab page"},
+                                                    {Place::Panel, "in a widgets panel"}};
+    struct Cancel {
+        const char* how;
+        void (*give)(CustomerOrders&);
+    };
+    const Cancel cancels[] = {
+        {"the program's cancel", [](CustomerOrders& c) { zvrt_close_form(c.object, 0); }},
+        {"a click on Cancel",
+         [](CustomerOrders&) { zvinput::Click(Customer::Control(CustomerOrders::kCancel)); }},
+        {"the close box",
+         [](CustomerOrders&) { PostMessageA(Customer::FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+    for (auto [place, where] : places)
+        for (const Cancel& cancel : cancels) {
+            SCOPED_TRACE(std::string(where) + ", " + cancel.how);
+            CustomerOrders customer(place);
+            customer.Save();
+            std::string typed;
+            bool stayed = false;
+            zvinput::Steps steps({[&] {
+                                      POINT cell = CellPoint(CustomerOrders::ViewWindow(), 0, 0);
+                                      zvinput::DoubleClick(CustomerOrders::ViewWindow(),
+                                                           MAKELPARAM(cell.x, cell.y));
+                                  },
+                                  [&] { zvinput::Type(GetFocus(), "99"); },
+                                  [&] {
+                                      char text[16] = "";
+                                      GetWindowTextA(GetFocus(), text, sizeof text);
+                                      typed = text;
+                                      cancel.give(customer);
+                                  },
+                                  [] {}, // the close box's cancel is posted behind its message
+                                  [&] {
+                                      stayed = true;
+                                      DestroyWindow(Customer::FormWindow());
+                                  }});
+            customer.script = [&] { steps.Start(); };
+            EXPECT_EQ(0, customer.Display());
+            EXPECT_FALSE(stayed) << "the cancel closed the form";
+            EXPECT_EQ("99", typed) << "typed into the cell's editor";
+            EXPECT_EQ(5, customer.Amount(0));
+            EXPECT_EQ(7, customer.Amount(1));
+            EXPECT_FALSE(customer.Get("data_was_accepted"));
+        }
+}
 
 // Enter and leaving the cell end the cell's edit with its write; Escape abandons it, and so does
 // the form's cancel, which writes no cell as it writes no field. Only the cancel closes the form;

@@ -69,7 +69,7 @@ TEST(ResourceLibrary, NamesCompareWithoutCaseAndTheFileAddedLastHidesTheOthers) 
     ASSERT_NE(nullptr, library.Add(files.Path("second.zvf").c_str(), false));
     EXPECT_EQ(2, library.Count());
     EXPECT_EQ("second.zvf", FoundIn(library));
-    library.Remove(files.Path("second.zvf").c_str());
+    EXPECT_TRUE(library.Remove(files.Path("second.zvf").c_str()));
     EXPECT_EQ("first.zvf", FoundIn(library));
     EXPECT_EQ(nullptr, library.FindForm("ACCOUNT", 2));
 }
@@ -88,23 +88,27 @@ TEST(ResourceLibrary, ABareNameIsFoundInTheProgramsFolder) {
     SetCurrentDirectoryA(current);
 }
 
-TEST(ResourceLibrary, RefusalsAreReportedAndChangeNothing) {
+// A file that cannot be added is told in a box; a removal that finds nothing to take out (the
+// default file, a name never added, none at all) answers false without one, so no box can end the
+// program over it.
+TEST(ResourceLibrary, RefusalsChangeNothingAndOnlyThoseOfAnAddAreBoxes) {
     TwoFiles files;
     CResourceLibrary library(("prog.exe -=" + files.Path("first.zvf")).c_str());
     MessageBoxHook hook;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 2; ++i)
         hook.Answer(IDNO);
-    library.Remove(files.Path("first.zvf").c_str());
-    library.Remove("never.zvf");
+    const std::string defaultFile = files.Path("first.zvf");
+    for (const char* name : {defaultFile.c_str(), "never.zvf", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(name ? name : "no name");
+        EXPECT_FALSE(library.Remove(name));
+    }
     EXPECT_EQ(nullptr, library.Add("missing.zvf", false));
     EXPECT_EQ(nullptr, library.Add(nullptr, false));
     EXPECT_EQ(1, library.Count());
     std::vector<std::string> texts = hook.Texts();
-    ASSERT_EQ(4u, texts.size());
-    EXPECT_EQ(0u, texts[0].find("You cannot remove default resource file!"));
-    EXPECT_EQ(0u, texts[1].find("Remove unknown resource file\n \"never.zvf\""));
-    EXPECT_EQ(0u, texts[2].find("Cannot find resource file\n \"missing.zvf\""));
-    EXPECT_EQ(0u, texts[3].find("Empty resource file name."));
+    ASSERT_EQ(2u, texts.size());
+    EXPECT_EQ(0u, texts[0].find("Cannot find resource file\n \"missing.zvf\""));
+    EXPECT_EQ(0u, texts[1].find("Empty resource file name."));
 }
 
 TEST(ResourceLibrary, AMissingDefaultFileLeavesTheLibraryEmptyWithoutABox) {

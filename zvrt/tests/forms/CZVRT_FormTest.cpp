@@ -4,6 +4,8 @@
 #include "MessageBoxHook.h"
 #include "zvfileio/zvfileio.h"
 
+#include <gmock/gmock.h>
+
 using namespace zvhost;
 using zvtest::MessageBoxHook;
 
@@ -48,6 +50,51 @@ TEST(FormDisplay, ReturnsTheAcceptFlagAfterEnterOrEscapeWithDataWasAcceptedToMat
             EXPECT_EQ(nullptr, CZVRT_Form::ActiveForm());
         }
     }
+}
+
+// A form shown once per object is not shown again for it: shown again while it is open, it is
+// brought forward; shown again from the button of a modal form that keeps it disabled, it is left
+// as it is, with no box that could end the program. The display answers 1 both times.
+TEST(FormDisplay, AFormShownOncePerObjectIsNotShownAgainAndNoBoxComesWhileAModalFormDisablesIt) {
+    Customer customer(HostKind::Java);
+    customer.form.SetBool({zvid::Properties, zvid::FormGroup, zvid::DisplayOnce}, true);
+    unsigned char fromTheModalForm = 0;
+    bool disabled = false;
+    std::size_t formsOver = 99;
+    customer.host.DefineClass("CUSTOMER")
+        .AddMethod("again", "()V",
+                   [&](FakeHost&, jobject self, const jvalue*) {
+                       disabled = !IsWindowEnabled(CZVRT_Form::TopForm()->WindowHandle());
+                       char name[] = "CUSTOMER";
+                       fromTheModalForm = zvrt_display_form(self, name, 1);
+                       return ZeroCell();
+                   })
+        .AddMethod("child_entered", "()V", [](FakeHost&, jobject, const jvalue*) {
+            HWND modal = CZVRT_Form::TopForm()->ChildForms().at(0)->WindowHandle();
+            SendMessageA(GetDlgItem(modal, 100), BM_CLICK, 0, 0);
+            PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+            return ZeroCell();
+        });
+    zvtest::Widget child = customer.fixture.AddForm("CUSTOMER", 2, "Child", {40, 40, 200, 100});
+    child.Add(zvkind::Button, {10, 10, 80, 24}, "Again").Bound().Call(customer.Calling("again"));
+    child.Event(zvid::General, zvid::OnEnter).Call(customer.Calling("child_entered"));
+    customer.Save();
+    MessageBoxHook hook;
+    for (int i = 0; i < 2; ++i)
+        hook.Answer(IDNO);
+    unsigned char whileOpen = 0;
+    customer.script = [&] {
+        whileOpen = customer.Display(1);
+        formsOver = CZVRT_Form::TopForm()->ChildForms().size();
+        customer.Display(2);
+        PostMessageA(Customer::FormWindow(), WM_COMMAND, IDCANCEL, 0);
+    };
+    EXPECT_EQ(0, customer.Display());
+    EXPECT_EQ(1, whileOpen);
+    EXPECT_EQ(0u, formsOver) << "no second form";
+    EXPECT_TRUE(disabled) << "the modal form disabled the first";
+    EXPECT_EQ(1, fromTheModalForm);
+    EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
 }
 
 // A quit request ends the inner loop and every loop around it, up to the program's own.

@@ -74,9 +74,9 @@ TEST(JavaEntries, AFileNamedInTheProgramsCharactersIsFoundUnderItsCodePageName) 
     EXPECT_EQ(nullptr, zvrt_resource_library().Find(file.c_str()));
 }
 
-// The file names of the boxes that refuse a file are the names the program gave, whatever the
-// program's own form of its texts.
-TEST(JavaEntries, TheBoxesThatRefuseAFileNameItAsTheProgramDid) {
+// The file name of the box that refuses a file is the name the program gave, whatever the
+// program's own form of its texts; a removal of a name never added changes nothing and shows none.
+TEST(JavaEntries, TheBoxThatRefusesAFileNamesItAsTheProgramDid) {
     if (InCodePage(kForeignText).empty())
         GTEST_SKIP() << "the system's code page cannot hold the name";
     const std::wstring quoted = L" \"" + std::wstring(kForeignText) + L".zvf\"\n";
@@ -84,13 +84,27 @@ TEST(JavaEntries, TheBoxesThatRefuseAFileNameItAsTheProgramDid) {
     InFolder folder(customer.folder.Path());
     MessageBoxHook hook;
     hook.Answer(IDNO);
-    hook.Answer(IDNO);
     jstring name = customer.host.NewString(kForeignTextUtf8 + std::string(".zvf"));
     Java_bk_zvlocal_DisplayManager_removeResourceFile(nullptr, nullptr, name);
+    EXPECT_TRUE(hook.Boxes().empty());
     Java_bk_zvlocal_DisplayManager_addResourceFile(nullptr, nullptr, name);
-    ASSERT_EQ(2u, hook.Boxes().size());
-    EXPECT_EQ(0u, hook.Boxes()[0].wideText.find(L"Remove unknown resource file\n" + quoted));
-    EXPECT_EQ(0u, hook.Boxes()[1].wideText.find(L"Cannot find resource file\n" + quoted));
+    ASSERT_EQ(1u, hook.Boxes().size());
+    EXPECT_EQ(0u, hook.Boxes()[0].wideText.find(L"Cannot find resource file\n" + quoted));
+}
+
+// A program that removes a file it never added, or the default one, is told so by the result; no
+// box asks its user whether to end it.
+TEST(DisplayEntries, RemovingAFileAnswersWhetherItWasTakenOutWithoutABox) {
+    Customer customer(HostKind::Eiffel);
+    const std::string path = customer.Save();
+    MessageBoxHook hook;
+    EXPECT_EQ(1, zvrt_remove_res_file(path.c_str()));
+    EXPECT_EQ(nullptr, zvrt_resource_library().Find(path.c_str()));
+    for (const char* name : {path.c_str(), "never.zvf", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(name ? name : "no name");
+        EXPECT_EQ(0, zvrt_remove_res_file(name));
+    }
+    EXPECT_TRUE(hook.Boxes().empty());
 }
 
 // The resources name the class with slashes; the program's text, a literal in read-only memory as

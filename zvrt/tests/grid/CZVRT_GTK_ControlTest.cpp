@@ -2,39 +2,21 @@
 #include "CZVRT_GTK_Control.h"
 #include "CZVRT_WidgetsPanel.h"
 #include "EmbeddedFormsModel.h"
+#include "GridLayout.h"
 #include "MessageBoxHook.h"
 
 #include <gmock/gmock.h>
 
+using gridlayout::AddCell;
 using zvtest::MessageBoxHook;
 
 namespace {
-
-void AddPane(stobject* panes, int minSize, int size) {
-    stobject* pane = zvf_add_property(panes, zvid::OrderedTag, zvid::Entry, nullptr);
-    itemlayout::AddInt(pane, zvid::PaneMinSize, minSize);
-    itemlayout::AddInt(pane, zvid::PaneSize, size);
-}
-
-// A cell showing a form of the grid's class, as the designer writes it.
-void AddCell(zvtest::Widget grid, int column, int row, int formNumber) {
-    stobject* cell = zvf_add_property(grid.Item(), zvid::OrderedTag, zvid::Entry, nullptr);
-    itemlayout::AddInt(cell, zvid::CellRow, row);
-    itemlayout::AddInt(cell, zvid::CellColumn, column);
-    stobject* shown = zvf_add_property(cell, zvid::SortedTag, zvkind::WidgetsPanel, nullptr);
-    itemlayout::AddInt(shown, zvid::FormGroup, formNumber);
-}
 
 // Two columns (60 wide, then the rest) and one row, with form 3 in the second cell and form 2 in
 // the first; a third cell shows the form of that number when one is given.
 zvtest::Widget AddGrid(EmbeddedForms& forms, int thirdForm = 0) {
     zvtest::Widget grid = forms.Add(zvkind::SplittedArea, "grid", {10, 10, 300, 150});
-    for (int id : {zvid::SplitterColumns, zvid::SplitterRows})
-        zvf_delete_property(zvf_get_prop(grid.Item(), id));
-    stobject* columns = zvf_add_property(grid.Item(), zvid::OrderedTag, zvid::SplitterColumns, nullptr);
-    AddPane(columns, 10, 60);
-    AddPane(columns, 10, 100);
-    AddPane(zvf_add_property(grid.Item(), zvid::OrderedTag, zvid::SplitterRows, nullptr), 10, 100);
+    gridlayout::SetPanes(grid, {{10, 60}, {10, 100}}, {{10, 100}});
     AddCell(grid, 1, 0, 3);
     AddCell(grid, 0, 0, 2);
     if (thirdForm)
