@@ -41,8 +41,15 @@ typedef struct CAbstrFile CAbstrFile;
 /* Resource files. Project types: 0xEFFE Eiffel, 0xCAFE Java. */
 /* A new empty file in memory, not made current; a null name stops the process. */
 zvbase* zvf_new_base(const char* new_eif_prj_name, int project_type);
-/* Reads a binary or text file and makes it current; null (and no current file) when it fails. */
+/* Reads a binary or text file and makes it current; null (and no current file) when it fails,
+   zvf_get_open_failure then saying why. A text file may begin with a UTF-8 byte-order mark. */
 zvbase* zvf_open_base(const char* path);
+/* Why the last zvf_open_base that returned null failed, as one line: the path, then the system's
+   message and code for a file that could not be opened or read, or the line of a text file that
+   stopped the read and its word ("...: no resource file this store reads (Reading file, Line: 9,
+   "Forn" where Form or end was expected)"). Empty after an open that succeeded; valid until the
+   next zvf_open_base. */
+const char* zvf_get_open_failure(void);
 int zvf_is_text_base(zvbase* zvb);
 int zvf_get_project_type(zvbase* zvb);
 int zvf_has_prefixes(zvbase* zvb);
