@@ -5,6 +5,8 @@
 #include "ResourceFileBuilder.h"
 #include "ScratchFolder.h"
 
+#include "zvfileio/streams/CMemoryFile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,5 +94,33 @@ TEST(NestingLimit, SavesOfDeeperTreesFailAndLeaveTheFileAsItWas) {
             EXPECT_EQ(old, zvtest::ReadBytes(path));
             EXPECT_EQ(std::vector<std::string>{format.file}, folder.Files());
         }
+    }
+}
+
+// An item copied through a stream (the designer's clipboard) is read back inside a holder, one
+// level of its own: one nested as deep as that allows is copied whole, one deeper is refused
+// before it is copied.
+TEST(NestingLimit, ItemsCopiedThroughAStreamKeepTheSameBound) {
+    for (int deepest : {kDeepest, kDeepest + 1}) {
+        SCOPED_TRACE("nested to " + std::to_string(deepest));
+        // The copied item is the second level, under the holder.
+        OwnedItem top(zvf_create_property(Ordered, 1, nullptr));
+        stobject* container = top.get();
+        for (int level = 3; level <= deepest; ++level)
+            container = zvf_add_property(container, Ordered, 1, nullptr);
+        zvf_set_prop_int(zvf_add_property(container, Integer, kLeafSign, nullptr), kLeafValue);
+        CMemoryFile stream(4096, 1);
+        std::pair<int, int> raised = MexceptionOf([&] { zvf_write_prop(&stream, top.get()); });
+        if (deepest > kDeepest) {
+            EXPECT_EQ(std::make_pair(static_cast<int>(mexception::NestedTooDeep), kDeepest), raised);
+            continue;
+        }
+        ASSERT_EQ(std::make_pair(0, 0), raised);
+        stream.Seek(0);
+        OwnedItem copy(zvf_read_prop(&stream));
+        auto [leaf, level] = WalkDown(copy.get());
+        ASSERT_NE(nullptr, leaf);
+        EXPECT_EQ(deepest, level);
+        EXPECT_EQ(kLeafValue, zvf_get_prop_int(leaf));
     }
 }
