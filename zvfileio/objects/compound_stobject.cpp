@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,8 +21,13 @@ namespace {
 // Deeper nesting than the store writes is a broken file; it must not exhaust the reader's stack.
 thread_local int reading_depth = 0;
 
-[[noreturn]] void Broken() {
-    throw new mexception(mexception::ReadingFile, -1);
+[[noreturn]] void Broken(const char* why) {
+    throw new mexception(mexception::ReadingFile, -1, mexception::Value::None, why);
+}
+
+[[noreturn]] void NestedTooDeep() {
+    static const std::string why = "items nested deeper than " + std::to_string(max_nesting) + " levels";
+    Broken(why.c_str());
 }
 
 // A count no payload can hold fails before room is made for it: every child takes at least its
@@ -34,7 +40,7 @@ constexpr std::size_t kLookAhead = 64 * 1024;
 
 int ReadCount(int n) {
     if (n < 0)
-        Broken();
+        Broken("a negative count of children");
     return n;
 }
 
@@ -50,7 +56,7 @@ public:
     memory_payload(CResourceFile& stream, int version) : stream(stream), version(version) {}
 
     void read_children(compound_stobject& container) {
-        nesting_level level(depth, Broken);
+        nesting_level level(depth, NestedTooDeep);
         int n = ReadCount(read<int>());
         std::size_t claimed = std::min<std::size_t>(static_cast<std::size_t>(n), kLargestReservation);
         container.reserve_children(static_cast<int>(std::min(
@@ -205,7 +211,7 @@ long compound_stobject::read_payload(CAbstrFile& file, int version) {
         payload.read_children(*this);
         return payload.marks;
     }
-    nesting_level level(reading_depth, Broken);
+    nesting_level level(reading_depth, NestedTooDeep);
     int n = ReadCount(file.ReadInt());
     long marks = 0;
     for (int i = 0; i < n; ++i) {
@@ -370,7 +376,7 @@ void sorted_stobjects::add_read_child(stobject* child) {
     int last = contents.count();
     if (last > 0 && child->sign() <= contents.item(last)->sign()) {
         delete child;
-        throw new mexception(mexception::ReadingFile, -1);
+        Broken("the children of a sorted container out of sign order, or a sign given twice");
     }
     child->set_parent(this);
     contents.append_last(child);

@@ -33,6 +33,26 @@ std::string FormFile(const std::string& version, const std::string& caption) {
     return ItemFile(version, "Unknown signature (100; 11) = " + caption);
 }
 
+// A binary file of two classes both named A, which no writer makes.
+std::string ClassNamedTwice() {
+    std::string bytes;
+    auto number = [&](int value) { bytes.append(reinterpret_cast<const char*>(&value), 4); };
+    auto text = [&](const std::string& value) {
+        number(static_cast<int>(value.size()));
+        bytes += value;
+    };
+    text("Zorvel resource file\n");
+    number(static_cast<int>(0xEFFE0000u + 30));
+    text("C:\\P");
+    for (int field : {0, 10001, 2, 0})
+        number(field);
+    text("A");
+    number(0);
+    text("A");
+    number(0);
+    return bytes;
+}
+
 void WriteText(const std::string& path, const std::string& text) {
     zvtest::WriteBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
 }
@@ -70,6 +90,7 @@ TEST(OpenFailure, EachFailedOpenSaysWhy) {
          "\"Project type\" was not found before the file's end"},
         {"a bare double quote inside an escaped text", FormFile("2", "\"say \"hi\"\""),
          "Line: 10, a text ends at the double quote in column 42 and more follows"},
+        {"a binary file naming a class twice", ClassNamedTwice(), "(Reading file: a class named twice)"},
         {"a tag of no item kind", ItemFile("1", "Unknown signature (100; 3) = 1"),
          "Line: 10, tag 3 is no item kind"},
     };
