@@ -511,4 +511,65 @@ TEST_F(JavaWidgetKindsSessionTest, TheNewFormWizardsFormOfEveryFeaturePassesTheC
     EXPECT_TRUE(faults_.Clean());
 }
 
+// The forms list offers a feature's widgets for its type; its row, chosen with a click as a person
+// chooses it (the only row of a list is chosen by the fill), is dragged onto a blank form and placed
+// for the feature where it is let go, as on a form that has widgets already.
+struct ListedKind {
+    const char* feature;
+    int kind;
+};
+const ListedKind kListedKinds[] = {
+    {"name", zvkind::Memo},
+    {"name", zvkind::EditStr},
+    {"orders", zvkind::ListView},
+};
+
+TEST_F(JavaWidgetKindsSessionTest, AWidgetDraggedFromTheFormsListIsPlacedOnABlankForm) {
+    NewFileWithPersonForm(false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(form_->GetChildren().empty()) << "Create Blank makes a form without widgets";
+    const std::string path = scratch_.File("listed.zvf");
+    std::vector<std::pair<int, std::string>> expected;
+    int dropped = 0;
+    for (const ListedKind& listed : kListedKinds) {
+        SCOPED_TRACE(std::string(listed.feature) + " as kind " + std::to_string(listed.kind));
+        ASSERT_NE(nullptr, SelectFeature(listed.feature));
+        CFormList& list = *g_pFormList;
+        int row = 0;
+        while (row < list.GetItemCount() && zvf_get_item_sign(list.FormAt(row)->GetNode()) != listed.kind)
+            ++row;
+        ASSERT_LT(row, list.GetItemCount()) << "the forms list offers the kind";
+        RECT rect{};
+        list.EnsureVisible(row, FALSE);
+        list.GetItemRect(row, &rect, LVIR_LABEL);
+        if (!list.GetItemState(row, LVIS_SELECTED)) {
+            session::ClickCentre(list.GetSafeHwnd(), rect);
+            session::Settle(700);
+        }
+        const POINT corner{24 + dropped * 152, 32}; // on the grid
+        ++dropped;
+        // Along the row first, as a hand starts a drag, so that the list sees it start; then to the form.
+        POINT along{(rect.left + rect.right) / 2 + 40, (rect.top + rect.bottom) / 2};
+        ::MapWindowPoints(list.GetSafeHwnd(), Surface()->GetSafeHwnd(), &along, 1);
+        session::Drag(list.GetSafeHwnd(), rect, Surface()->GetSafeHwnd(),
+                      {{along.x - 1, along.y - 1, along.x + 1, along.y + 1},
+                       {corner.x - 1, corner.y - 1, corner.x + 1, corner.y + 1}});
+        session::Settle();
+        ASSERT_EQ(expected.size() + 1, form_->GetChildren().size()) << "placed; boxes: " << Boxes();
+        CZVUsedWidget* placed = form_->GetChildren().back();
+        EXPECT_EQ(listed.kind, placed->GetKindSign());
+        EXPECT_EQ(listed.feature, std::string(placed->GetFeatureText()));
+        EXPECT_EQ(corner.x, placed->GetRect().left) << "where it was let go";
+        EXPECT_EQ(corner.y, placed->GetRect().top);
+        expected.emplace_back(listed.kind, listed.feature);
+    }
+    session::PhotographScreen("java-blank-form-listed.png");
+    SaveAs(path, 1);
+    CZVDefaultWidget* reopened = Reopen(path);
+    ASSERT_NE(nullptr, reopened);
+    EXPECT_EQ(expected, KindsAndFeatures(reopened));
+    EXPECT_EQ("", Boxes());
+    EXPECT_TRUE(faults_.Clean());
+}
+
 } // namespace
