@@ -1,6 +1,8 @@
-// A form larger than the frame, as a person meets it: its window opens where the form stands and
-// the frame's MDI area scrolls to every part of it, its close button included; the status bar's
-// size pane shows the form's whole size.
+// Large forms as a person meets them. A form larger than the frame: its window opens where the form
+// stands and the frame's MDI area scrolls to every part of it, its close button included; the
+// status bar's size pane shows the form's whole size. A form of more widgets than the system gives
+// the designer windows for: refused with a box that says why and how many widgets it holds, with
+// the document and the designer as they were, while a form just within the limit opens whole.
 #include "BuilderAppFixture.h"
 #include "SessionInput.h"
 #include "SessionWindows.h"
@@ -14,12 +16,15 @@
 #include "CZVWidget.h"
 #include "FaultWatch.h"
 #include "FormFixture.h"
+#include "FormWindowBudget.h"
+#include "ScratchFolder.h"
 #include "IBAppResource.h"
 #include "WidgetKind.h"
 
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +100,7 @@ protected:
 
     FaultWatch faults_;
     std::string path_;
+    CZVProjDoc* largeDocument_ = nullptr;
 };
 
 // The part of a scroll bar a person can drag: shown, with a range beyond its page.
@@ -150,6 +156,89 @@ TEST_F(LargeFormSessionTest, TheMdiAreaScrollsToEveryPartOfTheFormsWindow) {
     EXPECT_GE(PaneRoom(kSizePane), TextWidth("32767 x 32767")) << "and the size of any window";
     CZVProjDoc* document = OnlyDocument();
     EXPECT_FALSE(document->IsModified()) << "opening and scrolling change nothing";
+    EXPECT_TRUE(faults_.Clean());
+}
+
+// A file of three forms of check boxes, one window each: within the windows left, just past them,
+// and the hundred thousand widgets that once ended the designer and the session with it.
+struct ManyWidgets {
+    const char* name;
+    int beyondLeft; // widgets past the windows left for forms; 0 for the hundred thousand
+    bool opens;
+};
+// The refused forms first: once they are refused, the designer and the session go on, and the
+// form within the limit opens.
+const ManyWidgets kManyWidgets[] = {
+    {"a hundred thousand", 0, false},
+    {"just past them", 50, false},
+    {"within the windows left", -50, true},
+};
+constexpr int kHundredThousand = 100000;
+
+class ManyWidgetsSessionTest : public LargeFormSessionTest {
+protected:
+    // Written once the designer is up, so that the windows it has left are known.
+    std::string WriteManyWidgetsFile(int left) {
+        const std::string path = scratch_.File("many.zvf");
+        zvtest::ResourceFixture file(0xEFFE, "shop");
+        for (int number = 1; number <= static_cast<int>(std::size(kManyWidgets)); ++number) {
+            const ManyWidgets& form = kManyWidgets[number - 1];
+            zvtest::Widget widget = file.AddForm("CUSTOMER", number, form.name, {0, 0, 600, 400});
+            const int count = form.beyondLeft ? left + form.beyondLeft : kHundredThousand;
+            for (int i = 0; i < count; ++i)
+                widget.Add(zvkind::Checkbox, {(i % 50) * 12, (i / 50 % 40) * 10, 10, 10}, "");
+        }
+        file.SaveAs(path);
+        return path;
+    }
+    static int MadeWindows(CZVDefaultWidget* form) {
+        int made = 0;
+        for (CZVUsedWidget* child : form->GetChildren())
+            made += child->GetWindow() ? 1 : 0;
+        return made;
+    }
+};
+
+TEST_F(ManyWidgetsSessionTest, AFormOfMoreWidgetsThanWindowsLeftIsRefusedAndOneWithinOpensWhole) {
+    const int left = WindowsLeftForForms();
+    ASSERT_GT(left, 1000) << "the designer uses a few windows of its own";
+    const std::string path = WriteManyWidgetsFile(left);
+    auto* document = static_cast<CZVProjDoc*>(app_->OpenDocumentFile(path.c_str()));
+    ASSERT_NE(nullptr, document);
+    session::Settle();
+    CDisplayableClass* customer = document->GetProject()->FindDisplayableClass("CUSTOMER");
+    ASSERT_NE(nullptr, customer);
+    for (int number = 1; number <= static_cast<int>(std::size(kManyWidgets)); ++number) {
+        const ManyWidgets& many = kManyWidgets[number - 1];
+        SCOPED_TRACE(many.name);
+        CZVDefaultWidget* form = customer->FindFormById(number);
+        ASSERT_NE(nullptr, form);
+        const int widgets = many.beyondLeft ? left + many.beyondLeft : kHundredThousand;
+        boxes_->Clear();
+        const int windowsBefore = WindowsInUse();
+        form->Open(); // as a double click on its row of the file's forms list opens it
+        session::Settle();
+        CFormEditWnd* editor = form->FindFormWindow();
+        if (many.opens) {
+            ASSERT_NE(nullptr, editor);
+            EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Texts().front();
+            EXPECT_EQ(widgets, MadeWindows(form)) << "every widget shows";
+            session::PhotographScreen("many-widgets-opened.png");
+            editor->SendMessage(WM_CLOSE);
+            session::Settle();
+            continue;
+        }
+        EXPECT_EQ(nullptr, editor) << "the form is not opened";
+        ASSERT_EQ(1u, boxes_->Boxes().size());
+        const std::string text = boxes_->Texts().front();
+        EXPECT_NE(std::string::npos, text.find("holds " + std::to_string(widgets) + " widgets")) << text;
+        EXPECT_NE(std::string::npos, text.find("cannot be shown")) << text;
+        EXPECT_LE(WindowsInUse(), windowsBefore) << "nothing of the refused form is left on the screen";
+        EXPECT_TRUE(form->GetChildren().empty()) << "nor in the designer's model";
+    }
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_NE(nullptr, ViewOf(document)) << "the document stays open with its forms list";
+    EXPECT_EQ(3u, Column(ViewOf(document), 0).size());
     EXPECT_TRUE(faults_.Clean());
 }
 
