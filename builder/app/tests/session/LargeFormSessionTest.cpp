@@ -3,9 +3,7 @@
 // status bar's size pane shows the form's whole size. A form of more widgets than the system gives
 // the designer windows for: refused with a box that says why and how many widgets it holds, with
 // the document and the designer as they were, while a form just within the limit opens whole.
-#include "BuilderAppFixture.h"
-#include "SessionInput.h"
-#include "SessionWindows.h"
+#include "FileSessionTest.h"
 
 #include "CDisplayableClass.h"
 #include "CFormEditWnd.h"
@@ -34,34 +32,12 @@ constexpr int kSizePane = 4;
 // What a status bar's pane keeps free on each side of its text: its border and a gap.
 constexpr int kTextGap = 3;
 
-class LargeFormSessionTest : public BuilderAppTest {
+class LargeFormSessionTest : public FileSessionTest {
 protected:
-    void SetUp() override {
-        path_ = scratch_.File("shop.zvf");
-        {
-            zvtest::ResourceFixture file(0xEFFE, "shop");
-            zvtest::Widget form = file.AddForm("CUSTOMER", 1, "Large", kLargeForm);
-            form.Add(zvkind::Checkbox, {940, 980, 70, 20}, "Far");
-            file.SaveAs(path_);
-        }
-        BuilderAppTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        session::PutInFront(Frame()->GetSafeHwnd());
+    void WriteForms(zvtest::ResourceFixture& file) override {
+        file.AddForm("CUSTOMER", 1, "Large", kLargeForm).Add(zvkind::Checkbox, {940, 980, 70, 20}, "Far");
     }
-    void TearDown() override {
-        if (HasFailure())
-            session::PhotographScreen(
-                "large-form-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "-failed.png");
-        if (Frame())
-            session::LetGoOfFront(Frame()->GetSafeHwnd());
-        BuilderAppTest::TearDown();
-    }
-    std::vector<std::string> Arguments() const override { return {path_}; }
-    std::string Profile() const override {
-        return "[Settings]\r\nWindowPos=0,1,-1,-1,-1,-1,0,0,1024,740\r\n[Tip]\r\nStartUp=1\r\n";
-    }
+    std::string PicturePrefix() const override { return "large-form-"; }
 
     CFormEditWnd* OpenLargeForm() {
         CZVDefaultWidget* form =
@@ -99,8 +75,6 @@ protected:
     }
 
     FaultWatch faults_;
-    std::string path_;
-    CZVProjDoc* largeDocument_ = nullptr;
 };
 
 // The part of a scroll bar a person can drag: shown, with a range beyond its page.

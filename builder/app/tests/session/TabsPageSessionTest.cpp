@@ -1,9 +1,7 @@
 // The tab pages of a tab control as a person chooses them on the property sheet's Tabs page: a
 // form brought over from "Available" with ">" is no longer offered there, a form dragged onto the
 // tabs a second time is refused with a word, and the saved file holds each page once.
-#include "BuilderAppFixture.h"
-#include "SessionInput.h"
-#include "SessionWindows.h"
+#include "FileSessionTest.h"
 
 #include "CClassTree.h"
 #include "CDisplayableClass.h"
@@ -68,40 +66,24 @@ std::vector<int> SavedPages(const std::string& path) {
     return numbers;
 }
 
-class TabsPageSessionTest : public BuilderAppTest {
+class TabsPageSessionTest : public FileSessionTest {
 protected:
+    void WriteForms(zvtest::ResourceFixture& file) override {
+        file.AddForm("CUSTOMER", 1, "Main", {0, 0, 420, 260}).Add(zvkind::Tabs, kTabs, "Tabs");
+        for (auto [number, title] : {std::pair{2, "Address"}, {3, "Orders"}})
+            file.AddForm("CUSTOMER", number, title)
+                .SetInt({zvid::Properties, zvid::FormGroup, zvid::Type}, kTabPageFormType);
+    }
+    std::string PicturePrefix() const override { return "tabs-page-"; }
     void SetUp() override {
-        path_ = scratch_.File("shop.zvf");
-        {
-            zvtest::ResourceFixture file(0xEFFE, "shop");
-            file.AddForm("CUSTOMER", 1, "Main", {0, 0, 420, 260}).Add(zvkind::Tabs, kTabs, "Tabs");
-            for (auto [number, title] : {std::pair{2, "Address"}, {3, "Orders"}})
-                file.AddForm("CUSTOMER", number, title)
-                    .SetInt({zvid::Properties, zvid::FormGroup, zvid::Type}, kTabPageFormType);
-            file.SaveAs(path_);
-        }
-        BuilderAppTest::SetUp();
+        FileSessionTest::SetUp();
         if (HasFatalFailure())
             return;
-        session::PutInFront(Frame()->GetSafeHwnd());
         form_ = OnlyDocument()->GetProject()->FindDisplayableClass("CUSTOMER")->FindFormById(1);
         form_->Open();
         session::Settle();
         editor_ = form_->FindFormWindow();
         ASSERT_NE(nullptr, editor_);
-    }
-    void TearDown() override {
-        if (HasFailure())
-            session::PhotographScreen(
-                "tabs-page-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "-failed.png");
-        if (Frame())
-            session::LetGoOfFront(Frame()->GetSafeHwnd());
-        BuilderAppTest::TearDown();
-    }
-    std::vector<std::string> Arguments() const override { return {path_}; }
-    std::string Profile() const override {
-        return "[Settings]\r\nWindowPos=0,1,-1,-1,-1,-1,0,0,1024,740\r\n[Tip]\r\nStartUp=1\r\n";
     }
 
     // The Tabs page of the tab control, clicked on the form and shown on the property sheet.
@@ -162,7 +144,6 @@ protected:
     }
 
     FaultWatch faults_;
-    std::string path_;
     CZVDefaultWidget* form_ = nullptr;
     CFormEditWnd* editor_ = nullptr;
 };
