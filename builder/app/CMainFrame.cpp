@@ -83,12 +83,17 @@ const char kWebPage[] = "https://www.brannock.example/zorvel";
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_SUMMARY, ID_INDICATOR_NAME, ID_INDICATOR_POSITION,
                             ID_INDICATOR_SIZE};
+// The position and size panes are at least as wide as the widest text they show for a window,
+// whose places and sizes reach from -32768 to 32767.
 struct PaneLayout {
     UINT style;
     int width;
+    const char* widest;
 };
-const PaneLayout kPaneLayouts[] = {
-    {SBPS_NORMAL, 150}, {SBPS_NORMAL, 150}, {SBPS_NORMAL, 50}, {SBPS_POPOUT, 50}};
+const PaneLayout kPaneLayouts[] = {{SBPS_NORMAL, 150, ""},
+                                   {SBPS_NORMAL, 150, ""},
+                                   {SBPS_NORMAL, 50, "-32768, -32768"},
+                                   {SBPS_POPOUT, 50, "32767 x 32767"}};
 
 // Exactly ten numbers, as the frame writes them; anything else leaves the frame maximized.
 BOOL ParsePlacement(const CString& text, WINDOWPLACEMENT& placement) {
@@ -240,9 +245,38 @@ BOOL CMainFrame::CreateStatusBar() {
     if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
         !m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators))))
         return FALSE;
-    for (int i = 0; i < static_cast<int>(std::size(kPaneLayouts)); ++i)
-        m_wndStatusBar.SetPaneInfo(i + 1, kIndicators[i + 1], kPaneLayouts[i].style, kPaneLayouts[i].width);
+    for (int i = 0; i < static_cast<int>(std::size(kPaneLayouts)); ++i) {
+        const PaneLayout& layout = kPaneLayouts[i];
+        const int width = std::max(layout.width, StatusTextWidth(layout.widest));
+        m_wndStatusBar.SetPaneInfo(i + 1, kIndicators[i + 1], layout.style, width);
+    }
     return TRUE;
+}
+
+int CMainFrame::StatusTextWidth(const CString& text) {
+    HDC dc = ::GetDC(m_wndStatusBar.m_hWnd);
+    if (!dc)
+        return 0;
+    auto font = reinterpret_cast<HFONT>(m_wndStatusBar.SendMessage(WM_GETFONT));
+    HGDIOBJ old = ::SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(DEFAULT_GUI_FONT));
+    SIZE extent{};
+    ::GetTextExtentPoint32A(dc, text, text.GetLength(), &extent);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(m_wndStatusBar.m_hWnd, dc);
+    return extent.cx;
+}
+
+// A pane widens for a text wider than itself (the rectangle of a form read from a file may lie
+// past a window's), so that no text it shows is cut.
+void CMainFrame::ShowPaneText(UINT indicator, const CString& text) {
+    const int pane = m_wndStatusBar.CommandToIndex(indicator);
+    UINT id = 0, style = 0;
+    int width = 0;
+    m_wndStatusBar.GetPaneInfo(pane, id, style, width);
+    const int needed = StatusTextWidth(text);
+    if (needed > width)
+        m_wndStatusBar.SetPaneInfo(pane, id, style, needed);
+    m_wndStatusBar.SetPaneText(pane, text);
 }
 
 void CMainFrame::RestoreWindowPlacement() {
@@ -551,13 +585,13 @@ void CMainFrame::ClearSelectionPanes() {
 void CMainFrame::ShowPosition(int x, int y) {
     CString text;
     text.Format("%d, %d", x, y);
-    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(ID_INDICATOR_POSITION), text);
+    ShowPaneText(ID_INDICATOR_POSITION, text);
 }
 
 void CMainFrame::ShowSize(int cx, int cy) {
     CString text;
     text.Format("%d x %d", cx, cy);
-    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(ID_INDICATOR_SIZE), text);
+    ShowPaneText(ID_INDICATOR_SIZE, text);
 }
 
 void CMainFrame::ShowIndicatorText(UINT nIndicator, LPCSTR text) {

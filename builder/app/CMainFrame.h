@@ -95,6 +95,8 @@ protected:
     CZVDefaultWidget* ActiveFormOfKnownClass() const;
     CZVProjView* ActiveFormList();
     void ClearSelectionPanes();
+    int StatusTextWidth(const CString& text);
+    void ShowPaneText(UINT indicator, const CString& text);
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
     void StartAutoSaveTimer();

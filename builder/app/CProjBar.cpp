@@ -119,8 +119,9 @@ BOOL CProjBar::CreateChildren() {
     if (CreateClassTree(*classView, CRect(), IDC_CLASS_VIEW, kClassViewFailure))
         g_pClassView = classView.release();
     CreateClassTree(*m_pFeaturesTree, CRect(), IDC_FEATURES_TREE, kFeaturesTreeFailure);
-    const DWORD listStyle =
-        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_EDITLABELS;
+    // The rows are never edited in place: a list that edits labels takes a press on the chosen row
+    // for the start of an edit, and the drag of that row never starts.
+    const DWORD listStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | LVS_REPORT | LVS_SINGLESEL;
     if (!m_wndFormList.Create(listStyle, CRect(), this, IDC_FORM_LIST))
         return FALSE;
     m_wndFormList.Initialize();

@@ -10,6 +10,7 @@
 #include "CSelRootDlg.h"
 #include "CZVException.h"
 #include "CZVWidget.h"
+#include "LostCaptions.h"
 #include "NewFormWizardIds.h"
 #include "CompilerLibrary.h"
 #include "IBAppResource.h"
@@ -397,4 +398,6 @@ void CZVProjDoc::OnNewForm() {
     // are made with the editor's, else the new form would open empty.
     form->CreateFormWindow(this, TRUE);
     SetModifiedFlag(TRUE);
+    // Once the form is shown, the features whose labels its widgets could not be given are named.
+    LostCaptions::Report();
 }

@@ -11,6 +11,7 @@
 #include "CZVWidget.h"
 #include "FormEditorIds.h"
 #include "IBAppResource.h"
+#include "MdiClientScroll.h"
 #include "PropertyIds.h"
 #include "ResourceProjectManager.h"
 #include "zvfileio/zvfileio.h"
@@ -124,7 +125,9 @@ void CFormEditWnd::OnSize(UINT nType, int cx, int cy) {
         m_pForm->SetSize(cx, cy);
 }
 
-// A minimised or maximised window stands where the system puts it, not where the form does.
+// A minimised or maximised window stands where the system puts it, not where the form does. A
+// scroll of the frame's MDI area moves the window on the screen but not within the area, so the
+// form stays where it is and the window's place is read past the scroll from then on.
 void CFormEditWnd::OnMove(int x, int y) {
     Default();
     if (IsIconic() || IsZoomed())
@@ -134,11 +137,16 @@ void CFormEditWnd::OnMove(int x, int y) {
     ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&window), 2);
     const CPoint place(window.left, window.top);
     const bool moved = m_bPlaced && place != m_restoredPlace;
+    const CSize step = place - m_restoredPlace;
     m_bPlaced = true;
     m_restoredPlace = place;
     if (!moved)
         return;
-    m_pForm->MoveTo(window.left, window.top);
+    if (IsMdiClientScrolling(::GetParent(m_hWnd))) {
+        m_scrolled = CSize(m_scrolled.cx + step.cx, m_scrolled.cy + step.cy);
+        return;
+    }
+    m_pForm->MoveTo(window.left - m_scrolled.cx, window.top - m_scrolled.cy);
     m_pSurface->UpdateStatusBar();
 }
 

@@ -63,6 +63,8 @@ protected:
     CSize m_restoredSize;
     bool m_bPlaced = false;
     CPoint m_restoredPlace;
+    // How far scrolls of the MDI area have moved the window since it was made.
+    CSize m_scrolled{0, 0};
 
     DECLARE_MESSAGE_MAP()
 };

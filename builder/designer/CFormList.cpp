@@ -25,7 +25,6 @@ BEGIN_MESSAGE_MAP(CFormList, CListCtrl)
 ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, &CFormList::OnItemChanged)
 ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, &CFormList::OnColumnClick)
 ON_NOTIFY_REFLECT(LVN_BEGINDRAG, &CFormList::OnBeginDrag)
-ON_NOTIFY_REFLECT(LVN_ENDLABELEDITA, &CFormList::OnEndLabelEdit)
 ON_NOTIFY_REFLECT(NM_DBLCLK, &CFormList::OnDoubleClick)
 END_MESSAGE_MAP()
 
@@ -266,10 +265,6 @@ void CFormList::OnBeginDrag(NMHDR* pNotify, LRESULT* pResult) {
     std::unique_ptr<CImageList> image(CreateDragImage(row, &corner));
     CDragDropOperationTreeView drag(std::make_unique<CFormDragData>(m_pFeature, m_pCurrentForm, 0), this,
                                     std::move(image));
-}
-
-void CFormList::OnEndLabelEdit(NMHDR*, LRESULT* pResult) {
-    *pResult = FALSE;
 }
 
 void CFormList::OnDoubleClick(NMHDR*, LRESULT* pResult) {

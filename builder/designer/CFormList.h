@@ -55,7 +55,6 @@ protected:
     afx_msg void OnItemChanged(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnColumnClick(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnBeginDrag(NMHDR* pNotify, LRESULT* pResult);
-    afx_msg void OnEndLabelEdit(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnDoubleClick(NMHDR* pNotify, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 

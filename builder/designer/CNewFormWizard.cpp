@@ -12,6 +12,7 @@
 #include "CResourceProject.h"
 #include "CZVWidget.h"
 #include "ClassEntry.h"
+#include "LostCaptions.h"
 #include "NewFormWizardIds.h"
 #include "PropertyIds.h"
 #include "Utilities.h"
@@ -469,6 +470,7 @@ CZVDefaultWidget* CNewFormWizard::CreateForm(INT_PTR result) {
     form->SetPropInt(state->m_nFormType, zvid::Properties, zvid::FormGroup, zvid::Type);
     if (result != ID_NF_CREATE_NOW)
         return form;
+    LostCaptions::Take();
     for (CWizFeature* feature : state->m_chosen)
         form->AddUsedWidget(feature->GetDefinition(), feature, feature->GetDefinition()->GetRect());
     form->LayOutWizardForm(state->m_bVertical, state->m_bAddButtons, cls);

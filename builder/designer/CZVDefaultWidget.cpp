@@ -7,6 +7,7 @@
 #include "CMainFrame.h"
 #include "CZVProjDoc.h"
 #include "FormEditorIds.h"
+#include "FormWindowBudget.h"
 #include "CResourceProject.h"
 #include "FormLayout.h"
 #include "PreferenceStore.h"
@@ -99,7 +100,38 @@ void CZVDefaultWidget::ShowFormWindow() {
         CreateFormWindow(document, TRUE);
 }
 
+// A form whose widgets need more windows than the system leaves the designer is not opened: the
+// person is told why, and nothing is made for it.
+bool CZVDefaultWidget::FitsTheWindowsLeft() {
+    const FormWindowNeeds needs = CountFormWindows(m_pNode);
+    const int left = WindowsLeftForForms();
+    if (needs.windows <= left)
+        return true;
+    CString text;
+    text.Format("The form \"%s\" holds %d widgets, which take %d windows on the form's surface.\n\n"
+                "The system gives a program %d windows, and the designer has %d of them left for "
+                "forms, so the form cannot be shown. It is not opened and stays in the file as it is.",
+                static_cast<const char*>(GetCaptionText()), needs.widgets, needs.windows, kProgramWindowQuota,
+                left);
+    ShowMessage(text, "Open Form", MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+// Windows the system refused in the middle of the form (other programs may take the windows left)
+// leave a form that shows only part of itself; it is closed again, with a word.
+bool CZVDefaultWidget::AllWidgetWindowsMade(CZVWidget* owner) {
+    for (CZVUsedWidget* child : owner->GetChildren()) {
+        const bool made =
+            child->GetChildCount() > 0 ? AllWidgetWindowsMade(child) : child->GetWindow() != nullptr;
+        if (!made)
+            return false;
+    }
+    return true;
+}
+
 CFormEditWnd* CZVDefaultWidget::CreateFormWindow(CZVProjDoc* document, BOOL withChildren) {
+    if (withChildren && !FitsTheWindowsLeft())
+        return nullptr;
     m_strWindowTitle = GetCaptionText();
     constexpr DWORD kStyle = WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
     CRect place = CFrameWnd::rectDefault;
@@ -127,6 +159,13 @@ CFormEditWnd* CZVDefaultWidget::CreateFormWindow(CZVProjDoc* document, BOOL with
     }
     if (!editor)
         return nullptr;
+    if (withChildren && m_hWnd && !AllWidgetWindowsMade(this)) {
+        editor->DestroyWindow();
+        ShowMessageFmt("The form \"%s\" could not be shown: the system gave no more windows for its "
+                       "widgets. It is not opened and stays in the file as it is.",
+                       m_strWindowTitle, "Open Form", MB_OK | MB_ICONWARNING);
+        return nullptr;
+    }
     editor->ShowWindow(SW_SHOW);
     editor->MDIActivate();
     editor->GetSurface()->Invalidate();

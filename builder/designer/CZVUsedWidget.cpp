@@ -12,6 +12,7 @@
 #include "ClassEntry.h"
 #include "ExpressionReaders.h"
 #include "FormLayout.h"
+#include "LostCaptions.h"
 #include "PropertyIds.h"
 #include "ReleaseAnchors.h"
 #include "ShownText.h"
@@ -151,11 +152,15 @@ void CZVUsedWidget::LoadFeatureText() {
 }
 
 void CZVUsedWidget::SetAutoCaption(const char* text, bool procedure) {
-    std::string caption = CaptionFromName(text);
-    if (procedure)
-        caption.insert(0, "&");
+    std::string caption;
+    if (!HeldByFileCharacters(text))
+        LostCaptions::Note(text);
+    else if (procedure)
+        caption = "&" + CaptionFromName(text);
     else if (m_nItemSign == zvkind::Label || m_nItemSign == zvkind::GroupBox)
-        caption += ":";
+        caption = CaptionFromName(text) + ":";
+    else
+        caption = CaptionFromName(text);
     stobject* value = GetProp5(m_pNode, Properties, Window, Title, Callback, Value);
     if (value)
         zvf_set_prop_str(value, caption.c_str());

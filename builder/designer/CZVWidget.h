@@ -197,6 +197,8 @@ private:
     void ShowFailedWidget(CZVUsedWidget* widget);
     // Forgets an editor window whose creation failed; null.
     CFormEditWnd* DiscardFailedEditor();
+    bool FitsTheWindowsLeft();
+    static bool AllWidgetWindowsMade(CZVWidget* owner);
 
     CDisplayableClass* m_pClass;
     CResourceProject* m_pProject;

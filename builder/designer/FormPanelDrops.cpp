@@ -11,6 +11,7 @@
 #include "CWidgetSelection.h"
 #include "CZVWidget.h"
 #include "DroppedFeature.h"
+#include "LostCaptions.h"
 #include "PreferenceStore.h"
 #include "Utilities.h"
 
@@ -88,11 +89,13 @@ int CFormPanelWnd::Drop(int, int, CDragData* payload) {
         ShowMessage(kUnresolvedArgumentsText, "Sorry", MB_ICONINFORMATION);
         return 0;
     }
+    LostCaptions::Take();
     CZVUsedWidget* widget = m_pForm->AddUsedWidget(dragged->GetForm(), dragged->GetItem(), m_dropMarker);
     if (!widget)
         return 0;
     m_pSelection->Add(widget, (::GetKeyState(VK_SHIFT) & 0x8000) == 0, true);
     m_pSelection->Redraw();
     MarkModified();
+    LostCaptions::Report();
     return 1;
 }

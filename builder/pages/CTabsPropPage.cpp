@@ -13,12 +13,15 @@
 #include "ListPagesIds.h"
 #include "PropertyIds.h"
 #include "PropertyPagesIds.h"
+#include "Utilities.h"
 #include "WidgetKind.h"
 #include "zvfileio/zvfileio.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace zvid;
 
@@ -141,35 +144,66 @@ void CTabsPropPage::EnableTabStyles() {
         ::EnableWindow(::GetDlgItem(m_hWnd, static_cast<int>(id)), !m_bSubwindow);
 }
 
+// A form that is a page of the tab control already is not offered again: two tabs over one form
+// would show the one object twice.
 void CTabsPropPage::FillAvailable() {
     m_available.ResetContent();
     CZVDefaultWidget* edited = GetFormWidget();
     CDisplayableClass* formClass = edited ? edited->GetClass() : nullptr;
     if (!formClass)
         return;
+    const std::vector<std::string> pages = PageLines(nullptr);
     for (CZVDefaultWidget* form : formClass->GetForms()) {
         stobject* type = form->GetNode() ? GetProp3(form->GetNode(), Properties, FormGroup, Type) : nullptr;
         if (form->GetNumber() == edited->GetNumber() || GetPropIntDef(type, 0) != kTabPageFormType)
             continue;
         const std::string line =
             std::to_string(form->GetNumber()) + " " + static_cast<const char*>(formClass->GetName());
-        m_available.AddString(line.c_str());
+        if (std::find(pages.begin(), pages.end(), line) == pages.end())
+            m_available.AddString(line.c_str());
     }
+}
+
+const char* CTabsPropPage::FormClassName() const {
+    CZVDefaultWidget* edited = GetFormWidget();
+    return edited && edited->GetClass() ? static_cast<const char*>(edited->GetClass()->GetName()) : "";
+}
+
+// A line names a page whole (its form, class and the chain to its object), so two entries of one
+// line are the same page.
+std::vector<std::string> CTabsPropPage::PageLines(stobject* except) const {
+    std::vector<std::string> lines;
+    stobject* pages = TabPages(false);
+    for (int pos = pages ? zvf_get_first_prop_position(pages) : 0; pos;
+         pos = zvf_get_next_prop_position(pages, pos)) {
+        stobject* entry = zvf_item_by_position(pages, pos);
+        if (entry != except)
+            lines.push_back(TabLine(entry, FormClassName()));
+    }
+    return lines;
 }
 
 void CTabsPropPage::FillSelected() {
     m_selected.ResetContent();
     m_selected.SendMessage(LB_SETHORIZONTALEXTENT, kListExtent);
-    stobject* pages = TabPages(false);
-    CZVDefaultWidget* edited = GetFormWidget();
-    const char* formClass =
-        edited && edited->GetClass() ? static_cast<const char*>(edited->GetClass()->GetName()) : "";
-    for (int pos = pages ? zvf_get_first_prop_position(pages) : 0; pos;
-         pos = zvf_get_next_prop_position(pages, pos))
-        m_selected.AddString(TabLine(zvf_item_by_position(pages, pos), formClass).c_str());
+    for (const std::string& line : PageLines(nullptr))
+        m_selected.AddString(line.c_str());
+}
+
+// An entry just added for a page the tab control has already is taken out again, with a word.
+bool CTabsPropPage::KeepNewPage(stobject* entry) {
+    const std::string line = TabLine(entry, FormClassName());
+    const std::vector<std::string> others = PageLines(entry);
+    if (std::find(others.begin(), others.end(), line) == others.end())
+        return true;
+    zvf_delete_property(entry);
+    const std::string text = "The tab control has the page \"" + line + "\" already.";
+    ShowMessage(text.c_str(), "Tabs", MB_OK | MB_ICONINFORMATION);
+    return false;
 }
 
 void CTabsPropPage::ShowTabs(int line) {
+    FillAvailable();
     FillSelected();
     m_selected.SetCurSel(line);
     // The visibility edit must never keep an entry that was deleted.
@@ -197,7 +231,8 @@ void CTabsPropPage::OnSelect() {
         return;
     CString text;
     m_available.GetText(line, text);
-    if (!AppendTab(std::atoi(text)))
+    stobject* entry = AppendTab(std::atoi(text));
+    if (!entry || !KeepNewPage(entry))
         return;
     ShowTabs(-1);
     WidgetsChanged();
@@ -213,6 +248,8 @@ void CTabsPropPage::AddDroppedForm(CFormDragData* payload) {
         return;
     if (payload->GetItem())
         payload->GetItem()->DescribeQualified(entry);
+    if (!KeepNewPage(entry))
+        return;
     ShowTabs(-1);
     WidgetsChanged();
 }

@@ -9,6 +9,9 @@
 #include "CDropEdit.h"
 #include "CTabsList.h"
 
+#include <string>
+#include <vector>
+
 class CTabsPropPage : public CControlPropPage, public CTabsListHost {
     DECLARE_DYNCREATE(CTabsPropPage)
 public:
@@ -42,6 +45,12 @@ private:
     // The widget's tab-page entries; made when missing only if make is set.
     stobject* TabPages(bool make) const;
     stobject* AppendTab(int formNumber);
+    // Whether the entry just added is a page the tab control does not have yet; it is removed,
+    // with a box saying so, when it has.
+    bool KeepNewPage(stobject* entry);
+    const char* FormClassName() const;
+    // The lines of the tab pages, in order, leaving out the entry given.
+    std::vector<std::string> PageLines(stobject* except) const;
     void FillAvailable();
     void FillSelected();
     // Fills the tabs list again, selects that line and shows its page's visibility.

@@ -3,6 +3,7 @@
 
 #include "AfxMsgMap.h"
 #include "CMDIChildWnd.h"
+#include "MdiClientScroll.h"
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
@@ -36,11 +37,12 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCTA lpcs, CCreateContext*) {
 
 BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCTA, CMenu* pWindowMenu) {
     CLIENTCREATESTRUCT client{pWindowMenu ? pWindowMenu->m_hMenu : nullptr, AFX_IDM_FIRST_MDICHILD};
-    m_hWndMDIClient = ::CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
-                                        WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
-                                            WS_VSCROLL | WS_HSCROLL | MDIS_ALLCHILDSTYLES,
-                                        0, 0, 0, 0, m_hWnd, reinterpret_cast<HMENU>(AFX_IDW_PANE_FIRST),
-                                        AfxGetInstanceHandle(), &client);
+    constexpr DWORD kClientStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL |
+                                   WS_HSCROLL | MDIS_ALLCHILDSTYLES;
+    m_hWndMDIClient =
+        ::CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr, kClientStyle, 0, 0, 0, 0, m_hWnd,
+                          reinterpret_cast<HMENU>(AFX_IDW_PANE_FIRST), AfxGetInstanceHandle(), &client);
+    KeepMdiClientScrollBars(m_hWndMDIClient, kClientStyle);
     return m_hWndMDIClient != nullptr;
 }
 

@@ -3,9 +3,7 @@
 // through that folder alone), the frame in front, a picture of the screen when a test fails.
 #pragma once
 
-#include "BuilderAppFixture.h"
-#include "SessionInput.h"
-#include "SessionWindows.h"
+#include "FrontFrameTest.h"
 
 #include "CResourceProject.h"
 #include "ResourceProjectManager.h"
@@ -14,7 +12,7 @@
 
 #include <string>
 
-class JavaSessionTest : public BuilderAppTest {
+class JavaSessionTest : public FrontFrameTest {
 protected:
     void SetUp() override {
         char directory[MAX_PATH] = "";
@@ -24,24 +22,15 @@ protected:
         WriteProgram();
         if (HasFatalFailure())
             return;
-        BuilderAppTest::SetUp();
-        session::PutInFront(Frame()->GetSafeHwnd());
+        FrontFrameTest::SetUp();
     }
     void TearDown() override {
-        if (HasFailure())
-            session::PhotographScreen(PicturePrefix() +
-                                      ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                      "-failed.png");
-        if (Frame())
-            session::LetGoOfFront(Frame()->GetSafeHwnd());
-        BuilderAppTest::TearDown();
+        FrontFrameTest::TearDown();
         // Opening the project made its directory the current one, which goes with the scratch folder.
         ::SetCurrentDirectoryA(directory_.c_str());
     }
     // The program's class files, written before the designer starts.
     virtual void WriteProgram() = 0;
-    // The start of the names of the pictures of failed tests.
-    virtual std::string PicturePrefix() const = 0;
 
     void Command(UINT id) {
         Frame()->SendMessage(WM_COMMAND, id);

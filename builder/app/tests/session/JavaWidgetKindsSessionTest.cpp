@@ -511,4 +511,161 @@ TEST_F(JavaWidgetKindsSessionTest, TheNewFormWizardsFormOfEveryFeaturePassesTheC
     EXPECT_TRUE(faults_.Clean());
 }
 
+// The forms list offers a feature's widgets for its type; its row, chosen with a click as a person
+// chooses it (the only row of a list is chosen by the fill), is dragged onto a blank form and placed
+// for the feature where it is let go, as on a form that has widgets already.
+struct ListedKind {
+    const char* feature;
+    int kind;
+};
+const ListedKind kListedKinds[] = {
+    {"name", zvkind::Memo},
+    {"name", zvkind::EditStr},
+    {"orders", zvkind::ListView},
+};
+
+TEST_F(JavaWidgetKindsSessionTest, AWidgetDraggedFromTheFormsListIsPlacedOnABlankForm) {
+    NewFileWithPersonForm(false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(form_->GetChildren().empty()) << "Create Blank makes a form without widgets";
+    const std::string path = scratch_.File("listed.zvf");
+    std::vector<std::pair<int, std::string>> expected;
+    int dropped = 0;
+    for (const ListedKind& listed : kListedKinds) {
+        SCOPED_TRACE(std::string(listed.feature) + " as kind " + std::to_string(listed.kind));
+        ASSERT_NE(nullptr, SelectFeature(listed.feature));
+        CFormList& list = *g_pFormList;
+        int row = 0;
+        while (row < list.GetItemCount() && zvf_get_item_sign(list.FormAt(row)->GetNode()) != listed.kind)
+            ++row;
+        ASSERT_LT(row, list.GetItemCount()) << "the forms list offers the kind";
+        RECT rect{};
+        list.EnsureVisible(row, FALSE);
+        list.GetItemRect(row, &rect, LVIR_LABEL);
+        if (!list.GetItemState(row, LVIS_SELECTED)) {
+            session::ClickCentre(list.GetSafeHwnd(), rect);
+            session::Settle(700);
+        }
+        const POINT corner{24 + dropped * 152, 32}; // on the grid
+        ++dropped;
+        // Along the row first, as a hand starts a drag, so that the list sees it start; then to the form.
+        POINT along{(rect.left + rect.right) / 2 + 40, (rect.top + rect.bottom) / 2};
+        ::MapWindowPoints(list.GetSafeHwnd(), Surface()->GetSafeHwnd(), &along, 1);
+        session::Drag(list.GetSafeHwnd(), rect, Surface()->GetSafeHwnd(),
+                      {{along.x - 1, along.y - 1, along.x + 1, along.y + 1},
+                       {corner.x - 1, corner.y - 1, corner.x + 1, corner.y + 1}});
+        session::Settle();
+        ASSERT_EQ(expected.size() + 1, form_->GetChildren().size()) << "placed; boxes: " << Boxes();
+        CZVUsedWidget* placed = form_->GetChildren().back();
+        EXPECT_EQ(listed.kind, placed->GetKindSign());
+        EXPECT_EQ(listed.feature, std::string(placed->GetFeatureText()));
+        EXPECT_EQ(corner.x, placed->GetRect().left) << "where it was let go";
+        EXPECT_EQ(corner.y, placed->GetRect().top);
+        expected.emplace_back(listed.kind, listed.feature);
+    }
+    session::PhotographScreen("java-blank-form-listed.png");
+    SaveAs(path, 1);
+    CZVDefaultWidget* reopened = Reopen(path);
+    ASSERT_NE(nullptr, reopened);
+    EXPECT_EQ(expected, KindsAndFeatures(reopened));
+    EXPECT_EQ("", Boxes());
+    EXPECT_TRUE(faults_.Clean());
+}
+
+// A program whose features are named in scripts that the file's characters (the system's code
+// page) have not, beside one they have.
+struct ForeignName {
+    const char* utf8;
+    const wchar_t* wide;
+    const char* descriptor;
+};
+const ForeignName kForeignNames[] = {
+    {"\xD0\xB8\xD0\xBC\xD1\x8F", L"\x0438\x043C\x044F", "Ljava/lang/String;"}, // Cyrillic
+    {"\xE5\xB9\xB4\xE9\xBE\x84", L"\x5E74\x9F84", "I"},                        // CJK
+    {"\xD8\xB9\xD9\x85\xD8\xB1", L"\x0639\x0645\x0631", "I"},                  // Arabic
+};
+
+class ForeignNamesSessionTest : public JavaWidgetKindsSessionTest {
+protected:
+    void WriteProgram() override {
+        const std::string person = scratch_.File("shop\\Person.class");
+        folder_ = person.substr(0, person.find_last_of('\\'));
+        javafixtures::ClassFileWriter writer("Person", kDisplayManager);
+        writer.Field(kPublic, "name", "Ljava/lang/String;");
+        for (const ForeignName& name : kForeignNames)
+            writer.Field(kPublic, name.utf8, name.descriptor);
+        ASSERT_TRUE(javafixtures::WriteFileBytes(
+            person, writer.Method(kPublic, "<init>", "()V").Method(kPublic, "clear", "()V").Bytes()));
+    }
+    std::string Profile() const override {
+        // Labels added for the edits, so that the wizard writes two captions for most features.
+        return "[Settings]\r\nWindowPos=0,1,-1,-1,-1,-1,0,0,1024,740\r\n[Tip]\r\nStartUp=1\r\n"
+               "[Preferences]\r\nAutoAddLabels=1\r\nSizeToFit=0\r\n";
+    }
+    // The captions of the form's widgets as the saved file holds them, by the feature each is for
+    // (its own binding, or the widget it labels).
+    static std::vector<std::string> SavedCaptions(const std::string& path) {
+        std::vector<std::string> captions;
+        zvbase* base = zvf_open_base(path.c_str());
+        stobject* form = base ? zvf_get_form(base, "Person", 1) : nullptr;
+        stobject* children = form ? zvf_get_prop(form, zvid::Children) : nullptr;
+        for (int pos = children ? zvf_get_first_prop_position(children) : 0; pos;
+             pos = zvf_get_next_prop_position(children, pos))
+            captions.push_back(
+                StringAt(PropertyServer::GetProp5(zvf_item_by_position(children, pos), zvid::Properties,
+                                                  zvid::Window, zvid::Title, zvid::Callback, zvid::Value)));
+        if (base)
+            zvf_close_base(base);
+        return captions;
+    }
+    std::vector<std::wstring> WideBoxTexts() const {
+        std::vector<std::wstring> texts;
+        for (const zvtest::RecordedBox& box : boxes_->Boxes())
+            texts.push_back(box.wideText);
+        return texts;
+    }
+};
+
+TEST_F(ForeignNamesSessionTest, LabelsTheFileCannotHoldAreLeftForThePersonAndTheirFeaturesNamed) {
+    ASSERT_NE(static_cast<UINT>(CP_UTF8), ::GetACP()) << "a code page that holds every script";
+    NewFileWithPersonForm(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::wstring> boxes = WideBoxTexts();
+    ASSERT_EQ(1u, boxes.size()) << "one box for the wizard's form";
+    for (const ForeignName& name : kForeignNames)
+        EXPECT_NE(std::wstring::npos, boxes.front().find(name.wide)) << "the box names the feature whole";
+    EXPECT_EQ(std::wstring::npos, boxes.front().find(L"    name"))
+        << "and only the features it could not label";
+
+    std::vector<std::string> bound;
+    for (CZVUsedWidget* child : form_->GetChildren()) {
+        const std::string caption = static_cast<LPCSTR>(child->GetCaptionText());
+        EXPECT_EQ(std::string::npos, caption.find('?')) << "no question marks: " << caption;
+        bound.push_back(static_cast<LPCSTR>(child->GetFeatureText()));
+    }
+    for (const ForeignName& name : kForeignNames)
+        EXPECT_NE(bound.end(), std::find(bound.begin(), bound.end(), name.utf8))
+            << "the binding keeps the name";
+    session::PhotographScreen("java-foreign-names.png");
+
+    // A feature dragged onto the form later is named the same way.
+    boxes_->Clear();
+    CClassTree& tree = *g_pProjBar->GetFeaturesTrees().front();
+    HTREEITEM cyrillic = FeatureItem(tree, kForeignNames[0].utf8);
+    ASSERT_NE(nullptr, cyrillic);
+    session::Drag(tree.GetSafeHwnd(), ItemRect(tree, cyrillic), Surface()->GetSafeHwnd(), {400, 40, 402, 42});
+    session::Settle();
+    ASSERT_EQ(1u, WideBoxTexts().size()) << "one box for the drop";
+    EXPECT_NE(std::wstring::npos, WideBoxTexts().front().find(kForeignNames[0].wide));
+
+    const std::string path = scratch_.File("foreign.zvf");
+    SaveAs(path, 1);
+    const std::vector<std::string> saved = SavedCaptions(path);
+    EXPECT_EQ(form_->GetChildren().size(), saved.size());
+    for (const std::string& caption : saved)
+        EXPECT_EQ(std::string::npos, caption.find('?')) << "the file holds no question marks: " << caption;
+    EXPECT_NE(saved.end(), std::find(saved.begin(), saved.end(), "Name")) << "a name it can hold is a label";
+    EXPECT_TRUE(faults_.Clean());
+}
+
 } // namespace
