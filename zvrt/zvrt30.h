@@ -65,8 +65,9 @@ ZVRT30_API int zvrt_close_form(jobject object, unsigned char accept);
 ZVRT30_API void zvrt_update_widget(jobject identity, int flag);
 /* Binds the top form and every widget under it (not its child forms) to another object. What the
    user is typing is first written (or refused) into the object it was typed for, as when the focus
-   leaves the field; the fields show the other object at the next zvrt_update_widget. No form: the
-   assertion box "No form active". */
+   leaves the field; a value refused so, or refused just before, is told in its box but gives way to
+   the other object's value, so that it never reaches the other object. The other fields show the
+   other object at the next zvrt_update_widget. No form: the assertion box "No form active". */
 ZVRT30_API void zvrt_reattach(jobject object);
 /* Validates the widgets of the active form that show the identity (for a form's identity the form,
    and with all non-zero its widgets too), showing no box when silent is non-zero: 1 valid, 0 not.

@@ -58,6 +58,9 @@ public:
     // The program's move to another object (zvrt_reattach): what the user is typing goes into (or
     // is refused by) the object it was typed for before the form is bound to the other.
     void ReattachFromProgram(jobject object);
+    // Whether the widget is bound anew when the form moves to another object: one of its own, or
+    // inside its embedded forms and grids, but not in a form opened from it.
+    bool Rebinds(const CZVRT_AbstractWidget* widget) const;
     void Reattach(jobject object) override;
     int OnCreate() override;
     void OnActivate() override;

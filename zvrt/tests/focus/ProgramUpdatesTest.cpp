@@ -1,6 +1,12 @@
 #include "CustomerModel.h"
+#include "ListViewColumns.h"
+#include "MessageBoxHook.h"
+#include "PropertyServer.h"
 #include "UserInput.h"
 
+#include <commctrl.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,4 +175,238 @@ TEST(ProgramUpdates, TypingGoesIntoTheRecordItWasTypedForWhenTheProgramMovesTheF
         EXPECT_EQ(c.keptA, records.Value(a, c.name));
         EXPECT_EQ(c.keptB, records.Value(b, c.name));
     }
+}
+
+namespace {
+
+using namespace zvid;
+
+constexpr int kYearField = 166; // the picker's fields follow it in the record's order
+
+// A record whose form shows each kind of widget that holds what the user types until it is left,
+// each with a check that refuses one value: its name ("bad"), count (over 100), weight (99), the
+// first of its rows' amounts (40 and more), its date (a year from 2030) and level (over 10, in an
+// up-down's buddy edit). Records A and B hold different values of each.
+struct CheckedRecords : Customer {
+    enum { kName = 3, kCount, kWeight, kRows, kDate, kLevel, kLevelArrows };
+
+    CheckedRecords() : Customer(HostKind::Java, "RECORD") {
+        host.DefineClass("ROW").AddField("amount", "I");
+        host.DefineClass("RECORD")
+            .AddField("name", "Ljava/lang/String;")
+            .AddField("count", "I")
+            .AddField("weight", "D")
+            .AddField("rows", "[LROW;")
+            .AddField("year", "I")
+            .AddField("month", "I")
+            .AddField("day", "I")
+            .AddField("level", "I")
+            .AddMethod("name_ok", "()Z",
+                       [](FakeHost& h, jobject self, const jvalue*) {
+                           return MakeBoolean(h.Text(h.FieldValue(self, "name").l) != "bad");
+                       })
+            .AddMethod("weight_ok", "()Z",
+                       [](FakeHost& h, jobject self, const jvalue*) {
+                           return MakeBoolean(h.FieldValue(self, "weight").d != 99.0);
+                       })
+            .AddMethod("rows_ok", "()Z",
+                       [](FakeHost& h, jobject self, const jvalue*) {
+                           jobject first = h.Elements(h.FieldValue(self, "rows").l)[0].l;
+                           return MakeBoolean(h.FieldValue(first, "amount").i < 40);
+                       })
+            .AddMethod("date_ok", "()Z", [](FakeHost& h, jobject self, const jvalue*) {
+                return MakeBoolean(h.FieldValue(self, "year").i < 2030);
+            });
+        Checked(Add(zvkind::EditStr, "", {10, 40, 80, 22}), "name_ok").Bind(Field("name", "Ljava/lang/String;"));
+        Add(zvkind::EditInt, "", {100, 40, 50, 22})
+            .Bind(Field("count", "I"))
+            .SetValue({Properties, EditIntGroup, Range, RangeMax}, zvtest::Literal{IntegerTag, "100"});
+        Checked(Add(zvkind::EditDouble, "", {160, 40, 60, 22}), "weight_ok").Bind(Field("weight", "D"));
+        zvtest::Widget list = Add(zvkind::ListView, "", {10, 130, 200, 60}).Bind(Field("rows", "[LROW;"));
+        stobject* settings = PropertyServer::GetOrAddProp(
+            AddColumn(list, {{zvtest::Attribute("ROW", "amount", "I")}, "INTEGER", {}}), Properties, SortedTag);
+        zvtest::ActionList(PropertyServer::GetOrAddProp(settings, IsValid, OrderedTag))
+            .Call({zvtest::Function("RECORD", "rows_ok", "()Z")});
+        itemlayout::AppendLiteral(PropertyServer::GetOrAddProp2(settings, Validate, RescueMessage, OrderedTag),
+                                  OrderedTag, StringTag, "Refused");
+        zvtest::Widget picker = Checked(Add(zvkind::DateTime, "", {10, 70, 120, 22}), "date_ok");
+        const char* fields[] = {"year", "month", nullptr, "day"};
+        for (int i = 0; i < 4; ++i)
+            if (fields[i])
+                picker.SetValue({Action, kYearField + i}, Field(fields[i], "I"));
+        Add(zvkind::EditInt, "", {140, 70, 50, 22})
+            .Bind(Field("level", "I"))
+            .SetValue({Properties, EditIntGroup, Range, RangeMax}, zvtest::Literal{IntegerTag, "10"});
+        Add(zvkind::UpDown, "", {190, 70, 20, 22})
+            .Bind(Field("level", "I"))
+            .SetInt({Properties, Window, Style}, WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT)
+            .SetValue({Properties, UpDownGroup, Range, RangeMin}, zvtest::Literal{IntegerTag, "0"})
+            .SetValue({Properties, UpDownGroup, Range, RangeMax}, zvtest::Literal{IntegerTag, "1000"});
+        Save();
+        Hold(object, "Ann", 7, 72.5, 5, 2021, 3);
+        b = host.NewObject("RECORD");
+        Hold(b, "Bob", 8, 80.25, 6, 2022, 4);
+    }
+
+    zvtest::Widget Checked(zvtest::Widget widget, const char* check) {
+        widget.Event(State, IsValid).Call({zvtest::Function("RECORD", check, "()Z")});
+        widget.SetValue({Properties, Validate, RescueMessage}, zvtest::Literal{StringTag, "Refused"});
+        return widget;
+    }
+
+    void Hold(jobject record, const char* name, int count, double weight, int amount, int year, int level) {
+        host.SetFieldValue(record, "name", MakeRef(host.NewString(name)));
+        host.SetFieldValue(record, "count", MakeInt(count));
+        host.SetFieldValue(record, "weight", MakeDouble(weight));
+        jobject row = host.NewObject("ROW");
+        host.SetFieldValue(row, "amount", MakeInt(amount));
+        host.SetFieldValue(record, "rows", MakeRef(host.NewArray("LROW;", {MakeRef(row)})));
+        host.SetFieldValue(record, "year", MakeInt(year));
+        host.SetFieldValue(record, "month", MakeInt(6));
+        host.SetFieldValue(record, "day", MakeInt(15));
+        host.SetFieldValue(record, "level", MakeInt(level));
+    }
+
+    // Every value of the record, as text.
+    std::string Values(jobject record) const {
+        auto i = [&](const char* field) { return std::to_string(host.FieldValue(record, field).i); };
+        jobject row = host.Elements(host.FieldValue(record, "rows").l)[0].l;
+        char weight[32];
+        snprintf(weight, sizeof weight, "%g", host.FieldValue(record, "weight").d);
+        return host.Text(host.FieldValue(record, "name").l) + " " + i("count") + " " + weight + " " +
+               std::to_string(host.FieldValue(row, "amount").i) + " " + i("year") + "-" + i("month") + "-" +
+               i("day") + " " + i("level");
+    }
+
+    jobject b = nullptr;
+};
+
+std::string WindowTextOf(HWND window) {
+    char text[64] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// A widget that holds what the user types, how the user types into it, and what it shows.
+struct TypedInto {
+    const char* kind;
+    int control;
+    const char* refusal;
+    std::function<void(HWND, const char*)> type;
+    std::function<std::string(HWND)> shown;
+};
+
+void Retype(HWND edit, const char* text) {
+    zvinput::Click(edit);
+    PostMessageA(edit, EM_SETSEL, 0, -1);
+    zvinput::Type(edit, text);
+}
+
+std::string CellText(HWND list) {
+    char text[16] = "";
+    LVITEMA item = {};
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(list, LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+std::string ShownYear(HWND picker) {
+    SYSTEMTIME shown = {};
+    SendMessageA(picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown));
+    return std::to_string(shown.wYear);
+}
+
+const TypedInto kTypedInto[] = {
+    {"string edit", CheckedRecords::kName, "Refused", Retype, WindowTextOf},
+    {"integer edit", CheckedRecords::kCount, "Integer value is out of range", Retype, WindowTextOf},
+    {"real edit", CheckedRecords::kWeight, "Refused", Retype, WindowTextOf},
+    {"list-view cell open for editing", CheckedRecords::kRows, "Refused",
+     [](HWND list, const char* text) {
+         POINT cell = CellPoint(list, 0, 0);
+         SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
+         zvinput::Type(GetFocus(), text);
+     },
+     CellText},
+    {"date-time picker", CheckedRecords::kDate, "Refused",
+     [](HWND picker, const char* text) {
+         zvinput::Click(picker);
+         for (int field = 0; field < 3; ++field) // the month, the day, then the year
+             zvinput::Press(picker, VK_RIGHT);
+         zvinput::Type(picker, text);
+     },
+     ShownYear},
+    {"up-down's buddy edit", CheckedRecords::kLevel, "Integer value is out of range", Retype, WindowTextOf},
+};
+
+} // namespace
+
+// The user types into a field of record A, and the program's timer moves the form to record B
+// before the user leaves the field. What was typed goes into A when A's check takes it; a value A's
+// check refuses is told once and gives way as on a cancel: the field shows B's value, A keeps its
+// own, and B never gets what was typed for A, neither at the move nor at the user's next Tab.
+TEST(ProgramUpdates, AValueTypedForOneRecordNeverReachesTheRecordTheProgramMovesTheFormTo) {
+    struct Typed {
+        const char* text;
+        bool refused;
+    };
+    const Typed typed[][2] = {
+        {{"Zoe", false}, {"bad", true}}, {{"42", false}, {"999", true}}, {{"61.5", false}, {"99", true}},
+        {{"30", false}, {"45", true}},   {{"2025", false}, {"2031", true}}, {{"9", false}, {"99", true}},
+    };
+    const char* kHeldA = "Ann 7 72.5 5 2021-6-15 3";
+    const char* kHeldB = "Bob 8 80.25 6 2022-6-15 4";
+    const char* kTakenA[] = {"Zoe 7 72.5 5 2021-6-15 3",  "Ann 42 72.5 5 2021-6-15 3", "Ann 7 61.5 5 2021-6-15 3",
+                             "Ann 7 72.5 30 2021-6-15 3", "Ann 7 72.5 5 2025-6-15 3", "Ann 7 72.5 5 2021-6-15 9"};
+    const std::string shownB[] = {"Bob", "8", "80.250", "6", "2022", "4"};
+    for (std::size_t k = 0; k < std::size(kTypedInto); ++k)
+        for (const Typed& t : typed[k]) {
+            const TypedInto& c = kTypedInto[k];
+            SCOPED_TRACE(std::string(c.kind) + (t.refused ? ", refused" : ", taken"));
+            CheckedRecords records;
+            jobject a = records.object;
+            zvtest::MessageBoxHook hook;
+            for (int i = 0; i < 4; ++i)
+                hook.Answer(IDNO); // a box that should not come ends nothing
+            std::string atMove[3], afterReport[3], afterTab[2];
+            HWND field = nullptr;
+            auto look = [&](std::string* into) {
+                into[0] = records.Values(a);
+                into[1] = records.Values(records.b);
+                if (into == afterTab)
+                    return;
+                into[2] = c.shown(field);
+            };
+            zvinput::Steps steps({[&] {
+                                      field = Customer::Control(c.control);
+                                      c.type(field, t.text);
+                                  },
+                                  [&] {
+                                      zvrt_reattach(records.b);
+                                      zvrt_update_widget(records.b, 1);
+                                      look(atMove);
+                                  },
+                                  [&] {
+                                      look(afterReport);
+                                      zvinput::Press(GetFocus(), VK_TAB);
+                                  },
+                                  [&] {
+                                      look(afterTab);
+                                      zvinput::Press(GetFocus(), VK_ESCAPE);
+                                  }},
+                                 zvinput::Steps::Pace::Timer);
+            records.script = [&] { steps.Start(); };
+            EXPECT_EQ(0, records.Display());
+            ASSERT_EQ(steps.Count(), steps.Ran());
+            const std::string heldA = t.refused ? kHeldA : kTakenA[k];
+            for (const std::string* seen : {atMove, afterReport, afterTab}) {
+                EXPECT_EQ(heldA, seen[0]) << "A";
+                EXPECT_EQ(kHeldB, seen[1]) << "B";
+            }
+            EXPECT_EQ(shownB[k], atMove[2]) << "the field at the move";
+            EXPECT_EQ(shownB[k], afterReport[2]) << "the field once the refusal was told";
+            EXPECT_EQ(heldA, records.Values(a));
+            EXPECT_EQ(kHeldB, records.Values(records.b));
+            EXPECT_EQ(t.refused ? std::vector<std::string>{c.refusal} : std::vector<std::string>{}, hook.Texts());
+        }
 }
