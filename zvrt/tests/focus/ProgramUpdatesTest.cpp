@@ -217,18 +217,21 @@ struct CheckedRecords : Customer {
             .AddMethod("date_ok", "()Z", [](FakeHost& h, jobject self, const jvalue*) {
                 return MakeBoolean(h.FieldValue(self, "year").i < 2030);
             });
-        Checked(Add(zvkind::EditStr, "", {10, 40, 80, 22}), "name_ok").Bind(Field("name", "Ljava/lang/String;"));
+        Checked(Add(zvkind::EditStr, "", {10, 40, 80, 22}), "name_ok")
+            .Bind(Field("name", "Ljava/lang/String;"));
         Add(zvkind::EditInt, "", {100, 40, 50, 22})
             .Bind(Field("count", "I"))
             .SetValue({Properties, EditIntGroup, Range, RangeMax}, zvtest::Literal{IntegerTag, "100"});
         Checked(Add(zvkind::EditDouble, "", {160, 40, 60, 22}), "weight_ok").Bind(Field("weight", "D"));
         zvtest::Widget list = Add(zvkind::ListView, "", {10, 130, 200, 60}).Bind(Field("rows", "[LROW;"));
         stobject* settings = PropertyServer::GetOrAddProp(
-            AddColumn(list, {{zvtest::Attribute("ROW", "amount", "I")}, "INTEGER", {}}), Properties, SortedTag);
+            AddColumn(list, {{zvtest::Attribute("ROW", "amount", "I")}, "INTEGER", {}}), Properties,
+            SortedTag);
         zvtest::ActionList(PropertyServer::GetOrAddProp(settings, IsValid, OrderedTag))
             .Call({zvtest::Function("RECORD", "rows_ok", "()Z")});
-        itemlayout::AppendLiteral(PropertyServer::GetOrAddProp2(settings, Validate, RescueMessage, OrderedTag),
-                                  OrderedTag, StringTag, "Refused");
+        itemlayout::AppendLiteral(
+            PropertyServer::GetOrAddProp2(settings, Validate, RescueMessage, OrderedTag), OrderedTag,
+            StringTag, "Refused");
         zvtest::Widget picker = Checked(Add(zvkind::DateTime, "", {10, 70, 120, 22}), "date_ok");
         const char* fields[] = {"year", "month", nullptr, "day"};
         for (int i = 0; i < 4; ++i)
@@ -351,13 +354,14 @@ TEST(ProgramUpdates, AValueTypedForOneRecordNeverReachesTheRecordTheProgramMoves
         bool refused;
     };
     const Typed typed[][2] = {
-        {{"Zoe", false}, {"bad", true}}, {{"42", false}, {"999", true}}, {{"61.5", false}, {"99", true}},
+        {{"Zoe", false}, {"bad", true}}, {{"42", false}, {"999", true}},    {{"61.5", false}, {"99", true}},
         {{"30", false}, {"45", true}},   {{"2025", false}, {"2031", true}}, {{"9", false}, {"99", true}},
     };
     const char* kHeldA = "Ann 7 72.5 5 2021-6-15 3";
     const char* kHeldB = "Bob 8 80.25 6 2022-6-15 4";
-    const char* kTakenA[] = {"Zoe 7 72.5 5 2021-6-15 3",  "Ann 42 72.5 5 2021-6-15 3", "Ann 7 61.5 5 2021-6-15 3",
-                             "Ann 7 72.5 30 2021-6-15 3", "Ann 7 72.5 5 2025-6-15 3", "Ann 7 72.5 5 2021-6-15 9"};
+    const char* kTakenA[] = {"Zoe 7 72.5 5 2021-6-15 3", "Ann 42 72.5 5 2021-6-15 3",
+                             "Ann 7 61.5 5 2021-6-15 3", "Ann 7 72.5 30 2021-6-15 3",
+                             "Ann 7 72.5 5 2025-6-15 3", "Ann 7 72.5 5 2021-6-15 9"};
     const std::string shownB[] = {"Bob", "8", "80.250", "6", "2022", "4"};
     for (std::size_t k = 0; k < std::size(kTypedInto); ++k)
         for (const Typed& t : typed[k]) {
@@ -407,6 +411,7 @@ TEST(ProgramUpdates, AValueTypedForOneRecordNeverReachesTheRecordTheProgramMoves
             EXPECT_EQ(shownB[k], afterReport[2]) << "the field once the refusal was told";
             EXPECT_EQ(heldA, records.Values(a));
             EXPECT_EQ(kHeldB, records.Values(records.b));
-            EXPECT_EQ(t.refused ? std::vector<std::string>{c.refusal} : std::vector<std::string>{}, hook.Texts());
+            EXPECT_EQ(t.refused ? std::vector<std::string>{c.refusal} : std::vector<std::string>{},
+                      hook.Texts());
         }
 }
