@@ -57,6 +57,50 @@ std::string FocusText() {
     return text;
 }
 
+// The loop that drives the form: the run time's own, for a form shown by zvrt_display_form, or
+// the program's, a plain one that knows nothing of dialogs, for a form of the independent display.
+enum class FormLoop { RunTime, Program };
+const FormLoop kLoops[] = {FormLoop::RunTime, FormLoop::Program};
+
+std::string LoopName(FormLoop loop) {
+    return loop == FormLoop::RunTime ? "the run time's loop" : "the program's own loop";
+}
+
+// Takes and dispatches the thread's messages until the window has gone, or for ten seconds; false
+// when it is still there. The program's loop goes on afterwards, and with it the release of the
+// closed form.
+bool ProgramLoopUntilGone(HWND window) {
+    const UINT_PTR deadline = SetTimer(nullptr, 0, 10000, nullptr);
+    MSG msg;
+    while (IsWindow(window) && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == WM_TIMER && !msg.hwnd && msg.wParam == deadline)
+            break;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    KillTimer(nullptr, deadline);
+    const bool gone = !IsWindow(window);
+    if (!gone)
+        DestroyWindow(window);
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
+    return gone;
+}
+
+// Shows the customer's form under the loop and starts the steps once it is up; whether the form was
+// accepted, as the object it showed last (the last one given) was told.
+bool ShownUntilClosed(Customer& customer, zvinput::Steps& steps, FormLoop loop, jobject last = nullptr) {
+    if (loop == FormLoop::RunTime) {
+        customer.script = [&] { steps.Start(); };
+        return customer.Display() == 1;
+    }
+    std::string className = customer.name;
+    EXPECT_EQ(0, zvrt_independed_display_form(customer.object, className.data(), 1));
+    steps.Start();
+    EXPECT_TRUE(ProgramLoopUntilGone(Customer::FormWindow())) << "the form closed";
+    return customer.host.FieldValue(last ? last : customer.object, "data_was_accepted").z != 0;
+}
+
 } // namespace
 
 // While the user is in a field, the program's timer sets the field's value and has the form read
@@ -64,7 +108,7 @@ std::string FocusText() {
 // program gives; one the user typed into is written first and keeps its text, and then takes the
 // program's next value like any field not changed since. The object ends with the last value
 // someone gave, never an older one: for a string and an integer edit, with or without the flag
-// that reads every widget of the form.
+// that reads every widget of the form, under the run time's loop and under the program's own.
 TEST(ProgramUpdates, TheFocusedFieldTakesTheProgramsValueUnlessTheUserTypedIntoItSinceItWasShown) {
     struct Case {
         bool name; // the string edit, else the integer edit
@@ -80,10 +124,11 @@ TEST(ProgramUpdates, TheFocusedFieldTakesTheProgramsValueUnlessTheUserTypedIntoI
         {false, "", {"100", "200"}, {"100", "200"}, "200"},
         {false, "1", {"100", "200"}, {"71", "200"}, "200"},
     };
+    for (FormLoop loop : kLoops)
     for (const Case& c : cases)
         for (int flag : {0, 1}) {
             SCOPED_TRACE(std::string(c.name ? "name" : "count") + " typed '" + c.typed + "' flag " +
-                         std::to_string(flag));
+                         std::to_string(flag) + ", " + LoopName(loop));
             Records records(HostKind::Java);
             jobject a = records.object;
             HWND field = nullptr;
@@ -101,9 +146,9 @@ TEST(ProgramUpdates, TheFocusedFieldTakesTheProgramsValueUnlessTheUserTypedIntoI
                                       zvinput::Type(field, c.typed);
                                   },
                                   [&] { tick(0); }, [&] { tick(1); }, [&] { zvinput::Press(field, VK_TAB); },
-                                  [&] { zvinput::Click(Customer::Control(1)); }});
-            records.script = [&] { steps.Start(); };
-            EXPECT_EQ(1, records.Display());
+                                  [&] { zvinput::Click(Customer::Control(1)); }},
+                                 zvinput::Steps::Pace::Timer);
+            EXPECT_TRUE(ShownUntilClosed(records, steps, loop));
             ASSERT_EQ(steps.Count(), steps.Ran());
             for (int i = 0; i < 2; ++i) {
                 SCOPED_TRACE("after the program's update " + std::to_string(i + 1));
@@ -117,7 +162,8 @@ TEST(ProgramUpdates, TheFocusedFieldTakesTheProgramsValueUnlessTheUserTypedIntoI
 // The program's timer moves the form to the next record while the user types in a field of the
 // first, and back while they type in the second. What the user typed goes into the record it was
 // typed for before the form shows the other, and a cancel afterwards takes none of it back from
-// either record: for a string and an integer edit.
+// either record: for a string and an integer edit, under the run time's loop and under the
+// program's own.
 TEST(ProgramUpdates, TypingGoesIntoTheRecordItWasTypedForWhenTheProgramMovesTheFormToAnother) {
     struct Case {
         bool name;
@@ -132,8 +178,9 @@ TEST(ProgramUpdates, TypingGoesIntoTheRecordItWasTypedForWhenTheProgramMovesTheF
         {true, "Zoe", "!", "AnnZoe", "Bob", "AnnZoe", "Bob!"},
         {false, "1", "2", "71", "8", "71", "82"},
     };
+    for (FormLoop loop : kLoops)
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name ? "name" : "count");
+        SCOPED_TRACE(std::string(c.name ? "name" : "count") + ", " + LoopName(loop));
         Records records(HostKind::Java);
         jobject a = records.object;
         jobject b = records.NewRecord("Bob", 8);
@@ -164,9 +211,9 @@ TEST(ProgramUpdates, TypingGoesIntoTheRecordItWasTypedForWhenTheProgramMovesTheF
                                   heldB = records.Value(b, c.name);
                                   zvinput::Press(field, VK_TAB);
                               },
-                              [&] { zvinput::Press(GetFocus(), VK_ESCAPE); }});
-        records.script = [&] { steps.Start(); };
-        EXPECT_EQ(0, records.Display());
+                              [&] { zvinput::Press(GetFocus(), VK_ESCAPE); }},
+                             zvinput::Steps::Pace::Timer);
+        EXPECT_FALSE(ShownUntilClosed(records, steps, loop));
         ASSERT_EQ(steps.Count(), steps.Ran());
         EXPECT_EQ(c.shownB, shownB);
         EXPECT_EQ(c.keptA, heldA) << "A when the form moved to B";
@@ -363,10 +410,11 @@ TEST(ProgramUpdates, AValueTypedForOneRecordNeverReachesTheRecordTheProgramMoves
                              "Ann 7 61.5 5 2021-6-15 3", "Ann 7 72.5 30 2021-6-15 3",
                              "Ann 7 72.5 5 2025-6-15 3", "Ann 7 72.5 5 2021-6-15 9"};
     const std::string shownB[] = {"Bob", "8", "80.250", "6", "2022", "4"};
+    for (FormLoop loop : kLoops)
     for (std::size_t k = 0; k < std::size(kTypedInto); ++k)
         for (const Typed& t : typed[k]) {
             const TypedInto& c = kTypedInto[k];
-            SCOPED_TRACE(std::string(c.kind) + (t.refused ? ", refused" : ", taken"));
+            SCOPED_TRACE(std::string(c.kind) + (t.refused ? ", refused, " : ", taken, ") + LoopName(loop));
             CheckedRecords records;
             jobject a = records.object;
             zvtest::MessageBoxHook hook;
@@ -399,8 +447,7 @@ TEST(ProgramUpdates, AValueTypedForOneRecordNeverReachesTheRecordTheProgramMoves
                                       zvinput::Press(GetFocus(), VK_ESCAPE);
                                   }},
                                  zvinput::Steps::Pace::Timer);
-            records.script = [&] { steps.Start(); };
-            EXPECT_EQ(0, records.Display());
+            EXPECT_FALSE(ShownUntilClosed(records, steps, loop, records.b));
             ASSERT_EQ(steps.Count(), steps.Ran());
             const std::string heldA = t.refused ? kHeldA : kTakenA[k];
             for (const std::string* seen : {atMove, afterReport, afterTab}) {
