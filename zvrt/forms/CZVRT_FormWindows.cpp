@@ -511,17 +511,24 @@ bool CZVRT_Form::CommitFocusedField() {
     return true;
 }
 
+// Every form no other form holds is asked, with the forms it holds: the object may be shown in any
+// of them, and a form is matched only by the objects it shows.
 void CZVRT_Form::UpdateFromProgram(jobject identity, int flag) {
+    auto updateAll = [identity, flag] {
+        for (CZVRT_Form* root : RootForms())
+            if (IsRootForm(root))
+                root->UpdateWidget(identity, flag);
+    };
     HWND focus = GetFocus();
     const TextSelection selection = SelectionOf(focus);
     if (!selection.edit || !FromWindow(focus)) {
-        UpdateWidget(identity, flag);
+        updateAll();
         return;
     }
     const bool edited = FromWindow(focus)->Edited();
     const std::string typed = zvrt_window_text(focus);
     CommitFocusedField();
-    UpdateWidget(identity, flag);
+    updateAll();
     if (GetFocus() != focus)
         return;
     if (edited && zvrt_window_text(focus) != typed)

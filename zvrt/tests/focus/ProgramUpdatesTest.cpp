@@ -5,6 +5,7 @@
 #include "UserInput.h"
 
 #include <commctrl.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 #include <string>
@@ -461,4 +462,91 @@ TEST(ProgramUpdates, AValueTypedForOneRecordNeverReachesTheRecordTheProgramMoves
             EXPECT_EQ(t.refused ? std::vector<std::string>{c.refusal} : std::vector<std::string>{},
                       hook.Texts());
         }
+}
+
+// Two forms of the independent display under the program's own loop: a customer's (record A, shown
+// first) and an order's (shown last). The program's timer changes A and has it read again while the
+// user is in the order, then moves to record B while the user types in the customer, and at last
+// cancels both forms. Each call reaches the form that shows the record, or one of its class, and
+// none ever binds or writes the other form's object.
+TEST(ProgramUpdates, TheProgramsUpdateAndMoveReachTheFormOfTheRecordAmongTwoIndependentForms) {
+    Records records(HostKind::Java);
+    records.host.DefineClass("ORDER")
+        .AddField("item", "Ljava/lang/String;")
+        .AddField("quantity", "I")
+        .AddField("data_was_accepted", "Z");
+    zvtest::Widget orderItems = records.fixture.AddForm("ORDER", 1, "Order", {330, 10, 200, 120});
+    orderItems.Add(zvkind::EditStr, {10, 10, 140, 22}, "")
+        .Bind({zvtest::Attribute("ORDER", "item", "Ljava/lang/String;")});
+    orderItems.Add(zvkind::EditInt, {10, 40, 60, 22}, "").Bind({zvtest::Attribute("ORDER", "quantity", "I")});
+    records.Save("orders.zvf");
+    jobject a = records.object;
+    jobject b = records.NewRecord("Bob", 8);
+    jobject order = records.host.NewObject("ORDER");
+    records.host.SetFieldValue(order, "item", MakeRef(records.host.NewString("pen")));
+    zvtest::MessageBoxHook hook;
+    for (int i = 0; i < 4; ++i)
+        hook.Answer(IDNO); // a box that should not come ends nothing
+    std::string customerClass = records.name, orderClass = "ORDER";
+    EXPECT_EQ(0, zvrt_independed_display_form(a, customerClass.data(), 1));
+    HWND customerForm = Customer::FormWindow();
+    EXPECT_EQ(0, zvrt_independed_display_form(order, orderClass.data(), 1));
+    HWND orderForm = Customer::FormWindow();
+    ASSERT_TRUE(customerForm && orderForm && customerForm != orderForm);
+    HWND name = GetDlgItem(customerForm, 100 + Records::kName);
+    HWND count = GetDlgItem(customerForm, 100 + Records::kCount);
+    HWND item = GetDlgItem(orderForm, 100);
+    struct Seen {
+        std::string name, count, item;
+    };
+    auto look = [&] { return Seen{WindowTextOf(name), WindowTextOf(count), WindowTextOf(item)}; };
+    Seen afterUpdate, afterMove, afterTyping;
+    zvinput::Steps steps({[&] {
+                              SetActiveWindow(orderForm);
+                              zvinput::Click(item);
+                          },
+                          [&] {
+                              records.Set(a, false, "99");
+                              zvrt_update_widget(a, 1);
+                              afterUpdate = look();
+                          },
+                          [&] {
+                              SetActiveWindow(customerForm);
+                              zvinput::Click(name);
+                              zvinput::Press(name, VK_END);
+                              zvinput::Type(name, "Zoe");
+                          },
+                          [&] {
+                              zvrt_reattach(b);
+                              zvrt_update_widget(b, 1);
+                              afterMove = look();
+                          },
+                          [&] {
+                              SetActiveWindow(orderForm);
+                              zvinput::Click(item);
+                              zvinput::Press(item, VK_END);
+                              zvinput::Type(item, "s");
+                              zvinput::Press(item, VK_TAB);
+                          },
+                          [&] {
+                              afterTyping = look();
+                              zvrt_close_form(b, 0);
+                              zvrt_close_form(order, 0);
+                          }},
+                         zvinput::Steps::Pace::Timer);
+    steps.Start();
+    EXPECT_TRUE(ProgramLoopUntilGone(customerForm)) << "the program's cancel closed the customer's form";
+    EXPECT_TRUE(ProgramLoopUntilGone(orderForm)) << "the program's cancel closed the order's form";
+    EXPECT_EQ(steps.Count(), steps.Ran());
+    EXPECT_EQ("99", afterUpdate.count) << "the customer's form read A again";
+    EXPECT_EQ("Bob", afterMove.name) << "the customer's form moved to B";
+    EXPECT_EQ("8", afterMove.count);
+    EXPECT_EQ("pen", afterMove.item) << "the order's form still shows the order";
+    EXPECT_EQ("pens", afterTyping.item);
+    EXPECT_EQ("AnnZoe", records.Value(a, true));
+    EXPECT_EQ("99", records.Value(a, false));
+    EXPECT_EQ("Bob", records.Value(b, true));
+    EXPECT_EQ("8", records.Value(b, false));
+    EXPECT_EQ("pens", records.host.Text(records.host.FieldValue(order, "item").l));
+    EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
 }
