@@ -272,14 +272,8 @@ struct CheckedRecords : Customer {
             .SetValue({Properties, EditIntGroup, Range, RangeMax}, zvtest::Literal{IntegerTag, "100"});
         Checked(Add(zvkind::EditDouble, "", {160, 40, 60, 22}), "weight_ok").Bind(Field("weight", "D"));
         zvtest::Widget list = Add(zvkind::ListView, "", {10, 130, 200, 60}).Bind(Field("rows", "[LROW;"));
-        stobject* settings = PropertyServer::GetOrAddProp(
-            AddColumn(list, {{zvtest::Attribute("ROW", "amount", "I")}, "INTEGER", {}}), Properties,
-            SortedTag);
-        zvtest::ActionList(PropertyServer::GetOrAddProp(settings, IsValid, OrderedTag))
-            .Call({zvtest::Function("RECORD", "rows_ok", "()Z")});
-        itemlayout::AppendLiteral(
-            PropertyServer::GetOrAddProp2(settings, Validate, RescueMessage, OrderedTag), OrderedTag,
-            StringTag, "Refused");
+        CheckColumn(AddColumn(list, {{zvtest::Attribute("ROW", "amount", "I")}, "INTEGER", {}}),
+                    {zvtest::Function("RECORD", "rows_ok", "()Z")}, "Refused");
         zvtest::Widget picker = Checked(Add(zvkind::DateTime, "", {10, 70, 120, 22}), "date_ok");
         const char* fields[] = {"year", "month", nullptr, "day"};
         for (int i = 0; i < 4; ++i)
@@ -331,6 +325,11 @@ struct CheckedRecords : Customer {
 
     jobject b = nullptr;
 };
+
+// Where the user's keys go.
+HWND KeysGoTo() {
+    return GetFocus() ? GetFocus() : Customer::FormWindow();
+}
 
 std::string WindowTextOf(HWND window) {
     char text[64] = "";
@@ -440,12 +439,15 @@ TEST(ProgramUpdates, AValueTypedForOneRecordNeverReachesTheRecordTheProgramMoves
                                       look(atMove);
                                   },
                                   [&] {
+                                      // The box answered at once leaves the form inactive here,
+                                      // where a desktop gives the activation back to it.
+                                      SetActiveWindow(Customer::FormWindow());
                                       look(afterReport);
-                                      zvinput::Press(GetFocus(), VK_TAB);
+                                      zvinput::Press(KeysGoTo(), VK_TAB);
                                   },
                                   [&] {
                                       look(afterTab);
-                                      zvinput::Press(GetFocus(), VK_ESCAPE);
+                                      zvinput::Press(KeysGoTo(), VK_ESCAPE);
                                   }},
                                  zvinput::Steps::Pace::Timer);
             EXPECT_FALSE(ShownUntilClosed(records, steps, loop, records.b));
