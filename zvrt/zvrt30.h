@@ -57,19 +57,24 @@ ZVRT30_API unsigned char zvrt_display_form(jobject object, const char* className
 ZVRT30_API unsigned char zvrt_independed_display_form(jobject object, const char* className, int formNumber);
 /* Closes the form that shows the object, accepting (1: every widget and the form are validated
    first) or cancelling (0), with its child forms: 1 closed, 0 when validation refused. A form of
-   the object below the active one gives non-zero when found. No such form: the assertion box
-   "Nothing to close.". */
+   the object other than the active one, wherever it is (also among several forms of the
+   independent display), gives non-zero when found. No such form: the assertion box "Nothing to
+   close.". */
 ZVRT30_API int zvrt_close_form(jobject object, unsigned char accept);
 /* Reads again from the program the widgets that show the identity (or, for the identity of a form,
-   those of its widgets that update themselves, every one when flag is non-zero), anywhere under
-   the top form. The field the user is typing in is written (or refused) first, as when the focus
-   leaves it, and keeps its text and caret; a focused field the user has not changed since it was
+   those of its widgets that update themselves, every one when flag is non-zero), in every open
+   form. The field the user is typing in is written (or refused) first, as when the focus leaves
+   it, and keeps its text and caret; a focused field the user has not changed since it was
    shown shows the program's value like any other. No form: the assertion box "No form active". */
 ZVRT30_API void zvrt_update_widget(jobject identity, int flag);
-/* Binds the top form and every widget under it (not its child forms) to another object. What the
-   user is typing is first written (or refused) into the object it was typed for, as when the focus
-   leaves the field; the fields show the other object at the next zvrt_update_widget. No form: the
-   assertion box "No form active". */
+/* Binds a form and every widget under it (not its child forms) to another object: the top form
+   when it shows an object of the other object's class, else the form shown last of those that no
+   other form holds and that show one (so with forms of the independent display of two classes up,
+   the form of that class), else the top form. What the user is typing in that form is first
+   written (or refused) into the object it was typed for, as when the focus leaves the field; a
+   value refused so, or refused just before, is told in its box but gives way to the other object's
+   value, so that it never reaches the other object. The other fields show the other object at the
+   next zvrt_update_widget. No form: the assertion box "No form active". */
 ZVRT30_API void zvrt_reattach(jobject object);
 /* Validates the widgets of the active form that show the identity (for a form's identity the form,
    and with all non-zero its widgets too), showing no box when silent is non-zero: 1 valid, 0 not.

@@ -37,6 +37,10 @@ bool CZVRT_AbstractContainer::RefusalPending() {
     return !Refusing().empty();
 }
 
+CZVRT_AbstractWidget* CZVRT_AbstractContainer::RefusedWidget() {
+    return Refusing().empty() ? nullptr : (*Refusing().begin())->invalidWidget_;
+}
+
 void CZVRT_AbstractContainer::ClearChildren() {
     children_.clear();
     invalidWidget_ = nullptr;

@@ -40,6 +40,8 @@ public:
     // Whether a refused widget of any container waits for its report: until it has been told, no
     // other widget takes or writes a value, and no other refusal is told.
     static bool RefusalPending();
+    // The widget whose refusal waits for its report, or null.
+    static CZVRT_AbstractWidget* RefusedWidget();
     // Holds the widget whose validation failed and posts its report to this container's window.
     // The container keeps its own copy of the text until the report is handled.
     void PostInvalid(CZVRT_AbstractWidget* widget, const char* text, bool beep);

@@ -101,6 +101,8 @@ public:
     void ReportException(const char* message) override;
 
     stobject* Item() const { return item_; }
+    // The container that made the widget; a form's is the form it was opened from, if any.
+    CZVRT_AbstractContainer* Container() const { return parent_; }
     jobject HostObject() override { return object_; }
     HWND WindowHandle() const { return window_; }
     HWND ParentWindow() const { return parentWindow_; }

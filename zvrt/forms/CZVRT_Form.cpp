@@ -111,6 +111,10 @@ std::vector<CZVRT_Form*> CZVRT_Form::RootForms() {
     return rootForms;
 }
 
+bool CZVRT_Form::IsRootForm(const CZVRT_Form* form) {
+    return std::find(rootForms.begin(), rootForms.end(), form) != rootForms.end();
+}
+
 CZVRT_Form* CZVRT_Form::MdiFrame() {
     return mdiFrameForm;
 }

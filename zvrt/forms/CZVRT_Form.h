@@ -54,10 +54,13 @@ public:
     // written or refused first, as when the focus moves, and keeps the text and caret the user
     // left, while every other field, and a focused one the user has not changed since it was
     // shown, shows the program's values.
-    void UpdateFromProgram(jobject identity, int flag);
+    static void UpdateFromProgram(jobject identity, int flag);
     // The program's move to another object (zvrt_reattach): what the user is typing goes into (or
     // is refused by) the object it was typed for before the form is bound to the other.
     void ReattachFromProgram(jobject object);
+    // Whether the widget is bound anew when the form moves to another object: one of its own, or
+    // inside its embedded forms and grids, but not in a form opened from it.
+    bool Rebinds(const CZVRT_AbstractWidget* widget) const;
     void Reattach(jobject object) override;
     int OnCreate() override;
     void OnActivate() override;
@@ -114,6 +117,8 @@ public:
     // The forms that no other form holds, the top form among them; a copy, which a form that
     // closes meanwhile does not change.
     static std::vector<CZVRT_Form*> RootForms();
+    // Whether the form is still one of them: one may close while another is read.
+    static bool IsRootForm(const CZVRT_Form* form);
     static CZVRT_Form* MdiFrame();
     static HWND MdiClient();
     // The window of the active form, or none.
@@ -156,7 +161,7 @@ private:
     void OnInitMenu();
     // The focused widget stores and checks its value as it does when it loses the focus, and keeps
     // the focus; false when it refused the value, whose report is then on its way.
-    bool CommitFocusedField();
+    static bool CommitFocusedField();
     void RefuseMenu();
     void RunAccelerator(int command);
     void OnDestroy();

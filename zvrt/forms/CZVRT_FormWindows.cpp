@@ -511,17 +511,24 @@ bool CZVRT_Form::CommitFocusedField() {
     return true;
 }
 
+// Every form no other form holds is asked, with the forms it holds: the object may be shown in any
+// of them, and a form is matched only by the objects it shows.
 void CZVRT_Form::UpdateFromProgram(jobject identity, int flag) {
+    auto updateAll = [identity, flag] {
+        for (CZVRT_Form* root : RootForms())
+            if (IsRootForm(root))
+                root->UpdateWidget(identity, flag);
+    };
     HWND focus = GetFocus();
     const TextSelection selection = SelectionOf(focus);
     if (!selection.edit || !FromWindow(focus)) {
-        UpdateWidget(identity, flag);
+        updateAll();
         return;
     }
     const bool edited = FromWindow(focus)->Edited();
     const std::string typed = zvrt_window_text(focus);
     CommitFocusedField();
-    UpdateWidget(identity, flag);
+    updateAll();
     if (GetFocus() != focus)
         return;
     if (edited && zvrt_window_text(focus) != typed)
@@ -530,10 +537,26 @@ void CZVRT_Form::UpdateFromProgram(jobject identity, int flag) {
 }
 
 // Only the form's own widgets are bound anew, so only a field of its own window is written first.
+// A value refused for the object the form showed gives way, as on a cancel, to the value of the
+// object it shows now: the refusal is still told, but its text is never offered to the other.
 void CZVRT_Form::ReattachFromProgram(jobject object) {
     if (HWND focus = GetFocus(); focus && window_ && IsChild(window_, focus))
         CommitFocusedField();
     Reattach(object);
+    CZVRT_AbstractWidget* refused = CZVRT_AbstractContainer::RefusedWidget();
+    if (refused && Rebinds(refused))
+        refused->Update(nullptr);
+}
+
+bool CZVRT_Form::Rebinds(const CZVRT_AbstractWidget* widget) const {
+    for (const CZVRT_AbstractWidget* at = widget; at; at = at->Container()) {
+        if (at == this)
+            return true;
+        auto* form = dynamic_cast<const CZVRT_Form*>(at);
+        if (form && form->parentForm_)
+            return false;
+    }
+    return false;
 }
 
 // A value refused as the menu opens is reported in a box, which the user could not answer with the

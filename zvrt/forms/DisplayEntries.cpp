@@ -53,6 +53,33 @@ CZVRT_Form* MakeForm(jobject object, const char* className, int formNumber) {
     return new CZVRT_Form(item, object, name, formNumber, entry);
 }
 
+bool SameClass(jobject a, jobject b) {
+    JNIEnv* env = zvrt_ni();
+    if (!env || !a || !b)
+        return false;
+    jclass first = (*env)->GetObjectClass(env, a);
+    if (zvrt_host_raised(env) || !first)
+        return false;
+    jclass second = (*env)->GetObjectClass(env, b);
+    if (zvrt_host_raised(env) || !second)
+        return false;
+    return (*env)->IsSameObject(env, first, second);
+}
+
+// The form that the program's move to the object is meant for, among those no other form holds:
+// one that shows an object of the same class, the top form first, then the one shown last; the top
+// form when none does. So with forms of two classes up, a record is never bound to the other's.
+CZVRT_Form* MovedForm(jobject object) {
+    CZVRT_Form* top = CZVRT_Form::TopForm();
+    if (!top || SameClass(top->HostObject(), object))
+        return top;
+    std::vector<CZVRT_Form*> roots = CZVRT_Form::RootForms();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+        if (SameClass((*root)->HostObject(), object))
+            return *root;
+    return top;
+}
+
 bool NoForm(CZVRT_Form* form, const char* text) {
     if (form)
         return false;
@@ -74,30 +101,28 @@ unsigned char zvrt_independed_display_form(jobject object, const char* className
     return MakeForm(object, className, formNumber)->DisplayIndependent();
 }
 
+// The form of the object may be under any form that no other form holds, active or not: the
+// program's timer may close a form the user is not in.
 int zvrt_close_form(jobject object, unsigned char accept) {
     CZVRT_Form* active = CZVRT_Form::ActiveForm();
-    if (NoForm(active, "Nothing to close."))
-        return 0;
     JNIEnv* env = zvrt_ni();
-    if (env && (*env)->IsSameObject(env, active->HostObject(), object))
+    if (active && env && (*env)->IsSameObject(env, active->HostObject(), object))
         return active->Close(accept != 0);
-    CZVRT_Form* top = CZVRT_Form::TopForm();
-    if (top && top->CloseFor(object, accept != 0))
-        return 1;
+    for (CZVRT_Form* root : CZVRT_Form::RootForms())
+        if (CZVRT_Form::IsRootForm(root) && root->CloseFor(object, accept != 0))
+            return 1;
     zvrt_assert_msg("Nothing to close.", ZVRT_SOURCE_FILE, __LINE__);
     return 0;
 }
 
 void zvrt_update_widget(jobject identity, int flag) {
-    CZVRT_Form* top = CZVRT_Form::TopForm();
-    if (!NoForm(top, "No form active"))
-        top->UpdateFromProgram(identity, flag);
+    if (!NoForm(CZVRT_Form::TopForm(), "No form active"))
+        CZVRT_Form::UpdateFromProgram(identity, flag);
 }
 
 void zvrt_reattach(jobject object) {
-    CZVRT_Form* top = CZVRT_Form::TopForm();
-    if (!NoForm(top, "No form active"))
-        top->ReattachFromProgram(object);
+    if (CZVRT_Form* moved = MovedForm(object); !NoForm(moved, "No form active"))
+        moved->ReattachFromProgram(object);
 }
 
 int zvrt_validate_widget(jobject identity, int all, int silent) {

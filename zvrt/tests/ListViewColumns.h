@@ -4,6 +4,7 @@
 
 #include "FormFixture.h"
 #include "PropertyIds.h"
+#include "PropertyServer.h"
 #include "zvfileio/zvfileio.h"
 
 #include <windows.h>
@@ -30,6 +31,15 @@ inline stobject* AddColumn(zvtest::Widget& list, const ColumnLayout& layout) {
             itemlayout::AppendLiteral(format, zvid::OrderedTag, zvid::StringTag, text);
     }
     return column;
+}
+
+// A column whose cells the check (a function of the list's object) takes or refuses with the message.
+inline void CheckColumn(stobject* column, const zvtest::Chain& check, const char* message) {
+    using namespace zvid;
+    stobject* settings = PropertyServer::GetOrAddProp(column, Properties, SortedTag);
+    zvtest::ActionList(PropertyServer::GetOrAddProp(settings, IsValid, OrderedTag)).Call(check);
+    itemlayout::AppendLiteral(PropertyServer::GetOrAddProp2(settings, Validate, RescueMessage, OrderedTag),
+                              OrderedTag, StringTag, message);
 }
 
 // The middle of a cell, in the list view's client coordinates.

@@ -46,10 +46,15 @@ inline void Type(HWND window, const char* text) {
 }
 
 // Runs the steps one by one from the thread's message loop, once it has been started; steps that
-// are left when the loop ends (a form that closed too early) do not run.
+// are left when the loop ends (a form that closed too early) do not run. On a timer's ticks, as a
+// program's timer runs, a step comes only once the loop has nothing else to do: also after a box
+// that the step before brought up has been answered.
 class Steps {
 public:
-    explicit Steps(std::vector<std::function<void()>> steps) : steps_(std::move(steps)) {
+    enum class Pace { Posted, Timer };
+
+    explicit Steps(std::vector<std::function<void()>> steps, Pace pace = Pace::Posted)
+        : steps_(std::move(steps)), pace_(pace) {
         window_ = CreateWindowExA(0, WindowClass(), "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
         SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -58,17 +63,25 @@ public:
     Steps(const Steps&) = delete;
     Steps& operator=(const Steps&) = delete;
 
-    void Start() { PostMessageA(window_, kRunStep, 0, 0); }
+    void Start() {
+        if (pace_ == Pace::Timer)
+            SetTimer(window_, kTick, 1, nullptr);
+        else
+            PostMessageA(window_, kRunStep, 0, 0);
+    }
     std::size_t Ran() const { return ran_; }
     std::size_t Count() const { return steps_.size(); }
 
 private:
     static constexpr UINT kRunStep = WM_APP + 1;
+    static constexpr UINT_PTR kTick = 1;
 
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
         auto* steps = reinterpret_cast<Steps*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-        if (message != kRunStep || !steps)
+        if ((message != kRunStep && message != WM_TIMER) || !steps)
             return DefWindowProcA(window, message, wparam, lparam);
+        if (message == WM_TIMER)
+            KillTimer(window, kTick);
         if (steps->ran_ < steps->steps_.size()) {
             steps->steps_[steps->ran_++]();
             steps->Start();
@@ -88,6 +101,7 @@ private:
     }
 
     std::vector<std::function<void()>> steps_;
+    Pace pace_;
     std::size_t ran_ = 0;
     HWND window_ = nullptr;
 };

@@ -238,14 +238,8 @@ std::vector<Choice> RefusedChoices() {
          [](Choices& c) {
              zvtest::Widget list = c.gauge.Add(zvkind::ListView, {10, 10, 200, 100})
                                        .Bind({zvtest::Attribute("GAUGE", "rows", "[LROW;")});
-             stobject* settings = PropertyServer::GetOrAddProp(
-                 AddColumn(list, {{zvtest::Attribute("ROW", "amount", "I")}, "INTEGER", {}}), Properties,
-                 SortedTag);
-             zvtest::ActionList(PropertyServer::GetOrAddProp(settings, IsValid, OrderedTag))
-                 .Call({zvtest::Function("GAUGE", "rows_fit", "()Z")});
-             itemlayout::AppendLiteral(
-                 PropertyServer::GetOrAddProp2(settings, zvid::Validate, RescueMessage, OrderedTag),
-                 OrderedTag, StringTag, "Refused");
+             CheckColumn(AddColumn(list, {{zvtest::Attribute("ROW", "amount", "I")}, "INTEGER", {}}),
+                         {zvtest::Function("GAUGE", "rows_fit", "()Z")}, "Refused");
              list.Event(General, OnChange).Call(Gauge::Calling("tick"));
          },
          [](HWND view) {
