@@ -13,6 +13,7 @@
 #include "NewFormWizardIds.h"
 #include "CompilerLibrary.h"
 #include "IBAppResource.h"
+#include "JavaKitPrograms.h"
 #include "PreferenceStore.h"
 #include "ProgramStart.h"
 #include "ResourceProjectManager.h"
@@ -45,6 +46,8 @@ const char kAssignedQuestion[] = "You assigned another project to the Resource f
                                  "your resource file to another location?";
 const char kReloadOffer[] = "The file\n%s\nhas been changed by another program; this document has no changes "
                             "of its own.\n\nRead the file again?";
+const char kNoJavaLauncher[] = "The Java development kit's java was not found: it is the program beside the "
+                               "compiler that ZV_JAVAC names, or beside /usr/lib/jvm/*/bin/javac.";
 const char kSaveFailed[] = "File save failed.\nPlease check target filename \"%s\"\n(Drive not ready, Access "
                            "denied, etc.)";
 
@@ -288,11 +291,14 @@ void CZVProjDoc::RunJava() {
     if (m_pProject->GetRootClassName().IsEmpty() &&
         (!SetRootClass() || m_pProject->GetRootClassName().IsEmpty()))
         return;
+    const std::string launcher = javavm::FindJavaLauncher();
     const CCommandLine line =
-        JavaCommandLine(g_szJavaHome, g_szBaseDir, ClassPath(), m_pProject->GetRootClassName());
+        JavaCommandLine(launcher, !launcher.empty() && javavm::IsLinuxProgram(launcher), g_szJavaHome,
+                        g_szBaseDir, ClassPath(), m_pProject->GetRootClassName());
     const char* folder = zvf_get_project_name(m_pProject->GetBase());
     if (!line.Fits() || !StartProgram(line.Text(), folder, true))
-        ShowMessage(line.Text().c_str(), "Cannot start JAVA (Please check path)", MB_OK | MB_ICONERROR);
+        ShowMessage(launcher.empty() ? kNoJavaLauncher : line.Text().c_str(),
+                    "Cannot start JAVA (Please check path)", MB_OK | MB_ICONERROR);
 }
 
 void CZVProjDoc::RunEiffel() {

@@ -70,7 +70,7 @@ std::unique_ptr<ClassFileRecord> JavaClassPath::FindClassFile(const char* name) 
 }
 
 bool JavaClassPath::ReadFromDirectory(const Entry& entry, const char* name) {
-    std::string path = entry.name + "/" + name;
+    std::wstring path = javavm::JoinedFileName(entry.name, name);
     return path.size() < kMaxJoinedPath && javavm::ReadFileBytes(path, &data_);
 }
 

@@ -134,7 +134,7 @@ TEST_P(JavaSampleClassesTest, TheClassViewShowsThePackagesAnEnumAndJavaUtilField
     ASSERT_NE(nullptr, model);
     std::vector<std::string> classes = ChildTexts(view, model);
     std::sort(classes.begin(), classes.end());
-    EXPECT_EQ((std::vector<std::string>{"Customer", "Customer$Address", "Status"}), classes);
+    EXPECT_EQ((std::vector<std::string>{"Customer", "Customer$Address", "Point16", "Status"}), classes);
 
     HTREEITEM status = ClassViewItem({"shop", "shop.model", "Status"});
     ASSERT_NE(nullptr, status);
@@ -152,6 +152,46 @@ TEST_P(JavaSampleClassesTest, TheClassViewShowsThePackagesAnEnumAndJavaUtilField
                                 "public int shop.model.Customer.orderCount()"})
         EXPECT_TRUE(Holds(customer, feature)) << feature;
     EXPECT_TRUE(Holds(FeatureTexts("Store$Till"), "public void Store$Till.take(shop.util.Money)"));
+}
+
+// A record's accessors and a method named as a field are offered beside the fields of their names;
+// overloads of one result type keep the first.
+TEST_P(JavaSampleClassesTest, ARecordsAccessorsAndAMethodNamedAsAFieldAreOffered) {
+    OpenJavaFile("shop");
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char* cls;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"shop.model.Point16",
+         {"private final int shop.model.Point16.x", "public int shop.model.Point16.x()",
+          "public int shop.model.Point16.y()", "public java.lang.String shop.model.Point16.tag()"}},
+        {"shop.view.OrderForm",
+         {"public java.lang.String shop.view.OrderForm.city",
+          "public java.lang.String shop.view.OrderForm.city()"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> rows = FeatureTexts(c.cls);
+        for (const std::string& row : c.rows)
+            EXPECT_TRUE(Holds(rows, row)) << row;
+    }
+}
+
+// Rows cut to the tree's room keep the feature's name: the kit's Character$UnicodeBlock has some
+// three hundred constants whose rows are longer than the room.
+TEST_P(JavaSampleClassesTest, RowsCutToTheRoomKeepTheFeaturesName) {
+    OpenJavaFile("shop");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> rows = FeatureTexts("java.lang.Character$UnicodeBlock");
+    ASSERT_GT(rows.size(), 300u);
+    std::vector<std::string> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted.end(), std::adjacent_find(sorted.begin(), sorted.end())) << "two rows read the same";
+    for (const char* name :
+         {"Character$UnicodeBlock.LATIN_1_SUPPLEMENT", "Character$UnicodeBlock.SUPPLEMENTAL_ARROWS_A"})
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [name](const std::string& row) {
+            return row.size() <= 72 && row.find(name) != std::string::npos;
+        })) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Where, JavaSampleClassesTest, ::testing::ValuesIn(kWheres),
