@@ -18,6 +18,7 @@
 #include "ProgramStart.h"
 #include "ResourceProjectManager.h"
 #include "SaveFailure.h"
+#include "ShownText.h"
 #include "Utilities.h"
 #include "zvfileio/zvfileio.h"
 
@@ -335,8 +336,10 @@ void CZVProjDoc::SelfCheck() {
         ShowMessageFmt("Resource file \"%s\" is valid", path, "Resource file Validation",
                        MB_OK | MB_ICONINFORMATION);
     } catch (CZVException* error) {
-        ShowMessageFmt2("Resource file \"%s\" contains error\n\n%s", path, error->GetMessage(),
-                        "Resource file Validation", MB_OK | MB_ICONERROR);
+        // The error is shown whole: one that names a class path would not fit a short box text.
+        const std::string text =
+            "Resource file \"" + std::string(path) + "\" contains error\n\n" + ShownText(error->GetMessage());
+        ShowMessage(text.c_str(), "Resource file Validation", MB_OK | MB_ICONERROR);
     }
     if (g_pMainFrame)
         g_pMainFrame->SetMessageText("");

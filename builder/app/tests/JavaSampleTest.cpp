@@ -12,6 +12,8 @@
 #include "CurrentRepository.h"
 #include "PackageEntry.h"
 #include "FormFixture.h"
+#include "IBAppResource.h"
+#include "WidgetKind.h"
 #include "TreeFixture.h"
 
 #include <algorithm>
@@ -224,6 +226,50 @@ TEST_F(JavaSampleBrokenArchiveTest, IsNamedOnceOnTheStatusLineAndTheRestOfTheCla
         Holds(FeatureTexts("shop.model.Customer"), "public java.util.Date shop.model.Customer.since"));
     Pump();
     EXPECT_EQ("", StatusText());
+}
+
+// A library left off the class path: the sample's classes without shop.util, whose Money is the type
+// of OrderForm.price. Self-check names the missing class and the class path, not a missing feature.
+class JavaSampleMissingLibraryTest : public JavaSampleTest {
+protected:
+    std::string ClassPath() const override { return scratch_.File("lib"); }
+    void SetUp() override {
+        for (const char* file : {"shop\\view\\OrderForm.class", "shop\\model\\Status.class"}) {
+            const std::string copy = scratch_.File(std::string("lib\\") + file);
+            ASSERT_TRUE(::CopyFileA(Sample(std::string("classes\\") + file).c_str(), copy.c_str(), FALSE))
+                << file;
+        }
+        JavaSampleTest::SetUp();
+    }
+};
+
+TEST_F(JavaSampleMissingLibraryTest, SelfCheckNamesTheClassTheClassPathLacks) {
+    const std::string folder = scratch_.File("program");
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    zvtest::ResourceFixture file(kJavaProject, folder.c_str());
+    const char kOrderForm[] = "shop/view/OrderForm";
+    zvtest::Widget form = file.AddForm(kOrderForm, 1, "Order");
+    const struct {
+        const char* feature;
+        const char* signature;
+    } bound[] = {{"price", "Lshop/util/Money;"}, {"quantity", "I"}};
+    for (const auto& b : bound)
+        form.Add(zvkind::EditStr, {10, 10, 100, 20}, "")
+            .Bind({zvtest::Attribute(kOrderForm, b.feature, b.signature)});
+    const std::string path = folder + "\\order.zvf";
+    file.SaveAs(path);
+    ASSERT_NE(app_->OpenDocumentFile(path.c_str()), nullptr);
+    Pump();
+    boxes_->Clear();
+
+    Frame()->SendMessage(WM_COMMAND, ID_SELF_CHECK);
+    Pump();
+
+    ASSERT_EQ(1u, boxes_->Texts().size());
+    const std::string text = boxes_->Texts().front();
+    EXPECT_NE(std::string::npos, text.find("\"shop/util/Money\"")) << text;
+    EXPECT_NE(std::string::npos, text.find(ClassPath())) << text;
+    EXPECT_EQ(std::string::npos, text.find("is not found")) << text;
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // A form's class as the run time's Java face asks for it: it inherits accept and cancel from the
 // designer's DisplayManager, which close the form, keeps a limit in a static final field, and
-// recomputes its total from a count and a note; its delivery fields go on a page of their own.
+// recomputes its total from a count and a note; its delivery fields go on a page of their own and
+// its price is the shop's Money.
 package shop.view;
 
 import bk.zvlocal.DisplayManager;
+import shop.util.Money;
 
 public class OrderForm extends DisplayManager {
     public static final int MAX_AGE = 120;
@@ -14,6 +16,7 @@ public class OrderForm extends DisplayManager {
     public int total;
     public String zipCode = "";
     public String city = "";
+    public Money price = new Money(0);
 
     public void recompute(int times, String why) {
         total = quantity * times;
