@@ -50,7 +50,7 @@ const javavm::ZipArchive* JavaClassPath::ReadArchive(Entry& entry) {
         if (archive->Open(entry.name.c_str()) == javavm::ZipArchive::kRead)
             entry.archive = std::move(archive);
         else
-            unreadable_.push_back(entry.name);
+            unreadable_.push_back(entry.name + ": " + archive->Reason());
     }
     return entry.archive.get();
 }

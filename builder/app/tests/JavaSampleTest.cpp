@@ -217,7 +217,8 @@ protected:
 TEST_F(JavaSampleBrokenArchiveTest, IsNamedOnceOnTheStatusLineAndTheRestOfTheClassPathIsListed) {
     OpenJavaFile("shop");
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ("Cannot read the class path's archive " + Broken() + ".", StatusText());
+    EXPECT_EQ("Cannot read the class path's archive " + Broken() + ": it has no end record of a zip archive.",
+              StatusText());
 
     // Each class read later looks through the class path again; the archive is not named again.
     Frame()->SetMessageText("");

@@ -86,7 +86,7 @@ const char* InstallationCompilerFormat() {
 void ReportUnreadableArchives() {
     std::string names;
     for (const std::string& name : TakeUnreadableArchives())
-        names += (names.empty() ? "" : ", ") + name;
+        names += (names.empty() ? "" : "; ") + name;
     auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
     if (!names.empty() && frame)
         frame->SetMessageText(("Cannot read the class path's archive " + names + ".").c_str());
