@@ -119,9 +119,15 @@ TEST(FormTryout, AFormOfEitherHostKindTakesTypedTextAndClosesWithTheInheritedAcc
         if (c.constant)
             form.Add(zvkind::EditInt, {100, 70, 60, 21}, "")
                 .Bind(Chain{Static(Attribute(c.cls, c.constant, "I"))});
-        form.Add(zvkind::Button, {100, 130, 75, 23}, "OK")
-            .Event(zvid::Mouse, zvid::OnClick)
-            .Call(Chain{Procedure(c.displayable, "accept", "()V")});
+        ActionList onClick =
+            form.Add(zvkind::Button, {100, 130, 75, 23}, "OK").Event(zvid::Mouse, zvid::OnClick);
+        // A Java routine's arguments as the designer stores them: the classes by their slash-separated
+        // names, the values as literals.
+        if (c.host == 0xCAFE)
+            onClick.Call(Chain{Procedure(
+                c.cls, "recompute", "(ILjava/lang/String;)V",
+                {Arg{"times", "I", Literal{10, "3"}}, Arg{"why", "java/lang/String", Literal{11, "gift"}}})});
+        onClick.Call(Chain{Procedure(c.displayable, "accept", "()V")});
         // A page of the form binds what the form itself does not.
         file.AddForm(c.cls, 2, "Delivery")
             .Add(zvkind::EditStr, {10, 10, 120, 21}, "")
@@ -137,6 +143,8 @@ TEST(FormTryout, AFormOfEitherHostKindTakesTypedTextAndClosesWithTheInheritedAcc
         EXPECT_NE(std::string::npos, log.find("note: \"Ann\"")) << log;
         EXPECT_NE(std::string::npos, log.find("zipCode: ")) << log;
         EXPECT_EQ(std::string::npos, log.find("host fault")) << log;
+        if (c.host == 0xCAFE)
+            EXPECT_NE(std::string::npos, log.find("call shop/view/OrderForm.recompute")) << log;
     }
 }
 
