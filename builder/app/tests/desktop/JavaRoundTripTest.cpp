@@ -76,7 +76,7 @@ struct Where {
 };
 const Where kWheres[] = {{"Folder", false}, {"Jar", true}};
 
-const char* const kSources[] = {"shop/view/OrderForm.java",
+const char* const kSources[] = {"shop/view/OrderForm.java", "shop/util/Money.java",
                                 "caf\xc3\xa9/Gr\xc3\xb6\xc3\x9f"
                                 "e.java",
                                 "caf\xc3\xa9/\xd0\x9a\xd0\xbb\xd0\xb8\xd0\xb5\xd0\xbd\xd1\x82.java",

@@ -230,9 +230,11 @@ TEST_F(JavaPackagesSessionTest, AWizardFormOfAPackagedClassIsFiledUnderItsFullNa
     ASSERT_TRUE(ClickClass("shop.model", "Customer"));
     EXPECT_EQ(1, g_pFormList->GetItemCount());
 
+    // The wizard placed book(Date) too; its day takes no literal, so the check asks for it.
     boxes_->Clear();
     Command(ID_SELF_CHECK);
-    EXPECT_TRUE(HoldsPart(BoxTexts(), "is valid")) << (BoxTexts().empty() ? "" : BoxTexts().front());
+    EXPECT_TRUE(HoldsPart(BoxTexts(), "Parameter missed.")) << (BoxTexts().empty() ? "" : BoxTexts().front());
+    EXPECT_TRUE(HoldsPart(BoxTexts(), ".book\"")) << (BoxTexts().empty() ? "" : BoxTexts().front());
 
     // The file names the class as the run time asks for it.
     const std::string saved = scratch_.File("saved.zvf");
