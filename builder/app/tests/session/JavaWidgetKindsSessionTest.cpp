@@ -497,17 +497,6 @@ TEST_F(JavaWidgetKindsSessionTest, AListViewsColumnsAreMadeOrderedAndRemovedOnTh
     EXPECT_TRUE(faults_.Clean());
 }
 
-// Every Argument item under the item, in order.
-void CollectArguments(stobject* item, std::vector<stobject*>& arguments) {
-    for (int at = zvf_get_first_prop_position(item); at; at = zvf_get_next_prop_position(item, at)) {
-        stobject* child = zvf_item_by_position(item, at);
-        if (zvf_get_item_sign(child) == zvid::Argument)
-            arguments.push_back(child);
-        else if (zvf_get_item_tag(child) == 1 || zvf_get_item_tag(child) == 2)
-            CollectArguments(child, arguments);
-    }
-}
-
 TEST_F(JavaWidgetKindsSessionTest, TheNewFormWizardsFormOfEveryFeaturePassesTheCheck) {
     NewFileWithPersonForm(true);
     ASSERT_FALSE(HasFatalFailure());
