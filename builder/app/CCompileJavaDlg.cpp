@@ -4,7 +4,6 @@
 #include "CJavaItem.h"
 #include "JavaClassEntry.h"
 #include "JavaCompilerDriver.h"
-#include "ShownText.h"
 
 CCompileJavaDlg::CCompileJavaDlg(JavaClassEntry* pEntry, const char* lpszDirectory, CWnd* pParent)
     : CCompStatusDlg(pParent), m_lpszDirectory(lpszDirectory) {
@@ -34,6 +33,6 @@ BOOL CCompileJavaDlg::Compile() {
     if (!CompilingStart())
         return FALSE;
     while (const char* line = ReadCompilerLine())
-        AddLine(ShownText(line).c_str());
+        AddLine(line);
     return CompilingStatus() ? TRUE : FALSE;
 }

@@ -14,12 +14,10 @@
 #include "NewFormWizardIds.h"
 #include "CompilerLibrary.h"
 #include "IBAppResource.h"
-#include "JavaKitPrograms.h"
 #include "PreferenceStore.h"
 #include "ProgramStart.h"
 #include "ResourceProjectManager.h"
 #include "SaveFailure.h"
-#include "ShownText.h"
 #include "Utilities.h"
 #include "zvfileio/zvfileio.h"
 
@@ -48,8 +46,6 @@ const char kAssignedQuestion[] = "You assigned another project to the Resource f
                                  "your resource file to another location?";
 const char kReloadOffer[] = "The file\n%s\nhas been changed by another program; this document has no changes "
                             "of its own.\n\nRead the file again?";
-const char kNoJavaLauncher[] = "The Java development kit's java was not found: it is the program beside the "
-                               "compiler that ZV_JAVAC names, or beside /usr/lib/jvm/*/bin/javac.";
 const char kSaveFailed[] = "File save failed.\nPlease check target filename \"%s\"\n(Drive not ready, Access "
                            "denied, etc.)";
 
@@ -293,14 +289,11 @@ void CZVProjDoc::RunJava() {
     if (m_pProject->GetRootClassName().IsEmpty() &&
         (!SetRootClass() || m_pProject->GetRootClassName().IsEmpty()))
         return;
-    const std::string launcher = javavm::FindJavaLauncher();
     const CCommandLine line =
-        JavaCommandLine(launcher, !launcher.empty() && javavm::IsLinuxProgram(launcher), g_szJavaHome,
-                        g_szBaseDir, ClassPath(), m_pProject->GetRootClassName());
+        JavaCommandLine(g_szJavaHome, g_szBaseDir, ClassPath(), m_pProject->GetRootClassName());
     const char* folder = zvf_get_project_name(m_pProject->GetBase());
     if (!line.Fits() || !StartProgram(line.Text(), folder, true))
-        ShowMessage(launcher.empty() ? kNoJavaLauncher : line.Text().c_str(),
-                    "Cannot start JAVA (Please check path)", MB_OK | MB_ICONERROR);
+        ShowMessage(line.Text().c_str(), "Cannot start JAVA (Please check path)", MB_OK | MB_ICONERROR);
 }
 
 void CZVProjDoc::RunEiffel() {
@@ -337,10 +330,8 @@ void CZVProjDoc::SelfCheck() {
         ShowMessageFmt("Resource file \"%s\" is valid", path, "Resource file Validation",
                        MB_OK | MB_ICONINFORMATION);
     } catch (CZVException* error) {
-        // The error is shown whole: one that names a class path would not fit a short box text.
-        const std::string text =
-            "Resource file \"" + std::string(path) + "\" contains error\n\n" + ShownText(error->GetMessage());
-        ShowMessage(text.c_str(), "Resource file Validation", MB_OK | MB_ICONERROR);
+        ShowMessageFmt2("Resource file \"%s\" contains error\n\n%s", path, error->GetMessage(),
+                        "Resource file Validation", MB_OK | MB_ICONERROR);
     }
     if (g_pMainFrame)
         g_pMainFrame->SetMessageText("");

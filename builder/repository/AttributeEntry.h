@@ -17,8 +17,7 @@ public:
     AttributeEntry(const AttributeEntry&) = delete;
     AttributeEntry& operator=(const AttributeEntry&) = delete;
 
-    // Equal name, equal type text and the same owner object, and both fields or both routines: a
-    // routine is offered beside a field of its name (a record's accessor beside its component).
+    // Equal name, equal type text and the same owner object.
     virtual bool IsSame(AttributeEntry* other);
     virtual bool IsField() = 0;
     virtual bool IsMethod() = 0;

@@ -147,14 +147,7 @@ MyString JavaClassEntry::GetText() {
 void JavaClassEntry::Reload() {
     Clear();
     loaded_ = 0;
-    reloading_ = true;
-    try {
-        EnsureLoaded();
-    } catch (...) {
-        reloading_ = false;
-        throw;
-    }
-    reloading_ = false;
+    EnsureLoaded();
 }
 
 void JavaClassEntry::CopyFrom(JavaClassEntry& other) {
@@ -201,10 +194,9 @@ void JavaClassEntry::EnsureLoaded() {
     // dialog names its source by it); the machine's own name replaces it once it loads.
     fullName_ = VmName();
     MyString classFileName = ClassFileName();
-    std::unique_ptr<ClassFileRecord> file = FindClassFile(classFileName.c_str());
-    if (file == nullptr)
+    if (FindClassFile(classFileName.c_str()) == nullptr)
         throw ClassNotFoundException(classFileName.c_str());
-    Reflect(classFileName, *file);
+    Reflect(classFileName);
 }
 
 void JavaClassEntry::LoadArray() {
@@ -215,14 +207,10 @@ void JavaClassEntry::LoadArray() {
     modifiers_ = kArrayModifiers;
 }
 
-void JavaClassEntry::Reflect(const MyString& classFileName, const ClassFileRecord& file) {
+void JavaClassEntry::Reflect(const MyString& classFileName) {
     JavaReflection* r = JavaReflection::Get();
     MyString reason;
-    jclass klass = nullptr;
-    if (r && reloading_)
-        klass = r->DefineClass(VmName().c_str(), file.data, file.size, &reason);
-    else if (r)
-        klass = r->FindClass(VmName().c_str(), &reason);
+    jclass klass = r ? r->FindClass(VmName().c_str(), &reason) : nullptr;
     if (klass == nullptr) {
         // The file is there, so what the machine said is the reason the class did not load.
         MyString message(classFileName);

@@ -9,7 +9,6 @@
 #include "zvjni.h"
 
 class JavaReflection;
-struct ClassFileRecord;
 
 class JavaClassEntry : public ClassEntry {
 public:
@@ -48,7 +47,7 @@ private:
     MyString VmName() const;
     MyString ClassFileName() const;
     void LoadArray();
-    void Reflect(const MyString& classFileName, const ClassFileRecord& file);
+    void Reflect(const MyString& classFileName);
     void ReflectAncestry(JavaReflection& r, jobject klass);
     void ReflectFields(JavaReflection& r, jobject klass);
     void ReflectMethods(JavaReflection& r, jobject klass);
@@ -56,8 +55,5 @@ private:
 
     MyString fullName_;
     unsigned char loaded_;
-    // Set while Reload runs: the machine is handed the class file's bytes as they now are, since
-    // the class it defined before is the one the file held then.
-    bool reloading_ = false;
     UniqueList<JavaClassEntry> interfaces_;
 };

@@ -1,6 +1,5 @@
 #include "JavaPackageList.h"
 
-#include "FileBytes.h"
 #include "JavaClassEntry.h"
 #include "JavaMachine.h"
 #include "PackageEntryElement.h"
@@ -15,8 +14,8 @@ namespace {
 constexpr unsigned char kMagic[4] = {0xCA, 0xFE, 0xBA, 0xBE};
 
 // Only the first four bytes are read: the scan never parses class files.
-bool StartsLikeClassFile(const std::wstring& path) {
-    FILE* file = _wfopen(path.c_str(), L"rb");
+bool StartsLikeClassFile(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr)
         return false;
     unsigned char head[4];
@@ -132,25 +131,22 @@ void JavaPackageList::Scan(JavaClassPath& classPath) {
     }
 }
 
-// The names of files and folders are taken in UTF-8, as the Java machine names classes, so that a
-// class or package named in letters the ANSI code page lacks is found as in an archive.
 void JavaPackageList::ScanDirectory(const std::string& root, const std::string& relative) {
-    const std::wstring folder = javavm::JoinedFileName(root, relative);
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"/*.*").c_str(), &found);
+    std::string folder = relative.empty() ? root : root + "/" + relative;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "/*.*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
     PackageEntry* package = nullptr; // the directory's package, once it has a class file
     do {
-        const std::string name = javavm::Utf8Of(found.cFileName);
+        std::string name = found.cFileName;
         if (name == "." || name == "..")
             continue;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             ScanDirectory(root, relative.empty() ? name : relative + "/" + name);
-        else if (name.find(".class") != std::string::npos &&
-                 StartsLikeClassFile(folder + L"/" + found.cFileName))
+        else if (name.find(".class") != std::string::npos && StartsLikeClassFile(folder + "/" + name))
             AddClassFile(relative, name, package);
-    } while (FindNextFileW(search, &found));
+    } while (FindNextFileA(search, &found));
     FindClose(search);
 }
 

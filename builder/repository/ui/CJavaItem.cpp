@@ -86,7 +86,7 @@ const char* InstallationCompilerFormat() {
 void ReportUnreadableArchives() {
     std::string names;
     for (const std::string& name : TakeUnreadableArchives())
-        names += (names.empty() ? "" : "; ") + name;
+        names += (names.empty() ? "" : ", ") + name;
     auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
     if (!names.empty() && frame)
         frame->SetMessageText(("Cannot read the class path's archive " + names + ".").c_str());
@@ -259,9 +259,7 @@ void CJavaPackage::Expand(CTreeCtrl* tree) {
 }
 
 const char* CJavaPackage::GetText() {
-    if (shownName_.empty())
-        shownName_ = ShownText(package_->GetName().c_str());
-    return shownName_.c_str();
+    return package_->GetName().c_str();
 }
 
 int CJavaPackage::GetChildCount() {
@@ -340,14 +338,14 @@ void CJavaClass::RequestRecompile() {
     main->SendMessage(CompileJavaClassMessage, reinterpret_cast<WPARAM>(javaClass),
                       reinterpret_cast<LPARAM>(projectName));
     ReloadClass(javaClass);
+    RefreshAfterReload();
 }
 
-// Every tree that shows the class or its features lets them go before the class is read again and
-// shows it afresh after. A class that does not load again stays loaded without features; the
-// person is told which class and why, and the command goes on.
+// A class that does not load again stays loaded without features; the person is told which class
+// and why, and the command goes on.
 void CJavaClass::ReloadClass(JavaClassEntry* javaClass) {
     try {
-        ReloadClassForHolders(javaClass, [](ClassEntry* reloaded) { reloaded->Reload(); });
+        javaClass->Reload();
     } catch (const Exceptions& failure) {
         const std::string text = "Class " + std::string(javaClass->GetFullName().c_str()) +
                                  " could not be loaded again.\n\n" + DescribeLoadFailure(failure);
@@ -355,32 +353,22 @@ void CJavaClass::ReloadClass(JavaClassEntry* javaClass) {
     }
 }
 
-void CJavaItem::EmptyForReload() {
+// The next expansion reads the reloaded class: the item is collapsed and emptied, and its text and
+// expansion mark are taken afresh.
+void CJavaClass::RefreshAfterReload() {
     ClearExpanded();
     CTreeCtrl* tree = GetTree();
     HTREEITEM handle = GetHandle();
     if (!tree || !handle || !tree->GetSafeHwnd())
         return;
     tree->Expand(handle, TVE_COLLAPSE);
+    tree->SetItemText(handle, GetText());
     for (HTREEITEM child = tree->GetChildItem(handle); child;) {
         HTREEITEM next = tree->GetNextSiblingItem(child);
         tree->DeleteItem(child);
         child = next;
     }
-}
-
-// The next expansion reads the reloaded class: its text and expansion mark are taken afresh.
-void CJavaItem::RefreshAfterReload() {
-    CTreeCtrl* tree = GetTree();
-    HTREEITEM handle = GetHandle();
-    if (!tree || !handle || !tree->GetSafeHwnd())
-        return;
-    tree->SetItemText(handle, GetText());
     tree->SetItemChildren(handle, HasChildren());
-}
-
-bool CJavaClass::ShowsClass(ClassEntry* classEntry) {
-    return IsSameEntry(classEntry_, classEntry);
 }
 
 int ClassHasChildren(ClassEntry* classEntry, int count) {
