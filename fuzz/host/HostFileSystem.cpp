@@ -56,7 +56,3 @@ void replace_file_safely(const char* target, const std::function<void(CBinFile&)
     write(file);
     file.Flush();
 }
-
-std::string system_error_text(unsigned code) {
-    return "system error " + std::to_string(code);
-}

@@ -3,7 +3,6 @@
 #include "compound_stobject.h"
 
 #include "known_objects.h"
-#include "nesting_level.h"
 #include "simple_stobject.h"
 
 #include "zvfileio/exceptions/mexception.h"
@@ -13,22 +12,33 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
 
-// Deeper nesting than the store writes is a broken file; it must not exhaust the reader's stack.
+// Deeper nesting than any form holds is a broken file; it must not exhaust the reader's stack.
+constexpr int kMaxNesting = 1000;
 thread_local int reading_depth = 0;
 
-[[noreturn]] void Broken(const char* why) {
-    throw new mexception(mexception::ReadingFile, -1, mexception::Value::None, why);
+[[noreturn]] void Broken() {
+    throw new mexception(mexception::ReadingFile, -1);
 }
 
-[[noreturn]] void NestedTooDeep() {
-    static const std::string why = "items nested deeper than " + std::to_string(max_nesting) + " levels";
-    Broken(why.c_str());
-}
+class NestingGuard {
+public:
+    explicit NestingGuard(int& depth) : depth(depth) {
+        if (++depth > kMaxNesting) {
+            --depth;
+            Broken();
+        }
+    }
+    ~NestingGuard() { --depth; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    int& depth;
+};
 
 // A count no payload can hold fails before room is made for it: every child takes at least its
 // tag and its sign.
@@ -40,7 +50,7 @@ constexpr std::size_t kLookAhead = 64 * 1024;
 
 int ReadCount(int n) {
     if (n < 0)
-        Broken("a negative count of children");
+        Broken();
     return n;
 }
 
@@ -56,7 +66,7 @@ public:
     memory_payload(CResourceFile& stream, int version) : stream(stream), version(version) {}
 
     void read_children(compound_stobject& container) {
-        nesting_level level(depth, NestedTooDeep);
+        NestingGuard guard(depth);
         int n = ReadCount(read<int>());
         std::size_t claimed = std::min<std::size_t>(static_cast<std::size_t>(n), kLargestReservation);
         container.reserve_children(static_cast<int>(std::min(
@@ -122,11 +132,9 @@ private:
 // items' own write_binary give.
 class payload_writer {
 public:
-    // depth: the levels of containers around the one written first.
-    payload_writer(CAbstrFile& stream, int depth) : stream(stream), piece(kPieceSize), depth(depth) {}
+    explicit payload_writer(CAbstrFile& stream) : stream(stream), piece(kPieceSize) {}
 
     void write_children(const compound_stobject& container) {
-        nesting_level level(depth, refuse_deeper_nesting);
         put<int>(container.count());
         for (int pos = container.first_position(); pos; pos = container.next_position(pos)) {
             const stobject& child = *container.item_at(pos);
@@ -196,7 +204,6 @@ private:
     CAbstrFile& stream;
     std::vector<char> piece;
     std::size_t used = 0;
-    int depth;
 };
 
 } // namespace
@@ -211,7 +218,7 @@ long compound_stobject::read_payload(CAbstrFile& file, int version) {
         payload.read_children(*this);
         return payload.marks;
     }
-    nesting_level level(reading_depth, NestedTooDeep);
+    NestingGuard guard(reading_depth);
     int n = ReadCount(file.ReadInt());
     long marks = 0;
     for (int i = 0; i < n; ++i) {
@@ -239,16 +246,8 @@ stobject* compound_stobject::walk(const int* path, int n, int step) const {
     return container ? container->walk(path, n, step + 1) : nullptr;
 }
 
-void refuse_deeper_nesting() {
-    throw new mexception(mexception::NestedTooDeep, max_nesting);
-}
-
 void compound_stobject::write_binary(CAbstrFile& file) const {
-    write_payload(file, 0);
-}
-
-void compound_stobject::write_payload(CAbstrFile& file, int levels_around) const {
-    payload_writer writer(file, levels_around);
+    payload_writer writer(file);
     writer.write_children(*this);
     writer.finish();
 }
@@ -265,28 +264,9 @@ void compound_stobject::adopt(compound_stobject* container, stobject* child) {
     child->set_parent(container);
 }
 
-void compound_stobject::free_children() {
-    std::vector<stobject*> pending;
-    take_children(pending);
-    while (!pending.empty()) {
-        stobject* item = pending.back();
-        pending.pop_back();
-        if (compound_stobject* container = as_compound(item))
-            container->take_children(pending);
-        delete item;
-    }
-}
-
 ordered_stobjects::~ordered_stobjects() {
-    free_children();
-}
-
-// From the last, so that no child moves up.
-void ordered_stobjects::take_children(std::vector<stobject*>& taken) {
-    for (int pos = contents.size(); pos >= 1; --pos) {
-        taken.push_back(contents.item(pos));
-        contents.detach(pos);
-    }
+    for (int pos = 1; pos <= contents.size(); ++pos)
+        delete contents.item(pos);
 }
 
 stobject* ordered_stobjects::clone() const {
@@ -348,14 +328,8 @@ void ordered_stobjects::move_to_end(stobject* child, int to_first) {
 }
 
 sorted_stobjects::~sorted_stobjects() {
-    free_children();
-}
-
-void sorted_stobjects::take_children(std::vector<stobject*>& taken) {
-    for (int pos = contents.count(); pos >= 1; --pos) {
-        taken.push_back(contents.item(pos));
-        contents.detach(pos);
-    }
+    for (int pos = 1; pos <= contents.count(); ++pos)
+        delete contents.item(pos);
 }
 
 stobject* sorted_stobjects::clone() const {
@@ -376,7 +350,7 @@ void sorted_stobjects::add_read_child(stobject* child) {
     int last = contents.count();
     if (last > 0 && child->sign() <= contents.item(last)->sign()) {
         delete child;
-        Broken("the children of a sorted container out of sign order, or a sign given twice");
+        throw new mexception(mexception::ReadingFile, -1);
     }
     child->set_parent(this);
     contents.append_last(child);
