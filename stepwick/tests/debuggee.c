@@ -510,17 +510,19 @@ static DWORD WINAPI worker_main(void* Current) {
     return 0;
 }
 
-/* Every worker of a run runs the same routine; its id goes out, so that a test can end it. */
+/* Every worker of a run runs the same routine; its id goes out before it runs, so that a test
+   that stops in the worker has read it and can end the worker. */
 static void start_worker(void* Current, void (*routine)(void*)) {
     worker_routine = routine;
     DWORD id;
-    HANDLE worker = CreateThread(NULL, 0, worker_main, Current, 0, &id);
+    HANDLE worker = CreateThread(NULL, 0, worker_main, Current, CREATE_SUSPENDED, &id);
     if (worker == NULL)
         ExitProcess(97);
-    CloseHandle(worker);
     char number[16];
     snprintf(number, sizeof number, "%lu", (unsigned long)id);
     echo("worker", number);
+    ResumeThread(worker);
+    CloseHandle(worker);
 }
 
 static DWORD WINAPI say_and_end(void* unused) {
