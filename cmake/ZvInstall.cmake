@@ -44,7 +44,14 @@ install(DIRECTORY package/examples/first_form DESTINATION examples)
 install(EXPORT ZorvelTargets NAMESPACE Zorvel:: DESTINATION lib/cmake/Zorvel)
 configure_package_config_file(cmake/ZorvelConfig.cmake.in ${CMAKE_BINARY_DIR}/ZorvelConfig.cmake
     INSTALL_DESTINATION lib/cmake/Zorvel)
-write_basic_package_version_file(${CMAKE_BINARY_DIR}/ZorvelConfigVersion.cmake
-    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+# The version tells sets apart (3.0.N, N the source's commits), so it is made at each build.
+add_custom_target(zorvel_package_version ALL
+    COMMAND ${CMAKE_COMMAND} -D SOURCE=${PROJECT_SOURCE_DIR} -D BASE=${PROJECT_VERSION}
+        -D OUT=${CMAKE_BINARY_DIR}/ZorvelConfigVersion.cmake -D POINTER_SIZE=${CMAKE_SIZEOF_VOID_P}
+        -P ${PROJECT_SOURCE_DIR}/cmake/ZvPackageVersion.cmake
+    BYPRODUCTS ${CMAKE_BINARY_DIR}/ZorvelConfigVersion.cmake
+    COMMENT "Writing the package's version"
+    VERBATIM)
+add_dependencies(zorvel_set zorvel_package_version)
 install(FILES ${CMAKE_BINARY_DIR}/ZorvelConfig.cmake ${CMAKE_BINARY_DIR}/ZorvelConfigVersion.cmake
     DESTINATION lib/cmake/Zorvel)

@@ -4,6 +4,8 @@
    Plain C (C99 or later) and C++.
 
    What every export shares:
+   - One thread calls at a time (the front end's); texts handed in and out are in the system's ANSI
+     code page.
    - Many exports also leave their result in the library's last-value registers (last boolean,
      character, integer, real, double, pointer, string; read with get_last_*); a line below says
      which register an export sets. The registers are one set for the library, shared by all targets.

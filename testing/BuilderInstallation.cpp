@@ -57,6 +57,12 @@ BuilderInstallation::BuilderInstallation(const InstallationParts& parts)
           "creating the test's registry");
     hive_ = hive;
     Check(RegOverridePredefKey(HKEY_LOCAL_MACHINE, hive), "standing in for HKEY_LOCAL_MACHINE");
+    char userData[MAX_PATH];
+    const DWORD userDataLength = GetEnvironmentVariableA("APPDATA", userData, sizeof userData);
+    if (userDataLength > 0 && userDataLength < sizeof userData)
+        formerUserData_.assign(userData, userDataLength);
+    CreateDirectoryA(UserDataFolder().c_str(), nullptr);
+    SetEnvironmentVariableA("APPDATA", UserDataFolder().c_str());
     if (parts.baseDir)
         SetValue("SOFTWARE\\Brannock\\zvbuilder", "BASEDIR", BaseDir());
     if (parts.widgetLibrary &&
@@ -84,6 +90,7 @@ BuilderInstallation::BuilderInstallation(const InstallationParts& parts)
 }
 
 BuilderInstallation::~BuilderInstallation() {
+    SetEnvironmentVariableA("APPDATA", formerUserData_.empty() ? nullptr : formerUserData_.c_str());
     RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
     RegCloseKey(static_cast<HKEY>(hive_));
     RegDeleteTreeA(HKEY_CURRENT_USER, privateKey_.c_str());

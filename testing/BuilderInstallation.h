@@ -4,7 +4,8 @@
 // Halvern compiler's values), and the build's name files in the Windows folder, shared by all.
 // The values live in a private key that stands in for HKEY_LOCAL_MACHINE in this process while
 // the installation exists, so tests running side by side each see their own, and the machine's
-// real values are never touched.
+// real values are never touched. APPDATA names a folder of the installation's own meanwhile, so
+// that the designers of tests running side by side keep their histories apart.
 #pragma once
 
 #include "ScratchFolder.h"
@@ -32,7 +33,12 @@ public:
     // The BASEDIR folder, without a trailing backslash.
     const std::string& BaseDir() const { return folder_.Path(); }
     std::string File(const std::string& name) const { return folder_.File(name); }
-    std::string HistoryPath() const { return folder_.File("Projects.ZVJ"); }
+    // The user's application data folder of this installation's designer (APPDATA while the
+    // installation exists), where its history lives.
+    std::string UserDataFolder() const { return folder_.Path() + "\\user data"; }
+    std::string HistoryPath() const { return UserDataFolder() + "\\Zorvel\\Projects.ZVJ"; }
+    // Where earlier designers kept the history: their installation folder.
+    std::string FormerHistoryPath() const { return folder_.File("Projects.ZVJ"); }
     std::vector<std::string> Files() const { return folder_.Files(); }
     // Writes one value under a key of the stand-in HKEY_LOCAL_MACHINE.
     void SetValue(const std::string& key, const std::string& name, const std::string& value);
@@ -46,6 +52,7 @@ private:
     ScratchFolder folder_;
     std::string privateKey_;
     void* hive_;
+    std::string formerUserData_; // APPDATA before the installation, empty when it had none
 };
 
 } // namespace zvtest

@@ -13,21 +13,22 @@ namespace {
 constexpr const char kHeader[] = "Zorvel resource file\n";
 constexpr const char kOldestProjectName[] = "C:\\ZV";
 
-[[noreturn]] void Broken() {
-    throw new mexception(mexception::ReadingFile, -1);
+// why says what the writer never writes that the file holds.
+[[noreturn]] void Broken(const char* why) {
+    throw new mexception(mexception::ReadingFile, -1, mexception::Value::None, why);
 }
 
 int ReadCount(CAbstrFile& stream) {
     int count = stream.ReadInt();
     if (count < 0)
-        Broken();
+        Broken("a negative count");
     return count;
 }
 
 const char* ReadText(CAbstrFile& stream) {
     const char* text = stream.ReadString();
     if (!text)
-        Broken();
+        Broken("a null text where a name is written");
     return text;
 }
 
@@ -50,7 +51,7 @@ void ReadClass(class_server& classes, CAbstrFile& stream) {
     int forms = ReadCount(stream);
     const char* name = ReadText(stream);
     if (classes.class_entry(name))
-        Broken();
+        Broken("a class named twice");
     class_forms* entry = new class_forms(name);
     classes.class_list.add(entry);
     for (int i = 0; i < forms; ++i) {
@@ -58,7 +59,7 @@ void ReadClass(class_server& classes, CAbstrFile& stream) {
         int sign = stream.ReadInt();
         const char* alias = ReadText(stream);
         if (entry->form(id))
-            Broken();
+            Broken("a form id given twice in a class");
         entry->id_list.add(new IdSign(id, sign, alias));
     }
 }

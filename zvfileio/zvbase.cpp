@@ -8,9 +8,11 @@
 #include "zvfileio/exceptions/mexception.h"
 #include "zvfileio/streams/CBinFile.h"
 #include "zvfileio/streams/CResourceFile.h"
+#include "zvfileio/system/FailureText.h"
 #include "zvfileio/system/FileSystem.h"
 #include "zvfileio/streams/CWindowFile.h"
 #include "zvfileio/system/FileWindow.h"
+#include "zvfileio/text/CReaderTextFormFile.h"
 #include "zvfileio/text/TextResourceFile.h"
 
 #include <algorithm>
@@ -19,16 +21,20 @@
 
 zvbase* zvbase::current_base = nullptr;
 std::vector<zvbase*> zvbase::open_bases;
+std::string zvbase::open_failure;
 
 namespace {
 
 constexpr const char kTextHeader[] = "Zorvel text resource file";
 constexpr std::size_t kTextHeaderLength = sizeof kTextHeader - 1;
 
-// A text file opens with the header in double quotes; the quotes themselves are not compared.
+// A text file opens with the header in double quotes, after a byte-order mark where an editor
+// saved it as UTF-8; the quotes themselves are not compared.
 bool HasTextHeader(file_window& bytes) {
-    return bytes.keep_from(bytes.begin(), kTextHeaderLength + 2) &&
-           std::memcmp(bytes.begin() + 1, kTextHeader, kTextHeaderLength) == 0;
+    bytes.keep_from(bytes.begin(), kTextHeaderLength + 2 + text_byte_order_mark_length);
+    const char* start = past_text_byte_order_mark(bytes.begin(), bytes.end());
+    return static_cast<std::size_t>(bytes.end() - start) >= kTextHeaderLength + 2 &&
+           std::memcmp(start + 1, kTextHeader, kTextHeaderLength) == 0;
 }
 
 } // namespace
@@ -51,8 +57,9 @@ zvbase* zvbase::open(const char* path) {
     zvbase* previous = current_base;
     std::unique_ptr<zvbase> base(new zvbase("", eiffel_project));
     current_base = base.get();
+    open_failure.clear();
     // Whatever fails, the path does not hold a resource file this store can read: the contract
-    // is a null handle, and the exception objects raised inside are freed here.
+    // is a null handle, and why is kept for the caller that asks.
     try {
         item_arena::reading_scope scope(base->memory.get());
         // Most files hold neither, and then their million items need no second walk.
@@ -61,12 +68,8 @@ zvbase* zvbase::open(const char* path) {
             base->mark_read_references();
         }
         return base.release();
-    } catch (file_exception* e) {
-        delete e;
-    } catch (mexception* e) {
-        delete e;
-    } catch (unsigned) {
     } catch (...) {
+        open_failure = std::string(path) + ": " + handled_failure_text();
     }
     current_base = previous;
     return nullptr;

@@ -25,6 +25,8 @@ public:
     // The handle read from path, made current; null on any failure, the current resource file
     // then being what it was.
     static zvbase* open(const char* path);
+    // Why the last open failed (the path, then the reason); empty after one that succeeded.
+    static const std::string& last_open_failure() { return open_failure; }
     static zvbase* current() { return current_base; }
     static void set_current(zvbase* base) { current_base = base; }
 
@@ -74,6 +76,7 @@ public:
     int version = 0;
 
 private:
+    static std::string open_failure;
     // The number of anchors and references read.
     long read_from(const char* path);
     void write_to(const char* path);

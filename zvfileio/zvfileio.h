@@ -2,6 +2,12 @@
    Plain C (C99 and later) and C++ alike; every handle is an opaque object of the library: callers
    keep plain pointers and free nothing.
 
+   The library keeps process-wide state without locks (the current resource file, the texts it
+   hands out): call it from one thread at a time. Texts are bytes in the code page of the program
+   that shows them (the system's ANSI code page for the designer and the run time, whose windows
+   take them through the A functions); the store neither converts nor checks them, so a UTF-8 text
+   comes back as it went in but a form shows it as other characters.
+
    A null handle where a function names one (zvb, own, stobj, p, pFile, class_frm, cfrms, idsi, ns)
    fails a contract check: a box names the function and the argument ("zvf_get_prop: NULL was
    given for the argument own"), and the process stops. Lookups that find nothing return null or 0 and never
@@ -10,10 +16,13 @@
    Failures that leave a function, for C++ callers (a C caller cannot catch them: it calls these
    only where they cannot fail, or through a C++ layer of its own), in three kinds:
    - file_exception* (zvfileio/exceptions/file_exception.h): a stream failed; code 1 read, 2 write,
-     3 past the end, 4 a string longer than 4095 bytes, 5 no memory; value: the system error code;
+     3 past the end, 5 no memory (4, a string longer than 4095 bytes, is never raised: texts of any
+     length are read); value: the system error code;
    - mexception* (zvfileio/exceptions/mexception.h): a format error; code 8 a tag of no item kind
-     (value: the tag), code 9 a file that could not be read (value: the system error code, the
-     line of a text file, or -1);
+     (value: the tag), code 9 a file that could not be read (value: the line of a text file, or the
+     system error code, or -1; the message says which, and what stopped the read), code 10 a tree
+     nested deeper than the store writes and reads (value: that depth, 1000 levels of containers,
+     the file's root and a form the first two);
    - unsigned: the system error code of a file that could not be created or opened.
    The two classes are thrown as pointers to new objects, which the catcher deletes:
      try { zvf_saveas_base(zvb, path); } catch (file_exception* e) { ...; delete e; }
@@ -41,18 +50,29 @@ typedef struct CAbstrFile CAbstrFile;
 /* Resource files. Project types: 0xEFFE Eiffel, 0xCAFE Java. */
 /* A new empty file in memory, not made current; a null name stops the process. */
 zvbase* zvf_new_base(const char* new_eif_prj_name, int project_type);
-/* Reads a binary or text file and makes it current; null (and no current file) when it fails. */
+/* Reads a binary or text file and makes it current; null (and no current file) when it fails,
+   zvf_get_open_failure then saying why. A text file may begin with a UTF-8 byte-order mark. */
 zvbase* zvf_open_base(const char* path);
+/* Why the last zvf_open_base that returned null failed, as one line: the path, then the system's
+   message and code for a file that could not be opened or read, or the line of a text file that
+   stopped the read and its word ("...: no resource file this store reads (Reading file, Line: 9,
+   "Forn" where "Form" or "end" was expected)"). Empty after an open that succeeded; valid until
+   the next zvf_open_base. */
+const char* zvf_get_open_failure(void);
 int zvf_is_text_base(zvbase* zvb);
 int zvf_get_project_type(zvbase* zvb);
 int zvf_has_prefixes(zvbase* zvb);
+/* The saves write a copy beside the target ("own.zvf.~zv1a2b3c4d.tmp") and put it in the target's
+   place once whole, so a failed or killed save leaves the old file; each save first removes the
+   copies that earlier saves into that folder left. A tree nested too deep raises mexception* code
+   10 before the target is touched. */
 /* Saves in the binary format to the file it was read from, whatever format that file had: a file
-   read from text becomes binary (zvf_saveastext_base keeps it text); raises unsigned or
-   file_exception*. */
+   read from text becomes binary (zvf_saveastext_base keeps it text); raises unsigned,
+   file_exception* or mexception* code 10. */
 void zvf_save_base(zvbase* zvb);
-/* Saves in the binary format to path; raises unsigned or file_exception*. */
+/* Saves in the binary format to path; raises unsigned, file_exception* or mexception* code 10. */
 void zvf_saveas_base(zvbase* zvb, const char* path);
-/* Saves in the text format to path; raises unsigned or file_exception*. */
+/* Saves in the text format to path; raises unsigned, file_exception* or mexception* code 10. */
 void zvf_saveastext_base(zvbase* zvb, const char* path);
 /* Adds the classes and forms of a text file; any failure raises mexception* code 9. */
 void zvf_appendfromtext_base(zvbase* zvb, const char* path);
@@ -163,10 +183,12 @@ void zvf_set_prop_double(stobject* p, double value);
 /* A simple item's value as text; null for a container. */
 const char* zvf_get_simple_item_value(stobject* p);
 /* Sets a simple item's value from its text: 1 stored, 0 refused. A string takes any text; an
-   integer, a boolean, a character or a double refuses an empty text; an integer takes any other
-   text, one that is no number as 0 ("abc" stores 0 and gives 1), and refuses one out of range; a
-   boolean takes "true" or "false" in any case alone; a character its first one; a double refuses a
-   number out of range. A container refuses every text. A null text stops the process. */
+   integer, a boolean, a character or a double refuses an empty text. An integer reads the number
+   that begins the text and ignores the rest ("12abc" stores 12), in the base its start names
+   ("0x10" stores 16, "010" 8, "-5" -5), a text that begins with no number as 0 ("abc" stores 0 and
+   gives 1), and refuses one out of range; a boolean takes "true" or "false" in any case alone; a
+   character its first one; a double refuses a number out of range. A container refuses every
+   text. A null text stops the process. */
 int zvf_set_simple_item_value(stobject* p, const char* value);
 
 /* Items: editing. An item outside every container is the caller's until it is added or deleted. */
@@ -193,7 +215,8 @@ void zvf_remove_property(stobject* p);
 /* In an ordered container moves the item to the end (to_first: to the front); elsewhere nothing. */
 void zvf_move_prop(stobject* stobj, int to_first);
 /* Writes a copy of the item to the stream (a CAbstrFile of zvfileio/streams, or a class derived
-   from it); raises file_exception*. */
+   from it); raises file_exception*, or mexception* code 10 for an item nested too deep to read
+   back. */
 void zvf_write_prop(CAbstrFile* pFile, stobject* p);
 /* Reads an item written by zvf_write_prop, in no container; raises file_exception* or mexception*. */
 stobject* zvf_read_prop(CAbstrFile* pFile);

@@ -3,7 +3,10 @@
    class bk.zvlocal.DisplayManager. Plain C (C99 and later) and C++ alike. Every call into the
    program goes through the native-interface table that it registers first (zvjni.h, which says how
    an Eiffel program's table is called). Texts handed out live in buffers of the library until the
-   next call that fills the same buffer. All of it runs on the program's user-interface thread.
+   next call that fills the same buffer. All of it runs on the program's user-interface thread
+   (for a Java program, the thread that called the init), one call at a time. Texts handed in and
+   out (class and feature names, file names, the program's strings) are in the system's ANSI code
+   page, which the windows show: a UTF-8 text shows as other characters.
 
    "Object" is a handle of the program's own (zvjni.h); the run time uses it only while one of its
    forms is open. An identity is the object a widget shows, as its value expression reads it from

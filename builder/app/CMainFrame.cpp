@@ -110,21 +110,24 @@ PreferenceStore& Preferences() {
     return *PreferenceStore::Get();
 }
 
-// The first file of each outcome of a round of auto-save that did not save it.
+// The first file of each outcome of a round of auto-save, and how many it saved.
 struct AutoSaveRound {
     CString failed;
     CString changed;
     CString gone;
     CString unnamed;
+    CString saved;
+    int savedCount = 0;
 
     void Note(CZVProjDoc::AutoSaveResult result, const CString& path) {
         using Result = CZVProjDoc::AutoSaveResult;
+        savedCount += result == Result::Saved;
         CString* named = result == Result::Failed           ? &failed
                          : result == Result::ChangedOutside ? &changed
                          : result == Result::GoneOutside    ? &gone
                          : result == Result::NotNamed       ? &unnamed
-                                                            : nullptr;
-        if (named && named->IsEmpty())
+                                                            : &saved;
+        if (named->IsEmpty())
             *named = path;
     }
 };
@@ -140,7 +143,14 @@ CString AutoSaveStatus(const AutoSaveRound& round) {
         return "Auto Save left \"" + round.gone + "\" as it is: another program has deleted or moved it.";
     if (!round.unnamed.IsEmpty())
         return "Auto Save skipped \"" + round.unnamed + "\": it has no file name yet.";
-    return "Auto Save OK.";
+    // What was written, so that a round that found nothing changed does not read as a save.
+    if (round.savedCount == 0)
+        return "Auto Save: nothing to save.";
+    if (round.savedCount == 1)
+        return "Auto Save OK: saved \"" + round.saved + "\".";
+    CString more;
+    more.Format("%d", round.savedCount - 1);
+    return "Auto Save OK: saved \"" + round.saved + "\" and " + more + " more.";
 }
 
 struct InstructionButton {

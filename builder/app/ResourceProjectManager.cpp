@@ -147,6 +147,17 @@ void ResourceProjectManager::ReadInstallation() {
     }
 }
 
+// The history is the user's own data: it lives in the user's application data folder, so that
+// the installation may be read-only and shared by several users. Empty where the system names no
+// such folder, and the installation folder then holds it.
+std::string ResourceProjectManager::UserDataFolder() {
+    char folder[InstallationPathSize];
+    const DWORD length = GetEnvironmentVariableA("APPDATA", folder, sizeof folder);
+    if (length == 0 || length >= sizeof folder - sizeof "\\Zorvel\\Projects.ZVJ")
+        return std::string();
+    return std::string(folder, length) + "\\Zorvel";
+}
+
 int ResourceProjectManager::Init() {
     ReadInstallation();
     if (!g_bJavaInstalled && !g_bHalvernInstalled) {
@@ -156,7 +167,12 @@ int ResourceProjectManager::Init() {
     }
     char libraryPath[InstallationPathSize];
     std::snprintf(libraryPath, sizeof libraryPath, "%s\\ZVLIB.zvl", g_szBaseDir);
-    std::snprintf(m_szHistoryPath, sizeof m_szHistoryPath, "%s\\Projects.ZVJ", g_szBaseDir);
+    std::snprintf(m_szFormerHistoryPath, sizeof m_szFormerHistoryPath, "%s\\Projects.ZVJ", g_szBaseDir);
+    const std::string userFolder = UserDataFolder();
+    if (userFolder.empty())
+        CopySetting(m_szHistoryPath, m_szFormerHistoryPath);
+    else
+        std::snprintf(m_szHistoryPath, sizeof m_szHistoryPath, "%s\\Projects.ZVJ", userFolder.c_str());
     m_pWidgetLibrary = zvf_open_base(libraryPath);
     if (!m_pWidgetLibrary) {
         MessageBoxA(MainWindow(), libraryPath, "Cannot open widgets library", MB_OK | MB_ICONERROR);
@@ -194,14 +210,16 @@ CResourceProject* ResourceProjectManager::CreateNewResource(const char* path, co
     return project;
 }
 
+// Until the user's folder holds a history, the one an earlier designer kept in its installation
+// folder is read, so that no user's list is lost; it is left there as it was.
 void ResourceProjectManager::ReadHistory() {
-    if (!FileExists(m_szHistoryPath))
+    const char* path = FileExists(m_szHistoryPath) ? m_szHistoryPath : m_szFormerHistoryPath;
+    if (!FileExists(path))
         return;
-    std::ifstream in(m_szHistoryPath);
+    std::ifstream in(path);
     std::string line;
     if (!in || !ReadHistoryLine(in, line)) {
-        ShowMessageFmt("Error reading history file %s.", m_szHistoryPath, "Loading",
-                       MB_OK | MB_ICONINFORMATION);
+        ShowMessageFmt("Error reading history file %s.", path, "Loading", MB_OK | MB_ICONINFORMATION);
         return;
     }
     while (ReadHistoryLine(in, line)) {
@@ -216,8 +234,10 @@ void ResourceProjectManager::ReadHistory() {
 void ResourceProjectManager::WriteHistory() {
     if (!m_szHistoryPath[0])
         return;
-    // Written beside the history and put in its place only once complete.
+    // The user's folder is made on the first write; written beside the history and put in its
+    // place only once complete.
     const std::string target = m_szHistoryPath;
+    CreateDirectoryA(target.substr(0, target.find_last_of('\\')).c_str(), nullptr);
     const std::string temporary = target + ".tmp";
     if (WriteHistoryTo(temporary) && ReplaceFile(temporary, target))
         return;

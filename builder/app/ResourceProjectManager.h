@@ -76,6 +76,7 @@ public:
 private:
     void ReadInstallation();
     bool WriteHistoryTo(const std::string& path) const;
+    static std::string UserDataFolder();
     void RefreshOpened(CResourceProject* project, BOOL showClassView, BOOL clearEiffelRepository);
     CResourceProject* OpenCurrentVersion(const char* path, zvbase* base, BOOL withDocument,
                                          BOOL showClassView, BOOL clearEiffelRepository);
@@ -89,6 +90,7 @@ private:
 
     zvbase* m_pWidgetLibrary = nullptr;
     char m_szHistoryPath[InstallationPathSize] = "";
+    char m_szFormerHistoryPath[InstallationPathSize] = ""; // where earlier designers kept it
     std::vector<CResourceProject*> m_projects; // owned, in the order they became known
     CResourceProject* m_pCurrentProject = nullptr;
     std::string m_strFormerProject; // set by the owner check, taken by the next registration

@@ -56,3 +56,7 @@ void replace_file_safely(const char* target, const std::function<void(CBinFile&)
     write(file);
     file.Flush();
 }
+
+std::string system_error_text(unsigned code) {
+    return "system error " + std::to_string(code);
+}

@@ -39,6 +39,30 @@ foreach(file IN ITEMS bin/zvfileio.dll bin/zvrt30.dll bin/stepwick.dll bin/ioshe
     endif()
 endforeach()
 
+# A set replaced in its folder as the README says: the files of the set there (here this set and
+# an example only it had) are removed by the list its install wrote, install_manifest.txt, which
+# leaves no file of it, and the next set installed there brings exactly its own files.
+set(replaced ${WORK}/replaced)
+run_step("Installing the set to be replaced" ${CMAKE_COMMAND} --install ${BUILD} --prefix ${replaced})
+file(STRINGS ${BUILD}/install_manifest.txt installed_files)
+file(WRITE ${replaced}/examples/former_example/CMakeLists.txt "# only the former set had this example\n")
+list(APPEND installed_files ${replaced}/examples/former_example/CMakeLists.txt)
+list(JOIN installed_files "\n" former_manifest)
+file(WRITE ${WORK}/former_manifest.txt "${former_manifest}\n")
+run_step("Removing the former set" sh -c "xargs -d '\\n' rm -f -- < '${WORK}/former_manifest.txt'")
+file(GLOB_RECURSE left LIST_DIRECTORIES false ${replaced}/*)
+if(left)
+    message(FATAL_ERROR "Removing what install_manifest.txt lists left ${left}")
+endif()
+run_step("Installing the next set" ${CMAKE_COMMAND} --install ${BUILD} --prefix ${replaced})
+file(STRINGS ${BUILD}/install_manifest.txt next_files)
+file(GLOB_RECURSE present LIST_DIRECTORIES false ${replaced}/*)
+list(SORT next_files)
+list(SORT present)
+if(NOT present STREQUAL next_files)
+    message(FATAL_ERROR "The folder of the next set holds other files than its install wrote:\n${present}")
+endif()
+
 set(toolchain ${installed}/cmake/mingw-w64-x86_64.cmake)
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${VERSION_CHECK} -B ${WORK}/version -D WANTED=99
     -D CMAKE_PREFIX_PATH=${installed} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -47,14 +71,21 @@ if(status EQUAL 0 OR NOT refused)
     message(FATAL_ERROR "find_package(Zorvel 99) was not refused for its version:\n${output}")
 endif()
 
-# Every target is a component; one the set lacks is named with the list of those it has.
+# Every target is a component; one the set lacks is named with the list of those it has. The set
+# found for 3.0 tells its build apart: 3.0.N, N the commits of its source.
 run_step("Asking for every component" ${CMAKE_COMMAND} -S ${VERSION_CHECK} -B ${WORK}/components -D WANTED=3.0
     "-D COMPONENTS=zvfileio;zvrt30;stepwick;zvstreams;testhost" -D CMAKE_PREFIX_PATH=${installed})
+execute_process(COMMAND git -C ${SOURCE} rev-list --count HEAD OUTPUT_VARIABLE commits
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(FIND "${step_output}" "Found the Zorvel set 3.0.${commits}\n" told)
+if(told EQUAL -1)
+    message(FATAL_ERROR "find_package(Zorvel 3.0) did not find version 3.0.${commits}:\n${step_output}")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${VERSION_CHECK} -B ${WORK}/unknown-component -D WANTED=3.0
     "-D COMPONENTS=zvrt30;zvwidgets" -D CMAKE_PREFIX_PATH=${installed}
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 string(REGEX REPLACE "[ \n]+" " " flat "${output}")
-string(FIND "${flat}" "no component zvwidgets; its components are zvfileio, zvrt30, stepwick, zvstreams, testhost"
+string(FIND "${flat}" "in ${installed} has no component zvwidgets; its components are zvfileio, zvrt30, stepwick, zvstreams, testhost"
     named)
 if(status EQUAL 0 OR named EQUAL -1)
     message(FATAL_ERROR "find_package(Zorvel COMPONENTS zvwidgets) was not refused by name:\n${output}")

@@ -2,7 +2,8 @@
 # line to a file of its own when it runs. Wine's loader is a small script that counts its starts
 # and, for the last row, fails the first start as Wine does under load. A program that ran (failed
 # quietly, failed with errors, passed or crashed) is started once and its line is written once;
-# only the start that Wine failed is tried again, and the runner says so.
+# only the start that Wine failed is tried again, and the runner says so. The last rows run on a
+# prefix that does not exist yet, whose making Wine reports with lines of its own.
 cmake_policy(SET CMP0007 NEW)
 set(runner ${WORK}/installed/tools/wine-run)
 set(once ${WORK}/program/once/once.exe)
@@ -29,13 +30,16 @@ function(count_lines out file)
     set(${out} ${lines} PARENT_SCOPE)
 endfunction()
 
-# name | mode | Wine fails its first start | exit code | starts | what the output must hold
+# name | mode | Wine fails its first start | exit code | starts | what the output must hold | prefix
+set(new_prefix ${here}/new-prefix)
 set(rows
-    "quiet|quiet|0|2|1|"
-    "noisy|noisy|0|1|1|once: refused"
-    "pass|pass|0|0|1|once: done"
-    "crash|crash|0|*|1|"
-    "wine fails|pass|1|0|2|wine-run: Wine did not start")
+    "quiet|quiet|0|2|1||${PREFIX}"
+    "noisy|noisy|0|1|1|once: refused|${PREFIX}"
+    "pass|pass|0|0|1|once: done|${PREFIX}"
+    "crash|crash|0|*|1||${PREFIX}"
+    "wine fails|pass|1|0|2|wine-run: Wine did not start|${PREFIX}"
+    "quiet on a new prefix|quiet|0|2|1||${new_prefix}"
+    "noisy on the prefix just made|noisy|0|1|1|once: refused|${new_prefix}")
 set(failures)
 foreach(row IN LISTS rows)
     string(REPLACE "|" ";" row "${row}")
@@ -45,6 +49,7 @@ foreach(row IN LISTS rows)
     list(GET row 3 expected_code)
     list(GET row 4 expected_starts)
     list(GET row 5 expected_text)
+    list(GET row 6 prefix)
     string(MAKE_C_IDENTIFIER "${name}" stem)
     set(effect ${here}/${stem}.effect)
     set(starts ${here}/${stem}.starts)
@@ -55,7 +60,7 @@ foreach(row IN LISTS rows)
     string(REPLACE "/" "\\" windows_effect "Z:${effect}")
     execute_process(COMMAND ${CMAKE_COMMAND} -E env ZV_WINE=${here}/wine ZV_TEST_STARTS=${starts}
                             ZV_TEST_FAIL_FIRST=${fail_mark}
-                            ${runner} --prefix ${PREFIX} ${once} ${windows_effect} ${mode}
+                            ${runner} --prefix ${prefix} ${once} ${windows_effect} ${mode}
         RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE output)
     count_lines(written ${effect})
     count_lines(started ${starts})
@@ -82,6 +87,8 @@ foreach(row IN LISTS rows)
         list(APPEND failures "${name}: the runner started it once more")
     endif()
 endforeach()
+# The new prefix's own server ends with its last program; it is not left waiting for more.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${new_prefix} /usr/lib/wine/wineserver -k)
 if(failures)
     string(REPLACE ";" "\n" failures "${failures}")
     message(FATAL_ERROR "${failures}")

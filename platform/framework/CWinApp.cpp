@@ -26,6 +26,8 @@ namespace {
 CWinApp* g_app = nullptr;
 const char kRecentFileSection[] = "Recent File List";
 const char kRecentFileEntry[] = "File%d";
+// The profile's copies are named after it with this mark and eight hex digits.
+const char kProfileCopyMark[] = ".~zv";
 
 CString ProgramName() {
     char path[MAX_PATH];
@@ -336,21 +338,55 @@ BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue) 
     return WriteProfileString(lpszSection, lpszEntry, value);
 }
 
+// The profile is changed in a copy beside it ("<profile>.~zv<digits>.tmp"), which is put in its
+// place once written, so a write that is killed leaves the profile whole; each write first removes
+// the copies such writes left. A copy that another program's write is making is held open
+// meanwhile, and stays.
 BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue) {
     const CString path = GetProfilePath();
     if (::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
         return ::WritePrivateProfileStringA(lpszSection, lpszEntry, lpszValue, path);
-    const int slash = path.ReverseFind('\\');
-    const CString folder = slash > 0 ? path.Left(slash) : CString(".");
-    char temporary[MAX_PATH];
-    if (!::GetTempFileNameA(folder, "zvp", 0, temporary))
+    RemoveLeftProfileCopies(path);
+    const CString temporary = NewProfileCopy(path);
+    if (temporary.IsEmpty())
         return FALSE;
-    const BOOL written = ::CopyFileA(path, temporary, FALSE) &&
-                         ::WritePrivateProfileStringA(lpszSection, lpszEntry, lpszValue, temporary) &&
-                         ::MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    HANDLE held = ::CreateFileA(temporary, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    BOOL written = ::WritePrivateProfileStringA(lpszSection, lpszEntry, lpszValue, temporary);
+    if (held != INVALID_HANDLE_VALUE)
+        ::CloseHandle(held);
+    written = written && ::MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!written)
         ::DeleteFileA(temporary);
     return written;
+}
+
+void CWinApp::RemoveLeftProfileCopies(const CString& path) {
+    const int slash = path.ReverseFind('\\');
+    const CString folder = slash >= 0 ? path.Left(slash + 1) : CString();
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA(path + kProfileCopyMark + "*.tmp", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do
+        ::DeleteFileA(folder + found.cFileName);
+    while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+}
+
+// A copy of the profile under a name no file has yet; empty when none could be made.
+CString CWinApp::NewProfileCopy(const CString& path) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        CString temporary;
+        temporary.Format("%s%s%08x.tmp", static_cast<LPCSTR>(path), kProfileCopyMark,
+                         (::GetCurrentProcessId() << 16) ^ ::GetTickCount() ^ (++counter * 40503u));
+        if (::CopyFileA(path, temporary, TRUE))
+            return temporary;
+        if (::GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+    return CString();
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {

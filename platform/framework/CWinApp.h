@@ -45,7 +45,8 @@ public:
 
     UINT GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault);
     CString GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault = nullptr);
-    // Writes through a temporary copy that replaces the profile, so a failed write leaves it whole.
+    // Writes through a temporary copy that replaces the profile, so a failed or killed write leaves
+    // it whole; a later write removes the copies such writes left beside it.
     BOOL WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue);
     BOOL WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue);
     // The profile's path: m_pszProfileName, in the Windows folder when it names no folder.
@@ -113,6 +114,8 @@ private:
     // The windows' own translation of a message: a floating window's keys to the frame, the tree
     // of windows from the message's, and the main window last.
     BOOL PreTranslateToWindows(MSG* pMsg);
+    static void RemoveLeftProfileCopies(const CString& path);
+    static CString NewProfileCopy(const CString& path);
 
     BOOL m_bAltTakenByAccelerator = FALSE;
 };

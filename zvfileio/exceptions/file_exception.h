@@ -7,6 +7,8 @@ public:
         ReadFailed = 1,
         WriteFailed = 2,
         PastTheEnd = 3, // fewer bytes than asked for, or a position past the end
+        LongString = 4, // a string longer than 4095 bytes: kept for its number, never raised, as
+                        // the streams read texts of any length
         NoMemory = 5,   // global memory could not be allocated or locked
     };
 

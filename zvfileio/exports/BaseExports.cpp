@@ -15,6 +15,10 @@ zvbase* zvf_open_base(const char* path) {
     return path ? zvbase::open(path) : nullptr;
 }
 
+const char* zvf_get_open_failure(void) {
+    return zvbase::last_open_failure().c_str();
+}
+
 int zvf_is_text_base(zvbase* zvb) {
     ZV_REQUIRE_ARG(zvb);
     return zvb->is_text;

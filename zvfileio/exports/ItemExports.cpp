@@ -247,7 +247,11 @@ void zvf_write_prop(CAbstrFile* pFile, stobject* p) {
     pFile->WriteInt(1);
     pFile->WriteByte(p->tag());
     pFile->WriteInt(p->sign());
-    p->write_binary(*pFile);
+    // The item is read back inside a holder, which is one level of nesting.
+    if (const compound_stobject* container = as_compound(p))
+        container->write_payload(*pFile, 1);
+    else
+        p->write_binary(*pFile);
 }
 
 stobject* zvf_read_prop(CAbstrFile* pFile) {

@@ -3,6 +3,7 @@
 #include "compound_stobject.h"
 
 #include "known_objects.h"
+#include "nesting_level.h"
 #include "simple_stobject.h"
 
 #include "zvfileio/exceptions/mexception.h"
@@ -12,33 +13,22 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-// Deeper nesting than any form holds is a broken file; it must not exhaust the reader's stack.
-constexpr int kMaxNesting = 1000;
+// Deeper nesting than the store writes is a broken file; it must not exhaust the reader's stack.
 thread_local int reading_depth = 0;
 
-[[noreturn]] void Broken() {
-    throw new mexception(mexception::ReadingFile, -1);
+[[noreturn]] void Broken(const char* why) {
+    throw new mexception(mexception::ReadingFile, -1, mexception::Value::None, why);
 }
 
-class NestingGuard {
-public:
-    explicit NestingGuard(int& depth) : depth(depth) {
-        if (++depth > kMaxNesting) {
-            --depth;
-            Broken();
-        }
-    }
-    ~NestingGuard() { --depth; }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-
-private:
-    int& depth;
-};
+[[noreturn]] void NestedTooDeep() {
+    static const std::string why = "items nested deeper than " + std::to_string(max_nesting) + " levels";
+    Broken(why.c_str());
+}
 
 // A count no payload can hold fails before room is made for it: every child takes at least its
 // tag and its sign.
@@ -50,7 +40,7 @@ constexpr std::size_t kLookAhead = 64 * 1024;
 
 int ReadCount(int n) {
     if (n < 0)
-        Broken();
+        Broken("a negative count of children");
     return n;
 }
 
@@ -66,7 +56,7 @@ public:
     memory_payload(CResourceFile& stream, int version) : stream(stream), version(version) {}
 
     void read_children(compound_stobject& container) {
-        NestingGuard guard(depth);
+        nesting_level level(depth, NestedTooDeep);
         int n = ReadCount(read<int>());
         std::size_t claimed = std::min<std::size_t>(static_cast<std::size_t>(n), kLargestReservation);
         container.reserve_children(static_cast<int>(std::min(
@@ -132,9 +122,11 @@ private:
 // items' own write_binary give.
 class payload_writer {
 public:
-    explicit payload_writer(CAbstrFile& stream) : stream(stream), piece(kPieceSize) {}
+    // depth: the levels of containers around the one written first.
+    payload_writer(CAbstrFile& stream, int depth) : stream(stream), piece(kPieceSize), depth(depth) {}
 
     void write_children(const compound_stobject& container) {
+        nesting_level level(depth, refuse_deeper_nesting);
         put<int>(container.count());
         for (int pos = container.first_position(); pos; pos = container.next_position(pos)) {
             const stobject& child = *container.item_at(pos);
@@ -204,6 +196,7 @@ private:
     CAbstrFile& stream;
     std::vector<char> piece;
     std::size_t used = 0;
+    int depth;
 };
 
 } // namespace
@@ -218,7 +211,7 @@ long compound_stobject::read_payload(CAbstrFile& file, int version) {
         payload.read_children(*this);
         return payload.marks;
     }
-    NestingGuard guard(reading_depth);
+    nesting_level level(reading_depth, NestedTooDeep);
     int n = ReadCount(file.ReadInt());
     long marks = 0;
     for (int i = 0; i < n; ++i) {
@@ -246,8 +239,16 @@ stobject* compound_stobject::walk(const int* path, int n, int step) const {
     return container ? container->walk(path, n, step + 1) : nullptr;
 }
 
+void refuse_deeper_nesting() {
+    throw new mexception(mexception::NestedTooDeep, max_nesting);
+}
+
 void compound_stobject::write_binary(CAbstrFile& file) const {
-    payload_writer writer(file);
+    write_payload(file, 0);
+}
+
+void compound_stobject::write_payload(CAbstrFile& file, int levels_around) const {
+    payload_writer writer(file, levels_around);
     writer.write_children(*this);
     writer.finish();
 }
@@ -264,9 +265,28 @@ void compound_stobject::adopt(compound_stobject* container, stobject* child) {
     child->set_parent(container);
 }
 
+void compound_stobject::free_children() {
+    std::vector<stobject*> pending;
+    take_children(pending);
+    while (!pending.empty()) {
+        stobject* item = pending.back();
+        pending.pop_back();
+        if (compound_stobject* container = as_compound(item))
+            container->take_children(pending);
+        delete item;
+    }
+}
+
 ordered_stobjects::~ordered_stobjects() {
-    for (int pos = 1; pos <= contents.size(); ++pos)
-        delete contents.item(pos);
+    free_children();
+}
+
+// From the last, so that no child moves up.
+void ordered_stobjects::take_children(std::vector<stobject*>& taken) {
+    for (int pos = contents.size(); pos >= 1; --pos) {
+        taken.push_back(contents.item(pos));
+        contents.detach(pos);
+    }
 }
 
 stobject* ordered_stobjects::clone() const {
@@ -328,8 +348,14 @@ void ordered_stobjects::move_to_end(stobject* child, int to_first) {
 }
 
 sorted_stobjects::~sorted_stobjects() {
-    for (int pos = 1; pos <= contents.count(); ++pos)
-        delete contents.item(pos);
+    free_children();
+}
+
+void sorted_stobjects::take_children(std::vector<stobject*>& taken) {
+    for (int pos = contents.count(); pos >= 1; --pos) {
+        taken.push_back(contents.item(pos));
+        contents.detach(pos);
+    }
 }
 
 stobject* sorted_stobjects::clone() const {
@@ -350,7 +376,7 @@ void sorted_stobjects::add_read_child(stobject* child) {
     int last = contents.count();
     if (last > 0 && child->sign() <= contents.item(last)->sign()) {
         delete child;
-        throw new mexception(mexception::ReadingFile, -1);
+        Broken("the children of a sorted container out of sign order, or a sign given twice");
     }
     child->set_parent(this);
     contents.append_last(child);

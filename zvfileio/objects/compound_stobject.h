@@ -7,6 +7,8 @@
 
 #include "zvfileio/classlib/Array.h"
 
+#include <vector>
+
 class compound_stobject : public stobject {
 public:
     virtual void add(stobject* child) = 0;
@@ -29,6 +31,9 @@ public:
     // items read.
     long read_payload(CAbstrFile& file, int version);
     void write_binary(CAbstrFile& file) const override;
+    // Writes the payload as write_binary does, for a container held in levels_around others;
+    // raises mexception code 10 for one nested deeper than the store reads.
+    void write_payload(CAbstrFile& file, int levels_around) const;
     // A child just made by a reader, added last; refuses what a well-formed file never holds.
     virtual void add_read_child(stobject* child) = 0;
     // Room for n children at once, for a reader that knows how many will come.
@@ -37,6 +42,11 @@ public:
 protected:
     using stobject::stobject;
     void clone_children_into(compound_stobject& copy) const;
+    // Frees the children with everything below them an item at a time, so that a tree of any
+    // depth, however it was built, is freed on any thread's stack.
+    void free_children();
+    // Moves the children to the end of taken without freeing them; the container is then empty.
+    virtual void take_children(std::vector<stobject*>& taken) = 0;
     static void adopt(compound_stobject* container, stobject* child);
 };
 
@@ -61,6 +71,9 @@ public:
     void add_read_child(stobject* child) override;
     void reserve_children(int n) override { contents.reserve(n); }
 
+protected:
+    void take_children(std::vector<stobject*>& taken) override;
+
 private:
     Array<stobject> contents{5, 3};
 };
@@ -83,6 +96,9 @@ public:
     void detach(stobject* child);
     void add_read_child(stobject* child) override;
     void reserve_children(int n) override { contents.reserve(n); }
+
+protected:
+    void take_children(std::vector<stobject*>& taken) override;
 
 private:
     SortedArray<stobject, int> contents{true, 5, 5};

@@ -1,6 +1,8 @@
 // FileSystem over the Win32 file and resource functions.
 #include "FileSystem.h"
 
+#include "SaveTemporaries.h"
+
 #include "zvfileio/streams/CBinFile.h"
 
 #include <windows.h>
@@ -8,19 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string FolderOf(const char* path) {
-    std::string folder = path;
-    std::size_t cut = folder.find_last_of("\\/");
-    if (cut == std::string::npos)
-        return ".";
-    folder.resize(cut == 0 || (cut == 2 && folder[1] == ':') ? cut + 1 : cut);
-    return folder;
-}
-
-[[noreturn]] void RaiseLastError() {
-    throw static_cast<unsigned>(GetLastError());
-}
 
 // Windows refuses to replace a read-only file with access denied; Wine's MoveFileExA replaces it
 // and leaves it writable, so the store refuses it itself, before any temporary file exists.
@@ -61,20 +50,24 @@ ModuleResource find_module_resource(const char* type) {
 
 void replace_file_safely(const char* target, const std::function<void(CBinFile&)>& write) {
     RefuseReadOnlyTarget(target);
-    char temporary[MAX_PATH];
-    if (!GetTempFileNameA(FolderOf(target).c_str(), "zvf", 0, temporary))
-        RaiseLastError();
-    try {
-        CBinFile file(temporary, 0);
+    save_temporary temporary(target);
+    {
+        CBinFile file(temporary.handle());
         write(file);
         file.Flush();
-    } catch (...) {
-        DeleteFileA(temporary);
-        throw;
     }
-    if (!MoveFileExA(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DWORD error = GetLastError();
-        DeleteFileA(temporary);
-        throw static_cast<unsigned>(error);
-    }
+    temporary.replace_target();
+}
+
+std::string system_error_text(unsigned code) {
+    char buffer[512] = "";
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                                  0, buffer, sizeof buffer, nullptr);
+    while (length > 0 &&
+           (buffer[length - 1] == '\r' || buffer[length - 1] == '\n' || buffer[length - 1] == ' '))
+        --length;
+    std::string text(buffer, length);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return (text.empty() ? "system error" : text) + " (system error " + std::to_string(code) + ")";
 }

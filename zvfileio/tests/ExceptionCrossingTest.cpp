@@ -26,7 +26,7 @@ TEST(ExceptionCrossing, MexceptionFromTheDllIsCaughtByPointer) {
     std::unique_ptr<mexception> owned(caught);
     EXPECT_EQ(8, caught->code);
     EXPECT_EQ(3, caught->value);
-    EXPECT_STREQ("Bad object tag,\nLine: 3", caught->message);
+    EXPECT_STREQ("Bad object tag,\nTag: 3", caught->message);
 
     zvtest::ResourceFileBuilder file;
     try {
@@ -35,7 +35,7 @@ TEST(ExceptionCrossing, MexceptionFromTheDllIsCaughtByPointer) {
     } catch (mexception* e) {
         std::unique_ptr<mexception> failed(e);
         EXPECT_EQ(9, e->code);
-        EXPECT_STREQ("Reading file,\nLine: 2", e->message); // the file is not found
+        EXPECT_STREQ("Reading file,\nSystem error: 2, the file could not be opened", e->message);
     }
 }
 

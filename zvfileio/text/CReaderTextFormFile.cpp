@@ -6,6 +6,7 @@
 #include "zvfileio/exceptions/mexception.h"
 #include "zvfileio/objects/compound_stobject.h"
 #include "zvfileio/objects/known_objects.h"
+#include "zvfileio/objects/nesting_level.h"
 #include "zvfileio/objects/simple_stobject.h"
 #include "zvfileio/system/FileWindow.h"
 #include "zvfileio/zvbase.h"
@@ -21,9 +22,9 @@
 
 namespace {
 
-// As deep as the binary reader goes: deeper is a broken file, not a form.
-constexpr int kMaxNesting = 1000;
 constexpr const char kOldestProjectName[] = "C:\\ZV";
+// A form lies under the root, as in the binary format, which counts the root as a level.
+constexpr int kFormNesting = 2;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -67,6 +68,25 @@ const char* FindByte(const char* from, const char* to, char c) {
     return nullptr;
 }
 
+// The last byte c in [from, to), or null.
+const char* LastByte(const char* from, const char* to, char c) {
+    for (const char* at = to; at > from; --at)
+        if (at[-1] == c)
+            return at - 1;
+    return nullptr;
+}
+
+const char* PastBlanks(const char* from, const char* to) {
+    while (from < to && IsBlank(*from))
+        ++from;
+    return from;
+}
+
+constexpr const char kBadEscape[] = "a backslash that starts no escape";
+constexpr const char kZeroByte[] = "a zero byte in a text";
+// A failure quotes this much of a line's first word at most.
+constexpr long kLongestWordShown = 40;
+
 bool IsKnownTag(int tag) {
     return tag == tag_ordered || tag == tag_sorted || (tag >= tag_integer && tag <= tag_double);
 }
@@ -109,17 +129,50 @@ struct CReaderTextFormFile::read_form {
     int line;
 };
 
+const char* past_text_byte_order_mark(const char* begin, const char* end) {
+    static const char kMark[text_byte_order_mark_length] = {'\xEF', '\xBB', '\xBF'};
+    return static_cast<std::size_t>(end - begin) >= sizeof kMark &&
+                   std::memcmp(begin, kMark, sizeof kMark) == 0
+               ? begin + sizeof kMark
+               : begin;
+}
+
 CReaderTextFormFile::CReaderTextFormFile(const char* path, const name_file_paths& name_files)
-    : CTextFormFile(name_files), own_window(std::make_unique<file_window>(path)), window(own_window.get()),
-      next(window->begin()), end(window->end()) {}
+    : CTextFormFile(name_files), own_window(std::make_unique<file_window>(path)), window(own_window.get()) {
+    start_reading();
+}
 
 CReaderTextFormFile::CReaderTextFormFile(file_window& window, const name_file_paths& name_files)
-    : CTextFormFile(name_files), window(&window), next(window.begin()), end(window.end()) {}
+    : CTextFormFile(name_files), window(&window) {
+    start_reading();
+}
+
+void CReaderTextFormFile::start_reading() {
+    window->keep_from(window->begin(), text_byte_order_mark_length);
+    end = window->end();
+    next = past_text_byte_order_mark(window->begin(), end);
+}
 
 CReaderTextFormFile::~CReaderTextFormFile() = default;
 
-void CReaderTextFormFile::broken() const {
-    throw new mexception(mexception::ReadingFile, line_number);
+void CReaderTextFormFile::broken(const std::string& why) const {
+    throw new mexception(mexception::ReadingFile, line_number, mexception::Value::Line, why.c_str());
+}
+
+// The current line's first word in double quotes, as a failure names it; "the file's end" past
+// the last line.
+std::string CReaderTextFormFile::word_here() const {
+    if (!cursor || next_at_end)
+        return "the file's end";
+    const char* start = line_start;
+    const char* stop = start;
+    while (stop < line_end && !IsBlank(*stop) && stop - start < kLongestWordShown)
+        ++stop;
+    return "\"" + std::string(start, stop) + "\"";
+}
+
+std::string CReaderTextFormFile::where_expected(const char* expected) const {
+    return word_here() + " where " + expected + " was expected";
 }
 
 // A line stands whole in memory while it is read: the window reads on at a line it holds no end
@@ -139,6 +192,7 @@ bool CReaderTextFormFile::next_line() {
             continue;
         if (!stop) // the window may have moved the line's bytes
             start = PastIndentation(next, end);
+        const char* raw_start = next;
         next = stop ? stop + 1 : end;
         if (!stop)
             stop = end;
@@ -149,10 +203,13 @@ bool CReaderTextFormFile::next_line() {
             --stop;
         if (start < stop) {
             cursor = start;
+            line_start = start;
+            line_begin = raw_start;
             line_end = stop;
             return true;
         }
     }
+    next_at_end = true;
     return false;
 }
 
@@ -183,7 +240,7 @@ bool CReaderTextFormFile::expect(keyword word) {
 
 void CReaderTextFormFile::require(keyword word) {
     if (!expect(word))
-        broken();
+        broken("\"" + std::string(keywords[word]) + "\" was not found before " + word_here());
 }
 
 int CReaderTextFormFile::read_number(bool with_minus) {
@@ -198,7 +255,7 @@ int CReaderTextFormFile::read_number(bool with_minus) {
     long long number = 0;
     auto [stop, error] = std::from_chars(start, line_end, number);
     if (error != std::errc() || number < INT_MIN || number > INT_MAX)
-        broken();
+        broken("a number out of range");
     cursor = stop;
     return static_cast<int>(number);
 }
@@ -209,7 +266,7 @@ double CReaderTextFormFile::read_double() {
         // Here the value stands whole after the equals sign, infinities and all.
         start = FindByte(cursor, line_end, '=');
         if (!start)
-            broken();
+            broken("a double without its \"=\"");
         for (++start; start < line_end && IsBlank(*start);)
             ++start;
     } else {
@@ -227,14 +284,14 @@ double CReaderTextFormFile::read_double() {
     double value = 0.0;
     auto [stop, error] = std::from_chars(start, line_end, value);
     if (error != std::errc())
-        broken();
+        broken("no double after \"=\"");
     cursor = stop;
     return value;
 }
 
 char CReaderTextFormFile::read_escape() {
     if (cursor == line_end)
-        broken();
+        broken(kBadEscape);
     switch (*cursor++) {
     case '\\':
         return '\\';
@@ -248,12 +305,12 @@ char CReaderTextFormFile::read_escape() {
         int high = line_end - cursor >= 2 ? HexValue(cursor[0]) : -1;
         int low = high >= 0 ? HexValue(cursor[1]) : -1;
         if (low < 0)
-            broken();
+            broken(kBadEscape);
         cursor += 2;
         return static_cast<char>(high * 16 + low);
     }
     }
-    broken();
+    broken(kBadEscape);
 }
 
 bool CReaderTextFormFile::read_text(const char*& text, std::size_t& length) {
@@ -262,18 +319,19 @@ bool CReaderTextFormFile::read_text(const char*& text, std::size_t& length) {
         return false;
     cursor = open + 1;
     if (text_version != escaped_version) {
-        const char* close = FindByte(cursor, line_end, '"');
+        // A text stands last on its line, so a double quote typed inside it is the text's own.
+        const char* close = LastByte(cursor, line_end, '"');
         text = cursor;
         length = static_cast<std::size_t>((close ? close : line_end) - cursor);
         cursor = close ? close + 1 : line_end;
         if (FindByte(text, text + length, '\0'))
-            broken(); // as in escaped texts: the store's texts end at a zero byte
+            broken(kZeroByte); // as in escaped texts: the store's texts end at a zero byte
         return true;
     }
     scratch.clear();
     for (;;) {
         if (cursor == line_end)
-            broken();
+            broken("a text without its closing double quote");
         char c = *cursor++;
         if (c == '"')
             break;
@@ -281,9 +339,13 @@ bool CReaderTextFormFile::read_text(const char*& text, std::size_t& length) {
             c = read_escape();
         // The store's texts end at a zero byte, so none can hold one.
         if (c == '\0')
-            broken();
+            broken(kZeroByte);
         scratch += c;
     }
+    // Here a double quote inside a text is written \"; one written bare ended the text early.
+    if (PastBlanks(cursor, line_end) != line_end)
+        broken("a text ends at the double quote in column " + std::to_string(cursor - line_begin) +
+               " and more follows (a double quote inside a text is written \\\")");
     text = scratch.data();
     length = scratch.size();
     return true;
@@ -293,7 +355,7 @@ std::string CReaderTextFormFile::read_required_text() {
     const char* text;
     std::size_t length;
     if (!read_text(text, length))
-        broken();
+        broken("a text in double quotes was expected");
     return std::string(text, length);
 }
 
@@ -321,7 +383,7 @@ void CReaderTextFormFile::read_text_version() {
     require(kw_text_form_version);
     int version = read_number();
     if (version > escaped_version)
-        broken();
+        broken("Text Form Version " + std::to_string(version) + " is newer than this store reads");
     text_version = version == escaped_version ? escaped_version : plain_version;
 }
 
@@ -376,7 +438,7 @@ void CReaderTextFormFile::read_classes(int first_sign) {
         for (int word = kw_text_form_version; word <= kw_custom_data; ++word)
             header_line = header_line || line_starts_with(static_cast<keyword>(word));
         if (!header_line)
-            broken();
+            broken(where_expected("\"Class\""));
     }
 }
 
@@ -384,19 +446,19 @@ void CReaderTextFormFile::read_class(int& next_sign) {
     std::string name = read_required_text();
     for (;;) {
         if (!next_line())
-            broken(); // the file ends inside the class
+            broken("the file ends inside the class \"" + name + "\"");
         if (line_starts_with(kw_end))
             return;
         if (!line_starts_with(kw_form))
-            broken();
+            broken(where_expected("\"Form\" or \"end\""));
         cursor += KeywordLength(kw_form);
         read_form form{name, read_number(), std::string(), nullptr, line_number};
         if (!next_line() || !line_starts_with(kw_alias))
-            broken();
+            broken(where_expected("\"Alias\""));
         cursor += KeywordLength(kw_alias);
         form.alias = read_required_text();
         form.items.reset(new sorted_stobjects(next_sign++));
-        read_items(*form.items, 1);
+        read_items(*form.items, kFormNesting);
         forms.push_back(std::move(form));
     }
 }
@@ -405,8 +467,8 @@ void CReaderTextFormFile::read_class(int& next_sign) {
 // sorted once at the container's end, so a file in descending order costs no shift per child. A
 // sign given twice is reported at the line where the second one ends.
 void CReaderTextFormFile::read_items(compound_stobject& container, int depth) {
-    if (depth > kMaxNesting)
-        broken();
+    if (depth > max_nesting)
+        broken("items nested deeper than " + std::to_string(max_nesting) + " levels");
     std::size_t first = pending.size();
     while (stobject* read = read_item(container.sign(), depth))
         pending.push_back({std::unique_ptr<stobject>(read), line_number});
@@ -422,8 +484,10 @@ void CReaderTextFormFile::read_items(compound_stobject& container, int depth) {
             std::adjacent_find(children, pending.end(), [](const pending_child& a, const pending_child& b) {
                 return a.item->sign() == b.item->sign();
             });
-        if (twice != pending.end())
-            throw new mexception(mexception::ReadingFile, std::next(twice)->line);
+        if (twice != pending.end()) {
+            line_number = std::next(twice)->line;
+            broken("a second item of sign " + std::to_string(twice->item->sign()) + " in a sorted container");
+        }
     }
     container.reserve_children(static_cast<int>(pending.size() - first));
     for (auto child = children; child != pending.end(); ++child)
@@ -433,13 +497,13 @@ void CReaderTextFormFile::read_items(compound_stobject& container, int depth) {
 
 stobject* CReaderTextFormFile::read_item(int container_sign, int depth) {
     if (!next_line())
-        broken(); // the file ends inside the container
+        broken("the file ends inside a container");
     if (line_starts_with(kw_end))
         return nullptr;
     int sign = 0;
     int tag = read_header_tag(container_sign, sign);
     if (!IsKnownTag(tag))
-        broken();
+        broken("tag " + std::to_string(tag) + " is no item kind");
     std::unique_ptr<stobject> item(create_item(tag, sign));
     read_value(*item, depth);
     marks += sign == sign_anchor || sign == sign_reference;
@@ -461,10 +525,10 @@ int CReaderTextFormFile::read_header_tag(int container_sign, int& sign) {
     if (*cursor == '<') {
         const char* close = FindByte(cursor, line_end, '>');
         if (!close)
-            broken();
+            broken("a type word without its \">\"");
         tag = tag_of_type_word(cursor + 1, static_cast<std::size_t>(close - cursor - 1));
         if (tag == 0)
-            broken();
+            broken(word_here() + " is no type word");
         for (cursor = close + 1; cursor < line_end && IsBlank(*cursor);)
             ++cursor;
     }
@@ -474,7 +538,9 @@ int CReaderTextFormFile::read_header_tag(int container_sign, int& sign) {
     const name_table* names = names_under(container_sign);
     const NameId* entry = names ? names->named(name, static_cast<std::size_t>(cursor - name)) : nullptr;
     if (!entry)
-        broken();
+        broken("\"" + std::string(name, cursor) + "\" is " +
+               (names ? "no name of " : "named, but no name file was read: ") +
+               (is_widget_list(container_sign) ? "zvlib_const" : "zv_const"));
     sign = entry->sign;
     return tag ? tag : entry->type;
 }
@@ -511,7 +577,7 @@ std::vector<stobject*> CReaderTextFormFile::commit(zvbase& base) {
         class_forms* known = base.classes.class_entry(form.class_name.c_str());
         if (!seen.insert({form.class_name, form.id}).second || (known && known->form(form.id))) {
             line_number = form.line;
-            broken();
+            broken("a second form " + std::to_string(form.id) + " of the class \"" + form.class_name + "\"");
         }
     }
     std::vector<stobject*> added;

@@ -1,8 +1,8 @@
 // CReaderTextFormFile: reads a text resource file, whole and in binary mode, line by line. A
 // file that is not what a writer of the format produces (a missing keyword or alias, an unknown
 // name or type word, a bad escape, a container left open, a number or a nesting the store cannot
-// hold) fails the read with mexception code 9 whose value is the line's number, and leaves the
-// handle it was read for as it was.
+// hold) fails the read with mexception code 9 whose value is the line's number and whose message
+// says what stopped it there, and leaves the handle it was read for as it was.
 #pragma once
 
 #include "CTextFormFile.h"
@@ -17,6 +17,11 @@
 class zvbase;
 class compound_stobject;
 class sorted_stobjects;
+
+// The UTF-8 byte-order mark that an editor may put before a text file's header.
+constexpr std::size_t text_byte_order_mark_length = 3;
+// begin, or the byte after a byte-order mark that [begin, end) starts with.
+const char* past_text_byte_order_mark(const char* begin, const char* end);
 
 class CReaderTextFormFile : public CTextFormFile {
 public:
@@ -37,13 +42,19 @@ public:
 private:
     struct read_form;
 
+    // From the window's first byte, past a byte-order mark.
+    void start_reading();
+
     bool next_line();
     // Reads on past the bytes in memory, keeping those from next on; false at the file's end.
     bool read_on();
     bool line_starts_with(keyword word) const;
     bool expect(keyword word);
     void require(keyword word);
-    [[noreturn]] void broken() const;
+    // Fails the read at the current line; why says what stopped it there.
+    [[noreturn]] void broken(const std::string& why) const;
+    std::string word_here() const;
+    std::string where_expected(const char* expected) const;
 
     int read_number(bool with_minus = true);
     double read_double();
@@ -73,6 +84,9 @@ private:
     const char* end = nullptr;
     const char* cursor = nullptr; // in the current line
     const char* line_end = nullptr;
+    const char* line_begin = nullptr; // the current line's first byte
+    const char* line_start = nullptr; // past the current line's indentation
+    bool next_at_end = false;         // no line is left
     int line_number = 0;
     int text_version = plain_version;
     int version_word = 0;

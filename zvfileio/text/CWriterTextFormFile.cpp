@@ -4,6 +4,7 @@
 
 #include "zvfileio/ProjectPath.h"
 #include "zvfileio/objects/compound_stobject.h"
+#include "zvfileio/objects/nesting_level.h"
 #include "zvfileio/objects/simple_stobject.h"
 #include "zvfileio/streams/CBinFile.h"
 #include "zvfileio/zvbase.h"
@@ -144,6 +145,7 @@ void CWriterTextFormFile::write_form(const zvbase& base, int id, int sign, const
 }
 
 void CWriterTextFormFile::write_items(const compound_stobject& container) {
+    nesting_level level(nesting, refuse_deeper_nesting);
     for (int pos = container.first_position(); pos; pos = container.next_position(pos))
         write_item(*container.item_at(pos), container.sign());
 }

@@ -90,6 +90,7 @@ private:
     text_buffer out;
     CBinFile* file = nullptr;
     int version = plain_version;
+    int nesting = 1; // the levels of containers around the one written, the root among them
     // Set while writing a plain version when a value cannot stand in it.
     bool needs_escapes = false;
     bool first_line = true;

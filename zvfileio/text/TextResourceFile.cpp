@@ -45,8 +45,10 @@ void append_text_file(zvbase& base, const char* path, const name_file_paths& nam
         throw new mexception(mexception::ReadingFile, -1);
     } catch (file_exception* e) {
         std::unique_ptr<file_exception> owned(e);
-        throw new mexception(mexception::ReadingFile, e->value);
+        throw new mexception(mexception::ReadingFile, e->value, mexception::Value::SystemError,
+                             "the file could not be read");
     } catch (unsigned error) {
-        throw new mexception(mexception::ReadingFile, static_cast<int>(error));
+        throw new mexception(mexception::ReadingFile, static_cast<int>(error), mexception::Value::SystemError,
+                             "the file could not be opened");
     }
 }

@@ -72,7 +72,7 @@ TEST_P(AutoSaveGoneFileTest, LeavesTheDocumentAloneAndSaysSoOnTheStatusBar) {
 
     PutTheFileBack(movedTo);
     AutoSave();
-    EXPECT_EQ(StatusText(), "Auto Save OK.");
+    EXPECT_EQ(StatusText(), "Auto Save OK: saved \"" + path_ + "\".");
     EXPECT_FALSE(document_->IsModified());
     EXPECT_TRUE(FileHasTheChange());
     EXPECT_EQ(StrayFiles(), std::vector<std::string>{});

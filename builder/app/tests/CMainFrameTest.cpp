@@ -164,6 +164,38 @@ TEST_F(BuilderAppTest, AutoSaveSavesTheModifiedDocumentsAndLeavesTheOthersByteFo
     EXPECT_EQ(zvtest::ReadBytes(untouched), untouchedBytes);
 }
 
+// A round that wrote nothing says so; one that wrote says what.
+TEST_F(BuilderAppTest, AutoSaveSaysWhatItSavedOrThatThereWasNothingToSave) {
+    auto* first = static_cast<CZVProjDoc*>(
+        app_->OpenDocumentFile(WriteResourceFile("first.zvf", {{"CUSTOMER", 1, "Customer"}}).c_str()));
+    auto* second = static_cast<CZVProjDoc*>(
+        app_->OpenDocumentFile(WriteResourceFile("second.zvf", {{"ORDER", 1, "Order"}}).c_str()));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const std::string firstPath = static_cast<LPCSTR>(first->GetPathName());
+    const struct {
+        const char* name;
+        std::vector<CZVProjDoc*> modified;
+        std::string status;
+    } rounds[] = {
+        {"nothing changed", {}, "Auto Save: nothing to save."},
+        {"one document changed", {first}, "Auto Save OK: saved \"" + firstPath + "\"."},
+        {"both changed", {first, second}, "Auto Save OK: saved \"" + firstPath + "\" and 1 more."},
+    };
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.name);
+        for (CZVProjDoc* document : round.modified)
+            document->SetModifiedFlag(TRUE);
+        Frame()->SendMessage(WM_TIMER, CMainFrame::kAutoSaveTimer);
+        ASSERT_TRUE(Frame()->IsAutoSaveDue());
+        Pump();
+        CString status;
+        Frame()->GetMessageBar()->GetWindowText(status);
+        EXPECT_EQ(std::string(static_cast<LPCSTR>(status)), round.status);
+        EXPECT_FALSE(first->IsModified() || second->IsModified());
+    }
+}
+
 TEST_F(BuilderAppTest, ClosingWithAModifiedDocumentAsksAndCancelKeepsItOpen) {
     const std::string path = WriteResourceFile("shop.zvf", {{"CUSTOMER", 1, "Customer"}});
     CDocument* document = app_->OpenDocumentFile(path.c_str());

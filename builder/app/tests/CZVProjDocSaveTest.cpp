@@ -79,7 +79,7 @@ TEST_P(AutoSaveFailureTest, TellsTheFailureOnceKeepsEverythingAndTriesAgainNextT
     TakeAway();
     AutoSave();
     EXPECT_EQ(boxes_->Boxes().size(), 1u);
-    EXPECT_EQ(StatusText(), "Auto Save OK.");
+    EXPECT_EQ(StatusText(), "Auto Save OK: saved \"" + path_ + "\".");
     EXPECT_FALSE(document_->IsModified());
     EXPECT_TRUE(FileHasTheChange());
     EXPECT_EQ(StrayFiles(), std::vector<std::string>{});

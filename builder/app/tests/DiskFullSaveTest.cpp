@@ -95,7 +95,7 @@ TEST_P(DiskFullSaveTest, AFullDiskIsToldAsSuchAndEverySaveWorksOnceSpaceIsBack) 
 
     full.reset();
     AutoSave();
-    EXPECT_EQ(StatusText(), "Auto Save OK.");
+    EXPECT_EQ(StatusText(), "Auto Save OK: saved \"" + path_ + "\".");
     EXPECT_FALSE(document_->IsModified());
     EXPECT_TRUE(FileHasForm(5));
     EXPECT_EQ(boxes_->Boxes().size(), 1u);

@@ -27,6 +27,7 @@ std::vector<std::string> Lines(const std::string& path) {
 }
 
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    CreateDirectoryA(path.substr(0, path.find_last_of('\\')).c_str(), nullptr);
     std::ofstream out(path, std::ios::binary);
     for (const std::string& line : lines)
         out << line << '\n';
@@ -96,7 +97,7 @@ TEST(StartUpTest, TheMissingBaseDirIsToldAndTheDefaultFolderTaken) {
               "Please reinstall product.",
               boxes.Boxes()[0].text);
     EXPECT_STREQ("C:\\zvbuilder", g_szBaseDir);
-    EXPECT_STREQ("C:\\zvbuilder\\Projects.ZVJ", manager.GetHistoryPath());
+    EXPECT_EQ(installation.HistoryPath(), manager.GetHistoryPath()) << "the history is the user's";
 }
 
 // The child starts a manager on an installation without any compiler: it must end with exit
@@ -151,6 +152,25 @@ TEST_F(HistoryTest, KnownFilesComeBackClosedAndVanishedOnesAreDropped) {
     EXPECT_EQ((std::vector<std::string>{HistoryHeader, kept, longPath}), Lines(installation.HistoryPath()));
     for (const std::string& name : installation.Files())
         EXPECT_EQ(std::string::npos, name.find(".tmp")) << name;
+}
+
+// The history is written in the user's folder, never in the installation's; one that an earlier
+// designer left in its installation folder is read while the user's folder has none, and stays.
+TEST_F(HistoryTest, TheHistoryIsTheUsersAndAFormerOneInTheInstallationIsRead) {
+    const std::string kept = WriteShopFile("kept.zvf");
+    WriteLines(installation.FormerHistoryPath(), {HistoryHeader, kept});
+    const std::vector<std::string> former = Lines(installation.FormerHistoryPath());
+    StartManager();
+    ASSERT_EQ(1, manager->GetProjectCount());
+    EXPECT_EQ(kept, static_cast<LPCSTR>(manager->GetProject(0)->GetPath()));
+    const std::string added = WriteShopFile("added.zvf");
+    ASSERT_NE(nullptr, manager->OpenResourceFile(added.c_str(), FALSE, FALSE, FALSE));
+    StopManager();
+
+    EXPECT_EQ((std::vector<std::string>{HistoryHeader, kept, added}), Lines(installation.HistoryPath()));
+    EXPECT_EQ(former, Lines(installation.FormerHistoryPath())) << "the installation's file is left as it was";
+    StartManager();
+    EXPECT_EQ(2, manager->GetProjectCount()) << "the user's history is read before the installation's";
 }
 
 TEST_F(HistoryTest, ABrokenHistoryIsToldAndNothingRegistered) {

@@ -208,7 +208,9 @@ static void add_literal(stobject* owner, int tag, const char* text) {
     add_kind(literal, 'L');
 }
 /* A feature of OWN: an ordered ZV_Callback with its kind ('V' attribute, 'P' procedure), class,
-   name and signature. */
+   name and signature, which in an Eiffel file is the feature's type as the designer writes it
+   (STRING, INTEGER, BOOLEAN; empty for a procedure): the run time asks an Eiffel program's table
+   under the signatures zvjni.h names, whatever the file holds. */
 static void add_feature(stobject* owner, char kind, const char* name, const char* signature) {
     stobject* link = zvf_add_property(owner, ZV_TAG_ORDERED, ZV_Callback, NULL);
     add_kind(link, kind);
@@ -271,19 +273,18 @@ static void write_form(const char* path) {
     add_window(form, "A first form", WS_VISIBLE | WS_CAPTION | WS_SYSMENU);
     stobject* children = zvf_add_property(form, ZV_TAG_ORDERED, ZV_Children, NULL);
     add_widget(children, ZV_KIND_Label, "Name:", 0, 10, 12, 60, 10);
-    bind_to(add_widget(children, ZV_KIND_EditStr, "", OWN_EDIT, 80, 10, 130, 14), 'V', "name",
-            "Ljava/lang/String;");
+    bind_to(add_widget(children, ZV_KIND_EditStr, "", OWN_EDIT, 80, 10, 130, 14), 'V', "name", "STRING");
     add_widget(children, ZV_KIND_Label, "Age (0 to 150):", 0, 10, 32, 60, 10);
     stobject* age = add_widget(children, ZV_KIND_EditInt, "", OWN_EDIT, 80, 30, 40, 14);
-    bind_to(age, 'V', "age", "I");
+    bind_to(age, 'V', "age", "INTEGER");
     add_range(age, "0", "150");
     bind_to(
         add_widget(children, ZV_KIND_Checkbox, "Subscribed", WS_TABSTOP | BS_AUTOCHECKBOX, 80, 50, 100, 12),
-        'V', "subscribed", "Z");
+        'V', "subscribed", "BOOLEAN");
     bind_to(add_widget(children, ZV_KIND_Button, "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 60, 80, 70, 16), 'P',
-            "accept", "()V");
+            "accept", "");
     stobject* cancel = add_widget(children, ZV_KIND_Button, "Cancel", WS_TABSTOP, 140, 80, 70, 16);
-    bind_to(cancel, 'P', "cancel", "()V");
+    bind_to(cancel, 'P', "cancel", "");
     stobject* group = zvf_add_property(cancel, ZV_TAG_SORTED, ZV_ButtonGroup, NULL);
     zvf_set_prop_boo(zvf_add_property(group, ZV_TAG_BOOLEAN, ZV_InvokeOnEscape, NULL), 1);
     zvf_saveas_base(file, path);

@@ -2,6 +2,7 @@
 // the command line and idle processing.
 #include "SampleAppFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -86,6 +87,32 @@ TEST_F(Application, AProfileWriteKeepsTheRestOfTheFileAndLeavesNoTemporaryFile) 
     EXPECT_EQ(CString("9,9"), app_->GetProfileString("Settings", "WindowPos"));
     EXPECT_EQ("yes", ProfileValue(ini, "Other", "Keep"));
     EXPECT_EQ(filesBefore, scratch_->Files().size());
+}
+
+// Copies that writes killed before their end left beside the profile go with the next write; one
+// that another program's write holds open stays, and so do other files.
+TEST_F(Application, AProfileWriteRemovesTheCopiesThatKilledWritesLeft) {
+    const std::string ini = PathOf("sample.ini");
+    std::ofstream(ini) << "[Settings]\nWindowPos=0,1,2\n";
+    for (const char* left : {"sample.ini.~zv0123abcd.tmp", "sample.ini.~zvfedcba98.tmp"})
+        std::ofstream(PathOf(left)) << "[Settings]\n";
+    std::ofstream(PathOf("sample.ini.bak")) << "[Settings]\n";
+    std::ofstream(PathOf("sample.ini.~zv00000001.tmp")) << "[Settings]\n";
+    HANDLE held = CreateFileA(PathOf("sample.ini.~zv00000001.tmp").c_str(), GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    const std::vector<std::string> before = scratch_->Files();
+    EXPECT_TRUE(app_->WriteProfileString("Settings", "WindowPos", "9,9"));
+    CloseHandle(held);
+    EXPECT_EQ(CString("9,9"), app_->GetProfileString("Settings", "WindowPos"));
+    std::vector<std::string> after = scratch_->Files();
+    std::sort(after.begin(), after.end());
+    std::vector<std::string> expected;
+    for (const std::string& name : before)
+        if (name.find(".~zv0123abcd") == std::string::npos && name.find(".~zvfedcba98") == std::string::npos)
+            expected.push_back(name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, after);
 }
 
 TEST_F(Application, AFileThatCannotBeOpenedLeavesNoDocumentAndNoFrame) {
