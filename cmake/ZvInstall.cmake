@@ -40,6 +40,10 @@ install(FILES cmake/mingw-w64-x86_64.cmake DESTINATION cmake)
 install(PROGRAMS tools/wine-run tools/register-designer DESTINATION tools)
 # A first program of one's own, which builds from the installed set with the README's lines.
 install(DIRECTORY package/examples/first_form DESTINATION examples)
+# The Java sample: its sources, and its classes and archives as the build compiled them.
+install(DIRECTORY samples/java/ DESTINATION examples/java FILES_MATCHING PATTERN "*.java")
+install(DIRECTORY ${CMAKE_BINARY_DIR}/samples/java/ DESTINATION examples/java
+    FILES_MATCHING PATTERN "*.class" PATTERN "*.jar" PATTERN "CMakeFiles" EXCLUDE)
 
 install(EXPORT ZorvelTargets NAMESPACE Zorvel:: DESTINATION lib/cmake/Zorvel)
 configure_package_config_file(cmake/ZorvelConfig.cmake.in ${CMAKE_BINARY_DIR}/ZorvelConfig.cmake

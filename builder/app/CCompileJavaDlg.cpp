@@ -4,6 +4,7 @@
 #include "CJavaItem.h"
 #include "JavaClassEntry.h"
 #include "JavaCompilerDriver.h"
+#include "ShownText.h"
 
 CCompileJavaDlg::CCompileJavaDlg(JavaClassEntry* pEntry, const char* lpszDirectory, CWnd* pParent)
     : CCompStatusDlg(pParent), m_lpszDirectory(lpszDirectory) {
@@ -33,6 +34,6 @@ BOOL CCompileJavaDlg::Compile() {
     if (!CompilingStart())
         return FALSE;
     while (const char* line = ReadCompilerLine())
-        AddLine(line);
+        AddLine(ShownText(line).c_str());
     return CompilingStatus() ? TRUE : FALSE;
 }

@@ -14,10 +14,12 @@
 #include "NewFormWizardIds.h"
 #include "CompilerLibrary.h"
 #include "IBAppResource.h"
+#include "JavaKitPrograms.h"
 #include "PreferenceStore.h"
 #include "ProgramStart.h"
 #include "ResourceProjectManager.h"
 #include "SaveFailure.h"
+#include "ShownText.h"
 #include "Utilities.h"
 #include "zvfileio/zvfileio.h"
 
@@ -46,6 +48,8 @@ const char kAssignedQuestion[] = "You assigned another project to the Resource f
                                  "your resource file to another location?";
 const char kReloadOffer[] = "The file\n%s\nhas been changed by another program; this document has no changes "
                             "of its own.\n\nRead the file again?";
+const char kNoJavaLauncher[] = "The Java development kit's java was not found: it is the program beside the "
+                               "compiler that ZV_JAVAC names, or beside /usr/lib/jvm/*/bin/javac.";
 const char kSaveFailed[] = "File save failed.\nPlease check target filename \"%s\"\n(Drive not ready, Access "
                            "denied, etc.)";
 
@@ -289,11 +293,14 @@ void CZVProjDoc::RunJava() {
     if (m_pProject->GetRootClassName().IsEmpty() &&
         (!SetRootClass() || m_pProject->GetRootClassName().IsEmpty()))
         return;
+    const std::string launcher = javavm::FindJavaLauncher();
     const CCommandLine line =
-        JavaCommandLine(g_szJavaHome, g_szBaseDir, ClassPath(), m_pProject->GetRootClassName());
+        JavaCommandLine(launcher, !launcher.empty() && javavm::IsLinuxProgram(launcher), g_szJavaHome,
+                        g_szBaseDir, ClassPath(), m_pProject->GetRootClassName());
     const char* folder = zvf_get_project_name(m_pProject->GetBase());
     if (!line.Fits() || !StartProgram(line.Text(), folder, true))
-        ShowMessage(line.Text().c_str(), "Cannot start JAVA (Please check path)", MB_OK | MB_ICONERROR);
+        ShowMessage(launcher.empty() ? kNoJavaLauncher : line.Text().c_str(),
+                    "Cannot start JAVA (Please check path)", MB_OK | MB_ICONERROR);
 }
 
 void CZVProjDoc::RunEiffel() {
@@ -330,8 +337,10 @@ void CZVProjDoc::SelfCheck() {
         ShowMessageFmt("Resource file \"%s\" is valid", path, "Resource file Validation",
                        MB_OK | MB_ICONINFORMATION);
     } catch (CZVException* error) {
-        ShowMessageFmt2("Resource file \"%s\" contains error\n\n%s", path, error->GetMessage(),
-                        "Resource file Validation", MB_OK | MB_ICONERROR);
+        // The error is shown whole: one that names a class path would not fit a short box text.
+        const std::string text =
+            "Resource file \"" + std::string(path) + "\" contains error\n\n" + ShownText(error->GetMessage());
+        ShowMessage(text.c_str(), "Resource file Validation", MB_OK | MB_ICONERROR);
     }
     if (g_pMainFrame)
         g_pMainFrame->SetMessageText("");

@@ -1,7 +1,11 @@
 // Starting the programs of the builder.
 #include "ProgramStart.h"
 
+#include "JavaKitPrograms.h"
+
 #include <windows.h>
+
+#include <sstream>
 
 #include <vector>
 
@@ -11,6 +15,11 @@ CCommandLine& CCommandLine::Quoted(const std::string& text) {
     return Plain("\"" + text + "\"");
 }
 
+CCommandLine& CCommandLine::Refuse() {
+    m_fits = false;
+    return *this;
+}
+
 CCommandLine& CCommandLine::Plain(const std::string& text) {
     if (!m_line.empty())
         m_line += ' ';
@@ -18,18 +27,25 @@ CCommandLine& CCommandLine::Plain(const std::string& text) {
     return *this;
 }
 
-CCommandLine JavaCommandLine(const char* jdkFolder, const char* builderFolder, const char* classPath,
-                             const char* rootClass) {
+CCommandLine JavaCommandLine(const std::string& launcher, bool unix, const char* jdkFolder,
+                             const char* builderFolder, const char* classPath, const char* rootClass) {
     CCommandLine line;
-    if (classPath)
-        line.Quoted(std::string(jdkFolder) + "\\BIN\\JAVA.EXE")
-            .Plain("-classpath")
-            .Quoted(std::string(".;") + builderFolder + ";" + classPath);
-    else
-        line.Plain("JAVA.EXE")
-            .Plain("-classpath")
-            .Quoted(std::string(".;") + builderFolder + ";" + jdkFolder + "/lib/classes.zip");
-    return line.Quoted(rootClass);
+    if (launcher.empty())
+        return line.Refuse();
+    const javavm::Launch launch{unix};
+    std::vector<std::string> elements = {builderFolder};
+    std::istringstream variable(classPath ? classPath : "");
+    for (std::string element; std::getline(variable, element, ';');)
+        elements.push_back(element);
+    if (!classPath)
+        elements.push_back(std::string(jdkFolder) + "\\lib\\classes.zip");
+    // "." is the program's folder, where the program starts.
+    std::string joined = ".";
+    for (const std::string& element : elements) {
+        const std::string path = element.empty() ? element : launch.ListElement(element);
+        joined += launch.ListSeparator() + (path.empty() ? element : path);
+    }
+    return line.Quoted(launch.Path(launcher)).Plain("-classpath").Quoted(joined).Quoted(rootClass);
 }
 
 bool StartProgram(const std::string& line, const char* folder, bool bWaitForInput) {

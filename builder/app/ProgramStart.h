@@ -15,6 +15,7 @@ class CCommandLine {
 public:
     CCommandLine& Quoted(const std::string& text);
     CCommandLine& Plain(const std::string& text);
+    CCommandLine& Refuse();
     bool Fits() const { return m_fits && m_line.size() <= kMaxCommandLine; }
     const std::string& Text() const { return m_line; }
 
@@ -23,10 +24,12 @@ private:
     bool m_fits = true;
 };
 
-// The Java launcher on the root class: with CLASSPATH set, the JDK's own launcher on the builder's
-// folder and that class path; else the launcher of the search path on the JDK's classes.zip.
-CCommandLine JavaCommandLine(const char* jdkFolder, const char* builderFolder, const char* classPath,
-                             const char* rootClass);
+// The Java kit's launcher (the one beside the compiler that Recompile runs; none: the line is
+// refused) on the root class, its class path the program's folder ".", the builder's folder and
+// CLASSPATH when set, else the JDK's classes.zip. A Linux launcher (unix) is given Unix paths
+// joined by ':'. No launcher is looked for in the program's folder, the current one or the path.
+CCommandLine JavaCommandLine(const std::string& launcher, bool unix, const char* jdkFolder,
+                             const char* builderFolder, const char* classPath, const char* rootClass);
 
 // Starts the line in the folder (none: the builder's); with bWaitForInput it waits up to a second
 // for the program to take input. False when the program could not be started.

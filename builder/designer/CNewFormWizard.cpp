@@ -228,11 +228,11 @@ void CNewFormPropertyPage2::OfferFeature(AttributeEntry* feature) {
     int icon = 0;
     if (feature->IsMethod()) {
         auto* method = static_cast<MethodEntry*>(feature);
-        // The wizard has no values for a routine's arguments, and a call placed without them
-        // fails the project's check: such routines are left to be placed and given their
-        // arguments by hand.
+        // A routine whose argument types the project lacks cannot be called. A procedure's button
+        // carries its arguments, whose values the developer gives on the Events page; a function
+        // shown in a widget has no place for them.
         const int arguments = method->GetArguments().GetCount();
-        if (method->HasUnresolvedArguments() || arguments > 0)
+        if (method->HasUnresolvedArguments() || (arguments > 0 && method->IsFunction()))
             return;
         if (method->IsFunction()) {
             definition = FirstFormOfType(project, method->GetTypeClass());

@@ -135,6 +135,8 @@ protected:
     ClassEntry* ResolveClass(stobject* item);
     bool CheckConstant(stobject* item);
     bool CheckFeature(stobject* item, int kind);
+    [[noreturn]] void ThrowFeatureNotFound(ClassEntry* owner, const char* className, const char* featureName,
+                                           const char* signature);
     void CheckArguments(stobject* item, MethodEntry* method, const char* className, const char* featureName);
     void CheckConformance(ClassEntry* formal, stobject* actualItem, const char* className,
                           const char* featureName);

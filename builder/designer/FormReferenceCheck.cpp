@@ -15,12 +15,15 @@
 #include "ClassEntry.h"
 #include "ClassNotFound.h"
 #include "EiffelClassEntry.h"
+#include "JavaClassEntry.h"
+#include "JavaMachine.h"
 #include "PropertyIds.h"
 
 #include "zvfileio/zvfileio.h"
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -199,6 +202,48 @@ bool CZVWidget::CheckConstant(stobject* item) {
     return true;
 }
 
+namespace {
+
+// The classes a Java descriptor names: "Lshop/util/Money;", "(ILjava/lang/String;)V".
+std::vector<std::string> DescriptorClasses(const char* descriptor) {
+    std::vector<std::string> classes;
+    for (const char* at = descriptor; at && *at; ++at) {
+        if (*at != 'L')
+            continue;
+        const char* end = std::strchr(at, ';');
+        if (!end)
+            break;
+        classes.emplace_back(at + 1, end);
+        at = end;
+    }
+    return classes;
+}
+
+bool HasFeatureNamed(ClassEntry* owner, const char* name) {
+    for (int i = 0; i < owner->GetCount(); ++i)
+        if (AttributeEntry* feature = owner->ItemAt(i))
+            if (std::strcmp(feature->GetName().c_str(), name) == 0)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// A Java feature whose type (or argument type) the class path lacks cannot be read whole, so it is
+// not found under its signature: the developer is told which class is missing and where it was
+// looked for, not that the feature is gone.
+void CZVWidget::ThrowFeatureNotFound(ClassEntry* owner, const char* className, const char* featureName,
+                                     const char* signature) {
+    if (dynamic_cast<JavaClassEntry*>(owner) && HasFeatureNamed(owner, featureName))
+        for (const std::string& needed : DescriptorClasses(signature))
+            if (!GetForm()->GetProject()->FindRepositoryClass(needed.c_str()))
+                ThrowZVException((std::string("Feature\n\"") + featureName + "\"\nof the class\n\"" +
+                                  className + "\"\nneeds the class\n\"" + needed +
+                                  "\",\nwhich is not on the class path\n" + JavaMachine::ClassPath())
+                                     .c_str());
+    ThrowZVException("Feature\n\"%s\"\nis not found in the class\n\"%s\"", featureName, className);
+}
+
 bool CZVWidget::CheckFeature(stobject* item, int kind) {
     ClassEntry* owner = ResolveClass(item);
     if (!owner)
@@ -209,7 +254,7 @@ bool CZVWidget::CheckFeature(stobject* item, int kind) {
         ThrowZVException("Internal Error: Feature handle is missed.");
     AttributeEntry* feature = owner->FindFeature(featureName, StringAt(item, Signature));
     if (!feature)
-        ThrowZVException("Feature\n\"%s\"\nis not found in the class\n\"%s\"", featureName, className);
+        ThrowFeatureNotFound(owner, className, featureName, StringAt(item, Signature));
     auto* method = feature->IsMethod() ? static_cast<MethodEntry*>(feature) : nullptr;
     const bool yieldsValue = !method || method->IsFunction();
     if (yieldsValue) {

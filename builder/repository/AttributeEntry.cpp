@@ -7,7 +7,8 @@ AttributeEntry::AttributeEntry(const char* name, const char* type, int modifiers
 AttributeEntry::AttributeEntry(ClassEntry* owner) : modifiers_(0), owner_(owner) {}
 
 bool AttributeEntry::IsSame(AttributeEntry* other) {
-    return name_ == other->name_ && type_ == other->type_ && owner_ == other->owner_;
+    return name_ == other->name_ && type_ == other->type_ && owner_ == other->owner_ &&
+           IsField() == other->IsField();
 }
 
 MethodEntry::MethodEntry(ClassEntry* owner) : AttributeEntry(owner), unresolvedArguments_(0) {}

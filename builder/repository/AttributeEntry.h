@@ -17,7 +17,8 @@ public:
     AttributeEntry(const AttributeEntry&) = delete;
     AttributeEntry& operator=(const AttributeEntry&) = delete;
 
-    // Equal name, equal type text and the same owner object.
+    // Equal name, equal type text and the same owner object, and both fields or both routines: a
+    // routine is offered beside a field of its name (a record's accessor beside its component).
     virtual bool IsSame(AttributeEntry* other);
     virtual bool IsField() = 0;
     virtual bool IsMethod() = 0;

@@ -147,7 +147,14 @@ MyString JavaClassEntry::GetText() {
 void JavaClassEntry::Reload() {
     Clear();
     loaded_ = 0;
-    EnsureLoaded();
+    reloading_ = true;
+    try {
+        EnsureLoaded();
+    } catch (...) {
+        reloading_ = false;
+        throw;
+    }
+    reloading_ = false;
 }
 
 void JavaClassEntry::CopyFrom(JavaClassEntry& other) {
@@ -194,9 +201,10 @@ void JavaClassEntry::EnsureLoaded() {
     // dialog names its source by it); the machine's own name replaces it once it loads.
     fullName_ = VmName();
     MyString classFileName = ClassFileName();
-    if (FindClassFile(classFileName.c_str()) == nullptr)
+    std::unique_ptr<ClassFileRecord> file = FindClassFile(classFileName.c_str());
+    if (file == nullptr)
         throw ClassNotFoundException(classFileName.c_str());
-    Reflect(classFileName);
+    Reflect(classFileName, *file);
 }
 
 void JavaClassEntry::LoadArray() {
@@ -207,10 +215,14 @@ void JavaClassEntry::LoadArray() {
     modifiers_ = kArrayModifiers;
 }
 
-void JavaClassEntry::Reflect(const MyString& classFileName) {
+void JavaClassEntry::Reflect(const MyString& classFileName, const ClassFileRecord& file) {
     JavaReflection* r = JavaReflection::Get();
     MyString reason;
-    jclass klass = r ? r->FindClass(VmName().c_str(), &reason) : nullptr;
+    jclass klass = nullptr;
+    if (r && reloading_)
+        klass = r->DefineClass(VmName().c_str(), file.data, file.size, &reason);
+    else if (r)
+        klass = r->FindClass(VmName().c_str(), &reason);
     if (klass == nullptr) {
         // The file is there, so what the machine said is the reason the class did not load.
         MyString message(classFileName);

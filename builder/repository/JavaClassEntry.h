@@ -9,6 +9,7 @@
 #include "zvjni.h"
 
 class JavaReflection;
+struct ClassFileRecord;
 
 class JavaClassEntry : public ClassEntry {
 public:
@@ -47,7 +48,7 @@ private:
     MyString VmName() const;
     MyString ClassFileName() const;
     void LoadArray();
-    void Reflect(const MyString& classFileName);
+    void Reflect(const MyString& classFileName, const ClassFileRecord& file);
     void ReflectAncestry(JavaReflection& r, jobject klass);
     void ReflectFields(JavaReflection& r, jobject klass);
     void ReflectMethods(JavaReflection& r, jobject klass);
@@ -55,5 +56,8 @@ private:
 
     MyString fullName_;
     unsigned char loaded_;
+    // Set while Reload runs: the machine is handed the class file's bytes as they now are, since
+    // the class it defined before is the one the file held then.
+    bool reloading_ = false;
     UniqueList<JavaClassEntry> interfaces_;
 };

@@ -50,7 +50,7 @@ const javavm::ZipArchive* JavaClassPath::ReadArchive(Entry& entry) {
         if (archive->Open(entry.name.c_str()) == javavm::ZipArchive::kRead)
             entry.archive = std::move(archive);
         else
-            unreadable_.push_back(entry.name);
+            unreadable_.push_back(entry.name + ": " + archive->Reason());
     }
     return entry.archive.get();
 }
@@ -70,7 +70,7 @@ std::unique_ptr<ClassFileRecord> JavaClassPath::FindClassFile(const char* name) 
 }
 
 bool JavaClassPath::ReadFromDirectory(const Entry& entry, const char* name) {
-    std::string path = entry.name + "/" + name;
+    std::wstring path = javavm::JoinedFileName(entry.name, name);
     return path.size() < kMaxJoinedPath && javavm::ReadFileBytes(path, &data_);
 }
 

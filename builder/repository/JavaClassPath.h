@@ -40,8 +40,8 @@ public:
     std::vector<Entry>& GetEntries() { return entries_; }
     // The archive's entries, its central directory read on first use; null when it is broken.
     const javavm::ZipArchive* ReadArchive(Entry& entry);
-    // The archives found broken since the last call. An archive is read once per process, so
-    // each is named once.
+    // The archives found broken since the last call, each with why ("NAME: it has no end record of
+    // a zip archive"). An archive is read once per process, so each is named once.
     std::vector<std::string> TakeUnreadableArchives();
     // A '/'-separated relative name ending in ".class"; null when no entry holds it.
     std::unique_ptr<ClassFileRecord> FindClassFile(const char* name);

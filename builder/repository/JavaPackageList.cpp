@@ -1,5 +1,6 @@
 #include "JavaPackageList.h"
 
+#include "FileBytes.h"
 #include "JavaClassEntry.h"
 #include "JavaMachine.h"
 #include "PackageEntryElement.h"
@@ -14,8 +15,8 @@ namespace {
 constexpr unsigned char kMagic[4] = {0xCA, 0xFE, 0xBA, 0xBE};
 
 // Only the first four bytes are read: the scan never parses class files.
-bool StartsLikeClassFile(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
+bool StartsLikeClassFile(const std::wstring& path) {
+    FILE* file = _wfopen(path.c_str(), L"rb");
     if (file == nullptr)
         return false;
     unsigned char head[4];
@@ -131,22 +132,25 @@ void JavaPackageList::Scan(JavaClassPath& classPath) {
     }
 }
 
+// The names of files and folders are taken in UTF-8, as the Java machine names classes, so that a
+// class or package named in letters the ANSI code page lacks is found as in an archive.
 void JavaPackageList::ScanDirectory(const std::string& root, const std::string& relative) {
-    std::string folder = relative.empty() ? root : root + "/" + relative;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "/*.*").c_str(), &found);
+    const std::wstring folder = javavm::JoinedFileName(root, relative);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"/*.*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
     PackageEntry* package = nullptr; // the directory's package, once it has a class file
     do {
-        std::string name = found.cFileName;
+        const std::string name = javavm::Utf8Of(found.cFileName);
         if (name == "." || name == "..")
             continue;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             ScanDirectory(root, relative.empty() ? name : relative + "/" + name);
-        else if (name.find(".class") != std::string::npos && StartsLikeClassFile(folder + "/" + name))
+        else if (name.find(".class") != std::string::npos &&
+                 StartsLikeClassFile(folder + L"/" + found.cFileName))
             AddClassFile(relative, name, package);
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
 }
 

@@ -101,6 +101,15 @@ jclass JavaReflection::FindClass(const char* name, MyString* reason) const {
     return nullptr;
 }
 
+jclass JavaReflection::DefineClass(const char* name, const unsigned char* bytes, int size,
+                                   MyString* reason) const {
+    jclass klass = (*env_)->DefineClass(env_, name, nullptr, reinterpret_cast<const jbyte*>(bytes), size);
+    if (!(*env_)->ExceptionCheck(env_))
+        return klass;
+    *reason = PendingReason();
+    return nullptr;
+}
+
 MyString JavaReflection::PendingReason() const {
     jthrowable pending = (*env_)->ExceptionOccurred(env_);
     (*env_)->ExceptionClear(env_);

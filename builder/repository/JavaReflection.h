@@ -16,6 +16,9 @@ public:
     // The same; a class the machine refuses leaves the machine's reason in *reason
     // ("java.lang.NoClassDefFoundError: java/lang/Enum").
     jclass FindClass(const char* name, MyString* reason) const;
+    // The class of a class file's bytes, defined anew so that it is read as it now is; null with
+    // the machine's reason in *reason when it refuses them.
+    jclass DefineClass(const char* name, const unsigned char* bytes, int size, MyString* reason) const;
     jobject CallObject(jobject object, jmethodID method) const;
     int CallInt(jobject object, jmethodID method) const;
     bool CallBoolean(jobject object, jmethodID method) const;

@@ -1,5 +1,7 @@
 #include "CompilerNatives.h"
 
+#include "FileBytes.h"
+
 #include "JavaCompilerProcess.h"
 #include "JavaSourceCheck.h"
 #include "Machine.h"
@@ -74,18 +76,17 @@ bool IsFolder(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-SourceCheck Compile(const CompilerState& state) {
+SourceCheck Compile(const CompilerState& state, const std::string& classPath) {
     std::string className;
-    const std::string path = state.folder + "\\" + SourcePath(state.sourceName, &className);
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (!file || !(text << file.rdbuf()))
-        return UnreadableSource(state.sourceName, path);
+    const std::wstring path = JoinedFileName(state.folder, SourcePath(state.sourceName, &className));
+    std::vector<uint8_t> text;
+    if (!ReadFileBytes(path, &text))
+        return UnreadableSource(state.sourceName, Utf8Of(path));
     // The machine's own compiler, where it has one, says what it thinks of the source.
     const std::string compiler = FindJavaCompiler();
     if (!compiler.empty())
-        return RunJavaCompiler(compiler, state.folder, state.sourceName, path);
-    return CheckJavaSource(state.sourceName, className, text.str());
+        return RunJavaCompiler(compiler, state.folder, classPath, state.sourceName, path);
+    return CheckJavaSource(state.sourceName, className, std::string(text.begin(), text.end()));
 }
 
 VmValue Construct(Machine& vm, VmObject* self, const VmValue* args) {
@@ -114,7 +115,7 @@ VmValue Start(Machine& vm, VmObject* self, const VmValue*) {
         vm.Throw("java/io/FileNotFoundException", state->folder);
         return Nothing();
     }
-    state->check = Compile(*state);
+    state->check = Compile(*state, vm.ClassPathText());
     state->started = true;
     return Nothing();
 }

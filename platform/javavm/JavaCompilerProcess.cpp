@@ -1,5 +1,7 @@
 #include "JavaCompilerProcess.h"
 
+#include "FileBytes.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -14,47 +16,6 @@ namespace {
 constexpr DWORD kCompileTimeout = 120000;
 constexpr DWORD kPollInterval = 100;
 constexpr DWORD kStartTimeout = 5000;
-
-bool IsFile(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-// The Unix path of a Windows path under Wine; empty elsewhere.
-std::string UnixPath(const std::string& path) {
-    using UnixFileName = char*(CDECL*)(const wchar_t*);
-    static const auto unixFileName = reinterpret_cast<UnixFileName>(reinterpret_cast<void*>(
-        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!unixFileName)
-        return std::string();
-    wchar_t wide[MAX_PATH];
-    wchar_t full[MAX_PATH];
-    if (::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH) == 0 ||
-        ::GetFullPathNameW(wide, MAX_PATH, full, nullptr) == 0)
-        return std::string();
-    char* unix = unixFileName(full);
-    if (!unix)
-        return std::string();
-    std::string result = unix;
-    ::HeapFree(::GetProcessHeap(), 0, unix);
-    return result;
-}
-
-// A Windows program is started by its own path; under Wine a Linux one by its Unix path, which
-// it also takes for its file arguments.
-struct Launch {
-    bool unix;
-    std::string Path(const std::string& windowsPath) const {
-        return unix ? UnixPath(windowsPath) : windowsPath;
-    }
-};
-
-bool IsLinuxProgram(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    char magic[4] = {};
-    return file.read(magic, sizeof magic) && magic[0] == 0x7F && magic[1] == 'E' && magic[2] == 'L' &&
-           magic[3] == 'F';
-}
 
 // An argument as the system's parser of command lines reads it back: quoted, with its quotes and
 // the backslashes before them escaped.
@@ -72,6 +33,37 @@ std::string Quoted(const std::string& argument) {
     }
     quoted.append(backslashes * 2, '\\');
     return quoted + "\"";
+}
+
+// The compiler's arguments, in UTF-8 for a command line of any letters: a path in the ANSI code page
+// or a wide one, in the compiler's own spelling.
+struct Arguments : Launch {
+    std::string Path(const std::string& windowsPath) const {
+        return unix ? UnixPath(windowsPath) : Utf8Of(WideOf(windowsPath, CP_ACP));
+    }
+    std::string Path(const std::wstring& windowsPath) const {
+        return unix ? UnixPathOf(windowsPath) : Utf8Of(windowsPath);
+    }
+    std::string ListElement(const std::string& windowsPath) const {
+        return unix ? UnixListPath(UnixPath(windowsPath)) : Path(windowsPath);
+    }
+};
+
+// The compiler's class path: the folder, then each element of the machine's that names something
+// (the compiler would warn of the others), in the compiler's own spelling and separator.
+std::string CompilerClassPath(const Arguments& launch, const std::string& folder,
+                              const std::string& classPath) {
+    std::string joined = launch.ListElement(folder);
+    const char separator = launch.ListSeparator();
+    std::istringstream elements(classPath);
+    for (std::string element; std::getline(elements, element, ';');) {
+        if (element.empty() || ::GetFileAttributesA(element.c_str()) == INVALID_FILE_ATTRIBUTES)
+            continue;
+        const std::string path = launch.ListElement(element);
+        if (!path.empty())
+            joined += separator + path;
+    }
+    return joined;
 }
 
 std::string CommandLine(const std::vector<std::string>& arguments) {
@@ -164,38 +156,11 @@ std::string TemporaryLog() {
 
 } // namespace
 
-std::string FindJavaCompiler() {
-    char setting[MAX_PATH] = "";
-    const DWORD length = ::GetEnvironmentVariableA("ZV_JAVAC", setting, sizeof setting);
-    if (length > 0 && length < sizeof setting) {
-        const std::string named = setting;
-        if (named == "none")
-            return std::string();
-        if (IsFile(named))
-            return named;
-        const std::string fromUnix = named[0] == '/' ? "Z:" + named : named;
-        return IsFile(fromUnix) ? fromUnix : std::string();
-    }
-    const char kKits[] = "Z:\\usr\\lib\\jvm\\";
-    std::vector<std::string> found;
-    WIN32_FIND_DATAA entry;
-    HANDLE search = ::FindFirstFileA((std::string(kKits) + "*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE)
-        return std::string();
-    do {
-        const std::string compiler = std::string(kKits) + entry.cFileName + "\\bin\\javac";
-        if (entry.cFileName[0] != '.' && IsFile(compiler))
-            found.push_back(compiler);
-    } while (::FindNextFileA(search, &entry));
-    ::FindClose(search);
-    std::sort(found.begin(), found.end());
-    return found.empty() ? std::string() : found.front();
-}
-
 SourceCheck RunJavaCompiler(const std::string& compiler, const std::string& folder,
-                            const std::string& sourceName, const std::string& sourcePath) {
+                            const std::string& classPath, const std::string& sourceName,
+                            const std::wstring& sourcePath) {
     SourceCheck check;
-    const Launch launch{IsLinuxProgram(compiler)};
+    const Arguments launch{IsLinuxProgram(compiler)};
     const std::string log = TemporaryLog();
     check.lines.push_back("Compiling " + sourceName + " with " + launch.Path(compiler));
     if (log.empty()) {
@@ -203,14 +168,17 @@ SourceCheck RunJavaCompiler(const std::string& compiler, const std::string& fold
         return check;
     }
     const std::string logArgument = launch.Path(log);
-    std::string commandLine = CommandLine(
-        {launch.Path(compiler), "-encoding", "UTF-8", "-Xstdout", logArgument, "-d", launch.Path(folder),
-         "-classpath", launch.Path(folder), "-sourcepath", launch.Path(folder), launch.Path(sourcePath)});
-    STARTUPINFOA startup{};
+    std::wstring commandLine =
+        WideOf(CommandLine({launch.Path(compiler), "-encoding", "UTF-8", "-Xstdout", logArgument, "-d",
+                            launch.Path(folder), "-classpath", CompilerClassPath(launch, folder, classPath),
+                            "-sourcepath", launch.Path(folder), launch.Path(sourcePath)}),
+               CP_UTF8);
+    const std::wstring program = WideOf(compiler, CP_ACP);
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessA(launch.unix ? nullptr : compiler.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
-                          CREATE_NO_WINDOW, nullptr, folder.c_str(), &startup, &process)) {
+    if (!::CreateProcessW(launch.unix ? nullptr : program.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
+                          CREATE_NO_WINDOW, nullptr, WideOf(folder, CP_ACP).c_str(), &startup, &process)) {
         check.lines.push_back("error: the compiler could not be started (system error " +
                               std::to_string(::GetLastError()) + ")");
         ::DeleteFileA(log.c_str());

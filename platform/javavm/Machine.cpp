@@ -44,7 +44,7 @@ constexpr uint16_t kArrayModifiers = 0x0411; // public final abstract
 
 } // namespace
 
-Machine::Machine(const std::string& classPath) : classPath_(classPath) {
+Machine::Machine(const std::string& classPath) : classPathText_(classPath), classPath_(classPath) {
     auto fallback = std::make_unique<VmClass>();
     fallback->name = "java/lang/InternalError";
     fallbackThrowable_ = Keep(std::move(fallback));
@@ -74,6 +74,18 @@ VmClass* Machine::FindClass(const std::string& name) {
     }
     VmClass* klass = Define(name);
     loading_.erase(name);
+    if (klass != nullptr)
+        classes_[name] = klass;
+    return klass;
+}
+
+VmClass* Machine::DefineClass(const std::string& name, const uint8_t* bytes, size_t size) {
+    Guard guard(lock_);
+    if (!name.empty() && name[0] == '[') {
+        Throw("java/lang/NoClassDefFoundError", name);
+        return nullptr;
+    }
+    VmClass* klass = DefineFromFile(name, std::vector<uint8_t>(bytes, bytes + size));
     if (klass != nullptr)
         classes_[name] = klass;
     return klass;

@@ -25,9 +25,14 @@ public:
 
     // False when the class path spoils a class the machine cannot run without.
     bool Ready() const { return classClass_ != nullptr; }
+    // The ';'-separated class path the machine was made with, as given.
+    const std::string& ClassPathText() const { return classPathText_; }
 
     // Internal names ("java/lang/String", "[I"); null with an exception pending when missing.
     VmClass* FindClass(const std::string& name);
+    // The class of these bytes, as a loader of its own would define it: it takes the name's place,
+    // so a class compiled again is seen as it now is; null with an exception pending.
+    VmClass* DefineClass(const std::string& name, const uint8_t* bytes, size_t size);
     // The class of a field descriptor, primitive types included; null with an exception pending.
     VmClass* ClassOfDescriptor(const std::string& descriptor);
     bool IsInstance(const VmObject* object, const std::string& className) const;
@@ -68,6 +73,7 @@ private:
 
     using Guard = std::lock_guard<std::recursive_mutex>;
     mutable std::recursive_mutex lock_;
+    std::string classPathText_;
     VmClassPath classPath_;
     std::map<std::string, VmClass*> classes_;
     std::map<char, VmClass*> primitives_; // not found by name, only through descriptors

@@ -64,6 +64,16 @@ jclass JNICALL FindClass(JNIEnv*, const char* name) {
     return Out<jclass>(g_machine->FindClass(name));
 }
 
+// The loader is not looked at: every class defined this way stands on its own.
+jclass JNICALL DefineClass(JNIEnv*, const char* name, jobject, const jbyte* bytes, jsize size) {
+    if (name == nullptr || bytes == nullptr || size < 0) {
+        g_machine->Throw("java/lang/NullPointerException", "DefineClass");
+        return nullptr;
+    }
+    return Out<jclass>(
+        g_machine->DefineClass(name, reinterpret_cast<const uint8_t*>(bytes), static_cast<size_t>(size)));
+}
+
 jclass JNICALL GetObjectClass(JNIEnv*, jobject object) {
     VmObject* resolved = Object(object);
     return Out<jclass>(resolved == nullptr ? nullptr : resolved->klass);
@@ -270,6 +280,7 @@ JniFunctionTable MakeTable() {
 #undef ZV_SET_UNLISTED
     table.GetVersion = GetVersion;
     table.FindClass = FindClass;
+    table.DefineClass = DefineClass;
     table.GetObjectClass = GetObjectClass;
     table.ExceptionOccurred = ExceptionOccurred;
     table.ExceptionClear = ExceptionClear;

@@ -40,7 +40,7 @@ bool VmClassPath::Load(const std::string& internalName, std::vector<uint8_t>* by
 
 bool VmClassPath::LoadFromFolder(const Element& element, const std::string& relative,
                                  std::vector<uint8_t>* bytes) {
-    return ReadFileBytes(element.path + "/" + relative, bytes);
+    return ReadFileBytes(JoinedFileName(element.path, relative), bytes);
 }
 
 bool VmClassPath::LoadFromArchive(Element& element, const std::string& relative,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace javavm {
 namespace {
@@ -14,6 +15,12 @@ constexpr uint32_t kEndSignature = 0x06054b50;
 constexpr uint32_t kCentralSignature = 0x02014b50;
 constexpr uint32_t kLocalSignature = 0x04034b50;
 constexpr uint32_t kEndRecordSize = 22;
+constexpr uint32_t kZip64LocatorSignature = 0x07064b50;
+constexpr uint32_t kZip64EndSignature = 0x06064b50;
+constexpr uint32_t kZip64LocatorSize = 20;
+constexpr uint32_t kZip64EndSize = 56;
+constexpr uint16_t kZip64Extra = 0x0001;
+constexpr uint64_t kMaxDirectorySize = 0x40000000;
 constexpr uint32_t kMaxCommentSize = 0xFFFF;
 constexpr uint32_t kCentralHeaderSize = 46;
 constexpr uint32_t kLocalHeaderSize = 30;
@@ -25,6 +32,31 @@ uint16_t Le16(const uint8_t* p) {
 }
 uint32_t Le32(const uint8_t* p) {
     return static_cast<uint32_t>(Le16(p) | Le16(p + 2) << 16);
+}
+uint64_t Le64(const uint8_t* p) {
+    return uint64_t{Le32(p)} | uint64_t{Le32(p + 4)} << 32;
+}
+
+// The local header's offset of a central entry that keeps it in its zip64 extra field (0xFFFFFFFF
+// in the entry), where the extra field holds the sizes first when they too are 0xFFFFFFFF.
+uint64_t LocalHeaderOffset(const uint8_t* p) {
+    const uint32_t offset = Le32(p + 42);
+    if (offset != 0xFFFFFFFF)
+        return offset;
+    const uint8_t* extra = p + kCentralHeaderSize + Le16(p + 28);
+    const uint8_t* end = extra + Le16(p + 30);
+    while (end - extra >= 4) {
+        const uint16_t id = Le16(extra);
+        const uint16_t size = Le16(extra + 2);
+        if (end - extra - 4 < size)
+            break;
+        if (id == kZip64Extra) {
+            size_t at = (Le32(p + 24) == 0xFFFFFFFF ? 8 : 0) + (Le32(p + 20) == 0xFFFFFFFF ? 8 : 0);
+            return at + 8 <= size ? Le64(extra + 4 + at) : offset;
+        }
+        extra += 4 + size;
+    }
+    return offset;
 }
 
 // The end record is the last signature whose comment length reaches exactly to the file's end,
@@ -83,15 +115,16 @@ void ZipArchive::Close() {
 
 int ZipArchive::Open(const char* path) {
     Close();
+    reason_.clear();
     HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return kUnreadable;
+        return Fail(kUnreadable, "it cannot be opened (system error " + std::to_string(GetLastError()) + ")");
     file_ = file;
     LARGE_INTEGER length;
     if (!GetFileSizeEx(file, &length)) {
         Close();
-        return kReadFailed;
+        return Fail(kReadFailed, "its size cannot be read");
     }
     length_ = static_cast<uint64_t>(length.QuadPart);
     int result = ReadDirectory();
@@ -100,67 +133,100 @@ int ZipArchive::Open(const char* path) {
     return result;
 }
 
+int ZipArchive::Fail(int result, const std::string& reason) {
+    reason_ = reason;
+    return result;
+}
+
 int ZipArchive::ReadDirectory() {
     if (length_ < kEndRecordSize)
-        return kUnreadable;
+        return Fail(kUnreadable, "it is shorter than a zip archive's end record");
     std::vector<uint8_t> tail(
         static_cast<size_t>(std::min<uint64_t>(length_, kEndRecordSize + kMaxCommentSize)));
     uint64_t tailStart = length_ - tail.size();
     if (!ReadAt(tailStart, tail.data(), static_cast<uint32_t>(tail.size())))
-        return kReadFailed;
+        return Fail(kReadFailed, "its end cannot be read");
     long end = FindEndRecord(tail);
     if (end < 0)
-        return kUnreadable;
+        return Fail(kUnreadable, "it has no end record of a zip archive");
     const uint8_t* record = tail.data() + end;
-    uint16_t count = Le16(record + 10);
-    uint32_t directorySize = Le32(record + 12);
+    Directory directory{Le16(record + 10), Le32(record + 12), 0};
     uint64_t endStart = tailStart + static_cast<uint64_t>(end);
-    if (directorySize > endStart)
-        return kUnreadable;
+    // An archive of more than 65,535 entries (or a large one) keeps its directory's count and size
+    // in the zip64 end record, which a locator just before the end record points to.
+    if (endStart >= kZip64LocatorSize) {
+        const int zip64 = ReadZip64End(endStart - kZip64LocatorSize, &directory);
+        if (zip64 < 0)
+            return zip64;
+        if (zip64 > 0)
+            endStart = directory.end;
+    }
+    if (directory.size > endStart || directory.size > kMaxDirectorySize)
+        return Fail(kUnreadable, "its central directory does not lie within the file");
     // The directory is taken to end where the end record starts, which also holds for an
     // archive with bytes in front of it.
-    std::vector<uint8_t> directory(directorySize);
-    if (!ReadAt(endStart - directorySize, directory.data(), directorySize))
-        return kReadFailed;
-    return ReadEntries(directory, count);
+    std::vector<uint8_t> bytes(static_cast<size_t>(directory.size));
+    if (!ReadAt(endStart - directory.size, bytes.data(), static_cast<uint32_t>(directory.size)))
+        return Fail(kReadFailed, "its central directory cannot be read");
+    return ReadEntries(bytes, directory.count);
 }
 
-int ZipArchive::ReadEntries(const std::vector<uint8_t>& directory, uint16_t count) {
+// 1 when the zip64 end record was read into the directory (its end being where that record
+// starts), 0 when the archive has none, a failure otherwise.
+int ZipArchive::ReadZip64End(uint64_t locatorStart, Directory* directory) {
+    uint8_t locator[kZip64LocatorSize];
+    if (!ReadAt(locatorStart, locator, kZip64LocatorSize))
+        return Fail(kReadFailed, "its zip64 locator cannot be read");
+    if (Le32(locator) != kZip64LocatorSignature)
+        return 0;
+    const uint64_t recordStart = Le64(locator + 8);
+    uint8_t record[kZip64EndSize];
+    if (recordStart > locatorStart || locatorStart - recordStart < kZip64EndSize ||
+        !ReadAt(recordStart, record, kZip64EndSize) || Le32(record) != kZip64EndSignature)
+        return Fail(kUnreadable, "its zip64 end record is missing or damaged");
+    directory->count = Le64(record + 32);
+    directory->size = Le64(record + 40);
+    directory->end = recordStart;
+    return 1;
+}
+
+int ZipArchive::ReadEntries(const std::vector<uint8_t>& directory, uint64_t count) {
     size_t pos = 0;
     HeaderWindow window;
-    for (uint16_t i = 0; i < count; ++i) {
+    for (uint64_t i = 0; i < count; ++i) {
         if (directory.size() - pos < kCentralHeaderSize)
-            return kUnreadable;
+            return Fail(kUnreadable, "its central directory ends before its entry " + std::to_string(i + 1));
         const uint8_t* p = directory.data() + pos;
         if (Le32(p) != kCentralSignature)
-            return kUnreadable;
+            return Fail(kUnreadable,
+                        "its central directory's entry " + std::to_string(i + 1) + " is damaged");
         size_t whole = size_t{kCentralHeaderSize} + Le16(p + 28) + Le16(p + 30) + Le16(p + 32);
         if (directory.size() - pos < whole)
-            return kUnreadable;
+            return Fail(kUnreadable, "its central directory ends within its entry " + std::to_string(i + 1));
         ZipEntry entry;
         entry.method = Le16(p + 10);
         entry.crc = Le32(p + 16);
         entry.storedSize = Le32(p + 20);
         entry.size = Le32(p + 24);
         entry.name.assign(reinterpret_cast<const char*>(p + kCentralHeaderSize), Le16(p + 28));
-        int result = LocateData(entry, Le32(p + 42), window);
+        int result = LocateData(entry, LocalHeaderOffset(p), window);
         if (result != kRead)
-            return result;
+            return Fail(result, "the data of its entry " + entry.name + " does not lie within the file");
         entries_.push_back(std::move(entry));
         pos += whole;
     }
     return kRead;
 }
 
-int ZipArchive::LocateData(ZipEntry& entry, uint32_t localHeader, HeaderWindow& window) const {
+int ZipArchive::LocateData(ZipEntry& entry, uint64_t localHeader, HeaderWindow& window) const {
     uint8_t header[kLocalHeaderSize];
-    if (uint64_t{localHeader} + kLocalHeaderSize > length_)
+    if (localHeader > length_ || length_ - localHeader < kLocalHeaderSize)
         return kUnreadable;
     if (!ReadHeader(window, localHeader, header))
         return kReadFailed;
     if (Le32(header) != kLocalSignature)
         return kUnreadable;
-    entry.dataOffset = uint64_t{localHeader} + kLocalHeaderSize + Le16(header + 26) + Le16(header + 28);
+    entry.dataOffset = localHeader + kLocalHeaderSize + Le16(header + 26) + Le16(header + 28);
     if (entry.dataOffset + entry.storedSize > length_)
         return kUnreadable;
     return kRead;

@@ -1,7 +1,10 @@
 // A designed form tried without a program of one's own: the run time shows form FORM of CLASS from
-// a resource file for an object of the test host whose classes have the features the form's
-// bindings and actions name. Each call of a routine is logged; accept and cancel close the form.
-// When it has closed, the object's attributes are written.
+// a resource file for an object of the test host, of the file's own kind (Eiffel or Java), whose
+// classes have every attribute, constant, static feature and routine that any form, page or action
+// of the file names. The object's class stands for a descendant of DISPLAYABLE (of
+// bk/zvlocal/DisplayManager for a Java file): it has accept and cancel, which close the form, and
+// every instance feature the file names of them. Each call of a routine is logged. When the form
+// has closed, the object's attributes are written, and each fault of the host is told.
 //   form_tryout FILE LOG [CLASS [FORM]]   (CLASS: the file's first class; FORM: its first form)
 #include "FakeHost.h"
 #include "zvfileio/zvfileio.h"
@@ -31,6 +34,7 @@ void Say(const std::string& line) {
 struct Feature {
     char kind;
     std::string signature;
+    bool isStatic;
 };
 // Class name -> feature name -> what the form asks of it.
 using Features = std::map<std::string, std::map<std::string, Feature>>;
@@ -63,7 +67,10 @@ std::string EiffelSignature(char kind, const std::string& type, int widget) {
     default:
         break;
     }
-    if (type == "STRING")
+    // A form built by code may give the descriptor itself.
+    if (type.size() == 1 && std::string("ZBCSIJFD").find(type[0]) != std::string::npos)
+        return type;
+    if (type == "STRING" || type == "Ljava/lang/String;")
         return "Ljava/lang/String;";
     if (type == "BOOLEAN")
         return "Z";
@@ -96,7 +103,7 @@ void Collect(stobject* item, bool eiffel, int widget, Features& features) {
             signature = EiffelSignature(kind, signature, widget);
         if (kind && std::string("VvCcPpFf").find(kind) != std::string::npos && !cls.empty() &&
             !name.empty() && !signature.empty())
-            features[cls].emplace(name, Feature{kind, signature});
+            features[cls].emplace(name, Feature{kind, signature, zvf_get_prop(item, IsStatic) != nullptr});
     }
     const bool children = zvf_get_item_sign(item) == Children;
     for (int at = zvf_get_first_prop_position(item); at; at = zvf_get_next_prop_position(item, at)) {
@@ -114,22 +121,53 @@ MethodBody Logged(const std::string& cls, const std::string& name) {
     };
 }
 
-void Define(FakeHost& host, const Features& features, const std::string& shown) {
-    if (host.Kind() == HostKind::Java)
-        host.DefineClass("bk/zvlocal/DisplayManager").AddStaticField("curObject", "Ljava/lang/Object;");
+// The links of every form of every class of the file: a page or an action may name what the
+// shown form does not.
+Features CollectFile(zvbase* file, bool eiffel) {
+    Features features;
+    for (int c = zvf_get_first_class(file); c; c = zvf_get_next_class(file, c)) {
+        class_forms* forms = zvf_class_item(file, c);
+        const char* cls = zvf_class_item_name(forms);
+        for (int f = zvf_get_first_class_form(forms); f; f = zvf_get_next_class_form(forms, f))
+            if (stobject* form =
+                    zvf_get_form(file, cls, zvf_class_form_item_id(zvf_class_form_item(forms, f))))
+                Collect(form, eiffel, 0, features);
+    }
+    return features;
+}
+
+void AddFeature(FakeClass& defined, const std::string& cls, const std::string& name, const Feature& feature) {
+    if (IsRoutine(feature.kind) && feature.isStatic)
+        defined.AddStaticMethod(name, feature.signature, Logged(cls, name));
+    else if (IsRoutine(feature.kind))
+        defined.AddMethod(name, feature.signature, Logged(cls, name));
+    else if (feature.isStatic)
+        defined.AddStaticField(name, feature.signature);
+    else
+        defined.AddField(name, feature.signature);
+}
+
+void Define(FakeHost& host, Features& features, const std::string& shown) {
+    const bool java = host.Kind() == HostKind::Java;
+    const std::string displayable = java ? "bk/zvlocal/DisplayManager" : "DISPLAYABLE";
+    if (java)
+        host.DefineClass(displayable).AddStaticField("curObject", "Ljava/lang/Object;");
+    // The object's class inherits accept and cancel, and whatever else the file names of them.
+    std::map<std::string, Feature>& own = features[shown];
+    for (const char* closing : {"accept", "cancel"})
+        own.emplace(closing, Feature{'P', "()V", false});
+    for (const auto& [name, feature] : features[displayable])
+        if (!feature.isStatic)
+            own.emplace(name, feature);
     for (const auto& [cls, members] : features) {
         FakeClass& defined = host.DefineClass(cls);
-        for (const auto& [name, feature] : members) {
-            if (IsRoutine(feature.kind))
-                defined.AddMethod(name, feature.signature, Logged(cls, name));
-            else
-                defined.AddField(name, feature.signature);
-        }
+        for (const auto& [name, feature] : members)
+            AddFeature(defined, cls, name, feature);
     }
     // What the run time writes into a form's object when its class has them.
     FakeClass& shownClass = host.DefineClass(shown);
     shownClass.AddField("data_was_accepted", "Z");
-    if (host.Kind() == HostKind::Eiffel)
+    if (!java)
         shownClass.AddField("sys_id", "I");
 }
 
@@ -177,8 +215,7 @@ int main(int argc, char** argv) {
     }
     bool eiffel = zvf_get_project_type(file) == ZV_EIFFEL_HOST_VERSION;
     FakeHost host(eiffel ? HostKind::Eiffel : HostKind::Java);
-    Features features;
-    Collect(item, eiffel, 0, features);
+    Features features = CollectFile(file, eiffel);
     zvf_close_base(file);
     Define(host, features, cls);
     jobject object = host.NewObject(cls);
@@ -188,7 +225,9 @@ int main(int argc, char** argv) {
     unsigned char accepted = zvrt_display_form(object, cls.c_str(), form);
     Say(std::string("accepted: ") + (accepted ? "1" : "0"));
     for (const auto& [name, feature] : features[cls])
-        if (!IsRoutine(feature.kind))
+        if (!IsRoutine(feature.kind) && !feature.isStatic)
             Say(name + ": " + ValueText(host, host.FieldValue(object, name), feature.signature));
+    for (const std::string& fault : host.Faults())
+        Say("host fault: " + fault);
     return 0;
 }

@@ -12,6 +12,8 @@
 #include "CurrentRepository.h"
 #include "PackageEntry.h"
 #include "FormFixture.h"
+#include "IBAppResource.h"
+#include "WidgetKind.h"
 #include "TreeFixture.h"
 
 #include <algorithm>
@@ -134,7 +136,7 @@ TEST_P(JavaSampleClassesTest, TheClassViewShowsThePackagesAnEnumAndJavaUtilField
     ASSERT_NE(nullptr, model);
     std::vector<std::string> classes = ChildTexts(view, model);
     std::sort(classes.begin(), classes.end());
-    EXPECT_EQ((std::vector<std::string>{"Customer", "Customer$Address", "Status"}), classes);
+    EXPECT_EQ((std::vector<std::string>{"Customer", "Customer$Address", "Point16", "Status"}), classes);
 
     HTREEITEM status = ClassViewItem({"shop", "shop.model", "Status"});
     ASSERT_NE(nullptr, status);
@@ -152,6 +154,46 @@ TEST_P(JavaSampleClassesTest, TheClassViewShowsThePackagesAnEnumAndJavaUtilField
                                 "public int shop.model.Customer.orderCount()"})
         EXPECT_TRUE(Holds(customer, feature)) << feature;
     EXPECT_TRUE(Holds(FeatureTexts("Store$Till"), "public void Store$Till.take(shop.util.Money)"));
+}
+
+// A record's accessors and a method named as a field are offered beside the fields of their names;
+// overloads of one result type keep the first.
+TEST_P(JavaSampleClassesTest, ARecordsAccessorsAndAMethodNamedAsAFieldAreOffered) {
+    OpenJavaFile("shop");
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char* cls;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"shop.model.Point16",
+         {"private final int shop.model.Point16.x", "public int shop.model.Point16.x()",
+          "public int shop.model.Point16.y()", "public java.lang.String shop.model.Point16.tag()"}},
+        {"shop.view.OrderForm",
+         {"public java.lang.String shop.view.OrderForm.city",
+          "public java.lang.String shop.view.OrderForm.city()"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> rows = FeatureTexts(c.cls);
+        for (const std::string& row : c.rows)
+            EXPECT_TRUE(Holds(rows, row)) << row;
+    }
+}
+
+// Rows cut to the tree's room keep the feature's name: the kit's Character$UnicodeBlock has some
+// three hundred constants whose rows are longer than the room.
+TEST_P(JavaSampleClassesTest, RowsCutToTheRoomKeepTheFeaturesName) {
+    OpenJavaFile("shop");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> rows = FeatureTexts("java.lang.Character$UnicodeBlock");
+    ASSERT_GT(rows.size(), 300u);
+    std::vector<std::string> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted.end(), std::adjacent_find(sorted.begin(), sorted.end())) << "two rows read the same";
+    for (const char* name :
+         {"Character$UnicodeBlock.LATIN_1_SUPPLEMENT", "Character$UnicodeBlock.SUPPLEMENTAL_ARROWS_A"})
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [name](const std::string& row) {
+            return row.size() <= 72 && row.find(name) != std::string::npos;
+        })) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Where, JavaSampleClassesTest, ::testing::ValuesIn(kWheres),
@@ -175,7 +217,8 @@ protected:
 TEST_F(JavaSampleBrokenArchiveTest, IsNamedOnceOnTheStatusLineAndTheRestOfTheClassPathIsListed) {
     OpenJavaFile("shop");
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ("Cannot read the class path's archive " + Broken() + ".", StatusText());
+    EXPECT_EQ("Cannot read the class path's archive " + Broken() + ": it has no end record of a zip archive.",
+              StatusText());
 
     // Each class read later looks through the class path again; the archive is not named again.
     Frame()->SetMessageText("");
@@ -184,6 +227,50 @@ TEST_F(JavaSampleBrokenArchiveTest, IsNamedOnceOnTheStatusLineAndTheRestOfTheCla
         Holds(FeatureTexts("shop.model.Customer"), "public java.util.Date shop.model.Customer.since"));
     Pump();
     EXPECT_EQ("", StatusText());
+}
+
+// A library left off the class path: the sample's classes without shop.util, whose Money is the type
+// of OrderForm.price. Self-check names the missing class and the class path, not a missing feature.
+class JavaSampleMissingLibraryTest : public JavaSampleTest {
+protected:
+    std::string ClassPath() const override { return scratch_.File("lib"); }
+    void SetUp() override {
+        for (const char* file : {"shop\\view\\OrderForm.class", "shop\\model\\Status.class"}) {
+            const std::string copy = scratch_.File(std::string("lib\\") + file);
+            ASSERT_TRUE(::CopyFileA(Sample(std::string("classes\\") + file).c_str(), copy.c_str(), FALSE))
+                << file;
+        }
+        JavaSampleTest::SetUp();
+    }
+};
+
+TEST_F(JavaSampleMissingLibraryTest, SelfCheckNamesTheClassTheClassPathLacks) {
+    const std::string folder = scratch_.File("program");
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    zvtest::ResourceFixture file(kJavaProject, folder.c_str());
+    const char kOrderForm[] = "shop/view/OrderForm";
+    zvtest::Widget form = file.AddForm(kOrderForm, 1, "Order");
+    const struct {
+        const char* feature;
+        const char* signature;
+    } bound[] = {{"price", "Lshop/util/Money;"}, {"quantity", "I"}};
+    for (const auto& b : bound)
+        form.Add(zvkind::EditStr, {10, 10, 100, 20}, "")
+            .Bind({zvtest::Attribute(kOrderForm, b.feature, b.signature)});
+    const std::string path = folder + "\\order.zvf";
+    file.SaveAs(path);
+    ASSERT_NE(app_->OpenDocumentFile(path.c_str()), nullptr);
+    Pump();
+    boxes_->Clear();
+
+    Frame()->SendMessage(WM_COMMAND, ID_SELF_CHECK);
+    Pump();
+
+    ASSERT_EQ(1u, boxes_->Texts().size());
+    const std::string text = boxes_->Texts().front();
+    EXPECT_NE(std::string::npos, text.find("\"shop/util/Money\"")) << text;
+    EXPECT_NE(std::string::npos, text.find(ClassPath())) << text;
+    EXPECT_EQ(std::string::npos, text.find("is not found")) << text;
 }
 
 } // namespace

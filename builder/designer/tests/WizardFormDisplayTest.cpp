@@ -134,10 +134,11 @@ protected:
                                      },
                                      kNext, kNext, kNext});
         EXPECT_EQ(ID_NF_CREATE_NOW, script.Run());
-        EXPECT_EQ((std::vector<std::string>{"accept", "age", "max_age", "name", "rating", "title",
-                                            "total_orders", "vip"}),
+        EXPECT_EQ((std::vector<std::string>{"accept", "add_order", "age", "max_age", "name", "rating",
+                                            "title", "total_orders", "vip"}),
                   offered)
-            << "every feature of a basic class or routine without arguments, by text";
+            << "every feature of a basic class, every function without arguments and every procedure, by "
+               "text";
         return wizard.CreateForm(ID_NF_CREATE_NOW);
     }
 

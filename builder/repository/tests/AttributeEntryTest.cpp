@@ -13,26 +13,32 @@ using zvtest::TestClass;
 using zvtest::TestField;
 using zvtest::TestMethod;
 
-TEST(AttributeEntry, IsSameNeedsNameTypeAndOwner) {
+// A routine is never the same as a field: a record's accessor stands beside its component.
+TEST(AttributeEntry, IsSameNeedsNameTypeOwnerAndKind) {
     TestClass account(nullptr, "ACCOUNT"), other(nullptr, "OTHER");
     struct Case {
         const char* name;
         const char* type;
         ClassEntry* owner;
+        bool routine;
         bool same;
     } cases[] = {
-        {"balance", "INTEGER", &account, true}, {"Balance", "INTEGER", &account, false},
-        {"balance", "REAL", &account, false},   {"balance", "INTEGER", &other, false},
-        {"balance", "INTEGER", nullptr, false},
+        {"balance", "INTEGER", &account, false, true}, {"Balance", "INTEGER", &account, false, false},
+        {"balance", "REAL", &account, false, false},   {"balance", "INTEGER", &other, false, false},
+        {"balance", "INTEGER", nullptr, false, false}, {"balance", "INTEGER", &account, true, false},
     };
     TestField reference("balance", "INTEGER");
     reference.SetOwner(&account);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name << " " << c.type);
-        TestMethod candidate(c.name, c.type);
-        candidate.SetOwner(c.owner);
-        EXPECT_EQ(c.same, reference.IsSame(&candidate));
-        EXPECT_EQ(c.same, candidate.IsSame(&reference));
+        SCOPED_TRACE(testing::Message() << c.name << " " << c.type << (c.routine ? " routine" : " field"));
+        std::unique_ptr<AttributeEntry> candidate;
+        if (c.routine)
+            candidate = std::make_unique<TestMethod>(c.name, c.type);
+        else
+            candidate = std::make_unique<TestField>(c.name, c.type);
+        candidate->SetOwner(c.owner);
+        EXPECT_EQ(c.same, reference.IsSame(candidate.get()));
+        EXPECT_EQ(c.same, candidate->IsSame(&reference));
     }
 }
 

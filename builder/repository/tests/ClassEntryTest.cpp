@@ -45,7 +45,9 @@ TEST(ClassEntry, AddFeatureRefusesAnEqualFeatureAndLeavesItToTheCaller) {
         bool accepted;
     } cases[] = {
         {"same name and type", new TestField("balance", "INTEGER"), false},
-        {"a routine of the same name and type", new TestMethod("balance", "INTEGER"), false},
+        // A routine stands beside a field of its name and type, as a record's accessor does.
+        {"a routine of the same name and type", new TestMethod("balance", "INTEGER"), true},
+        {"a second such routine", new TestMethod("balance", "INTEGER"), false},
         {"same name, other type", new TestMethod("balance", "REAL"), true},
         {"other name", new TestField("owner", "STRING"), true},
     };
@@ -58,7 +60,7 @@ TEST(ClassEntry, AddFeatureRefusesAnEqualFeatureAndLeavesItToTheCaller) {
         if (!accepted)
             delete c.feature;
     }
-    EXPECT_EQ(3, owner.GetCount());
+    EXPECT_EQ(4, owner.GetCount());
 }
 
 TEST(ClassEntry, FindFeatureMatchesNameAndTypeExactly) {

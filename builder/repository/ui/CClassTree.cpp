@@ -294,6 +294,48 @@ void CClassTree::RepositoryClosing() {
     m_pRootClass.reset();
 }
 
+// A widget's tree shows its class afresh; the class view keeps what it shows, but empties each
+// item that shows the class and drops each item of its features, outermost first.
+void CClassTree::ClassReloading(ClassEntry* reloaded) {
+    m_reloadedItems.clear();
+    if (!m_hWnd)
+        return;
+    if (m_pRootClass) {
+        m_pSelected = nullptr;
+        FreeItems(*this);
+        DeleteAllItems();
+        return;
+    }
+    std::vector<HTREEITEM> gone;
+    FindReloadedItems(TVI_ROOT, reloaded, gone);
+    for (HTREEITEM item : gone)
+        DeleteItem(item);
+    for (CJavaItem* item : m_reloadedItems)
+        item->EmptyForReload();
+}
+
+void CClassTree::FindReloadedItems(HTREEITEM parent, ClassEntry* reloaded, std::vector<HTREEITEM>& gone) {
+    for (HTREEITEM child = GetChildItem(parent); child; child = GetNextSiblingItem(child)) {
+        CJavaItem* item = ItemOf(*this, child);
+        if (item && item->IsFeatureOf(reloaded))
+            gone.push_back(child);
+        else if (item && item->ShowsClass(reloaded))
+            m_reloadedItems.push_back(item);
+        else
+            FindReloadedItems(child, reloaded, gone);
+    }
+}
+
+void CClassTree::ClassReloaded(ClassEntry*) {
+    if (m_pRootClass && m_hWnd) {
+        m_pRootClass->ClearExpanded();
+        ShowRootClass();
+    }
+    for (CJavaItem* item : m_reloadedItems)
+        item->RefreshAfterReload();
+    m_reloadedItems.clear();
+}
+
 void CClassTree::RepositoryOpened() {
     if (m_rootClassName.empty())
         return;

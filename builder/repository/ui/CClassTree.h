@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CDragData;
 class CJavaClass;
@@ -73,6 +74,9 @@ protected:
 private:
     void RepositoryClosing() override;
     void RepositoryOpened() override;
+    void ClassReloading(ClassEntry* reloaded) override;
+    void ClassReloaded(ClassEntry* reloaded) override;
+    void FindReloadedItems(HTREEITEM parent, ClassEntry* reloaded, std::vector<HTREEITEM>& gone);
     void ShowRootClass();
 
     CImageList m_images;
@@ -82,6 +86,8 @@ private:
     int m_bNoTracking;
     int m_filters[FilterCount];
     CZVWidget* m_pWidget;
+    // The items emptied while a class is read again, refreshed once it has been.
+    std::vector<CJavaItem*> m_reloadedItems;
     // The root class's name, by which it is found again when the repository is read anew.
     std::string m_rootClassName;
 };

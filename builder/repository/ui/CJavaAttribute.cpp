@@ -2,11 +2,13 @@
 
 #include "ClassEntry.h"
 #include "CurrentRepository.h"
+#include "JavaClassEntry.h"
 #include "Modifiers.h"
 #include "PropertyIds.h"
 #include "ShownText.h"
 #include "zvfileio/zvfileio.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -39,6 +41,38 @@ int ValueTag(ClassEntry* type) {
         if (IsSameEntry(type, entry.basic))
             return entry.tag;
     return zvid::StringTag;
+}
+
+// A Java argument's class goes to the host's class lookup by its slash-separated name, and its
+// signature is the type's descriptor ("I", "Ljava/lang/String;", "[I"); an Eiffel argument's
+// class is named as the program names it.
+void DescribeArgumentType(stobject* argument, ClassEntry* type) {
+    if (!dynamic_cast<JavaClassEntry*>(type)) {
+        zvf_add_property(argument, zvid::StringTag, zvid::ClassName, type->GetName().c_str());
+        zvf_add_property(argument, zvid::StringTag, zvid::Signature, FullNameOf(type));
+        return;
+    }
+    std::string name = FullNameOf(type);
+    std::replace(name.begin(), name.end(), '.', '/');
+    const bool bare = type->IsArray() || (type->GetPackage() == nullptr && name.size() == 1);
+    const std::string descriptor = bare ? name : "L" + name + ";";
+    zvf_add_property(argument, zvid::StringTag, zvid::ClassName, name.c_str());
+    zvf_add_property(argument, zvid::StringTag, zvid::Signature, descriptor.c_str());
+}
+
+// A row longer than the tree's room keeps the feature's name: the package of the class that declares
+// the feature goes first, then what stands before the class's name, marked by "...".
+std::string FittedText(std::string text, const std::string& owner, const std::string& name, size_t room) {
+    const size_t at = text.size() > room ? text.find(owner + "." + name) : std::string::npos;
+    if (at == std::string::npos)
+        return text.substr(0, room);
+    const size_t package = owner.rfind('.');
+    if (package != std::string::npos)
+        text.erase(at, package + 1);
+    const std::string tail = text.substr(at);
+    if (text.size() <= room || tail.size() + 3 >= room)
+        return (text.size() <= room ? text : tail).substr(0, room);
+    return text.substr(0, room - 3 - tail.size()) + "..." + tail;
 }
 
 std::string ArgumentName(const ArgumentEntry& argument, int position) {
@@ -82,9 +116,20 @@ void CJavaAttribute::Expand(CTreeCtrl* tree) {
     InsertFeatures(tree, type, false);
 }
 
+bool CJavaAttribute::ShowsClass(ClassEntry* classEntry) {
+    return !IsProcedure() && IsSameEntry(feature_->GetTypeClass(), classEntry);
+}
+
+bool CJavaAttribute::IsFeatureOf(ClassEntry* classEntry) {
+    return IsSameEntry(feature_->GetOwner(), classEntry);
+}
+
 const char* CJavaAttribute::GetText() {
     if (!text_) {
-        const std::string text = ShownText(feature_->GetText().c_str());
+        std::string owner = ShownText(FullNameOf(feature_->GetOwner()));
+        std::replace(owner.begin(), owner.end(), '/', '.');
+        const std::string text = FittedText(ShownText(feature_->GetText().c_str()), owner,
+                                            ShownText(feature_->GetName().c_str()), kTextLength);
         text_.reset(new char[kTextLength + 1]());
         std::strncpy(text_.get(), text.c_str(), kTextLength);
     }
@@ -128,8 +173,7 @@ void CJavaAttribute::DescribeArguments(stobject* node) {
         ClassEntry* type = arguments[i]->GetTypeClass();
         if (!type)
             continue;
-        zvf_add_property(argument, zvid::StringTag, zvid::ClassName, type->GetName().c_str());
-        zvf_add_property(argument, zvid::StringTag, zvid::Signature, FullNameOf(type));
+        DescribeArgumentType(argument, type);
         zvf_add_property(argument, zvid::StringTag, zvid::ArgumentName,
                          ArgumentName(*arguments[i], i).c_str());
     }

@@ -28,6 +28,8 @@ public:
     const char* GetText() override;
     int GetChildCount() override;
     bool Describe(stobject* node) override;
+    bool ShowsClass(ClassEntry* classEntry) override;
+    bool IsFeatureOf(ClassEntry* classEntry) override;
     // The constant's value as item 109, of the item kind that its type asks for.
     virtual void DescribeConstantValue(stobject* node);
 

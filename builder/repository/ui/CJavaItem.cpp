@@ -86,7 +86,7 @@ const char* InstallationCompilerFormat() {
 void ReportUnreadableArchives() {
     std::string names;
     for (const std::string& name : TakeUnreadableArchives())
-        names += (names.empty() ? "" : ", ") + name;
+        names += (names.empty() ? "" : "; ") + name;
     auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
     if (!names.empty() && frame)
         frame->SetMessageText(("Cannot read the class path's archive " + names + ".").c_str());
@@ -259,7 +259,9 @@ void CJavaPackage::Expand(CTreeCtrl* tree) {
 }
 
 const char* CJavaPackage::GetText() {
-    return package_->GetName().c_str();
+    if (shownName_.empty())
+        shownName_ = ShownText(package_->GetName().c_str());
+    return shownName_.c_str();
 }
 
 int CJavaPackage::GetChildCount() {
@@ -338,14 +340,14 @@ void CJavaClass::RequestRecompile() {
     main->SendMessage(CompileJavaClassMessage, reinterpret_cast<WPARAM>(javaClass),
                       reinterpret_cast<LPARAM>(projectName));
     ReloadClass(javaClass);
-    RefreshAfterReload();
 }
 
-// A class that does not load again stays loaded without features; the person is told which class
-// and why, and the command goes on.
+// Every tree that shows the class or its features lets them go before the class is read again and
+// shows it afresh after. A class that does not load again stays loaded without features; the
+// person is told which class and why, and the command goes on.
 void CJavaClass::ReloadClass(JavaClassEntry* javaClass) {
     try {
-        javaClass->Reload();
+        ReloadClassForHolders(javaClass, [](ClassEntry* reloaded) { reloaded->Reload(); });
     } catch (const Exceptions& failure) {
         const std::string text = "Class " + std::string(javaClass->GetFullName().c_str()) +
                                  " could not be loaded again.\n\n" + DescribeLoadFailure(failure);
@@ -353,22 +355,32 @@ void CJavaClass::ReloadClass(JavaClassEntry* javaClass) {
     }
 }
 
-// The next expansion reads the reloaded class: the item is collapsed and emptied, and its text and
-// expansion mark are taken afresh.
-void CJavaClass::RefreshAfterReload() {
+void CJavaItem::EmptyForReload() {
     ClearExpanded();
     CTreeCtrl* tree = GetTree();
     HTREEITEM handle = GetHandle();
     if (!tree || !handle || !tree->GetSafeHwnd())
         return;
     tree->Expand(handle, TVE_COLLAPSE);
-    tree->SetItemText(handle, GetText());
     for (HTREEITEM child = tree->GetChildItem(handle); child;) {
         HTREEITEM next = tree->GetNextSiblingItem(child);
         tree->DeleteItem(child);
         child = next;
     }
+}
+
+// The next expansion reads the reloaded class: its text and expansion mark are taken afresh.
+void CJavaItem::RefreshAfterReload() {
+    CTreeCtrl* tree = GetTree();
+    HTREEITEM handle = GetHandle();
+    if (!tree || !handle || !tree->GetSafeHwnd())
+        return;
+    tree->SetItemText(handle, GetText());
     tree->SetItemChildren(handle, HasChildren());
+}
+
+bool CJavaClass::ShowsClass(ClassEntry* classEntry) {
+    return IsSameEntry(classEntry_, classEntry);
 }
 
 int ClassHasChildren(ClassEntry* classEntry, int count) {

@@ -72,6 +72,14 @@ public:
     bool IsExpanded() const { return expanded_ != 0; }
     void ClearExpanded() { expanded_ = 0; }
 
+    // Around a class read again: an item that shows the class's features (the class's own item, a
+    // feature of that type) is collapsed and emptied, then given its text and mark afresh; an item
+    // of one of its features goes.
+    virtual bool ShowsClass(ClassEntry*) { return false; }
+    virtual bool IsFeatureOf(ClassEntry*) { return false; }
+    void EmptyForReload();
+    void RefreshAfterReload();
+
 protected:
     // Sets the expanded flag; false when the item had already inserted its children.
     bool BeginExpansion();
@@ -129,6 +137,7 @@ public:
 private:
     PackageEntry* package_;
     int open_;
+    std::string shownName_; // the name in the user's characters, made on first use
 };
 
 class CJavaClass : public CJavaItem {
@@ -144,6 +153,7 @@ public:
     int GetImage() override { return ClassImage; }
     int GetChildCount() override;
     bool Describe(stobject* node) override;
+    bool ShowsClass(ClassEntry* classEntry) override;
 
     const char* GetClassName();
     bool IsSameClass(ClassEntry* classEntry);
@@ -154,7 +164,6 @@ public:
 
 private:
     void ExpandClass(CTreeCtrl* tree, bool withCurrent);
-    void RefreshAfterReload();
     void ReloadClass(JavaClassEntry* javaClass);
 
     unsigned char staticOnly_;

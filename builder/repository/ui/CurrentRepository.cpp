@@ -54,12 +54,12 @@ OpenedProject& LastProject() {
 
 // A holder may come or go while another one is told: each holder of the list as it was is told
 // once, unless it has gone by then.
-void TellHolders(void (RepositoryHolder::*tell)()) {
+template <typename Tell> void TellHolders(Tell tell) {
     const std::vector<RepositoryHolder*> holders = Holders();
     for (RepositoryHolder* holder : holders) {
         const std::vector<RepositoryHolder*>& now = Holders();
         if (std::find(now.begin(), now.end(), holder) != now.end())
-            (holder->*tell)();
+            tell(*holder);
     }
 }
 
@@ -94,10 +94,21 @@ bool RepositoryWillChange(int projectType, const char* projectName) {
     last = {true, projectType, name};
     if (!changes)
         return false;
-    TellHolders(&RepositoryHolder::RepositoryClosing);
+    TellHolders([](RepositoryHolder& holder) { holder.RepositoryClosing(); });
     return true;
 }
 
 void RepositoryChanged() {
-    TellHolders(&RepositoryHolder::RepositoryOpened);
+    TellHolders([](RepositoryHolder& holder) { holder.RepositoryOpened(); });
+}
+
+void ReloadClassForHolders(ClassEntry* reloaded, void (*reload)(ClassEntry*)) {
+    TellHolders([reloaded](RepositoryHolder& holder) { holder.ClassReloading(reloaded); });
+    try {
+        reload(reloaded);
+    } catch (...) {
+        TellHolders([reloaded](RepositoryHolder& holder) { holder.ClassReloaded(reloaded); });
+        throw;
+    }
+    TellHolders([reloaded](RepositoryHolder& holder) { holder.ClassReloaded(reloaded); });
 }

@@ -35,7 +35,14 @@ public:
     virtual void RepositoryClosing() = 0;
     // After the new repository is published: find the entries again by name.
     virtual void RepositoryOpened() = 0;
+    // Before and after one class is read again, which frees its features: a holder that shows any
+    // of them lets them go first and shows the class as it now is after.
+    virtual void ClassReloading(ClassEntry*) { RepositoryClosing(); }
+    virtual void ClassReloaded(ClassEntry*) { RepositoryOpened(); }
 };
+
+// Reads the class again (reload throws what it throws), every holder told before and after.
+void ReloadClassForHolders(ClassEntry* reloaded, void (*reload)(ClassEntry*));
 
 // The repository is about to be read for that project (type and name): when it held another one,
 // every holder is told to forget its entries, and true is returned.

@@ -125,10 +125,51 @@ TEST(ZipArchive, RefusesSizesAndOffsetsBeyondTheFile) {
     }
 }
 
-TEST(ZipArchive, AMissingFileIsUnreadable) {
+TEST(ZipArchive, AnArchiveThatCannotBeReadSaysWhy) {
     TempFolder folder;
+    std::vector<uint8_t> zip64 = TwoEntries().Zip64().Bytes();
+    Put(zip64, zip64.size() - 22 - 20 + 8, 4, 0); // the locator points to the file's start
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes; // none: no file
+        const char* reason;
+    } cases[] = {
+        {"none.zip", {}, "it cannot be opened"},
+        {"short.zip", std::vector<uint8_t>(10, 'P'), "it is shorter than a zip archive's end record"},
+        {"nothing.jar", std::vector<uint8_t>(4096, 'P'), "it has no end record of a zip archive"},
+        {"zip64.jar", zip64, "its zip64 end record is missing or damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.Path() + "\\" + c.name;
+        if (!c.bytes.empty())
+            folder.Write(c.name, c.bytes);
+        ZipArchive zip;
+        EXPECT_EQ(ZipArchive::kUnreadable, zip.Open(path.c_str()));
+        EXPECT_EQ(0u, zip.Reason().find(c.reason)) << zip.Reason();
+    }
+}
+
+// An archive of more than 65,535 entries keeps its directory in the zip64 end record.
+TEST(ZipArchive, ReadsAnArchiveOfMoreThan65535Entries) {
+    StoredZipWriter writer;
+    writer.Add("pkg/");
+    const int kClasses = 70000;
+    for (int i = 0; i < kClasses; ++i)
+        writer.Add("pkg/C" + std::to_string(i) + ".class",
+                   i == kClasses - 1 ? kData : std::vector<uint8_t>{});
+    TempFolder folder;
+    folder.Write("large.jar", writer.Zip64().Bytes());
+
     ZipArchive zip;
-    EXPECT_EQ(ZipArchive::kUnreadable, zip.Open((folder.Path() + "\\none.zip").c_str()));
+    ASSERT_EQ(ZipArchive::kRead, zip.Open((folder.Path() + "\\large.jar").c_str())) << zip.Reason();
+
+    EXPECT_EQ(size_t{kClasses} + 1, zip.Entries().size());
+    const javavm::ZipEntry* last = zip.Find("pkg/C" + std::to_string(kClasses - 1) + ".class");
+    ASSERT_NE(nullptr, last);
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(zip.Read(*last, &bytes));
+    EXPECT_EQ(kData, bytes);
 }
 
 TEST(ZipArchive, ReadsTheClassFilesOfCompressedAndStoredJars) {

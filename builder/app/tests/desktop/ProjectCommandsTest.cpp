@@ -14,7 +14,11 @@
 #include "IBAppResource.h"
 #include "zvfileio/zvfileio.h"
 
+#include "BuilderInstallation.h"
+
 #include <dlgs.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <functional>
@@ -104,6 +108,68 @@ TEST_F(ProjectCommandsTest, RunStartsTheCommandLineThatTheCompilerGivesWithItsAr
     EXPECT_TRUE(started) << "the program ran with its arguments";
     for (const zvtest::RecordedBox& box : boxes_->Boxes())
         EXPECT_NE("Cannot start", box.caption) << box.text;
+}
+
+// Ctrl+R on a Java project starts the java of the kit whose compiler Recompile runs (ZV_JAVAC),
+// never a JAVA.EXE that lies in the program's folder, which is also the current one; without a
+// kit nothing is started and the box says so.
+TEST_F(ProjectCommandsTest, RunOfAJavaProjectStartsTheKitsJavaAndNoJavaOfTheProgramsFolder) {
+    const std::string recorder = zvtest::BuilderInstallation::ProgramFolder() + "\\start_recorder.exe";
+    const std::string kit = scratch_.File("kit");
+    const std::string program = scratch_.File("program");
+    for (const std::string& folder : {kit, kit + "\\bin", program})
+        ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr)) << folder;
+    for (const std::string& copy :
+         {kit + "\\bin\\javac.exe", kit + "\\bin\\java.exe", program + "\\JAVA.EXE"})
+        ASSERT_TRUE(::CopyFileA(recorder.c_str(), copy.c_str(), FALSE)) << copy;
+    const std::string record = scratch_.File("starts.txt");
+    ::SetEnvironmentVariableA("ZV_START_RECORD", record.c_str());
+    zvtest::ResourceFixture file(0xCAFE, program.c_str());
+    const std::string path = program + "\\shop.zvf";
+    file.SaveAs(path);
+    auto* document = static_cast<CZVProjDoc*>(app_->OpenDocumentFile(path.c_str()));
+    ASSERT_NE(nullptr, document);
+    document->GetProject()->SetRootClassName("shop.Main");
+    ::SetCurrentDirectoryA(program.c_str());
+
+    const struct {
+        std::string compiler;
+        bool started;
+    } cases[] = {{kit + "\\bin\\javac.exe", true}, {"none", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.compiler);
+        ::DeleteFileA(record.c_str());
+        ::SetEnvironmentVariableA("ZV_JAVAC", c.compiler.c_str());
+        boxes_->Clear();
+
+        ASSERT_TRUE(PressKey(Frame()->GetSafeHwnd(), 'R', {VK_CONTROL}));
+
+        for (int i = 0;
+             i < 50 && c.started && ::GetFileAttributesA(record.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) {
+            Pump();
+            ::Sleep(100);
+        }
+        ::Sleep(500); // a second program, had one started, has written by now
+        std::ifstream in(record);
+        std::vector<std::string> starts;
+        for (std::string line; std::getline(in, line);)
+            starts.push_back(line);
+        ASSERT_EQ(c.started ? 1u : 0u, starts.size()) << (starts.empty() ? "" : starts.front());
+        if (c.started) {
+            std::string started = starts.front().substr(0, starts.front().find('|'));
+            std::transform(started.begin(), started.end(), started.begin(), ::tolower);
+            EXPECT_NE(std::string::npos, started.find("\\kit\\bin\\java.exe")) << starts.front();
+            EXPECT_NE(std::string::npos, starts.front().find("shop.Main"));
+        }
+        const auto& boxes = boxes_->Boxes();
+        EXPECT_EQ(c.started ? 0 : 1,
+                  std::count_if(boxes.begin(), boxes.end(), [](const zvtest::RecordedBox& box) {
+                      return box.caption == "Cannot start JAVA (Please check path)";
+                  }));
+    }
+    ::SetEnvironmentVariableA("ZV_JAVAC", nullptr);
+    ::SetEnvironmentVariableA("ZV_START_RECORD", nullptr);
+    ::SetCurrentDirectoryA(scratch_.Path().c_str());
 }
 
 // Printing the forms list goes to the system's print dialog; on a machine without a printer the

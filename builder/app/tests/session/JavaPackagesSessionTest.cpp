@@ -2,7 +2,9 @@
 // machine's own Java compiler made: a form of a packaged class made by the new-form wizard, filed
 // under the class's full name and found again everywhere; a file that names the class by its simple
 // name alone; the texts of features whose types the Java machine cannot load; names beyond ASCII;
-// no member that the compiler made; and the Recompile command on a class that no longer loads.
+// no member that the compiler made; the Recompile command on a class that no longer loads; and a
+// wizard form of the Java sample's form class, whose routine with arguments keeps them as the host
+// looks them up.
 #include "CompileDialogWatch.h"
 #include "JavaSessionTest.h"
 
@@ -13,6 +15,7 @@
 #include "CFormList.h"
 #include "CFormPanelWnd.h"
 #include "CJavaAttribute.h"
+#include "CArgument.h"
 #include "CNewFormWizard.h"
 #include "CProjBar.h"
 #include "CProjTabs.h"
@@ -227,9 +230,11 @@ TEST_F(JavaPackagesSessionTest, AWizardFormOfAPackagedClassIsFiledUnderItsFullNa
     ASSERT_TRUE(ClickClass("shop.model", "Customer"));
     EXPECT_EQ(1, g_pFormList->GetItemCount());
 
+    // The wizard placed book(Date) too; its day takes no literal, so the check asks for it.
     boxes_->Clear();
     Command(ID_SELF_CHECK);
-    EXPECT_TRUE(HoldsPart(BoxTexts(), "is valid")) << (BoxTexts().empty() ? "" : BoxTexts().front());
+    EXPECT_TRUE(HoldsPart(BoxTexts(), "Parameter missed.")) << (BoxTexts().empty() ? "" : BoxTexts().front());
+    EXPECT_TRUE(HoldsPart(BoxTexts(), ".book\"")) << (BoxTexts().empty() ? "" : BoxTexts().front());
 
     // The file names the class as the run time asks for it.
     const std::string saved = scratch_.File("saved.zvf");
@@ -336,6 +341,48 @@ TEST_F(JavaPackagesSessionTest, RecompilingAClassThatNoLongerLoadsNamesItsSource
     ASSERT_NE(nullptr, reopened);
     EXPECT_TRUE(reopened->GetProject()->IsOpen());
     EXPECT_EQ(CString(path_.c_str()), reopened->GetProject()->GetPath());
+    EXPECT_TRUE(faults_.Clean());
+}
+
+// The Java sample's form class beside the program's classes: it extends DisplayManager and has
+// recompute(int, String).
+class JavaSampleFormSessionTest : public JavaPackagesSessionTest {
+protected:
+    void WriteProgram() override {
+        JavaPackagesSessionTest::WriteProgram();
+        CopyTree(std::string(ZV_JAVA_SAMPLE_DIR) + "\\classes\\shop\\view", scratch_.File("shop\\view"));
+    }
+};
+
+std::string StringOf(stobject* item, int sign) {
+    stobject* found = zvf_get_prop(item, sign);
+    return found ? zvf_get_prop_str(found) : "";
+}
+
+TEST_F(JavaSampleFormSessionTest, ARoutineWithArgumentsIsChosenAndItsArgumentsStoredAsTheHostLooksThemUp) {
+    OpenFile({});
+    ASSERT_TRUE(ClickClass("shop.view", "OrderForm"));
+    NewFormOfEveryFeature();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Holds(offered_, "public void shop.view.OrderForm.recompute(int,java.lang.String)"));
+
+    CDisplayableClass* shown = CurrentProject()->FindDisplayableClass("shop/view/OrderForm");
+    ASSERT_TRUE(shown && shown->GetForms().size() == 1u);
+    std::vector<stobject*> arguments;
+    CollectArguments(shown->GetForms().front()->GetNode(), arguments);
+    ASSERT_EQ(2u, arguments.size()) << "the button's call of recompute carries both";
+    const struct {
+        const char* className;
+        const char* signature;
+    } expected[] = {{"I", "I"}, {"java/lang/String", "Ljava/lang/String;"}};
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        SCOPED_TRACE(expected[i].className);
+        EXPECT_EQ(expected[i].className, StringOf(arguments[i], zvid::ClassName));
+        EXPECT_EQ(expected[i].signature, StringOf(arguments[i], zvid::Signature));
+        // The Events page's item of the argument offers its literal edit.
+        CArgument argument(arguments[i]);
+        EXPECT_TRUE(argument.CanEditLiteral());
+    }
     EXPECT_TRUE(faults_.Clean());
 }
 

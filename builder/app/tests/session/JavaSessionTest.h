@@ -6,11 +6,14 @@
 #include "FrontFrameTest.h"
 
 #include "CResourceProject.h"
+#include "PropertyIds.h"
 #include "ResourceProjectManager.h"
+#include "zvfileio/zvfileio.h"
 
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class JavaSessionTest : public FrontFrameTest {
 protected:
@@ -37,6 +40,16 @@ protected:
         session::Settle();
     }
     CResourceProject* CurrentProject() const { return g_pResourceProjectManager->GetCurrentProject(); }
+    // Every Argument item under the item (a form's node, a widget's), in order.
+    static void CollectArguments(stobject* item, std::vector<stobject*>& arguments) {
+        for (int at = zvf_get_first_prop_position(item); at; at = zvf_get_next_prop_position(item, at)) {
+            stobject* child = zvf_item_by_position(item, at);
+            if (zvf_get_item_sign(child) == zvid::Argument)
+                arguments.push_back(child);
+            else if (zvf_get_item_tag(child) == 1 || zvf_get_item_tag(child) == 2)
+                CollectArguments(child, arguments);
+        }
+    }
 
     std::string directory_;
 };

@@ -5,6 +5,7 @@
 // the new-form wizard's form of every feature passing the project's check.
 #include "JavaSessionTest.h"
 
+#include "CArgument.h"
 #include "CClassTree.h"
 #include "CColumnsPropPage.h"
 #include "CControlPropSheet.h"
@@ -504,6 +505,19 @@ TEST_F(JavaWidgetKindsSessionTest, TheNewFormWizardsFormOfEveryFeaturePassesTheC
         bound.push_back(static_cast<LPCSTR>(child->GetFeatureText()));
     for (const char* feature : {"name", "age", "orders", "tags", "numbers", "clear"})
         EXPECT_NE(bound.end(), std::find(bound.begin(), bound.end(), feature)) << feature << " placed";
+    // addOrder(int) is placed too; the check asks for its amount until it is given.
+    boxes_->Clear();
+    Command(ID_SELF_CHECK);
+    ASSERT_EQ(1u, boxes_->Boxes().size());
+    EXPECT_NE(std::string::npos, boxes_->Texts().front().find("Parameter missed."))
+        << boxes_->Texts().front();
+    EXPECT_NE(std::string::npos, boxes_->Texts().front().find(".addOrder\"")) << boxes_->Texts().front();
+    std::vector<stobject*> arguments;
+    CollectArguments(form_->GetNode(), arguments);
+    ASSERT_EQ(1u, arguments.size());
+    CArgument amount(arguments.front());
+    ASSERT_TRUE(amount.CanEditLiteral());
+    ASSERT_TRUE(amount.SetLiteral("2"));
     boxes_->Clear();
     Command(ID_SELF_CHECK);
     ASSERT_EQ(1u, boxes_->Boxes().size());
