@@ -78,6 +78,7 @@ void PostUpdateWidget() {
 BEGIN_MESSAGE_MAP(CEventTreeCtrl, CTreeCtrl)
 ON_WM_KEYDOWN()
 ON_WM_LBUTTONDBLCLK()
+ON_NOTIFY_REFLECT(NM_DBLCLK, &CEventTreeCtrl::OnDoubleClickNotice)
 ON_NOTIFY_REFLECT(TVN_ITEMEXPANDINGA, &CEventTreeCtrl::OnItemExpanding)
 ON_NOTIFY_REFLECT(TVN_BEGINLABELEDITA, &CEventTreeCtrl::OnBeginLabelEdit)
 ON_NOTIFY_REFLECT(TVN_ENDLABELEDITA, &CEventTreeCtrl::OnEndLabelEdit)
@@ -455,11 +456,19 @@ void CEventTreeCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CTreeCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-// A double click edits the label instead of opening or closing the item.
+// A double click edits the label instead of opening or closing the item. The control's own
+// handling runs first: it drops the edit that the double click's first press, on the selected
+// item, set to begin half a second later, which would open the label again after the user's Enter.
 void CEventTreeCtrl::OnLButtonDblClk(UINT, CPoint) {
+    Default();
     CEventItem* view = GetSelectedView();
     if (dynamic_cast<CArgument*>(view) || dynamic_cast<CLineComment*>(view))
         EditLabel(GetSelectedItem());
+}
+
+// Told of the double click, the control would open or close the item.
+void CEventTreeCtrl::OnDoubleClickNotice(NMHDR*, LRESULT* pResult) {
+    *pResult = 1;
 }
 
 void CEventTreeCtrl::OnItemExpanding(NMHDR* pNotifyStruct, LRESULT* pResult) {

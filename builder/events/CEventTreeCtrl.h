@@ -82,6 +82,7 @@ protected:
 
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnDoubleClickNotice(NMHDR* pNotifyStruct, LRESULT* pResult);
     afx_msg void OnItemExpanding(NMHDR* pNotifyStruct, LRESULT* pResult);
     afx_msg void OnBeginLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult);
     afx_msg void OnEndLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult);

@@ -58,21 +58,38 @@ protected:
         Pump();
         ASSERT_TRUE(page->GetSafeHwnd());
     }
-    // A press and release of the left button on the item, and with double a double click after.
-    void ClickItem(HTREEITEM item, bool twice) {
+    // Where a click on the item's label lands.
+    LPARAM PointOf(HTREEITEM item) {
         CEventTreeCtrl& tree = page->m_tree;
         tree.EnsureVisible(item);
         RECT rect;
         tree.GetItemRect(item, &rect, TRUE);
-        const LPARAM at = MAKELPARAM(rect.left + 4, (rect.top + rect.bottom) / 2);
-        ::PostMessageA(tree.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
-        tree.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        return MAKELPARAM(rect.left + 4, (rect.top + rect.bottom) / 2);
+    }
+    // A press and release of the left button there: the press's own wait for the release takes
+    // the release from the queue.
+    void Press(LPARAM at) {
+        ::PostMessageA(page->m_tree.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
+        page->m_tree.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    }
+    // A click on the item, and what follows from it.
+    void ClickItem(HTREEITEM item) {
+        Press(PointOf(item));
         Pump();
-        if (!twice)
-            return;
-        tree.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-        ::PostMessageA(tree.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
-        Pump();
+    }
+    // A double click on the item, its second press and release handed on as the program's loop
+    // hands them on without reading the queue: the edit it opened, or null. The test reads the
+    // queue again only after Enter, since an activation that another program's window brings
+    // meanwhile would end the edit with the label's old text, as it would a person's.
+    HWND DoubleClickItem(HTREEITEM item) {
+        CEventTreeCtrl& tree = page->m_tree;
+        const LPARAM at = PointOf(item);
+        Press(at);
+        for (UINT message : {WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
+            MSG press{tree.GetSafeHwnd(), message, message == WM_LBUTTONUP ? 0u : MK_LBUTTON, at};
+            HandOn(press);
+        }
+        return reinterpret_cast<HWND>(tree.SendMessage(TVM_GETEDITCONTROL));
     }
     // The argument's value reference as the file holds it: empty without one.
     std::string StoredValue() const {
@@ -106,13 +123,16 @@ TEST_F(ArgumentEditTest, AnArgumentsEditEndedEmptyLeavesItAsItWas) {
         boxes_->Clear();
         HTREEITEM argument = FirstArgument(page->m_tree, TVI_ROOT);
         ASSERT_NE(nullptr, argument);
-        ClickItem(argument, false);
-        ClickItem(argument, true);
-        HWND edit = reinterpret_cast<HWND>(page->m_tree.SendMessage(TVM_GETEDITCONTROL));
+        ClickItem(argument);
+        HWND edit = DoubleClickItem(argument);
         ASSERT_NE(nullptr, edit) << "the double click opens the argument's edit";
         if (c.typed)
             ::SetWindowTextA(edit, c.typed);
-        ::PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
+        MSG enter{edit, WM_KEYDOWN, VK_RETURN, 1};
+        HandOn(enter);
+        Pump();
+        // The edit that the double click's first press set to begin later stays closed.
+        ::Sleep(::GetDoubleClickTime() + 100);
         Pump();
         EXPECT_EQ(nullptr, reinterpret_cast<HWND>(page->m_tree.SendMessage(TVM_GETEDITCONTROL)));
         EXPECT_TRUE(boxes_->Boxes().empty()) << boxes_->Boxes().front().text;
@@ -123,6 +143,22 @@ TEST_F(ArgumentEditTest, AnArgumentsEditEndedEmptyLeavesItAsItWas) {
         Pump();
         document = nullptr;
     }
+}
+
+// A double click on the call above the argument opens no edit and leaves the call open.
+TEST_F(ArgumentEditTest, ADoubleClickOnACallNeitherEditsNorClosesIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenActionPage({"amount", "INTEGER", zvtest::Literal{zvid::IntegerTag, "5"}}));
+    CEventTreeCtrl& tree = page->m_tree;
+    HTREEITEM argument = FirstArgument(tree, TVI_ROOT);
+    ASSERT_NE(nullptr, argument);
+    HTREEITEM call = tree.GetParentItem(argument);
+    ClickItem(call);
+    EXPECT_EQ(nullptr, DoubleClickItem(call));
+    ::Sleep(::GetDoubleClickTime() + 100);
+    Pump();
+    EXPECT_EQ(nullptr, reinterpret_cast<HWND>(tree.SendMessage(TVM_GETEDITCONTROL)));
+    EXPECT_TRUE(tree.GetItemState(call, TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_EQ("5", StoredValue());
 }
 
 } // namespace
