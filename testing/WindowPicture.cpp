@@ -161,6 +161,19 @@ bool WindowPixels::Read(HWND window) {
            ReadWindows(window, m_rect, m_rows);
 }
 
+bool WindowPixels::ReadInFront(HWND window) {
+    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    HWND root = ::GetAncestor(window, GA_ROOT);
+    const bool topmost = (::GetWindowLongPtrA(root, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    ::SetWindowPos(root, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    ::RedrawWindow(root, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const bool read = Read(window);
+    if (!topmost)
+        ::SetWindowPos(root, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    return read;
+}
+
 COLORREF WindowPixels::At(POINT screen) const {
     if (!::PtInRect(&m_rect, screen))
         return CLR_INVALID;

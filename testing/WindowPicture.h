@@ -22,6 +22,10 @@ class WindowPixels {
 public:
     // False when the window has no picture.
     bool Read(HWND window);
+    // The same, with the window's top-level window held in front of every other program's window
+    // while it paints itself again, so that no window of a test beside covers what it shows, and
+    // put back among them after.
+    bool ReadInFront(HWND window);
     // The colour at a point of the screen; CLR_INVALID outside the picture.
     COLORREF At(POINT screen) const;
     // The number of pixels of the colour, and of different colours, inside a rectangle of the

@@ -188,7 +188,7 @@ TEST_F(SurfaceCommandsTest, AFontColourChosenOnTheSheetColoursTheTextOnEveryBack
     Click(editor->GetSurface(), CPoint(300, 200));
     Pump();
     zvtest::WindowPixels picture;
-    ASSERT_TRUE(picture.Read(editor->GetSafeHwnd()));
+    ASSERT_TRUE(picture.ReadInFront(editor->GetSafeHwnd()));
     EXPECT_TRUE(zvtest::SaveWindowPicture(editor->GetSafeHwnd(),
                                           zvtest::PictureFolder("builder") + "\\surface-font-colour.png"));
     const struct {

@@ -69,7 +69,7 @@ std::vector<COLORREF> PixelsOf(HWND window) {
     zvtest::WindowPixels picture;
     std::vector<COLORREF> pixels;
     RECT rect;
-    if (!window || !::GetWindowRect(window, &rect) || !picture.Read(window))
+    if (!window || !::GetWindowRect(window, &rect) || !picture.ReadInFront(window))
         return pixels;
     for (LONG y = rect.top; y < rect.bottom; ++y)
         for (LONG x = rect.left; x < rect.right; ++x)

@@ -70,10 +70,8 @@ Look LookOf(HWND window, const zvtest::WindowPixels& picture) {
 }
 
 std::vector<Look> LooksIn(HWND top, const std::vector<HWND>& windows) {
-    ::RedrawWindow(top, nullptr, nullptr,
-                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     zvtest::WindowPixels picture;
-    EXPECT_TRUE(picture.Read(top));
+    EXPECT_TRUE(picture.ReadInFront(top));
     std::vector<Look> looks;
     for (HWND window : windows)
         looks.push_back(LookOf(window, picture));
