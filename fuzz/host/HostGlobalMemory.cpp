@@ -45,10 +45,6 @@ SIZE_T GlobalSize(HGLOBAL block) {
     return block ? static_cast<HostBlock*>(block)->size : 0;
 }
 
-DWORD GetLastError() {
-    return 0;
-}
-
 UINT RegisterClipboardFormatA(LPCSTR) {
     return 0xC000;
 }

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -271,6 +272,15 @@ NTSTATUS NtQueryInformationFile(HANDLE file, IO_STATUS_BLOCK* status, LPVOID inf
     status->Status = 0;
     status->Information = sizeof(LARGE_INTEGER);
     return 0;
+}
+
+// The host's own error of the last call that failed.
+DWORD GetLastError() {
+    return static_cast<DWORD>(errno);
+}
+
+std::FILE* _wfopen(LPCWSTR path, LPCWSTR mode) {
+    return std::fopen(Narrow(path).c_str(), Narrow(mode).c_str());
 }
 
 int MultiByteToWideChar(UINT, DWORD, LPCSTR text, int length, LPWSTR wide, int size) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 using BOOL = int;
 using BYTE = std::uint8_t;
@@ -58,6 +59,7 @@ using HGLOBAL = void*;
 
 #define CP_ACP 0u
 #define CP_UTF8 65001u
+#define MB_ERR_INVALID_CHARS 0x8u
 
 #define MOVEFILE_REPLACE_EXISTING 1u
 #define MOVEFILE_WRITE_THROUGH 8u
@@ -131,6 +133,7 @@ BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
 BOOL GetVolumeInformationByHandleW(HANDLE file, LPWSTR name, DWORD name_size, LPDWORD serial,
                                    LPDWORD component_length, LPDWORD flags, LPWSTR system_name,
                                    DWORD system_name_size);
+std::FILE* _wfopen(LPCWSTR path, LPCWSTR mode);
 int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LPWSTR wide, int size);
 int WideCharToMultiByte(UINT code_page, DWORD flags, LPCWSTR wide, int length, LPSTR text, int size,
                         LPCSTR default_char, BOOL* used_default);
