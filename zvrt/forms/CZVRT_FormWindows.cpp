@@ -515,9 +515,10 @@ bool CZVRT_Form::CommitFocusedField() {
 // of them, and a form is matched only by the objects it shows.
 void CZVRT_Form::UpdateFromProgram(jobject identity, int flag) {
     auto updateAll = [identity, flag] {
-        for (CZVRT_Form* root : RootForms())
-            if (IsRootForm(root))
-                root->UpdateWidget(identity, flag);
+        AnyRootForm([&](CZVRT_Form* root) {
+            root->UpdateWidget(identity, flag);
+            return false;
+        });
     };
     HWND focus = GetFocus();
     const TextSelection selection = SelectionOf(focus);
