@@ -118,6 +118,13 @@ bool CZVRT_Form::AnyRootForm(const std::function<bool(CZVRT_Form*)>& answers) {
     return false;
 }
 
+void CZVRT_Form::EachRootForm(const std::function<void(CZVRT_Form*)>& visit) {
+    AnyRootForm([&](CZVRT_Form* root) {
+        visit(root);
+        return false;
+    });
+}
+
 CZVRT_Form* CZVRT_Form::MdiFrame() {
     return mdiFrameForm;
 }

@@ -122,6 +122,8 @@ public:
     // answers true; whether one did. The forms of the independent display are each a root of
     // their own, and an object may be shown under any.
     static bool AnyRootForm(const std::function<bool(CZVRT_Form*)>& answers);
+    // Visits each of them that still is one.
+    static void EachRootForm(const std::function<void(CZVRT_Form*)>& visit);
     static CZVRT_Form* MdiFrame();
     static HWND MdiClient();
     // The window of the active form, or none.

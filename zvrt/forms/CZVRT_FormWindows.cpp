@@ -515,10 +515,7 @@ bool CZVRT_Form::CommitFocusedField() {
 // of them, and a form is matched only by the objects it shows.
 void CZVRT_Form::UpdateFromProgram(jobject identity, int flag) {
     auto updateAll = [identity, flag] {
-        AnyRootForm([&](CZVRT_Form* root) {
-            root->UpdateWidget(identity, flag);
-            return false;
-        });
+        EachRootForm([&](CZVRT_Form* root) { root->UpdateWidget(identity, flag); });
     };
     HWND focus = GetFocus();
     const TextSelection selection = SelectionOf(focus);
