@@ -45,7 +45,9 @@ ZVRT30_API JNIEnv* set_ni_table(JNIEnv* env);
    once its field's checks take it (a refused one is given back at once), so after a cancel (Cancel,
    Escape, the close box) the object holds the values the user left earlier fields with; the field
    being edited and an open list-view cell write nothing, the form is not checked, and
-   data_was_accepted is 0. */
+   data_was_accepted is 0. A form shown once per object that is up for the object already, under
+   any form (those of the independent display too), is brought forward instead (left where it is
+   while a modal form over it keeps it disabled), and the call answers 1. */
 ZVRT30_API unsigned char zvrt_display_form(jobject object, const char* className, int formNumber);
 /* The same set-up and lookup, but the form is shown without a loop of its own and the call returns
    at once; the program's own message loop drives the form. Any loop that takes the thread's
@@ -85,9 +87,9 @@ ZVRT30_API int zvrt_validate_widget(jobject identity, int all, int silent);
 ZVRT30_API int zvrt_peek_messages(void);
 /* The resource files the forms are looked for in, the last added first: a resource of that name
    in the program's module, a file, or a file of that name beside the program; they may be named
-   before the first display. A name that is found nowhere is an assertion box. The default file, asked last
-   and never removed, is the one the program's "-=" or "/=" argument names, else ZV.ZVF, where
-   it exists. */
+   before the first display. A name that is found nowhere is an assertion box, and so is a file
+   that cannot be read, the box naming it and saying why. The default file, asked last and never
+   removed, is the one the program's "-=" or "/=" argument names, else ZV.ZVF, where it exists. */
 ZVRT30_API void zvrt_add_res_file(const char* name);
 /* Takes the file of that name out of the list: 1. A null name, one never added and the default
    file are left as they were, with no box: 0. */

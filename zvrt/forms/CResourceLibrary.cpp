@@ -30,19 +30,31 @@ std::string MissingNameFiles(std::string& folder) {
     return missing;
 }
 
+// Why the store could not read the file, without the path its text begins with, which the box
+// names already.
+std::string OpenFailure(const std::string& path) {
+    const std::string failure = zvf_get_open_failure();
+    const std::string named = path + ": ";
+    return failure.compare(0, named.size(), named) == 0 ? failure.substr(named.size()) : failure;
+}
+
+// The box names the file and says why it could not be read; where the name files a text file
+// needs are missing, it also says where they go, as the reason may be that they are.
 void TellUnreadable(const std::string& path) {
     std::string folder;
     std::string missing = MissingNameFiles(folder);
+    const std::string unreadable = "Error reading resource file\n";
+    const std::string why = OpenFailure(path);
     if (missing.empty()) {
-        zvrt_assert_msg2("Error reading resource file\n", zvrt_host_text_of_resource(path).c_str(),
-                         ZVRT_SOURCE_FILE, __LINE__);
+        zvrt_assert_msg(zvrt_host_text_of_resource(unreadable + " \"" + path + "\"\n" + why).c_str(),
+                        ZVRT_SOURCE_FILE, __LINE__);
         return;
     }
-    std::string text =
-        "Error reading resource file\n\"" + path + "\"\n\nA text resource file names its items " +
-        "through the name files zv_const and zvlib_const; " + missing +
-        (missing.find(" and ") == std::string::npos ? " is" : " are") + " missing from the Windows folder " +
-        folder + ". Copy them there from the designer's installation folder (bin\\zvbuilder).";
+    std::string text = unreadable + "\"" + path + "\"\n" + why + "\n\nA text resource file names its items " +
+                       "through the name files zv_const and zvlib_const; " + missing +
+                       (missing.find(" and ") == std::string::npos ? " is" : " are") +
+                       " missing from the Windows folder " + folder +
+                       ". Copy them there from the designer's installation folder (bin\\zvbuilder).";
     zvrt_assert_msg(zvrt_host_text_of_resource(text).c_str(), ZVRT_SOURCE_FILE, __LINE__);
 }
 

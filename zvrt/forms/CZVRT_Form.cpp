@@ -111,8 +111,18 @@ std::vector<CZVRT_Form*> CZVRT_Form::RootForms() {
     return rootForms;
 }
 
-bool CZVRT_Form::IsRootForm(const CZVRT_Form* form) {
-    return std::find(rootForms.begin(), rootForms.end(), form) != rootForms.end();
+bool CZVRT_Form::AnyRootForm(const std::function<bool(CZVRT_Form*)>& answers) {
+    for (CZVRT_Form* root : RootForms())
+        if (std::find(rootForms.begin(), rootForms.end(), root) != rootForms.end() && answers(root))
+            return true;
+    return false;
+}
+
+void CZVRT_Form::EachRootForm(const std::function<void(CZVRT_Form*)>& visit) {
+    AnyRootForm([&](CZVRT_Form* root) {
+        visit(root);
+        return false;
+    });
 }
 
 CZVRT_Form* CZVRT_Form::MdiFrame() {
@@ -224,17 +234,19 @@ CZVRT_Form::Shown CZVRT_Form::Prepare() {
         zvrt_assert_msg("Error getting form properties", ZVRT_SOURCE_FILE, __LINE__);
         return Shown::Failed;
     }
-    // A first form that a modal form over it keeps disabled stays where it is: the user, who may
-    // have asked for it from that modal form, goes on there.
-    if (displayOnce_ && topForm) {
-        if (CZVRT_Form* same = topForm->FindSame(this)) {
-            HWND first = same->WindowHandle();
-            if (first && IsWindowEnabled(first)) {
-                SetForegroundWindow(first);
-                BringWindowToTop(first);
-            }
-            return Shown::Once;
+    // The object's window may be under any form no other form holds, the other independent
+    // forms' too. A first form that a modal form over it keeps disabled stays where it is: the
+    // user, who may have asked for it from that modal form, goes on there.
+    CZVRT_Form* same = nullptr;
+    if (displayOnce_)
+        AnyRootForm([&](CZVRT_Form* root) { return (same = root->FindSame(this)) != nullptr; });
+    if (same) {
+        HWND first = same->WindowHandle();
+        if (first && IsWindowEnabled(first)) {
+            SetForegroundWindow(first);
+            BringWindowToTop(first);
         }
+        return Shown::Once;
     }
     AttachToActive();
     if (!Create(CreationParent(), 0))

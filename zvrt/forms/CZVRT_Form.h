@@ -7,6 +7,7 @@
 #include "CZVMenuForm.h"
 #include "CZVRT_AbstractForm.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,8 +118,12 @@ public:
     // The forms that no other form holds, the top form among them; a copy, which a form that
     // closes meanwhile does not change.
     static std::vector<CZVRT_Form*> RootForms();
-    // Whether the form is still one of them: one may close while another is read.
-    static bool IsRootForm(const CZVRT_Form* form);
+    // Asks each of them that still is one (one may close while another is asked), until one
+    // answers true; whether one did. The forms of the independent display are each a root of
+    // their own, and an object may be shown under any.
+    static bool AnyRootForm(const std::function<bool(CZVRT_Form*)>& answers);
+    // Visits each of them that still is one.
+    static void EachRootForm(const std::function<void(CZVRT_Form*)>& visit);
     static CZVRT_Form* MdiFrame();
     static HWND MdiClient();
     // The window of the active form, or none.

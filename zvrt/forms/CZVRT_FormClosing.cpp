@@ -142,8 +142,7 @@ bool CZVRT_Form::Update(CZVRT_AbstractWidget* changed) {
     Trace("=== Form Update started ===");
     if (changed)
         changed->RunEvent(General, OnChange);
-    for (CZVRT_Form* root : RootForms())
-        root->ReRead(this, changed);
+    EachRootForm([&](CZVRT_Form* root) { root->ReRead(this, changed); });
     Trace("--- Form Update finished ---");
     return true;
 }

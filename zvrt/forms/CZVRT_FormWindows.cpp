@@ -515,9 +515,7 @@ bool CZVRT_Form::CommitFocusedField() {
 // of them, and a form is matched only by the objects it shows.
 void CZVRT_Form::UpdateFromProgram(jobject identity, int flag) {
     auto updateAll = [identity, flag] {
-        for (CZVRT_Form* root : RootForms())
-            if (IsRootForm(root))
-                root->UpdateWidget(identity, flag);
+        EachRootForm([&](CZVRT_Form* root) { root->UpdateWidget(identity, flag); });
     };
     HWND focus = GetFocus();
     const TextSelection selection = SelectionOf(focus);

@@ -108,9 +108,8 @@ int zvrt_close_form(jobject object, unsigned char accept) {
     JNIEnv* env = zvrt_ni();
     if (active && env && (*env)->IsSameObject(env, active->HostObject(), object))
         return active->Close(accept != 0);
-    for (CZVRT_Form* root : CZVRT_Form::RootForms())
-        if (CZVRT_Form::IsRootForm(root) && root->CloseFor(object, accept != 0))
-            return 1;
+    if (CZVRT_Form::AnyRootForm([&](CZVRT_Form* root) { return root->CloseFor(object, accept != 0) != 0; }))
+        return 1;
     zvrt_assert_msg("Nothing to close.", ZVRT_SOURCE_FILE, __LINE__);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "CustomerModel.h"
 
 #include "MessageBoxHook.h"
+#include "ThreadWindows.h"
 #include "UserInput.h"
 #include "zvfileio/zvfileio.h"
 
@@ -440,4 +441,97 @@ TEST(FormFocus, AnIndependentFormClosesAtTheFirstClickOnItsOwnButtons) {
         EXPECT_EQ(c.accepted, customer.Get("data_was_accepted"));
         EXPECT_EQ(c.name, customer.Name());
     }
+}
+
+namespace {
+
+// The customer's windows on the screen.
+std::vector<HWND> CustomerWindows() {
+    std::vector<HWND> shown;
+    for (HWND window : zvtest::ThreadWindows())
+        if (IsWindowVisible(window) && TextOf(window) == "Customer")
+            shown.push_back(window);
+    return shown;
+}
+
+} // namespace
+
+// A form shown once per object, with two forms of the independent display up under the program's
+// plain loop, each a root of its own: the customer's for record A (shown first) and an order's
+// (shown last, the user in it). Asked again for A's form, by either way the program shows one, the
+// run time opens no second window and brings A's forward, answering 1; asked for record B, which
+// no window shows, it opens B's, which the user cancels.
+TEST(FormFocus, AFormShownOncePerObjectIsFoundUnderEveryIndependentForm) {
+    using Display = unsigned char (*)(jobject, const char*, int);
+    struct Entry {
+        const char* name;
+        Display display;
+    };
+    const Entry entries[] = {{"zvrt_display_form", zvrt_display_form},
+                             {"zvrt_independed_display_form", zvrt_independed_display_form}};
+    struct Asked {
+        int result = -1;
+        int entered = -1; // how many of the customer's windows had opened by then
+        std::vector<HWND> windows;
+        HWND before = nullptr, after = nullptr; // the foreground window around the request
+    };
+    for (HostKind kind : {HostKind::Eiffel, HostKind::Java})
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(std::string(KindName(kind)) + ", " + entry.name);
+            Customer customer(kind);
+            customer.form.SetBool({zvid::Properties, zvid::FormGroup, zvid::DisplayOnce}, true);
+            customer.host.DefineClass("ORDER").AddField("data_was_accepted", "Z");
+            customer.fixture.AddForm("ORDER", 1, "Order", {330, 10, 200, 120});
+            customer.Save();
+            jobject a = customer.object;
+            jobject b = customer.host.NewObject("CUSTOMER");
+            jobject order = customer.host.NewObject("ORDER");
+            MessageBoxHook hook;
+            for (int i = 0; i < 3; ++i)
+                hook.Answer(IDNO);
+            std::string customerClass = customer.name, orderClass = "ORDER";
+            EXPECT_EQ(0, zvrt_independed_display_form(a, customerClass.data(), 1));
+            HWND first = Customer::FormWindow();
+            EXPECT_EQ(0, zvrt_independed_display_form(order, orderClass.data(), 1));
+            HWND orderForm = Customer::FormWindow();
+            ASSERT_TRUE(first && orderForm && first != orderForm);
+            ASSERT_EQ(2u, CZVRT_Form::RootForms().size());
+            // A window that opens for the customer is seen with the others, then cancelled.
+            std::vector<HWND> atEnter;
+            customer.script = [&] {
+                atEnter = CustomerWindows();
+                for (HWND window : atEnter)
+                    if (window != first)
+                        PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+            };
+            auto ask = [&](jobject shown, Asked& asked) {
+                asked.before = GetForegroundWindow();
+                std::string className = customer.name;
+                asked.result = entry.display(shown, className.data(), 1);
+                asked.entered = customer.entered;
+                asked.windows = CustomerWindows();
+                asked.after = GetForegroundWindow();
+            };
+            Asked again, other;
+            zvinput::Steps steps({[&] { SetActiveWindow(orderForm); }, [&] { ask(a, again); },
+                                  [&] { ask(b, other); },
+                                  [&] {
+                                      zvrt_close_form(a, 0);
+                                      zvrt_close_form(order, 0);
+                                  }},
+                                 zvinput::Steps::Pace::Timer);
+            steps.Start();
+            EXPECT_TRUE(PlainLoopUntilGone(first)) << "the program's cancel closed A's window";
+            EXPECT_TRUE(PlainLoopUntilGone(orderForm)) << "the program's cancel closed the order's";
+            EXPECT_EQ(steps.Count(), steps.Ran());
+            EXPECT_EQ(1, again.result);
+            EXPECT_EQ(1, again.entered) << "no window opened for A again";
+            EXPECT_EQ(std::vector<HWND>{first}, again.windows);
+            EXPECT_EQ(orderForm, again.before);
+            EXPECT_EQ(first, again.after) << "A's window was brought forward";
+            EXPECT_EQ(0, other.result) << "B's window opened (and was cancelled)";
+            EXPECT_EQ(2, customer.entered);
+            EXPECT_EQ(2u, atEnter.size()) << "A's window and B's";
+            EXPECT_THAT(hook.Texts(), ::testing::IsEmpty());
+        }
 }

@@ -1,5 +1,7 @@
 #include "CResourceLibrary.h"
 
+#include "CodePageText.h"
+#include "CustomerModel.h"
 #include "FormFixture.h"
 #include "MessageBoxHook.h"
 #include "ScratchFolder.h"
@@ -9,8 +11,12 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+using namespace zvhost;
 using zvtest::MessageBoxHook;
 
 TEST(ResourceLibrary, TheDefaultFileIsTheLastEqualsArgumentOfTheCommandLine) {
@@ -119,21 +125,119 @@ TEST(ResourceLibrary, AMissingDefaultFileLeavesTheLibraryEmptyWithoutABox) {
     EXPECT_TRUE(hook.Boxes().empty());
 }
 
-TEST(ResourceLibrary, AFileThatIsNoResourceFileIsReported) {
-    zvtest::ScratchFolder folder;
-    zvtest::WriteBytes(folder.File("broken.zvf"), {'n', 'o', 't', ' ', 'a', ' ', 'f', 'i', 'l', 'e'});
-    CResourceLibrary library("prog.exe");
-    MessageBoxHook hook;
-    hook.Answer(IDNO);
-    EXPECT_EQ(nullptr, library.Add(folder.File("broken.zvf").c_str(), false));
-    ASSERT_EQ(1u, hook.Texts().size());
-    EXPECT_EQ(0u, hook.Texts()[0].find("Error reading resource file\n"));
+namespace {
+
+std::wstring Wide(const std::string& text) {
+    std::wstring wide(text.size() + 1, L'\0');
+    wide.resize(MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &wide[0], static_cast<int>(wide.size())) -
+                1);
+    return wide;
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    zvtest::WriteBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+const std::string kTextHead =
+    "\"Zorvel text resource file\"\r\nText Form Version = 1\r\nProject type = 30\r\n"
+    "Project name = \"P\"\r\nCustom data = 0\r\nFirst Form Id = 1\r\n";
+
+// Keeps the file open for writing and shared with no one, as another program may, for as long as
+// it lives.
+struct HeldOpen {
+    explicit HeldOpen(const std::string& path)
+        : file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+    ~HeldOpen() { CloseHandle(file); }
+    HeldOpen(const HeldOpen&) = delete;
+    HeldOpen& operator=(const HeldOpen&) = delete;
+    HANDLE file;
+};
+
+} // namespace
+
+// A file there that the store cannot read is told in a box that names it as the program did and
+// says why, whichever way the program named it: a file another program is writing, a folder, a
+// cut binary file and a text file with a misspelt word. A missing file, which is never opened, is
+// told as not found when the program adds it; a missing default file is no box at all.
+TEST(ResourceLibrary, AFileThatCannotBeReadIsReportedWithWhy) {
+    const std::string name = InCodePage(kForeignText);
+    if (name.empty())
+        GTEST_SKIP() << "the system's code page cannot hold the name";
+    struct Way {
+        const char* how;
+        HostKind kind;
+        bool isDefault;
+        std::function<void(Customer&, const std::string& path)> open;
+    };
+    const Way ways[] = {
+        {"the program's zvrt_add_res_file", HostKind::Eiffel, false,
+         [](Customer&, const std::string& path) { zvrt_add_res_file(path.c_str()); }},
+        {"a Java program's addResourceFile", HostKind::Java, false,
+         [](Customer& customer, const std::string&) {
+             const std::string utf8 = customer.folder.Path() + "\\" + kForeignTextUtf8 + ".zvf";
+             Java_bk_zvlocal_DisplayManager_addResourceFile(nullptr, nullptr, customer.host.NewString(utf8));
+         }},
+        {"the default file the command line names", HostKind::Eiffel, true,
+         [](Customer&, const std::string& path) {
+             CResourceLibrary library(("prog.exe \"-=" + path + "\"").c_str());
+         }},
+    };
+    struct Failure {
+        const char* file;
+        std::function<void(const std::string& path)> make; // none: the file is not there
+        bool held;
+        const char* said;
+    };
+    const Failure failures[] = {
+        {"held open for writing by another program", [](const std::string& path) { WriteText(path, "x"); },
+         true, "the file could not be opened: "},
+        {"a folder", [](const std::string& path) { CreateDirectoryA(path.c_str(), nullptr); }, false,
+         "the file could not be opened: "},
+        {"a cut binary file",
+         [](const std::string& path) {
+             WriteText(path, std::string("\x15\0\0\0Zorvel resource file\n", 25));
+         },
+         false, "the file ends before its data does"},
+        {"a text file with a misspelt keyword",
+         [](const std::string& path) { WriteText(path, kTextHead + "Class \"K\"\r\n   Forn 1\r\nend -- K"); },
+         false, "Line: 8, \"Forn\" where \"Form\" or \"end\" was expected"},
+        {"missing", nullptr, false, nullptr},
+    };
+    for (const Way& way : ways)
+        for (const Failure& failure : failures) {
+            SCOPED_TRACE(std::string(way.how) + ", " + failure.file);
+            Customer customer(way.kind);
+            const std::string path = customer.folder.File(name + ".zvf");
+            if (failure.make)
+                failure.make(path);
+            std::unique_ptr<HeldOpen> held(failure.held ? new HeldOpen(path) : nullptr);
+            MessageBoxHook hook;
+            hook.Answer(IDNO);
+            way.open(customer, path);
+            const std::wstring named = L" \"" + Wide(path) + L"\"\n";
+            const std::vector<zvtest::RecordedBox>& boxes = hook.Boxes();
+            if (!failure.make) {
+                ASSERT_EQ(way.isDefault ? 0u : 1u, boxes.size());
+                if (!way.isDefault)
+                    EXPECT_EQ(0u, boxes[0].wideText.find(L"Cannot find resource file\n" + named));
+                continue;
+            }
+            ASSERT_EQ(1u, boxes.size());
+            // The store's own text follows the file's name, without the path it begins with.
+            const std::string failed = zvf_get_open_failure();
+            ASSERT_EQ(0u, failed.find(path + ": ")) << failed;
+            const std::string why = failed.substr(path.size() + 2);
+            EXPECT_NE(std::string::npos, why.find(failure.said)) << why;
+            EXPECT_EQ(0u, boxes[0].wideText.find(L"Error reading resource file\n" + named + Wide(why) +
+                                                 L" \n\n(File "))
+                << boxes[0].wideText;
+        }
 }
 
 // A file the program cannot read, in a process whose Windows folder lacks the name files: the box
-// names the file, the missing name files and where they go, since a designer's text file may be
-// what they would have read. The store looks for the name files in the folder its process started
-// with, so the program is a child started with an empty Windows folder.
+// names the file, why the store could not read it, the missing name files and where they go, since
+// a designer's text file may be what they would have read. The store looks for the name files in the folder
+// its process started with, so the program is a child started with an empty Windows folder.
 TEST(ResourceLibraryDeathTest, AnUnreadableFileWithoutTheNameFilesNamesThemAndTheirFolder) {
     zvtest::ScratchFolder folder;
     zvtest::ScratchFolder windows;
@@ -143,7 +247,9 @@ TEST(ResourceLibraryDeathTest, AnUnreadableFileWithoutTheNameFilesNamesThemAndTh
     SetEnvironmentVariableA("windir", windows.Path().c_str());
     // The child makes folders of its own: the pattern leaves their names open.
     const char* pattern =
-        "Error reading resource file\n\".*\\\\designed\\.zvt\"\n\nA text resource file names "
+        "Error reading resource file\n\".*\\\\designed\\.zvt\"\nthe file ends before its data does.*\n\nA "
+        "text "
+        "resource file names "
         "its items through the name files zv_const and zvlib_const; zv_const and zvlib_const "
         "are missing from the Windows folder .*\\. Copy them there";
     EXPECT_EXIT(
