@@ -2,11 +2,15 @@
 // shows for an object of the file's own host kind, the text typed into an edit reaches the object,
 // OK (a button calling accept, which the form's class inherits from bk/zvlocal/DisplayManager or
 // DISPLAYABLE) closes it accepted, and the object's attributes are told, those that only another
-// form of the file binds included; a static field is read as one, and no host fault is told.
+// form of the file binds included, a page of its tab control or sub-window among them; a static
+// field is read as one, and no host fault is told. Text is typed as the keyboard gives it, in
+// the user's own letters.
 #include "FormFixture.h"
+#include "FormLayout.h"
 #include "PropertyIds.h"
 #include "ScratchFolder.h"
 #include "WidgetKind.h"
+#include "zvfileio/zvfileio.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -37,14 +41,33 @@ BOOL CALLBACK FindTopWindow(HWND window, LPARAM data) {
     return FALSE;
 }
 
-HWND ChildOfClass(HWND parent, const char* cls) {
-    return ::FindWindowExA(parent, nullptr, cls, nullptr);
+BOOL CALLBACK FindEdit(HWND window, LPARAM data) {
+    char cls[16] = "";
+    ::GetClassNameA(window, cls, sizeof cls);
+    if (::lstrcmpiA(cls, "Edit") != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(data) = window;
+    return FALSE;
+}
+
+// The first edit of the form, a page's inside a tab control included.
+HWND FirstEdit(HWND form) {
+    HWND edit = nullptr;
+    ::EnumChildWindows(form, FindEdit, reinterpret_cast<LPARAM>(&edit));
+    return edit;
 }
 
 std::string TextOf(HWND window) {
     char text[512] = "";
     ::GetWindowTextA(window, text, sizeof text);
     return text;
+}
+
+std::wstring Wide(const std::string& utf8) {
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0],
+                                      static_cast<int>(wide.size())));
+    return wide;
 }
 
 // The file's form shown by the try-out: the text typed into its first edit, then OK.
@@ -70,9 +93,9 @@ std::string TryOut(const std::string& file, const std::string& log, const std::s
         ::PostMessageA(found.window, WM_CLOSE, 0, 0);
     } else if (found.window) {
 
-        if (HWND edit = ChildOfClass(found.window, "Edit"))
-            for (char c : typed)
-                ::PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+        if (HWND edit = FirstEdit(found.window))
+            for (wchar_t c : Wide(typed))
+                ::PostMessageW(edit, WM_CHAR, c, 1);
         ::Sleep(300);
         HWND ok = ::FindWindowExA(found.window, nullptr, "Button", "OK");
         // The button's click, as the mouse gives it.
@@ -145,6 +168,51 @@ TEST(FormTryout, AFormOfEitherHostKindTakesTypedTextAndClosesWithTheInheritedAcc
         EXPECT_EQ(std::string::npos, log.find("host fault")) << log;
         if (c.host == 0xCAFE)
             EXPECT_NE(std::string::npos, log.find("call shop/view/OrderForm.recompute")) << log;
+    }
+}
+
+// A page entry of a tab control or a sub-window, showing the form of that number of the host's class.
+void AddPage(Widget& holder, int form) {
+    stobject* group = zvf_get_prop(zvf_get_prop(holder.Item(), zvid::Properties), zvid::TabsGroup);
+    stobject* entry =
+        zvf_add_property(zvf_get_prop(group, zvid::Children), zvid::OrderedTag, zvid::Entry, nullptr);
+    itemlayout::AddInt(entry, zvid::FormGroup, form);
+}
+
+// The form's only edit lies on a page of its tab control (or sub-window), a form of the same class
+// that binds what the form itself does not: the object has the page's field, the text typed into
+// it reaches the object, and accept tells it back.
+TEST(FormTryout, ATabPageThatBindsWhatTheFormDoesNotTakesTypedTextAndAcceptTellsItBack) {
+    const struct {
+        const char* name;
+        int kind;
+    } cases[] = {{"Tabs", zvkind::Tabs}, {"SubWindow", zvkind::SubWindow}};
+    const char kClass[] = "shop/view/OrderForm";
+    const std::string typed = "Αθήνα 104 31";
+    ScratchFolder scratch;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceFixture file(0xCAFE, "tryout");
+        Widget form = file.AddForm(kClass, 1, kTitle, {0, 0, 320, 240});
+        Widget pages = form.Add(c.kind, {10, 10, 300, 150}, "");
+        AddPage(pages, 2);
+        form.Add(zvkind::Button, {100, 180, 75, 23}, "OK")
+            .Event(zvid::Mouse, zvid::OnClick)
+            .Call(Chain{Procedure("bk/zvlocal/DisplayManager", "accept", "()V")});
+        file.AddForm(kClass, 2, "Delivery", {0, 0, 280, 100})
+            .Add(zvkind::EditStr, {10, 10, 160, 21}, "")
+            .Bind(Chain{Attribute(kClass, "zipCode", "Ljava/lang/String;")});
+        const std::string path = scratch.File(std::string(c.name) + ".zvf");
+        file.SaveAs(path);
+        std::string box;
+
+        const std::string log = TryOut(path, scratch.File(std::string(c.name) + ".log"), typed, &box);
+
+        EXPECT_EQ("", box) << "no box of the run time";
+        EXPECT_NE(std::string::npos, log.find("accepted: 1")) << log;
+        EXPECT_NE(std::string::npos, log.find("zipCode: \"" + typed + "\"")) << log;
+        EXPECT_EQ(std::string::npos, log.find("not found")) << log;
+        EXPECT_EQ(std::string::npos, log.find("host fault")) << log;
     }
 }
 
