@@ -3,8 +3,10 @@
 // classes have every attribute, constant, static feature and routine that any form, page or action
 // of the file names. The object's class stands for a descendant of DISPLAYABLE (of
 // bk/zvlocal/DisplayManager for a Java file): it has accept and cancel, which close the form, and
-// every instance feature the file names of them. Each call of a routine is logged. When the form
-// has closed, the object's attributes are written, and each fault of the host is told.
+// every instance feature the file names of them. An attribute whose class the file names holds an
+// object of that class, so that a tab page or a chain showing that object has one. Each call of a
+// routine is logged. When the form has closed, the object's attributes are written (those of the
+// objects it holds under their way, "delivery.zipCode"), and each fault of the host is told.
 //   form_tryout FILE LOG [CLASS [FORM]]   (CLASS: the file's first class; FORM: its first form)
 #include "FakeHost.h"
 #include "zvfileio/zvfileio.h"
@@ -12,10 +14,12 @@
 #include "WidgetKind.h"
 #include "zvrt/zvrt30.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,7 @@ struct Feature {
     char kind;
     std::string signature;
     bool isStatic;
+    std::string holds; // an attribute's class, whose object it holds when the file names that class
 };
 // Class name -> feature name -> what the form asks of it.
 using Features = std::map<std::string, std::map<std::string, Feature>>;
@@ -90,6 +95,17 @@ std::string EiffelSignature(char kind, const std::string& type, int widget) {
     }
 }
 
+// The class an attribute's value is an object of: a Java descriptor's class, an Eiffel class name
+// other than the basic types'.
+std::string HeldClass(char kind, const std::string& type, bool eiffel) {
+    if (kind != 'V')
+        return "";
+    if (eiffel)
+        return EiffelSignature(kind, type, 0) == "I" ? type : "";
+    const bool isClass = type.size() > 2 && type.front() == 'L' && type.back() == ';';
+    return isClass ? type.substr(1, type.size() - 2) : "";
+}
+
 // Every feature link under the item: an ordered Callback with a kind, a class and a name. widget is
 // the kind of the widget the item belongs to (a child of a Children list), 0 for the form's own.
 void Collect(stobject* item, bool eiffel, int widget, Features& features) {
@@ -98,12 +114,12 @@ void Collect(stobject* item, bool eiffel, int widget, Features& features) {
         char kind = kindItem && zvf_get_item_tag(kindItem) == CharacterTag ? zvf_get_prop_char(kindItem) : 0;
         std::string cls = Text(item, ClassName);
         std::string name = Text(item, FeatureName);
-        std::string signature = Text(item, Signature);
-        if (eiffel)
-            signature = EiffelSignature(kind, signature, widget);
+        const std::string type = Text(item, Signature);
+        const std::string signature = eiffel ? EiffelSignature(kind, type, widget) : type;
         if (kind && std::string("VvCcPpFf").find(kind) != std::string::npos && !cls.empty() &&
             !name.empty() && !signature.empty())
-            features[cls].emplace(name, Feature{kind, signature, zvf_get_prop(item, IsStatic) != nullptr});
+            features[cls].emplace(name, Feature{kind, signature, zvf_get_prop(item, IsStatic) != nullptr,
+                                                HeldClass(kind, type, eiffel)});
     }
     const bool children = zvf_get_item_sign(item) == Children;
     for (int at = zvf_get_first_prop_position(item); at; at = zvf_get_next_prop_position(item, at)) {
@@ -147,6 +163,13 @@ void AddFeature(FakeClass& defined, const std::string& cls, const std::string& n
         defined.AddField(name, feature.signature);
 }
 
+// The class of the object the attribute holds, when the file names that class; else empty.
+std::string HeldObjectClass(const Features& features, const Feature& feature) {
+    if (IsRoutine(feature.kind) || feature.isStatic || !features.count(feature.holds))
+        return "";
+    return feature.holds;
+}
+
 void Define(FakeHost& host, Features& features, const std::string& shown) {
     const bool java = host.Kind() == HostKind::Java;
     const std::string displayable = java ? "bk/zvlocal/DisplayManager" : "DISPLAYABLE";
@@ -155,10 +178,16 @@ void Define(FakeHost& host, Features& features, const std::string& shown) {
     // The object's class inherits accept and cancel, and whatever else the file names of them.
     std::map<std::string, Feature>& own = features[shown];
     for (const char* closing : {"accept", "cancel"})
-        own.emplace(closing, Feature{'P', "()V", false});
+        own.emplace(closing, Feature{'P', "()V", false, ""});
     for (const auto& [name, feature] : features[displayable])
         if (!feature.isStatic)
             own.emplace(name, feature);
+    // An Eiffel program's attribute that holds an object is a reference, whatever its class.
+    if (!java)
+        for (auto& [cls, members] : features)
+            for (auto& [name, feature] : members)
+                if (!HeldObjectClass(features, feature).empty())
+                    feature.signature = "Ljava/lang/Object;";
     for (const auto& [cls, members] : features) {
         FakeClass& defined = host.DefineClass(cls);
         for (const auto& [name, feature] : members)
@@ -169,6 +198,24 @@ void Define(FakeHost& host, Features& features, const std::string& shown) {
     shownClass.AddField("data_was_accepted", "Z");
     if (!java)
         shownClass.AddField("sys_id", "I");
+}
+
+// Each attribute whose class the file names holds an object of it, as the program's would, so that
+// a page or a chain showing that object's features has one to show; a class met again on the way
+// down holds Void, which ends the way.
+void Furnish(FakeHost& host, const Features& features, jobject object, const std::string& cls,
+             std::vector<std::string>& way) {
+    way.push_back(cls);
+    for (const auto& [name, feature] : features.at(cls)) {
+        const std::string held = HeldObjectClass(features, feature);
+        if (held.empty() || std::find(way.begin(), way.end(), held) != way.end())
+            continue;
+        jvalue value{};
+        value.l = host.NewObject(held);
+        host.SetFieldValue(object, name, value);
+        Furnish(host, features, value.l, held, way);
+    }
+    way.pop_back();
 }
 
 std::string ValueText(FakeHost& host, jvalue value, const std::string& signature) {
@@ -183,6 +230,21 @@ std::string ValueText(FakeHost& host, jvalue value, const std::string& signature
         return value.l ? "\"" + host.Text(value.l) + "\"" : "Void";
     default:
         return std::to_string(value.i);
+    }
+}
+
+// The object's attributes, those of each object it holds under their way ("delivery.zipCode").
+void Tell(FakeHost& host, const Features& features, jobject object, const std::string& cls,
+          const std::string& way) {
+    for (const auto& [name, feature] : features.at(cls)) {
+        if (IsRoutine(feature.kind) || feature.isStatic)
+            continue;
+        const jvalue value = host.FieldValue(object, name);
+        const std::string held = HeldObjectClass(features, feature);
+        if (!held.empty() && value.l)
+            Tell(host, features, value.l, held, way + name + ".");
+        else
+            Say(way + name + ": " + ValueText(host, value, feature.signature));
     }
 }
 
@@ -219,14 +281,14 @@ int main(int argc, char** argv) {
     zvf_close_base(file);
     Define(host, features, cls);
     jobject object = host.NewObject(cls);
+    std::vector<std::string> way;
+    Furnish(host, features, object, cls, way);
     set_ni_table(host.Env());
     zvrt_add_res_file(argv[1]);
     Say("Form " + std::to_string(form) + " of " + cls + " for an object of the test host");
     unsigned char accepted = zvrt_display_form(object, cls.c_str(), form);
     Say(std::string("accepted: ") + (accepted ? "1" : "0"));
-    for (const auto& [name, feature] : features[cls])
-        if (!IsRoutine(feature.kind) && !feature.isStatic)
-            Say(name + ": " + ValueText(host, host.FieldValue(object, name), feature.signature));
+    Tell(host, features, object, cls, "");
     for (const std::string& fault : host.Faults())
         Say("host fault: " + fault);
     return 0;

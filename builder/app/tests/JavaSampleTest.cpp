@@ -1,9 +1,9 @@
 // The Java sample as a person opens it: a Java resource file whose program's classes the class
-// path finds in the sample's class folder, in the archive `jar cf` makes (deflated) or in a stored
-// one, over the Java kit's class library from the machine's JDK. The class view lists the packages
-// and classes, an enum shows its constants and values(), a class its java.util fields and the
-// type of its nested class; an archive of the class path that cannot be read is named once on the
-// status line, and the rest of the class path is listed.
+// path finds in the sample's class folder, in the archive `jar cf` makes (deflated), in a stored
+// one or in one of more than 65,535 entries (which `jar` writes with zip64 end records), over the Java kit's
+// class library from the machine's JDK. The class view lists the packages and classes, an enum shows its
+// constants and values(), a class its java.util fields and the type of its nested class; an archive of the
+// class path that cannot be read is named once on the status line, and the rest of the class path is listed.
 #include "BuilderAppFixture.h"
 
 #include "CClassTree.h"
@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -117,8 +118,10 @@ struct Where {
     const char* name;
     const char* path;
 };
-const Where kWheres[] = {
-    {"Folder", "classes"}, {"CompressedJar", "shop.jar"}, {"StoredJar", "shop-stored.jar"}};
+const Where kWheres[] = {{"Folder", "classes"},
+                         {"CompressedJar", "shop.jar"},
+                         {"StoredJar", "shop-stored.jar"},
+                         {"Zip64Jar", "shop-zip64.jar"}};
 
 class JavaSampleClassesTest : public JavaSampleTest, public ::testing::WithParamInterface<Where> {
 protected:
@@ -200,6 +203,27 @@ INSTANTIATE_TEST_SUITE_P(Where, JavaSampleClassesTest, ::testing::ValuesIn(kWher
                          [](const ::testing::TestParamInfo<Where>& info) {
                              return std::string(info.param.name);
                          });
+
+uint32_t Le32(const std::vector<unsigned char>& bytes, size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+}
+
+// The large archive is what a reader of the classic end record alone cannot list: its end record
+// (jar writes no comment) counts 0xFFFF entries, and the zip64 locator before it points to the
+// zip64 end record, which counts them all.
+TEST(JavaSampleZip64Jar, KeepsItsEntryCountInTheZip64EndRecord) {
+    std::ifstream jar(Sample("shop-zip64.jar"), std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(jar), {}};
+    ASSERT_GT(bytes.size(), 98u);
+    const size_t end = bytes.size() - 22;
+    ASSERT_EQ(0x06054b50u, Le32(bytes, end));
+    EXPECT_EQ(0xFFFFu, Le32(bytes, end + 8) & 0xFFFF) << "the end record's count of entries";
+    ASSERT_EQ(0x07064b50u, Le32(bytes, end - 20)) << "a zip64 locator";
+    const size_t zip64End = Le32(bytes, end - 12);
+    ASSERT_LT(zip64End, end - 20);
+    ASSERT_EQ(0x06064b50u, Le32(bytes, zip64End));
+    EXPECT_GT(Le32(bytes, zip64End + 32), 70000u) << "the zip64 end record's count of entries";
+}
 
 class JavaSampleBrokenArchiveTest : public JavaSampleTest {
 protected:

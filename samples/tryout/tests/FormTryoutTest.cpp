@@ -2,11 +2,15 @@
 // shows for an object of the file's own host kind, the text typed into an edit reaches the object,
 // OK (a button calling accept, which the form's class inherits from bk/zvlocal/DisplayManager or
 // DISPLAYABLE) closes it accepted, and the object's attributes are told, those that only another
-// form of the file binds included; a static field is read as one, and no host fault is told.
+// form of the file binds included, a page of its tab control or sub-window among them; a static
+// field is read as one, and no host fault is told. Text is typed as the keyboard gives it, in
+// the user's own letters.
 #include "FormFixture.h"
+#include "FormLayout.h"
 #include "PropertyIds.h"
 #include "ScratchFolder.h"
 #include "WidgetKind.h"
+#include "zvfileio/zvfileio.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -37,8 +41,20 @@ BOOL CALLBACK FindTopWindow(HWND window, LPARAM data) {
     return FALSE;
 }
 
-HWND ChildOfClass(HWND parent, const char* cls) {
-    return ::FindWindowExA(parent, nullptr, cls, nullptr);
+BOOL CALLBACK FindEdit(HWND window, LPARAM data) {
+    char cls[16] = "";
+    ::GetClassNameA(window, cls, sizeof cls);
+    if (::lstrcmpiA(cls, "Edit") != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(data) = window;
+    return FALSE;
+}
+
+// The first edit of the form, a page's inside a tab control included.
+HWND FirstEdit(HWND form) {
+    HWND edit = nullptr;
+    ::EnumChildWindows(form, FindEdit, reinterpret_cast<LPARAM>(&edit));
+    return edit;
 }
 
 std::string TextOf(HWND window) {
@@ -47,10 +63,18 @@ std::string TextOf(HWND window) {
     return text;
 }
 
-// The file's form shown by the try-out: the text typed into its first edit, then OK.
+std::wstring Wide(const std::string& utf8) {
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0],
+                                      static_cast<int>(wide.size())));
+    return wide;
+}
+
+// The file's form shown by the try-out: the text typed into its first edit, then OK. shown names the
+// class and form as the command line does, or is empty for the file's first.
 std::string TryOut(const std::string& file, const std::string& log, const std::string& typed,
-                   std::string* box) {
-    std::string commandLine = "form_tryout.exe \"" + file + "\" \"" + log + "\"";
+                   std::string* box, const std::string& shown = "") {
+    std::string commandLine = "form_tryout.exe \"" + file + "\" \"" + log + "\" " + shown;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -70,9 +94,9 @@ std::string TryOut(const std::string& file, const std::string& log, const std::s
         ::PostMessageA(found.window, WM_CLOSE, 0, 0);
     } else if (found.window) {
 
-        if (HWND edit = ChildOfClass(found.window, "Edit"))
-            for (char c : typed)
-                ::PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+        if (HWND edit = FirstEdit(found.window))
+            for (wchar_t c : Wide(typed))
+                ::PostMessageW(edit, WM_CHAR, c, 1);
         ::Sleep(300);
         HWND ok = ::FindWindowExA(found.window, nullptr, "Button", "OK");
         // The button's click, as the mouse gives it.
@@ -145,6 +169,86 @@ TEST(FormTryout, AFormOfEitherHostKindTakesTypedTextAndClosesWithTheInheritedAcc
         EXPECT_EQ(std::string::npos, log.find("host fault")) << log;
         if (c.host == 0xCAFE)
             EXPECT_NE(std::string::npos, log.find("call shop/view/OrderForm.recompute")) << log;
+    }
+}
+
+// A text as the host tells it: a Java machine's in UTF-8, an Eiffel program's in the ANSI code page.
+std::string Told(int host, const std::string& utf8) {
+    if (host != 0xEFFE)
+        return utf8;
+    const std::wstring wide = Wide(utf8);
+    std::string ansi(wide.size() * 2, '\0');
+    ansi.resize(::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &ansi[0],
+                                      static_cast<int>(ansi.size()), nullptr, nullptr));
+    return ansi;
+}
+
+// A page entry of a tab control or a sub-window, showing the form of that number of the host's class.
+stobject* AddPage(Widget& holder, int form) {
+    stobject* group = zvf_get_prop(zvf_get_prop(holder.Item(), zvid::Properties), zvid::TabsGroup);
+    stobject* entry =
+        zvf_add_property(zvf_get_prop(group, zvid::Children), zvid::OrderedTag, zvid::Entry, nullptr);
+    itemlayout::AddInt(entry, zvid::FormGroup, form);
+    return entry;
+}
+
+// The form's only edit lies on a page of its tab control (or sub-window) that binds what the form
+// itself does not: a form of the same class, or of the class of an object the form's object holds
+// (the page's chain names the attribute). The object has the page's field, an attribute whose
+// class the file names holds an object of it, the text typed into the page reaches the page's
+// object, and accept tells it back.
+TEST(FormTryout, ATabPageThatBindsWhatTheFormDoesNotTakesTypedTextAndAcceptTellsItBack) {
+    const struct {
+        const char* name;
+        int host;
+        int kind; // of the widget holding the page
+        const char* cls;
+        const char* displayable;
+        const char* text;      // a text attribute's signature
+        const char* pageClass; // the class of the page's form
+        const char* holder;    // the attribute holding the page's object, or none
+        const char* holderType;
+        const char* told;  // how the page's field is told back
+        const char* typed; // an Eiffel program's STRING holds the ANSI code page's letters
+    } cases[] = {
+        {"Java Tabs", 0xCAFE, zvkind::Tabs, "shop/view/OrderForm", "bk/zvlocal/DisplayManager",
+         "Ljava/lang/String;", "shop/view/OrderForm", nullptr, nullptr, "zipCode", "Αθήνα 104 31"},
+        {"Java SubWindow", 0xCAFE, zvkind::SubWindow, "shop/view/OrderForm", "bk/zvlocal/DisplayManager",
+         "Ljava/lang/String;", "shop/view/OrderForm", nullptr, nullptr, "zipCode", "Москва 101000"},
+        {"Java Tabs, the held object's page", 0xCAFE, zvkind::Tabs, "shop/view/OrderForm",
+         "bk/zvlocal/DisplayManager", "Ljava/lang/String;", "shop/model/Address", "delivery",
+         "Lshop/model/Address;", "delivery.zipCode", "東京都 100-0001"},
+        {"Eiffel Tabs, the held object's page", 0xEFFE, zvkind::Tabs, "CUSTOMER", "DISPLAYABLE", "STRING",
+         "ADDRESS", "delivery", "ADDRESS", "delivery.zipCode", "Zürich 8001"},
+    };
+    ScratchFolder scratch;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceFixture file(c.host, "tryout");
+        Widget form = file.AddForm(c.cls, 1, kTitle, {0, 0, 320, 240});
+        Widget pages = form.Add(c.kind, {10, 10, 300, 150}, "");
+        stobject* page = AddPage(pages, 2);
+        if (c.holder)
+            WriteChain(page, Chain{Attribute(c.cls, c.holder, c.holderType)});
+        form.Add(zvkind::Button, {100, 180, 75, 23}, "OK")
+            .Event(zvid::Mouse, zvid::OnClick)
+            .Call(Chain{Procedure(c.displayable, "accept", "()V")});
+        file.AddForm(c.pageClass, 2, "Delivery", {0, 0, 280, 100})
+            .Add(zvkind::EditStr, {10, 10, 160, 21}, "")
+            .Bind(Chain{Attribute(c.pageClass, "zipCode", c.text)});
+        const std::string path = scratch.File(std::string(c.name) + ".zvf");
+        file.SaveAs(path);
+        std::string box;
+
+        const std::string log = TryOut(path, scratch.File(std::string(c.name) + ".log"), c.typed, &box,
+                                       std::string(c.cls) + " 1");
+
+        EXPECT_EQ("", box) << "no box of the run time";
+        EXPECT_NE(std::string::npos, log.find("accepted: 1")) << log;
+        EXPECT_NE(std::string::npos, log.find(std::string(c.told) + ": \"" + Told(c.host, c.typed) + "\""))
+            << log;
+        EXPECT_EQ(std::string::npos, log.find("not found")) << log;
+        EXPECT_EQ(std::string::npos, log.find("host fault")) << log;
     }
 }
 
