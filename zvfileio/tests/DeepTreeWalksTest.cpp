@@ -2,9 +2,7 @@
 // that walks a tree below an item still does its work there, just above and below the bound and
 // far past it, on the thread's own stack: copies, frees, lookups by path, the strippers, the cycle
 // checks, and the copies that references expand into and collapse from.
-#include "StoreTestSupport.h"
-
-#include "ResourceFileBuilder.h"
+#include "ActionListSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +23,6 @@ constexpr int kOtherListSign = 6;
 constexpr int kNestSign = 1;
 constexpr int kLeafSign = 7;
 constexpr int kLeafValue = 4242;
-constexpr int kAnchorKind = 152;
 
 // A file whose form holds the anchored list "A", with containers nested below it (sorted and
 // ordered in turn) to the deepest level; the innermost holds an integer.
