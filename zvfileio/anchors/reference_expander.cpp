@@ -15,7 +15,8 @@
 namespace {
 
 // Chains of references and nesting deeper than any program a developer builds come from a broken
-// file; going on would exhaust the stack.
+// file; following a chain further would exhaust the stack, since each anchor's copies are made
+// while the copies that refer to it are.
 constexpr int kMaxDepth = 256;
 // The items one pass may visit and copy: a fixed allowance, far beyond the user interface of any
 // program, and a few times the items of the tree, so that a file saved expanded, however large,
