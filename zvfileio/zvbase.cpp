@@ -120,13 +120,20 @@ void zvbase::forget_everywhere(stobject* item) {
             base->forget_items(item);
 }
 
+// An item at a time, as the tree is freed, so that forgetting never fails however deep a program
+// built the tree.
 void zvbase::forget_items(stobject* item) {
-    if (compound_stobject* container = as_compound(item))
-        for (int pos = container->first_position(); pos; pos = container->next_position(pos))
-            forget_items(container->item_at(pos));
-    anchors.remove(item);
-    references.remove(item);
-    expanded_references.erase(item);
+    std::vector<stobject*> pending{item};
+    while (!pending.empty()) {
+        stobject* next = pending.back();
+        pending.pop_back();
+        if (compound_stobject* container = as_compound(next))
+            for (int pos = container->first_position(); pos; pos = container->next_position(pos))
+                pending.push_back(container->item_at(pos));
+        anchors.remove(next);
+        references.remove(next);
+        expanded_references.erase(next);
+    }
 }
 
 void zvbase::save() {

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 char g_szBaseDir[InstallationPathSize] = "";
 char g_szJavaHome[InstallationPathSize] = "";
@@ -78,6 +79,20 @@ std::string Upper(const char* text) {
     if (!upper.empty())
         CharUpperBuffA(&upper[0], static_cast<DWORD>(upper.size()));
     return upper;
+}
+
+// The box of a file that did not open, with why when the store's open failed: the system's error
+// for a file it could not read, the line and word of a text file that stopped it. The store's
+// reason begins with the path, which the box names already.
+void ShowCannotLoad(const char* path) {
+    std::string reason = zvf_get_open_failure();
+    const std::string named = std::string(path) + ": ";
+    if (reason.rfind(named, 0) == 0)
+        reason.erase(0, named.size());
+    if (!reason.empty())
+        reason.insert(0, "\n");
+    ShowMessageFmt2("Cannot load resource file:\n%.72s\n(file not exist or corrupted).%s", path,
+                    reason.c_str(), "Error opening resource file", MB_OK | MB_ICONERROR);
 }
 
 int ResourceVersion(zvbase* base) {
@@ -271,8 +286,7 @@ CResourceProject* ResourceProjectManager::OpenResourceFile(const char* path, BOO
     zvbase* base = zvf_open_base(path);
     if (!base) {
         RestoreStoreCurrent();
-        ShowMessageFmt("Cannot load resource file:\n%.72s\n(file not exist or corrupted).", path,
-                       "Error opening resource file", MB_OK | MB_ICONERROR);
+        ShowCannotLoad(path);
         return nullptr;
     }
     try {
@@ -286,8 +300,7 @@ CResourceProject* ResourceProjectManager::OpenResourceFile(const char* path, BOO
         return OpenCurrentVersion(path, base, withDocument, showClassView, clearEiffelRepository);
     } catch (...) {
         RestoreStoreCurrent();
-        ShowMessageFmt("Cannot load resource file:\n%.72s\n(file not exist or corrupted).", path,
-                       "Error opening resource file", MB_OK | MB_ICONERROR);
+        ShowCannotLoad(path);
         return nullptr;
     }
 }

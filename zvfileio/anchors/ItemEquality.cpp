@@ -5,6 +5,8 @@
 #include "zvfileio/objects/simple_stobject.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,18 +26,8 @@ bool SameString(const stobject& a, const stobject& b) {
     return x && y ? std::strcmp(x, y) == 0 : x == y;
 }
 
-bool SameChildren(const compound_stobject& a, const compound_stobject& b) {
-    if (a.count() != b.count())
-        return false;
-    for (int pos = a.first_position(); pos; pos = a.next_position(pos))
-        if (!same_item(*a.item_at(pos), *b.item_at(pos)))
-            return false;
-    return true;
-}
-
-} // namespace
-
-bool same_item(const stobject& a, const stobject& b) {
+// The sign, tag and value of the items themselves; containers by their number of children.
+bool SameOwnValue(const stobject& a, const stobject& b) {
     if (a.sign() != b.sign() || a.tag() != b.tag())
         return false;
     switch (a.tag()) {
@@ -50,7 +42,24 @@ bool same_item(const stobject& a, const stobject& b) {
     case tag_string:
         return SameString(a, b);
     default:
-        return SameChildren(static_cast<const compound_stobject&>(a),
-                            static_cast<const compound_stobject&>(b));
+        return as_compound(&a)->count() == as_compound(&b)->count();
     }
+}
+
+} // namespace
+
+// Pairs of items are compared a pair at a time, so that trees of any depth a program built are
+// compared on any thread's stack.
+bool same_item(const stobject& a, const stobject& b) {
+    std::vector<std::pair<const stobject*, const stobject*>> pending{{&a, &b}};
+    while (!pending.empty()) {
+        auto [x, y] = pending.back();
+        pending.pop_back();
+        if (!SameOwnValue(*x, *y))
+            return false;
+        if (const compound_stobject* container = as_compound(x))
+            for (int pos = container->first_position(); pos; pos = container->next_position(pos))
+                pending.emplace_back(container->item_at(pos), as_compound(y)->item_at(pos));
+    }
+    return true;
 }

@@ -13,23 +13,29 @@
 namespace {
 
 // Pushes the anchors that the references below item name; true as soon as one names name, or
-// when the budget runs out, since a walk that could not finish cannot rule a cycle out.
+// when the budget runs out, since a walk that could not finish cannot rule a cycle out. The items
+// are visited in position order an item at a time, so that a tree of any depth is walked on any
+// thread's stack.
 bool FollowReferences(const AnchorIndex& anchors, const stobject* item, const char* name,
                       std::vector<const stobject*>& pending, WorkBudget* budget) {
-    if (budget && !budget->spend(1))
-        return true;
-    if (const compound_stobject* container = dynamic_cast<const compound_stobject*>(item)) {
-        for (int pos = container->first_position(); pos; pos = container->next_position(pos))
-            if (FollowReferences(anchors, container->item_at(pos), name, pending, budget))
-                return true;
-        return false;
+    std::vector<const stobject*> below{item};
+    while (!below.empty()) {
+        const stobject* next = below.back();
+        below.pop_back();
+        if (budget && !budget->spend(1))
+            return true;
+        if (const compound_stobject* container = as_compound(next)) {
+            for (int pos = container->count(); pos >= 1; --pos)
+                below.push_back(container->item_at(pos));
+            continue;
+        }
+        if (next->sign() != sign_reference)
+            continue;
+        if (same_name(name_of(next), name))
+            return true;
+        if (const stobject* anchor = anchors.named(name_of(next)))
+            pending.push_back(anchor);
     }
-    if (item->sign() != sign_reference)
-        return false;
-    if (same_name(name_of(item), name))
-        return true;
-    if (const stobject* next = anchors.named(name_of(item)))
-        pending.push_back(next);
     return false;
 }
 

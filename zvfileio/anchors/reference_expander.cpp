@@ -10,11 +10,13 @@
 #include "zvfileio/zvbase.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 // Chains of references and nesting deeper than any program a developer builds come from a broken
-// file; going on would exhaust the stack.
+// file; following a chain further would exhaust the stack, since each anchor's copies are made
+// while the copies that refer to it are.
 constexpr int kMaxDepth = 256;
 // The items one pass may visit and copy: a fixed allowance, far beyond the user interface of any
 // program, and a few times the items of the tree, so that a file saved expanded, however large,
@@ -33,11 +35,18 @@ private:
     int& counter;
 };
 
+// Counted a container at a time, so that a tree of any depth is counted on any thread's stack.
 long ItemsBelow(const compound_stobject& list) {
-    long items = list.count();
-    for (int pos = list.first_position(); pos; pos = list.next_position(pos))
-        if (const compound_stobject* container = as_compound(list.item_at(pos)))
-            items += ItemsBelow(*container);
+    long items = 0;
+    std::vector<const compound_stobject*> pending{&list};
+    while (!pending.empty()) {
+        const compound_stobject* next = pending.back();
+        pending.pop_back();
+        items += next->count();
+        for (int pos = next->first_position(); pos; pos = next->next_position(pos))
+            if (const compound_stobject* container = as_compound(next->item_at(pos)))
+                pending.push_back(container);
+    }
     return items;
 }
 
@@ -141,19 +150,47 @@ std::unique_ptr<ordered_stobjects> reference_expander::copies_of_list(const comp
     return copies;
 }
 
+// A container's copy joins its list empty and is filled after it, a container at a time, so that
+// a tree of any depth is copied on any thread's stack; each container open is a level of depth,
+// as each anchor in a chain of references is.
+void reference_expander::copy_children(const compound_stobject& source, compound_stobject& into) {
+    std::vector<Filling> open{{&source, &into, source.first_position()}};
+    while (!open.empty()) {
+        if (!open.back().pos || !budget.spend(1)) {
+            open.pop_back();
+            depth -= open.empty() ? 0 : 1;
+            continue;
+        }
+        Filling inner = copy_next(open.back());
+        if (inner.source) {
+            ++depth;
+            open.push_back(inner);
+        }
+    }
+}
+
 // Only action lists, which are ordered, hold anchors and references; in a sorted container they
 // are kept like any other item.
-void reference_expander::copy_children(const compound_stobject& source, compound_stobject& into) {
-    bool actions = dynamic_cast<const ordered_stobjects*>(&source) != nullptr;
-    for (int pos = source.first_position(); pos && budget.spend(1); pos = source.next_position(pos)) {
-        const stobject* item = source.item_at(pos);
-        if (actions && (item->sign() == sign_anchor || item->sign() == sign_anchor_kind))
-            continue;
-        if (actions && item->sign() == sign_reference)
-            pos += copy_reference(source, pos, into);
-        else
-            into.add(copy_item(*item));
+reference_expander::Filling reference_expander::copy_next(Filling& filling) {
+    const compound_stobject& source = *filling.source;
+    const int pos = filling.pos;
+    const stobject* item = source.item_at(pos);
+    const bool actions = dynamic_cast<const ordered_stobjects*>(&source) != nullptr;
+    filling.pos = source.next_position(pos);
+    if (actions && (item->sign() == sign_anchor || item->sign() == sign_anchor_kind))
+        return {};
+    if (actions && item->sign() == sign_reference) {
+        filling.pos = source.next_position(pos + copy_reference(source, pos, *filling.into));
+        return {};
     }
+    const compound_stobject* container = as_compound(item);
+    if (!container) {
+        filling.into->add(item->clone());
+        return {};
+    }
+    compound_stobject* copy = as_compound(create_item(item->tag(), item->sign()));
+    filling.into->add(copy);
+    return {container, copy, container->first_position()};
 }
 
 int reference_expander::copy_reference(const compound_stobject& source, int pos, compound_stobject& into) {
@@ -168,16 +205,6 @@ int reference_expander::copy_reference(const compound_stobject& source, int pos,
         into.add(copies->item_at(at)->clone());
     bool expanded_here = base.expanded_references.count(reference) && followed_by(source, pos, *copies);
     return expanded_here ? copies->count() : 0;
-}
-
-stobject* reference_expander::copy_item(const stobject& item) {
-    const compound_stobject* container = dynamic_cast<const compound_stobject*>(&item);
-    if (!container)
-        return item.clone();
-    DepthStep step(depth);
-    compound_stobject* copy = as_compound(create_item(item.tag(), item.sign()));
-    copy_children(*container, *copy);
-    return copy;
 }
 
 bool reference_expander::followed_by(const compound_stobject& list, int pos,

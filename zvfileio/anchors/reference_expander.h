@@ -37,11 +37,19 @@ private:
     // would take the pass beyond its budget.
     const ordered_stobjects* copies_of_anchor(const stobject* anchor);
     std::unique_ptr<ordered_stobjects> copies_of_list(const compound_stobject& list);
+    // A container being copied: its copy and the position of the next child to copy.
+    struct Filling {
+        const compound_stobject* source = nullptr;
+        compound_stobject* into = nullptr;
+        int pos = 0;
+    };
     void copy_children(const compound_stobject& source, compound_stobject& into);
+    // Copies the child at filling's position into its copy and moves past it (and past what
+    // expands a reference there); a filling for the copy of a container, or one without a source.
+    Filling copy_next(Filling& filling);
     // Copies the reference at pos of source into into; the number of items after it in source
     // that are its own expansion.
     int copy_reference(const compound_stobject& source, int pos, compound_stobject& into);
-    stobject* copy_item(const stobject& item);
     bool followed_by(const compound_stobject& list, int pos, const ordered_stobjects& copies) const;
     // Charges the budget for a clone of every item below list; false when it cannot pay.
     bool afford(const compound_stobject& list);

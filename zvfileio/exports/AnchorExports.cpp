@@ -10,23 +10,46 @@
 #include "zvfileio/objects/compound_stobject.h"
 #include "zvfileio/zvbase.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
-// Frees every item below and including item whose sign is one of the three; 1 when item itself
-// was freed.
-int RemoveSigns(stobject* item, int a, int b, int c) {
-    compound_stobject* container = as_compound(item);
-    if (container && container->count() > 0) {
-        for (int pos = container->first_position(); pos && pos <= container->count();)
-            if (!RemoveSigns(container->item_at(pos), a, b, c))
-                ++pos;
-        return 0;
-    }
+// Frees item when its sign is one of the three, it is no container with children and a container
+// holds it; 1 when it was freed.
+int RemoveIfMarked(stobject* item, int a, int b, int c) {
     int sign = item->sign();
     if ((sign != a && sign != b && sign != c) || !item->parent())
         return 0;
     zvf_delete_property(item);
     return 1;
+}
+
+// Frees every item below and including item whose sign is one of the three, a container with
+// children excepted; 1 when item itself was freed. The containers are walked with a list of their
+// own, so that a tree of any depth a program built is walked on any thread's stack.
+int RemoveSigns(stobject* item, int a, int b, int c) {
+    compound_stobject* top = as_compound(item);
+    if (!top || top->count() == 0)
+        return RemoveIfMarked(item, a, b, c);
+    std::vector<std::pair<compound_stobject*, int>> pending{{top, top->first_position()}};
+    while (!pending.empty()) {
+        auto [container, pos] = pending.back();
+        if (!pos || pos > container->count()) {
+            pending.pop_back();
+            continue;
+        }
+        stobject* child = container->item_at(pos);
+        compound_stobject* inner = as_compound(child);
+        if (inner && inner->count() > 0) {
+            ++pending.back().second;
+            pending.emplace_back(inner, inner->first_position());
+        } else if (!RemoveIfMarked(child, a, b, c)) {
+            // A freed child leaves its place to the next one.
+            ++pending.back().second;
+        }
+    }
+    return 0;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -228,15 +229,20 @@ long compound_stobject::read_payload(CAbstrFile& file, int version) {
     return marks;
 }
 
+// A step at a time, so that a path as long as any tree a program builds is followed on any
+// thread's stack.
 stobject* compound_stobject::walk(const int* path, int n, int step) const {
     if (n <= 0 || step > n)
         return nullptr;
     ZV_REQUIRE(path, "path");
-    stobject* child = get(path[step - 1]);
-    if (!child || step == n)
-        return child;
-    compound_stobject* container = as_compound(child);
-    return container ? container->walk(path, n, step + 1) : nullptr;
+    for (const compound_stobject* container = this;; ++step) {
+        stobject* child = container->get(path[step - 1]);
+        if (!child || step == n)
+            return child;
+        container = as_compound(child);
+        if (!container)
+            return nullptr;
+    }
 }
 
 void refuse_deeper_nesting() {
@@ -253,9 +259,22 @@ void compound_stobject::write_payload(CAbstrFile& file, int levels_around) const
     writer.finish();
 }
 
+// A container is copied empty and its children after it, a container at a time, so that a tree
+// of any depth a program built is copied on any thread's stack.
 void compound_stobject::clone_children_into(compound_stobject& copy) const {
-    for (int pos = first_position(); pos; pos = next_position(pos))
-        copy.add(item_at(pos)->clone());
+    std::vector<std::pair<const compound_stobject*, compound_stobject*>> pending{{this, &copy}};
+    while (!pending.empty()) {
+        auto [source, into] = pending.back();
+        pending.pop_back();
+        for (int pos = source->first_position(); pos; pos = source->next_position(pos)) {
+            const stobject* child = source->item_at(pos);
+            const compound_stobject* container = as_compound(child);
+            stobject* made = container ? create_item(child->tag(), child->sign()) : child->clone();
+            into->add(made);
+            if (container)
+                pending.emplace_back(container, static_cast<compound_stobject*>(made));
+        }
+    }
 }
 
 void compound_stobject::adopt(compound_stobject* container, stobject* child) {
@@ -290,9 +309,9 @@ void ordered_stobjects::take_children(std::vector<stobject*>& taken) {
 }
 
 stobject* ordered_stobjects::clone() const {
-    ordered_stobjects* copy = new ordered_stobjects(sign());
+    auto copy = std::make_unique<ordered_stobjects>(sign());
     clone_children_into(*copy);
-    return copy;
+    return copy.release();
 }
 
 void ordered_stobjects::add(stobject* child) {
@@ -359,9 +378,9 @@ void sorted_stobjects::take_children(std::vector<stobject*>& taken) {
 }
 
 stobject* sorted_stobjects::clone() const {
-    sorted_stobjects* copy = new sorted_stobjects(sign());
+    auto copy = std::make_unique<sorted_stobjects>(sign());
     clone_children_into(*copy);
-    return copy;
+    return copy.release();
 }
 
 void sorted_stobjects::add(stobject* child) {

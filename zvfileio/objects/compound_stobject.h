@@ -117,3 +117,6 @@ inline compound_stobject* as_compound(stobject* item) {
                ? static_cast<compound_stobject*>(item)
                : nullptr;
 }
+inline const compound_stobject* as_compound(const stobject* item) {
+    return as_compound(const_cast<stobject*>(item));
+}

@@ -221,8 +221,10 @@ TEST_F(OpenTest, AMissingFileIsToldAndNothingBecomesKnown) {
     EXPECT_EQ(0, manager->GetProjectCount());
     ASSERT_EQ(1u, boxes.Boxes().size());
     EXPECT_EQ("Error opening resource file", boxes.Boxes()[0].caption);
-    EXPECT_EQ("Cannot load resource file:\n" + path + "\n(file not exist or corrupted).",
-              boxes.Boxes()[0].text);
+    EXPECT_EQ(0u, boxes.Boxes()[0].text.rfind(
+                      "Cannot load resource file:\n" + path + "\n(file not exist or corrupted).\n", 0))
+        << boxes.Boxes()[0].text;
+    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("the file could not be opened"));
 }
 
 TEST_F(OpenTest, AnOldFileOpensOnceConvertedAndStaysAsItWasWhenDeclined) {
