@@ -29,6 +29,8 @@ CWizFeature* CWizFeature::Copy() const {
 CFeaturesBox::~CFeaturesBox() {
     for (auto& icon : m_icons)
         ::DestroyIcon(icon.second);
+    if (m_hLettersFont)
+        ::DeleteObject(m_hLettersFont);
 }
 
 int CFeaturesBox::AddFeature(CWizFeature* feature) {
@@ -46,13 +48,13 @@ void CFeaturesBox::InsertRow(int row, CWizFeature* feature) {
     if (inserted < 0)
         return;
     SetItemData(inserted, reinterpret_cast<DWORD_PTR>(feature));
-    const int width = RowWidth(feature->GetText());
+    const int width = RowWidth(feature->GetShownText());
     if (width > GetHorizontalExtent())
         SetHorizontalExtent(width);
 }
 
 void CFeaturesBox::DeleteRow(int row) {
-    const bool widest = RowWidth(FeatureAt(row)->GetText()) >= GetHorizontalExtent();
+    const bool widest = RowWidth(FeatureAt(row)->GetShownText()) >= GetHorizontalExtent();
     DeleteString(row);
     if (widest)
         FitExtent();
@@ -66,21 +68,39 @@ void CFeaturesBox::Clear() {
 void CFeaturesBox::FitExtent() {
     int widest = 0;
     for (int row = 0; row < GetCount(); ++row)
-        widest = std::max(widest, RowWidth(FeatureAt(row)->GetText()));
+        widest = std::max(widest, RowWidth(FeatureAt(row)->GetShownText()));
     SetHorizontalExtent(widest);
 }
 
-SIZE CFeaturesBox::TextSize(const char* text) const {
+HFONT CFeaturesBox::FontFor(const std::wstring& text) const {
+    auto own = reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
+    BOOL lacking = FALSE;
+    ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                          &lacking);
+    if (!lacking)
+        return own;
+    if (!m_hLettersFont) {
+        LOGFONTW shape{};
+        ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof shape, &shape);
+        LOGFONTW ownShape{};
+        if (own && ::GetObjectW(own, sizeof ownShape, &ownShape))
+            shape.lfHeight = ownShape.lfHeight;
+        m_hLettersFont = ::CreateFontIndirectW(&shape);
+    }
+    return m_hLettersFont ? m_hLettersFont : own;
+}
+
+SIZE CFeaturesBox::TextSize(const std::wstring& text) const {
     SIZE size{};
     HDC dc = ::GetDC(m_hWnd);
-    HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
-    ::GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
+    HGDIOBJ oldFont = ::SelectObject(dc, FontFor(text));
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     ::SelectObject(dc, oldFont);
     ::ReleaseDC(m_hWnd, dc);
     return size;
 }
 
-int CFeaturesBox::RowWidth(const char* text) const {
+int CFeaturesBox::RowWidth(const std::wstring& text) const {
     return TextSize(text).cx + kExtraWidth;
 }
 
@@ -120,9 +140,11 @@ void CFeaturesBox::DrawItem(LPDRAWITEMSTRUCT draw) {
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour =
         ::SetTextColor(dc, ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    const char* text = feature->GetText();
-    ::TextOutA(dc, draw->rcItem.left + kTextLeft, draw->rcItem.top + kTextTop, text,
-               static_cast<int>(std::strlen(text)));
+    const std::wstring text = feature->GetShownText();
+    HGDIOBJ oldFont = ::SelectObject(dc, FontFor(text));
+    ::TextOutW(dc, draw->rcItem.left + kTextLeft, draw->rcItem.top + kTextTop, text.c_str(),
+               static_cast<int>(text.size()));
+    ::SelectObject(dc, oldFont);
     ::SetTextColor(dc, oldColour);
     ::SetBkMode(dc, oldMode);
     if (HICON icon = IconFor(feature->GetIcon()))
@@ -135,7 +157,7 @@ void CFeaturesBox::MeasureItem(LPMEASUREITEMSTRUCT measure) {
     CWizFeature* feature = m_pInserting;
     if (!feature || !m_hWnd)
         return;
-    const SIZE size = TextSize(feature->GetText());
+    const SIZE size = TextSize(feature->GetShownText());
     measure->itemHeight = std::max<UINT>(kIconSize, size.cy);
     measure->itemWidth = size.cx + kExtraWidth;
 }

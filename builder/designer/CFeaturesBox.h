@@ -6,6 +6,7 @@
 #include "CJavaAttribute.h"
 #include "CListBox.h"
 
+#include <string>
 #include <vector>
 
 class CJavaClass;
@@ -50,15 +51,19 @@ protected:
     HICON IconFor(int id);
 
 private:
-    // The text's width and height in the list's font, and the row's width with the icon's room.
-    SIZE TextSize(const char* text) const;
-    int RowWidth(const char* text) const;
+    // A row in letters the code page lacks is shown in the font the system's tree views show such
+    // texts with, at the list's height: the list's font is made for the code page.
+    HFONT FontFor(const std::wstring& text) const;
+    // The text's width and height in its row's font, and the row's width with the icon's room.
+    SIZE TextSize(const std::wstring& text) const;
+    int RowWidth(const std::wstring& text) const;
     // The horizontal scroll extent follows the widest row, so that long rows can be scrolled to.
     void FitExtent();
 
     std::vector<std::pair<int, HICON>> m_icons;
     // The feature of the row being inserted, which the list measures before it holds it.
     CWizFeature* m_pInserting = nullptr;
+    mutable HFONT m_hLettersFont = nullptr; // made for the first row that needs it
 };
 
 // Rows kept in byte order of their texts; each row owns its feature.

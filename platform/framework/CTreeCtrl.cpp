@@ -41,6 +41,11 @@ HTREEITEM CTreeCtrl::InsertItem(LPTVINSERTSTRUCTA lpInsertStruct) {
         SendMessage(TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(lpInsertStruct)));
 }
 
+HTREEITEM CTreeCtrl::InsertItem(LPTVINSERTSTRUCTW lpInsertStruct) {
+    return reinterpret_cast<HTREEITEM>(
+        ::SendMessageW(m_hWnd, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(lpInsertStruct)));
+}
+
 HTREEITEM CTreeCtrl::InsertItem(UINT nMask, LPCSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
                                 UINT nStateMask, LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter) {
     TVINSERTSTRUCTA insert{};
@@ -97,6 +102,14 @@ CString CTreeCtrl::GetItemText(HTREEITEM hItem) const {
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCSTR lpszItem) {
     return SetItem(hItem, TVIF_TEXT, lpszItem, 0, 0, 0, 0, 0);
+}
+
+BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCWSTR lpszItem) {
+    TVITEMW item{};
+    item.hItem = hItem;
+    item.mask = TVIF_TEXT;
+    item.pszText = const_cast<LPWSTR>(lpszItem);
+    return static_cast<BOOL>(::SendMessageW(m_hWnd, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
 DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const {

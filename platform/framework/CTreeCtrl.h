@@ -17,6 +17,9 @@ public:
 
     // Insertion; the item goes after hInsertAfter under hParent (TVI_ROOT for the top level).
     HTREEITEM InsertItem(LPTVINSERTSTRUCTA lpInsertStruct);
+    // The control keeps its items' texts in UTF-16 whatever the window's kind, so a text in letters
+    // the code page lacks goes in whole this way.
+    HTREEITEM InsertItem(LPTVINSERTSTRUCTW lpInsertStruct);
     HTREEITEM InsertItem(UINT nMask, LPCSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
                          UINT nStateMask, LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter);
     HTREEITEM InsertItem(LPCSTR lpszItem, HTREEITEM hParent = TVI_ROOT, HTREEITEM hInsertAfter = TVI_LAST);
@@ -32,6 +35,7 @@ public:
                  UINT nStateMask, LPARAM lParam);
     CString GetItemText(HTREEITEM hItem) const;
     BOOL SetItemText(HTREEITEM hItem, LPCSTR lpszItem);
+    BOOL SetItemText(HTREEITEM hItem, LPCWSTR lpszItem);
     DWORD_PTR GetItemData(HTREEITEM hItem) const;
     BOOL SetItemData(HTREEITEM hItem, DWORD_PTR dwData);
     BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;

@@ -62,17 +62,27 @@ void DescribeArgumentType(stobject* argument, ClassEntry* type) {
 
 // A row longer than the tree's room keeps the feature's name: the package of the class that declares
 // the feature goes first, then what stands before the class's name, marked by "...".
-std::string FittedText(std::string text, const std::string& owner, const std::string& name, size_t room) {
-    const size_t at = text.size() > room ? text.find(owner + "." + name) : std::string::npos;
-    if (at == std::string::npos)
+template <typename Text> Text FittedText(Text text, const Text& owner, const Text& name, size_t room) {
+    const typename Text::value_type dot = '.';
+    const size_t at = text.size() > room ? text.find(owner + dot + name) : Text::npos;
+    if (at == Text::npos)
         return text.substr(0, room);
-    const size_t package = owner.rfind('.');
-    if (package != std::string::npos)
+    const size_t package = owner.rfind(dot);
+    if (package != Text::npos)
         text.erase(at, package + 1);
-    const std::string tail = text.substr(at);
+    const Text tail = text.substr(at);
     if (text.size() <= room || tail.size() + 3 >= room)
         return (text.size() <= room ? text : tail).substr(0, room);
-    return text.substr(0, room - 3 - tail.size()) + "..." + tail;
+    return text.substr(0, room - 3 - tail.size()) + Text(3, dot) + tail;
+}
+
+// The feature's row, its parts converted by shown (to the code page or to UTF-16) before it is
+// fitted, so that the room counts the characters a person reads.
+template <typename Shown> auto FeatureRow(AttributeEntry* feature, Shown shown) {
+    auto owner = shown(FullNameOf(feature->GetOwner()));
+    std::replace(owner.begin(), owner.end(), '/', '.');
+    return FittedText(shown(feature->GetText().c_str()), owner, shown(feature->GetName().c_str()),
+                      CJavaAttribute::kTextLength);
 }
 
 std::string ArgumentName(const ArgumentEntry& argument, int position) {
@@ -126,14 +136,17 @@ bool CJavaAttribute::IsFeatureOf(ClassEntry* classEntry) {
 
 const char* CJavaAttribute::GetText() {
     if (!text_) {
-        std::string owner = ShownText(FullNameOf(feature_->GetOwner()));
-        std::replace(owner.begin(), owner.end(), '/', '.');
-        const std::string text = FittedText(ShownText(feature_->GetText().c_str()), owner,
-                                            ShownText(feature_->GetName().c_str()), kTextLength);
+        const std::string text = FeatureRow(feature_, ShownText);
         text_.reset(new char[kTextLength + 1]());
         std::strncpy(text_.get(), text.c_str(), kTextLength);
     }
     return text_.get();
+}
+
+std::wstring CJavaAttribute::GetShownText() {
+    if (shownText_.empty())
+        shownText_ = FeatureRow(feature_, ShownWideText);
+    return shownText_;
 }
 
 const char* CJavaAttribute::GetTypeName() {
@@ -194,6 +207,10 @@ CJavaCurrent::CJavaCurrent(ClassEntry* classEntry, const char* className)
       entry_(static_cast<CurrentEntry*>(GetFeature())),
       className_(std::string(className ? className : "").substr(0, kClassNameLength)),
       text_(("Current: " + ShownText(className_.c_str())).substr(0, kClassNameLength)) {}
+
+std::wstring CJavaCurrent::GetShownText() {
+    return (L"Current: " + ShownWideText(className_.c_str())).substr(0, kClassNameLength);
+}
 
 bool CJavaCurrent::Describe(stobject* node) {
     zvf_add_property(node, zvid::StringTag, zvid::ClassName, className_.c_str());

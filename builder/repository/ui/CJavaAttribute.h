@@ -26,6 +26,7 @@ public:
     int HasChildren() override;
     void Expand(CTreeCtrl* tree) override;
     const char* GetText() override;
+    std::wstring GetShownText() override;
     int GetChildCount() override;
     bool Describe(stobject* node) override;
     bool ShowsClass(ClassEntry* classEntry) override;
@@ -50,6 +51,7 @@ private:
 
     AttributeEntry* feature_;
     std::unique_ptr<char[]> text_;
+    std::wstring shownText_; // made on first use
     int kind_;
 };
 
@@ -73,6 +75,7 @@ public:
     int HasChildren() override { return 0; }
     void Expand(CTreeCtrl*) override {}
     const char* GetText() override { return text_.c_str(); }
+    std::wstring GetShownText() override;
     int GetImage() override { return CurrentImage; }
     int GetChildCount() override { return 0; }
     bool Describe(stobject* node) override;

@@ -135,11 +135,12 @@ CJavaItem::CJavaItem(int index)
 }
 
 HTREEITEM CJavaItem::InsertIntoTree(CTreeCtrl* tree, HTREEITEM parent) {
-    TVINSERTSTRUCTA insert{};
+    std::wstring text = GetShownText();
+    TVINSERTSTRUCTW insert{};
     insert.hParent = parent;
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_CHILDREN | TVIF_PARAM;
-    insert.item.pszText = const_cast<char*>(GetText());
+    insert.item.pszText = &text[0];
     insert.item.iImage = GetImage();
     insert.item.iSelectedImage = GetImage() + 1;
     insert.item.cChildren = HasChildren() ? 1 : 0;
@@ -264,6 +265,10 @@ const char* CJavaPackage::GetText() {
     return shownName_.c_str();
 }
 
+std::wstring CJavaPackage::GetShownText() {
+    return ShownWideText(package_->GetName().c_str());
+}
+
 int CJavaPackage::GetChildCount() {
     return package_->HasNoFormClasses() ? 0 : package_->GetCount();
 }
@@ -304,6 +309,10 @@ const char* CJavaClass::GetText() {
     if (classEntry_ && shownName_.empty())
         shownName_ = ShownText(classEntry_->GetName().c_str());
     return shownName_.c_str();
+}
+
+std::wstring CJavaClass::GetShownText() {
+    return classEntry_ ? ShownWideText(classEntry_->GetName().c_str()) : std::wstring();
 }
 
 bool CJavaClass::Describe(stobject* node) {
@@ -349,9 +358,10 @@ void CJavaClass::ReloadClass(JavaClassEntry* javaClass) {
     try {
         ReloadClassForHolders(javaClass, [](ClassEntry* reloaded) { reloaded->Reload(); });
     } catch (const Exceptions& failure) {
-        const std::string text = "Class " + std::string(javaClass->GetFullName().c_str()) +
-                                 " could not be loaded again.\n\n" + DescribeLoadFailure(failure);
-        ShowMessage(text.c_str(), "Recompile", MB_OK | MB_ICONWARNING);
+        const std::wstring text = L"Class " + ShownWideText(javaClass->GetFullName().c_str()) +
+                                  L" could not be loaded again.\n\n" +
+                                  ShownWideText(DescribeLoadFailure(failure).c_str());
+        ::MessageBoxW(MainWindow(), text.c_str(), L"Recompile", MB_OK | MB_ICONWARNING);
     }
 }
 
@@ -375,7 +385,7 @@ void CJavaItem::RefreshAfterReload() {
     HTREEITEM handle = GetHandle();
     if (!tree || !handle || !tree->GetSafeHwnd())
         return;
-    tree->SetItemText(handle, GetText());
+    tree->SetItemText(handle, GetShownText().c_str());
     tree->SetItemChildren(handle, HasChildren());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CTreeCtrl.h"
+#include "ShownText.h"
 
 class ClassEntry;
 class JavaClassEntry;
@@ -49,6 +50,9 @@ public:
     virtual HTREEITEM InsertIntoTree(CTreeCtrl* tree, HTREEITEM parent);
     virtual void Expand(CTreeCtrl* tree) = 0;
     virtual const char* GetText() = 0;
+    // What the person reads, given to the windows in UTF-16 so that a Java name shows whole; the
+    // designer's own texts are the ANSI text widened.
+    virtual std::wstring GetShownText() { return WideFromAnsi(GetText()); }
     virtual int GetImage() = 0;
     virtual int GetChildCount() = 0;
     // Writes this item's step of a feature chain into the node; true when the chain ends here.
@@ -128,6 +132,7 @@ public:
 
     void Expand(CTreeCtrl* tree) override;
     const char* GetText() override;
+    std::wstring GetShownText() override;
     int GetImage() override { return open_ ? OpenPackageImage : PackageImage; }
     int GetChildCount() override;
     bool Describe(stobject*) override { return true; }
@@ -150,6 +155,7 @@ public:
     // The expansion of a widget's class tree: the ancestors, then Current, then the features.
     void ExpandWithCurrent(CTreeCtrl* tree);
     const char* GetText() override;
+    std::wstring GetShownText() override;
     int GetImage() override { return ClassImage; }
     int GetChildCount() override;
     bool Describe(stobject* node) override;

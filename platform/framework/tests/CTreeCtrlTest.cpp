@@ -84,6 +84,37 @@ TEST_F(TreeCtrl, ItemsKeepTheirImagesStateImageDataAndAnnouncedChildren) {
     EXPECT_STREQ("Classes", m_tree.GetItemText(root));
 }
 
+// The control keeps the texts in UTF-16: letters the code page lacks (Cyrillic, CJK) stay whole
+// for the screen.
+TEST_F(TreeCtrl, TextsGivenInUtf16KeepLettersTheCodePageLacks) {
+    const auto wideText = [this](HTREEITEM item) {
+        wchar_t text[64] = L"";
+        TVITEMW query{};
+        query.hItem = item;
+        query.mask = TVIF_TEXT;
+        query.pszText = text;
+        query.cchTextMax = 64;
+        ::SendMessageW(m_tree.GetSafeHwnd(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
+        return std::wstring(text);
+    };
+    std::wstring cyrillic = L"\u041a\u043b\u0438\u0435\u043d\u0442";
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = TVI_ROOT;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+    insert.item.pszText = &cyrillic[0];
+    insert.item.lParam = 7;
+    HTREEITEM item = m_tree.InsertItem(&insert);
+    ASSERT_NE(nullptr, item);
+    EXPECT_EQ(cyrillic, wideText(item));
+    EXPECT_EQ(7u, m_tree.GetItemData(item));
+
+    ASSERT_TRUE(m_tree.SetItemText(item, L"\u9867\u5ba2"));
+    EXPECT_EQ(L"\u9867\u5ba2", wideText(item));
+    ASSERT_TRUE(m_tree.SetItemText(item, "Order"));
+    EXPECT_EQ(L"Order", wideText(item)) << "an ANSI text after a wide one";
+}
+
 TEST_F(TreeCtrl, ChildrenSortByTextOrByTheirData) {
     HTREEITEM root = m_tree.InsertItem("root");
     const struct {
