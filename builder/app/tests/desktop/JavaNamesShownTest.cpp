@@ -20,6 +20,7 @@
 #include "IBAppResource.h"
 #include "NewFormWizardIds.h"
 #include "ResourceFileBuilder.h"
+#include "ThreadWindows.h"
 #include "TreeFixture.h"
 #include "WidgetKind.h"
 #include "WindowPicture.h"
@@ -164,9 +165,13 @@ public:
     WizardScript& operator=(const WizardScript&) = delete;
 
 private:
+    // The wizard is looked for among the thread's windows: another test program's window may hold
+    // the desktop's activation.
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        HWND sheet = ::GetActiveWindow();
-        if (!dynamic_cast<CNewFormWizard*>(CWnd::FromHandlePermanent(sheet)))
+        HWND sheet = zvtest::FindThreadWindow([](HWND window) {
+            return dynamic_cast<CNewFormWizard*>(CWnd::FromHandlePermanent(window)) != nullptr;
+        });
+        if (!sheet)
             return;
         if (++s_ticks == 200)
             PropSheet_PressButton(sheet, PSBTN_CANCEL);
