@@ -2,8 +2,9 @@
 // letters (café.Клиент, café.顧客) and its features show whole in the class view, in the features
 // tree of its form, in the new-form wizard's class field and lists, in the boxes of a Recompile that
 // cannot read the class again and of a Self-check that misses a feature, and in the status bar's
-// panes of its form, as an ASCII class shows, although the windows are of the code page's kind. The
-// texts are read back as the windows hold them for the screen, in UTF-16.
+// panes of its form, as an ASCII class shows, although the windows are of the code page's kind; an
+// open form finds its class again when the classes are read for another program folder. The texts
+// are read back as the windows hold them for the screen, in UTF-16.
 #include "BuilderAppFixture.h"
 
 #include "CClassTree.h"
@@ -217,15 +218,14 @@ protected:
     // A Java resource file of the program's folder, one form a class with an edit bound to its
     // attribute, opened as a person opens it; the broken case's edit is bound to a feature its
     // class lacks.
-    void OpenFile(const Case* broken = nullptr, const std::string& folder = {}) {
-        const std::string program = folder.empty() ? scratch_.Path() : folder;
-        zvtest::ResourceFileBuilder file(program.c_str(), 0xCAFE);
+    void OpenFile(const Case* broken = nullptr) {
+        zvtest::ResourceFileBuilder file(scratch_.Path().c_str(), 0xCAFE);
         for (const Case& c : kCases)
             zvtest::Widget(file.Form(FullName(c).c_str(), 1, "Form"))
                 .Add(zvkind::EditStr, {10, 10, 120, 20}, "")
                 .Bind({zvtest::Attribute(FullName(c).c_str(),
                                          Utf8(&c == broken ? Missing(c) : c.attribute).c_str(), "I")});
-        const std::string path = program + "\\names-" + std::to_string(++opened_) + ".zvf";
+        const std::string path = scratch_.File("names-" + std::to_string(++opened_) + ".zvf");
         file.SaveAs(path);
         document_ = static_cast<CZVProjDoc*>(app_->OpenDocumentFile(path.c_str()));
         Pump();
@@ -262,9 +262,8 @@ protected:
     }
 
     // The class's form, open in its editor window.
-    CZVDefaultWidget* OpenForm(const Case& c, CZVProjDoc* document = nullptr) {
-        document = document ? document : document_;
-        CDisplayableClass* shown = document->GetProject()->FindDisplayableClass(FullName(c).c_str());
+    CZVDefaultWidget* OpenForm(const Case& c) {
+        CDisplayableClass* shown = document_->GetProject()->FindDisplayableClass(FullName(c).c_str());
         if (!shown || shown->GetForms().empty())
             return nullptr;
         CZVDefaultWidget* form = shown->GetForms().front();
@@ -275,8 +274,8 @@ protected:
     }
 
     // The features tree of the class's form in its editor window.
-    std::vector<std::wstring> FeaturesTree(const Case& c, CZVProjDoc* document = nullptr) {
-        CZVDefaultWidget* form = OpenForm(c, document);
+    std::vector<std::wstring> FeaturesTree(const Case& c) {
+        CZVDefaultWidget* form = OpenForm(c);
         if (!form)
             return {L"no form"};
         CFormEditWnd* editor = form->FindFormWindow();
@@ -419,6 +418,24 @@ TEST_F(JavaNamesShownTest, TheStatusPanesNameTheFormsClassAndTheWidgetsFeatureWh
         ClickOn(form, form->GetChildren().front());
         EXPECT_NE(std::wstring::npos, PaneText(ID_INDICATOR_SUMMARY).find(c.attribute))
             << "the edit's feature: " << Utf8(PaneText(ID_INDICATOR_SUMMARY));
+    }
+}
+
+// The class view reads the classes for another program folder, as it does for a file of another
+// project, and then for this one again; each open form's features tree finds its class again by
+// the class's own name and shows it as the current class.
+TEST_F(JavaNamesShownTest, AnOpenFormFindsItsClassAgainWhenTheClassesAreReadForAnotherFolder) {
+    for (const Case& c : kCases)
+        ASSERT_TRUE(Holds(FeaturesTree(c), c.row)) << Utf8(c.name);
+    const std::string other = scratch_.Path() + "\\other";
+    ASSERT_TRUE(::CreateDirectoryA(other.c_str(), nullptr));
+    ASSERT_NO_FATAL_FAILURE(CopyClasses(other));
+    for (const std::string& folder : {other, scratch_.Path()}) {
+        g_pClassView->CreateRepository(folder.c_str(), JavaProjectType);
+        Pump();
+        for (const Case& c : kCases)
+            EXPECT_TRUE(Holds(FeaturesTree(c), L"Current: " + std::wstring(c.name)))
+                << Utf8(c.name) << " in " << folder << Joined(FeaturesTree(c));
     }
 }
 
