@@ -23,6 +23,7 @@
 #include "IBAppResource.h"
 #include "NewFormWizardIds.h"
 #include "ResourceFileBuilder.h"
+#include "ThreadWindows.h"
 #include "TreeFixture.h"
 #include "WidgetKind.h"
 #include "WindowPicture.h"
@@ -168,8 +169,12 @@ public:
 
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        HWND sheet = ::GetActiveWindow();
-        if (!dynamic_cast<CNewFormWizard*>(CWnd::FromHandlePermanent(sheet)))
+        // The wizard is found among the test's own windows: beside other tests on the desktop the
+        // active window may be another program's.
+        HWND sheet = zvtest::FindThreadWindow([](HWND window) {
+            return dynamic_cast<CNewFormWizard*>(CWnd::FromHandlePermanent(window)) != nullptr;
+        });
+        if (!sheet)
             return;
         if (++s_ticks == 200)
             PropSheet_PressButton(sheet, PSBTN_CANCEL);
