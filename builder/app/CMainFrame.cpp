@@ -598,6 +598,10 @@ void CMainFrame::ShowIndicatorText(UINT nIndicator, LPCSTR text) {
     m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(nIndicator), text);
 }
 
+void CMainFrame::ShowIndicatorText(UINT nIndicator, LPCWSTR text) {
+    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(nIndicator), text);
+}
+
 // The active form editor's surface keeps the selection panes; without one nothing is selected,
 // and a closed form's last widget is not shown as if it still were.
 void CMainFrame::OnUpdateIndicator(CCmdUI* pCmdUI) {

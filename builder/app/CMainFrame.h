@@ -32,6 +32,7 @@ public:
     void ShowSize(int cx, int cy);
     // The text of the status pane of that indicator.
     void ShowIndicatorText(UINT nIndicator, LPCSTR text);
+    void ShowIndicatorText(UINT nIndicator, LPCWSTR text);
     // The form designer's and the project bar's first texts switch the indicators on.
     void EnableStatusPanes() { m_bStatusPanesEnabled = TRUE; }
     BOOL StatusPanesEnabled() const { return m_bStatusPanesEnabled; }

@@ -337,10 +337,12 @@ void CZVProjDoc::SelfCheck() {
         ShowMessageFmt("Resource file \"%s\" is valid", path, "Resource file Validation",
                        MB_OK | MB_ICONINFORMATION);
     } catch (CZVException* error) {
-        // The error is shown whole: one that names a class path would not fit a short box text.
-        const std::string text =
-            "Resource file \"" + std::string(path) + "\" contains error\n\n" + ShownText(error->GetMessage());
-        ShowMessage(text.c_str(), "Resource file Validation", MB_OK | MB_ICONERROR);
+        // The error is shown whole: one that names a class path would not fit a short box text;
+        // the classes and features it names keep their letters.
+        const std::wstring text =
+            WideFromAnsi(("Resource file \"" + std::string(path) + "\" contains error\n\n").c_str()) +
+            ShownWideText(error->GetMessage());
+        ShowWideMessage(text.c_str(), L"Resource file Validation", MB_OK | MB_ICONERROR);
     }
     if (g_pMainFrame)
         g_pMainFrame->SetMessageText("");

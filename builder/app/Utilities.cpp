@@ -107,6 +107,11 @@ int ShowMessage(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
     return ::MessageBoxA(main ? main->GetSafeHwnd() : nullptr, lpszText, lpszCaption, nType);
 }
 
+int ShowWideMessage(LPCWSTR lpszText, LPCWSTR lpszCaption, UINT nType) {
+    CWnd* main = AfxGetMainWnd();
+    return ::MessageBoxW(main ? main->GetSafeHwnd() : nullptr, lpszText, lpszCaption, nType);
+}
+
 int ShowMessageFmt(LPCSTR lpszFormat, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
     char text[kMessageRoom];
     MarkCut(text, std::snprintf(text, sizeof(text), lpszFormat, lpszText));

@@ -22,6 +22,8 @@ void DrawTransparentBitmap(CDC* pDC, CBitmap* pBitmap, short x, short y, COLORRE
 
 // Message boxes owned by the main window (none before it exists); they return the box's answer.
 int ShowMessage(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType);
+// The same in UTF-16, for a text that names what the program's developer wrote in any letters.
+int ShowWideMessage(LPCWSTR lpszText, LPCWSTR lpszCaption, UINT nType);
 // The format is the program's own and takes one, or two, texts; a result longer than the box's
 // 255 characters is cut and ends with "...".
 int ShowMessageFmt(LPCSTR lpszFormat, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType);

@@ -17,6 +17,7 @@
 #include "IBAppResource.h"
 #include "PreferenceStore.h"
 #include "PropertyIds.h"
+#include "ShownText.h"
 #include "WidgetColours.h"
 #include "zvfileio/zvfileio.h"
 
@@ -235,8 +236,9 @@ void CFormPanelWnd::UpdateStatusBar() {
         shown = m_pSelection->GetBoundingRect();
     }
     g_pMainFrame->EnableStatusPanes();
-    g_pMainFrame->ShowIndicatorText(ID_INDICATOR_SUMMARY, name);
-    g_pMainFrame->ShowIndicatorText(ID_INDICATOR_NAME, kind);
+    // A form's class and a widget's feature are the program's names, shown in their own letters.
+    g_pMainFrame->ShowIndicatorText(ID_INDICATOR_SUMMARY, ShownWideText(name).c_str());
+    g_pMainFrame->ShowIndicatorText(ID_INDICATOR_NAME, ShownWideText(kind).c_str());
     g_pMainFrame->ShowPosition(shown.left, shown.top);
     g_pMainFrame->ShowSize(shown.Width(), shown.Height());
 }

@@ -15,6 +15,7 @@
 #include "LostCaptions.h"
 #include "NewFormWizardIds.h"
 #include "PropertyIds.h"
+#include "ShownText.h"
 #include "Utilities.h"
 
 #include "zvfileio/zvfileio.h"
@@ -114,7 +115,10 @@ CNewFormPropertyPage1::CNewFormPropertyPage1(CNewFormState* state)
 
 void CNewFormPropertyPage1::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_NF_CLASS_NAME, m_strClassName);
+    // The class's name is shown whole, in letters the code page lacks; the field is read-only, so
+    // the name is never read back from it.
+    if (!pDX->m_bSaveAndValidate)
+        ::SetDlgItemTextW(m_hWnd, IDC_NF_CLASS_NAME, ShownWideText(m_strClassName).c_str());
     DDX_Text(pDX, IDC_NF_TITLE, m_strTitle);
     DDX_Text(pDX, IDC_NF_NUMBER, m_nNumber);
     DDX_CBIndex(pDX, IDC_NF_FORM_TYPE, m_pState->m_nFormType);

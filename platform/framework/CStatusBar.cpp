@@ -141,9 +141,29 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate) {
         return FALSE;
     const CString text(lpszNewText);
     Pane& pane = PaneAt(nIndex);
-    if (pane.strText == text)
+    if (!pane.bWide && pane.strText == text)
         return TRUE;
     pane.strText = text;
+    pane.wideText.clear();
+    pane.bWide = false;
+    if (bUpdate)
+        ShowPane(nIndex);
+    return TRUE;
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, LPCWSTR lpszNewText, BOOL bUpdate) {
+    if (!IsPane(nIndex))
+        return FALSE;
+    const std::wstring text = lpszNewText ? lpszNewText : L"";
+    Pane& pane = PaneAt(nIndex);
+    if (pane.bWide && pane.wideText == text)
+        return TRUE;
+    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string ansi(static_cast<size_t>(std::max(bytes, 1)), '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &ansi[0], bytes, nullptr, nullptr);
+    pane.strText = ansi.c_str();
+    pane.wideText = text;
+    pane.bWide = true;
     if (bUpdate)
         ShowPane(nIndex);
     return TRUE;
@@ -152,8 +172,13 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate) {
 void CStatusBar::ShowPane(int nIndex) {
     const Pane& pane = PaneAt(nIndex);
     const UINT drawing = pane.nStyle & (SBPS_NOBORDERS | SBPS_POPOUT | SBPS_OWNERDRAW);
-    LPCSTR shown = (pane.nStyle & SBPS_DISABLED) ? "" : static_cast<LPCSTR>(pane.strText);
-    SendMessage(SB_SETTEXTA, static_cast<WPARAM>(nIndex) | drawing, reinterpret_cast<LPARAM>(shown));
+    const WPARAM where = static_cast<WPARAM>(nIndex) | drawing;
+    if (pane.nStyle & SBPS_DISABLED)
+        SendMessage(SB_SETTEXTA, where, reinterpret_cast<LPARAM>(""));
+    else if (pane.bWide)
+        ::SendMessageW(m_hWnd, SB_SETTEXTW, where, reinterpret_cast<LPARAM>(pane.wideText.c_str()));
+    else
+        SendMessage(SB_SETTEXTA, where, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(pane.strText)));
 }
 
 void CStatusBar::UpdateParts() {

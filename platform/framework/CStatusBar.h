@@ -5,6 +5,7 @@
 
 #include "CControlBar.h"
 
+#include <string>
 #include <vector>
 
 class CStatusBar : public CControlBar {
@@ -28,6 +29,9 @@ public:
     void SetPaneStyle(int nIndex, UINT nStyle);
     // A disabled pane keeps its text but shows none.
     BOOL SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate = TRUE);
+    // The same in UTF-16: the pane shows letters the code page lacks; GetPaneText gives the text
+    // in the code page.
+    BOOL SetPaneText(int nIndex, LPCWSTR lpszNewText, BOOL bUpdate = TRUE);
     CString GetPaneText(int nIndex) const { return IsPane(nIndex) ? PaneAt(nIndex).strText : CString(); }
     void GetPaneText(int nIndex, CString& rString) const { rString = GetPaneText(nIndex); }
 
@@ -48,6 +52,8 @@ private:
         UINT nStyle;
         int cxText;
         CString strText;
+        std::wstring wideText = {}; // what the pane shows, when it was given in UTF-16
+        bool bWide = false;
     };
     BOOL IsPane(int nIndex) const { return nIndex >= 0 && nIndex < GetCount(); }
     const Pane& PaneAt(int nIndex) const { return m_panes[static_cast<size_t>(nIndex)]; }

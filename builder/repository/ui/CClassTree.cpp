@@ -290,7 +290,9 @@ void CClassTree::RepositoryClosing() {
     }
     if (!m_pRootClass)
         return;
-    m_rootClassName = m_pRootClass->GetText();
+    // Kept by the class's own name, which finds it again whatever its letters.
+    ClassEntry* root = m_pRootClass->GetClassEntry();
+    m_rootClassName = root ? root->GetName().c_str() : "";
     m_pRootClass.reset();
 }
 

@@ -14,6 +14,14 @@ std::string ShownText(const CStatusBar& bar, int index) {
     return text;
 }
 
+std::wstring WideShownText(const CStatusBar& bar, int index) {
+    wchar_t text[256] = L"";
+    if (LOWORD(::SendMessageW(bar.GetSafeHwnd(), SB_GETTEXTLENGTHW, static_cast<WPARAM>(index), 0)) < 256)
+        ::SendMessageW(bar.GetSafeHwnd(), SB_GETTEXTW, static_cast<WPARAM>(index),
+                       reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
 std::vector<int> PaneEdges(const CStatusBar& bar) {
     std::vector<int> edges(static_cast<size_t>(bar.GetCount()));
     bar.SendMessage(SB_GETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
@@ -65,6 +73,18 @@ TEST_F(StatusBars, PaneTextsReadBackAndADisabledPaneShowsNone) {
     EXPECT_EQ("Order", ShownText(bar, 1));
     EXPECT_EQ("120, 48", ShownText(bar, 3));
     EXPECT_FALSE(bar.GetPaneStyle(3) & SBPS_DISABLED);
+}
+
+TEST_F(StatusBars, APaneGivenItsTextInUtf16KeepsLettersTheCodePageLacks) {
+    CStatusBar& bar = StatusBar();
+    const std::wstring name = L"caf\u00e9/\u041a\u043b\u0438\u0435\u043d\u0442 \u9867\u5ba2";
+    EXPECT_TRUE(bar.SetPaneText(1, name.c_str()));
+    EXPECT_EQ(name, WideShownText(bar, 1));
+    EXPECT_FALSE(bar.SetPaneText(9, L"nowhere"));
+    // A text in the code page after it replaces it.
+    EXPECT_TRUE(bar.SetPaneText(1, "Order"));
+    EXPECT_EQ(L"Order", WideShownText(bar, 1));
+    EXPECT_STREQ("Order", bar.GetPaneText(1));
 }
 
 TEST_F(StatusBars, TheMessagePaneIsTheBarsText) {

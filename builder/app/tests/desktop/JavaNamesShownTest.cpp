@@ -1,8 +1,10 @@
 // Java names as a person reads them in the designer's windows: a class named in Cyrillic or CJK
 // letters (café.Клиент, café.顧客) and its features show whole in the class view, in the features
-// tree of its form, in the new-form wizard's lists and in the box of a Recompile that cannot read
-// the class again, as an ASCII class shows, although the windows are of the code page's kind. The
-// texts are read back as the windows hold them for the screen, in UTF-16.
+// tree of its form, in the new-form wizard's class field and lists, in the boxes of a Recompile that
+// cannot read the class again and of a Self-check that misses a feature, and in the status bar's
+// panes of its form, as an ASCII class shows, although the windows are of the code page's kind; an
+// open form finds its class again when the classes are read for another program folder. The texts
+// are read back as the windows hold them for the screen, in UTF-16.
 #include "BuilderAppFixture.h"
 
 #include "CClassTree.h"
@@ -13,6 +15,7 @@
 #include "CNewFormWizard.h"
 #include "CProjBar.h"
 #include "CResourceProject.h"
+#include "CStatusBar.h"
 #include "CZVProjDoc.h"
 #include "CZVWidget.h"
 #include "CompileDialogWatch.h"
@@ -195,16 +198,7 @@ protected:
         char directory[MAX_PATH] = "";
         ::GetCurrentDirectoryA(sizeof directory, directory);
         directory_ = directory;
-        const std::wstring classes = Widened(ZV_JAVA_SAMPLE_DIR) + L"\\classes\\";
-        const std::wstring program = Widened(scratch_.Path()) + L"\\";
-        for (const wchar_t* file : kClassFiles) {
-            const std::wstring target = program + WindowsPath(file);
-            const std::wstring folder = target.substr(0, target.rfind(L'\\'));
-            ::CreateDirectoryW(folder.substr(0, folder.rfind(L'\\')).c_str(), nullptr);
-            ::CreateDirectoryW(folder.c_str(), nullptr);
-            ASSERT_TRUE(::CopyFileW((classes + WindowsPath(file)).c_str(), target.c_str(), FALSE))
-                << Utf8(file);
-        }
+        ASSERT_NO_FATAL_FAILURE(CopyClasses(scratch_.Path()));
         BuilderAppTest::SetUp();
         OpenFile();
     }
@@ -213,20 +207,36 @@ protected:
         ::SetCurrentDirectoryA(directory_.c_str());
     }
 
+    static void CopyClasses(const std::string& folder) {
+        const std::wstring classes = Widened(ZV_JAVA_SAMPLE_DIR) + L"\\classes\\";
+        const std::wstring program = Widened(folder) + L"\\";
+        for (const wchar_t* file : kClassFiles) {
+            const std::wstring target = program + WindowsPath(file);
+            const std::wstring folder = target.substr(0, target.rfind(L'\\'));
+            ::CreateDirectoryW(folder.substr(0, folder.rfind(L'\\')).c_str(), nullptr);
+            ::CreateDirectoryW(folder.c_str(), nullptr);
+            ASSERT_TRUE(::CopyFileW((classes + WindowsPath(file)).c_str(), target.c_str(), FALSE))
+                << Utf8(file);
+        }
+    }
+
     // A Java resource file of the program's folder, one form a class with an edit bound to its
-    // attribute, opened as a person opens it.
-    void OpenFile() {
+    // attribute, opened as a person opens it; the broken case's edit is bound to a feature its
+    // class lacks.
+    void OpenFile(const Case* broken = nullptr) {
         zvtest::ResourceFileBuilder file(scratch_.Path().c_str(), 0xCAFE);
         for (const Case& c : kCases)
             zvtest::Widget(file.Form(FullName(c).c_str(), 1, "Form"))
                 .Add(zvkind::EditStr, {10, 10, 120, 20}, "")
-                .Bind({zvtest::Attribute(FullName(c).c_str(), Utf8(c.attribute).c_str(), "I")});
-        const std::string path = scratch_.File("names.zvf");
+                .Bind({zvtest::Attribute(FullName(c).c_str(),
+                                         Utf8(&c == broken ? Missing(c) : c.attribute).c_str(), "I")});
+        const std::string path = scratch_.File("names-" + std::to_string(++opened_) + ".zvf");
         file.SaveAs(path);
         document_ = static_cast<CZVProjDoc*>(app_->OpenDocumentFile(path.c_str()));
         Pump();
         ASSERT_NE(nullptr, document_);
     }
+    static std::wstring Missing(const Case& c) { return std::wstring(c.attribute) + L"2"; }
 
     // The class view's item of the class, found by the texts a person reads, each package on the
     // way ("shop", "shop.view") opened as the user opens it.
@@ -256,24 +266,53 @@ protected:
         return nullptr;
     }
 
-    // The features tree of the class's form in its editor window.
-    std::vector<std::wstring> FeaturesTree(const Case& c) {
+    // The class's form, open in its editor window.
+    CZVDefaultWidget* OpenForm(const Case& c) {
         CDisplayableClass* shown = document_->GetProject()->FindDisplayableClass(FullName(c).c_str());
         if (!shown || shown->GetForms().empty())
-            return {L"no form"};
+            return nullptr;
         CZVDefaultWidget* form = shown->GetForms().front();
         if (!form->FindFormWindow())
             form->Open();
         Pump();
+        return form->FindFormWindow() ? form : nullptr;
+    }
+
+    // The features tree of the class's form in its editor window.
+    std::vector<std::wstring> FeaturesTree(const Case& c) {
+        CZVDefaultWidget* form = OpenForm(c);
+        if (!form)
+            return {L"no form"};
         CFormEditWnd* editor = form->FindFormWindow();
-        if (!editor || editor->GetSurface()->GetFeaturesTrees().empty())
+        if (editor->GetSurface()->GetFeaturesTrees().empty())
             return {L"no features tree"};
         return ChildTexts(*editor->GetSurface()->GetFeaturesTrees().front());
+    }
+
+    // A click on the form's surface: on the widget, or beside every widget for the form itself.
+    void ClickOn(CZVDefaultWidget* form, CZVUsedWidget* target) {
+        const CPoint at = target ? target->GetRect().CenterPoint() : CPoint(4, 4);
+        HWND surface = form->FindFormWindow()->GetSurface()->GetSafeHwnd();
+        ::PostMessageW(surface, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        ::SendMessageW(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        Pump();
+    }
+
+    // A status bar pane's text as the bar shows it.
+    std::wstring PaneText(UINT indicator) {
+        auto* bar = dynamic_cast<CStatusBar*>(Frame()->GetMessageBar());
+        if (!bar)
+            return L"no status bar";
+        wchar_t text[512] = L"";
+        ::SendMessageW(bar->GetSafeHwnd(), SB_GETTEXTW, static_cast<WPARAM>(bar->CommandToIndex(indicator)),
+                       reinterpret_cast<LPARAM>(text));
+        return text;
     }
 
     // The new-form wizard of the class view's class: the rows its Available list offers, and those
     // of its Selected list once ">>" chose them all; the wizard is then cancelled.
     struct WizardRows {
+        std::wstring className; // the first page's class field
         std::vector<std::wstring> available;
         std::vector<std::wstring> selected;
     };
@@ -281,6 +320,10 @@ protected:
         g_pClassView->SelectItem(classItem);
         WizardRows rows;
         WizardScript script([&rows, &picture](HWND sheet) {
+            wchar_t className[256] = L"";
+            ::GetWindowTextW(::GetDlgItem(PropSheet_GetCurrentPageHwnd(sheet), IDC_NF_CLASS_NAME), className,
+                             static_cast<int>(std::size(className)));
+            rows.className = className;
             ::SendMessageW(::GetDlgItem(sheet, ID_WIZNEXT), BM_CLICK, 0, 0);
             HWND page = PropSheet_GetCurrentPageHwnd(sheet);
             rows.available = DrawnRows(::GetDlgItem(page, IDC_NF_AVAILABLE));
@@ -298,6 +341,7 @@ protected:
 
     std::string directory_;
     CZVProjDoc* document_ = nullptr;
+    int opened_ = 0;
 };
 
 TEST_F(JavaNamesShownTest, ClassViewFeaturesTreeAndWizardShowTheNamesWhole) {
@@ -310,6 +354,7 @@ TEST_F(JavaNamesShownTest, ClassViewFeaturesTreeAndWizardShowTheNamesWhole) {
         EXPECT_TRUE(Holds(FeaturesTree(c), c.row)) << "the features tree";
 
         const WizardRows rows = NewFormRows(ClassViewItem(c), "wizard-" + std::to_string(++shown) + ".png");
+        EXPECT_EQ(SlashName(c), rows.className) << "the wizard's class field";
         EXPECT_TRUE(Holds(rows.available, c.row)) << "the wizard's Available list" << Joined(rows.available);
         EXPECT_TRUE(Holds(rows.selected, c.row)) << "the wizard's Selected list";
     }
@@ -347,6 +392,55 @@ TEST_F(JavaNamesShownTest, ARecompileThatCannotReadTheClassAgainNamesItWholeInIt
         EXPECT_EQ(0u, box->wideText.find(named)) << Utf8(box->wideText);
         EXPECT_NE(std::wstring::npos, box->wideText.find(L"holds " + SlashName(c) + L".class"))
             << "the reason names it too";
+    }
+}
+
+TEST_F(JavaNamesShownTest, SelfCheckNamesTheMissingFeatureAndItsClassWholeInItsBox) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(Utf8(c.name));
+        document_->OnCloseDocument();
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(OpenFile(&c));
+        boxes_->Clear();
+        Frame()->SendMessage(WM_COMMAND, ID_SELF_CHECK);
+        Pump();
+        ASSERT_EQ(1u, boxes_->Boxes().size());
+        const std::wstring named =
+            L"Feature\n\"" + Missing(c) + L"\"\nis not found in the class\n\"" + SlashName(c) + L"\"";
+        EXPECT_NE(std::wstring::npos, boxes_->Boxes().front().wideText.find(named))
+            << Utf8(boxes_->Boxes().front().wideText);
+    }
+}
+
+TEST_F(JavaNamesShownTest, TheStatusPanesNameTheFormsClassAndTheWidgetsFeatureWhole) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(Utf8(c.name));
+        CZVDefaultWidget* form = OpenForm(c);
+        ASSERT_NE(nullptr, form);
+        ASSERT_FALSE(form->GetChildren().empty());
+        ClickOn(form, nullptr);
+        EXPECT_EQ(SlashName(c), PaneText(ID_INDICATOR_NAME)) << "the form's class";
+        ClickOn(form, form->GetChildren().front());
+        EXPECT_NE(std::wstring::npos, PaneText(ID_INDICATOR_SUMMARY).find(c.attribute))
+            << "the edit's feature: " << Utf8(PaneText(ID_INDICATOR_SUMMARY));
+    }
+}
+
+// The class view reads the classes for another program folder, as it does for a file of another
+// project, and then for this one again; each open form's features tree finds its class again by
+// the class's own name and shows it as the current class.
+TEST_F(JavaNamesShownTest, AnOpenFormFindsItsClassAgainWhenTheClassesAreReadForAnotherFolder) {
+    for (const Case& c : kCases)
+        ASSERT_TRUE(Holds(FeaturesTree(c), c.row)) << Utf8(c.name);
+    const std::string other = scratch_.Path() + "\\other";
+    ASSERT_TRUE(::CreateDirectoryA(other.c_str(), nullptr));
+    ASSERT_NO_FATAL_FAILURE(CopyClasses(other));
+    for (const std::string& folder : {other, scratch_.Path()}) {
+        g_pClassView->CreateRepository(folder.c_str(), JavaProjectType);
+        Pump();
+        for (const Case& c : kCases)
+            EXPECT_TRUE(Holds(FeaturesTree(c), L"Current: " + std::wstring(c.name)))
+                << Utf8(c.name) << " in " << folder << Joined(FeaturesTree(c));
     }
 }
 
